@@ -1,0 +1,124 @@
+#pragma once
+// JSON form of a row (a record or its twin): an object with one member per field, the field names
+// as keys. Reading is strict and never throws: every field must be there with its type and no
+// other member may appear, so a table file written for other records is refused, not half-read.
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "tables/TableTraits.h"
+
+namespace Ostra79 {
+
+template <TableRow Row>
+nlohmann::json RowToJson(const Row& row) {
+    nlohmann::json out = nlohmann::json::object();
+    ForEachField<Row>([&](const auto& field) { out[std::string(field.Name)] = row.*(field.template MemberOf<Row>()); });
+    return out;
+}
+
+namespace detail {
+
+inline bool ReadJsonValue(const nlohmann::json& value, int& out) {
+    if (value.is_number_unsigned()) {
+        auto v = value.get<std::uint64_t>();
+        if (v > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) {
+            return false;
+        }
+        out = static_cast<int>(v);
+        return true;
+    }
+    if (value.is_number_integer()) {
+        auto v = value.get<std::int64_t>();
+        if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) {
+            return false;
+        }
+        out = static_cast<int>(v);
+        return true;
+    }
+    return false;
+}
+
+inline bool ReadJsonValue(const nlohmann::json& value, float& out) {
+    if (!value.is_number()) {
+        return false;
+    }
+    out = static_cast<float>(value.get<double>());
+    return true;
+}
+
+inline bool ReadJsonValue(const nlohmann::json& value, std::string& out) {
+    if (!value.is_string()) {
+        return false;
+    }
+    out = value.get<std::string>();
+    return true;
+}
+
+inline const char* KindName(FieldKind kind) {
+    switch (kind) {
+        case FieldKind::Int: return "int";
+        case FieldKind::Float: return "float";
+        case FieldKind::String: return "string";
+    }
+    return "?";
+}
+
+}  // namespace detail
+
+// Fills row from value; on failure returns false with error naming the field.
+template <TableRow Row>
+bool RowFromJson(const nlohmann::json& value, Row& row, std::string& error) {
+    if (!value.is_object()) {
+        error = "a row is not a JSON object";
+        return false;
+    }
+    bool ok = true;
+    std::size_t known = 0;
+    ForEachField<Row>([&](const auto& field) {
+        if (!ok) {
+            return;
+        }
+        auto it = value.find(std::string(field.Name));
+        if (it == value.end()) {
+            error = "field " + std::string(field.Name) + " is missing";
+            ok = false;
+            return;
+        }
+        ++known;
+        if (!detail::ReadJsonValue(*it, row.*(field.template MemberOf<Row>()))) {
+            error = "field " + std::string(field.Name) + " is not a " + detail::KindName(field.Kind) + ": " + it->dump();
+            ok = false;
+        }
+    });
+    if (ok && known != value.size()) {
+        for (auto it = value.begin(); it != value.end(); ++it) {
+            bool isField = false;
+            ForEachField<Row>([&](const auto& field) { isField = isField || field.Name == it.key(); });
+            if (!isField) {
+                error = "unknown field " + it.key();
+                return false;
+            }
+        }
+    }
+    return ok;
+}
+
+// nlohmann's conversions, for code that wants j.get<TableStage>() or json(row). These throw on a
+// malformed row, as nlohmann conversions do; the table file uses RowFromJson instead.
+template <TableRow Row>
+void to_json(nlohmann::json& out, const Row& row) {
+    out = RowToJson(row);
+}
+
+template <TableRow Row>
+void from_json(const nlohmann::json& value, Row& row) {
+    std::string error;
+    if (!RowFromJson(value, row, error)) {
+        throw nlohmann::json::type_error::create(302, std::string(TableTraits<Row>::Name) + ": " + error, &value);
+    }
+}
+
+}  // namespace Ostra79
