@@ -1,0 +1,92 @@
+#pragma once
+// Base of everything attached to a GameObject. Override the callbacks you need:
+//   Awake        once, when the object is first active (after a prefab's whole tree is built)
+//   OnEnable     each time the component becomes enabled and its object active in the hierarchy
+//   Start        once, at the frame loop's lifecycle step before the first Update
+//   FixedUpdate / Update / LateUpdate   each frame while enabled and active
+//   OnDisable    when disabled, deactivated in the hierarchy, or before OnDestroy
+//   OnDestroy    once, when the component or its object is destroyed
+// Routines started on a component stop when its object leaves the active hierarchy or it is destroyed
+// (disabling only the component does not stop them).
+// Components are copied to clone an object (Scene::Instantiate of an object): keep them copyable, and
+// override OnCloned to point references into the copied tree.
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Routine.h"
+
+namespace engine {
+
+class Component;
+class GameObject;
+class Transform;
+
+// Original → clone, for objects and components of a tree copied by Scene::Instantiate.
+struct CloneMap {
+    std::unordered_map<const GameObject*, GameObject*> objects;
+    std::unordered_map<const Component*, Component*> components;
+    template <class T>
+    T* Map(T* original) const;
+};
+
+class Component {
+public:
+    Component();
+    Component(const Component& other);
+    Component& operator=(const Component&) = delete;
+    virtual ~Component();
+
+    GameObject* gameObject() const { return gameObject_; }
+    Transform* transform() const;
+    const std::string& name() const;
+    int instanceId() const { return instanceId_; }
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    bool isActiveAndEnabled() const;
+
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponentInParent() const;
+
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(RoutineHandle handle);
+    void StopAllRoutines();
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnTriggerEnter(GameObject* other) { (void)other; }
+    virtual void OnApplicationPause(bool paused) { (void)paused; }
+    virtual void OnApplicationFocus(bool focused) { (void)focused; }
+    virtual void OnApplicationQuit() {}
+    virtual void OnCloned(const CloneMap& map) { (void)map; }
+
+private:
+    friend class GameObject;
+    friend class Scene;
+    GameObject* gameObject_ = nullptr;
+    int instanceId_ = 0;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enabledCalled_ = false;  // OnEnable ran and OnDisable not yet
+    bool destroyed_ = false;
+    bool pendingDestroy_ = false;
+};
+
+}  // namespace engine
+
+// GameObject (and the template members above) come with this header.
+#include "engine/core/GameObject.h"

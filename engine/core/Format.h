@@ -1,0 +1,85 @@
+#pragma once
+// Invariant-culture formatting and parsing, independent of the process locale.
+//   Format::String("{0:#,##0.##} of {1,5}", 1234.5, 3)   -> "1,234.5 of     3"
+// The composite format never throws: a missing argument or a malformed item is left as written.
+// Numeric formats: standard N/F/D/X/G/P/E/C with precision ("N0", "D3", "X2", "F1") and custom
+// patterns with 0 # . , % ‰ ; sections and quoted literals ("#,##0.##", "0.0", "0.", "00").
+#include <cstdint>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "engine/core/DateTime.h"
+
+namespace engine {
+
+class FormatArg {
+public:
+    using Value = std::variant<std::int64_t, std::uint64_t, double, float, bool, std::string, DateTime>;
+
+    FormatArg(int v) : value_(std::int64_t{v}) {}
+    FormatArg(long v) : value_(std::int64_t{v}) {}
+    FormatArg(long long v) : value_(std::int64_t{v}) {}
+    FormatArg(unsigned v) : value_(std::uint64_t{v}) {}
+    FormatArg(unsigned long v) : value_(std::uint64_t{v}) {}
+    FormatArg(unsigned long long v) : value_(std::uint64_t{v}) {}
+    FormatArg(short v) : value_(std::int64_t{v}) {}
+    FormatArg(double v) : value_(v) {}
+    FormatArg(float v) : value_(v) {}
+    FormatArg(bool v) : value_(v) {}
+    FormatArg(const char* v) : value_(std::string(v ? v : "")) {}
+    FormatArg(std::string v) : value_(std::move(v)) {}
+    FormatArg(std::string_view v) : value_(std::string(v)) {}
+    FormatArg(DateTime v) : value_(v) {}
+    template <class E, class = std::enable_if_t<std::is_enum_v<E>>>
+    FormatArg(E v) : value_(static_cast<std::int64_t>(v)) {}
+
+    const Value& value() const { return value_; }
+    std::string ToString(std::string_view format) const;
+
+private:
+    Value value_;
+};
+
+class Format {
+public:
+    template <class... Args>
+    static std::string String(std::string_view format, const Args&... args) {
+        return Composite(format, {FormatArg(args)...});
+    }
+    static std::string Composite(std::string_view format, std::initializer_list<FormatArg> args);
+
+    // value.ToString(format) in the invariant culture. Empty format: the shortest text that reads
+    // back as the same value ("G" for doubles, 7 significant digits for floats, like .NET's "G").
+    static std::string Number(double value, std::string_view format = {});
+    static std::string Number(float value, std::string_view format = {});
+    static std::string Number(std::int64_t value, std::string_view format = {});
+    static std::string Number(int value, std::string_view format = {});
+
+    // Rounds to `digits` decimals, ties to the even neighbour (2.5 -> 2, 3.5 -> 4).
+    static double RoundHalfEven(double value, int digits = 0);
+    // Rounds to the nearest integer, ties to even, as an int (saturating).
+    static int RoundToInt(double value);
+
+    // Invariant parsing: surrounding white space allowed, nothing else; '.' is the only decimal mark.
+    static std::optional<int> ParseInt(std::string_view text);
+    static std::optional<std::int64_t> ParseInt64(std::string_view text);
+    static std::optional<float> ParseFloat(std::string_view text);
+    static std::optional<double> ParseDouble(std::string_view text);
+    static std::optional<bool> ParseBool(std::string_view text);  // "true"/"false", any case
+
+    // "MM/dd/yyyy HH:mm:ss"
+    static std::string DateTimeText(DateTime value);
+    static std::optional<DateTime> ParseDateTimeText(std::string_view text);
+    // Custom date-time pattern: yyyy yy MM M dd d HH H hh h mm m ss s fff tt, quoted literals.
+    static std::string DateTimePattern(DateTime value, std::string_view pattern);
+
+    static int DayOfYear(DateTime value);  // 1..366
+    // Week of year with weeks starting on `firstDay` and week 1 the one holding 1 January
+    // (the first-day rule).
+    static int WeekOfYear(DateTime value, DayOfWeek firstDay = DayOfWeek::Sunday);
+};
+
+}  // namespace engine

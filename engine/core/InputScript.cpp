@@ -1,0 +1,122 @@
+#include "engine/core/InputScript.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/Format.h"
+
+namespace engine {
+namespace {
+
+std::vector<std::string> Words(const std::string& line) {
+    std::istringstream in(line);
+    std::vector<std::string> words;
+    std::string w;
+    while (in >> w) words.push_back(w);
+    return words;
+}
+
+bool Fail(std::string* error, int lineNo, const std::string& what) {
+    if (error) *error = "input script line " + std::to_string(lineNo) + ": " + what;
+    return false;
+}
+
+}  // namespace
+
+bool InputScript::Parse(const std::string& text, std::string* error) {
+    events_.clear();
+    next_ = 0;
+    std::istringstream in(text);
+    std::string line;
+    int lineNo = 0;
+    while (std::getline(in, line)) {
+        ++lineNo;
+        if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+        std::vector<std::string> w = Words(line);
+        if (w.empty()) continue;
+        auto time = Format::ParseDouble(w[0]);
+        if (!time || *time < 0.0) return Fail(error, lineNo, "expected a time in seconds, got '" + w[0] + "'");
+        if (w.size() < 2) return Fail(error, lineNo, "missing event after the time");
+        const std::string& verb = w[1];
+        auto number = [&](std::size_t i) -> std::optional<float> {
+            return i < w.size() ? Format::ParseFloat(w[i]) : std::nullopt;
+        };
+        auto integer = [&](std::size_t i) -> std::optional<int> {
+            return i < w.size() ? Format::ParseInt(w[i]) : std::nullopt;
+        };
+        auto push = [&](InputEvent e) { events_.push_back({*time, std::move(e)}); };
+        if (verb == "tap") {
+            auto x = number(2), y = number(3);
+            if (!x || !y || w.size() != 4) return Fail(error, lineNo, "usage: <time> tap <x> <y>");
+            push({InputEventType::PointerDown, 0, {*x, *y}, Key::Other, {}});
+            push({InputEventType::PointerUp, 0, {*x, *y}, Key::Other, {}});
+        } else if (verb == "down" || verb == "move") {
+            auto id = integer(2);
+            auto x = number(3), y = number(4);
+            if (!id || !x || !y || w.size() != 5) return Fail(error, lineNo, "usage: <time> " + verb + " <id> <x> <y>");
+            push({verb == "down" ? InputEventType::PointerDown : InputEventType::PointerMove, *id, {*x, *y},
+                  Key::Other, {}});
+        } else if (verb == "up") {
+            auto id = integer(2);
+            if (!id || (w.size() != 3 && w.size() != 5)) return Fail(error, lineNo, "usage: <time> up <id> [<x> <y>]");
+            InputEvent e{InputEventType::PointerUp, *id, {0.0f, 0.0f}, Key::Other, {}};
+            if (w.size() == 5) {
+                auto x = number(3), y = number(4);
+                if (!x || !y) return Fail(error, lineNo, "usage: <time> up <id> [<x> <y>]");
+                e.position = {*x, *y};
+            } else {
+                // Released where it last was: take the latest down/move of that pointer.
+                for (auto it = events_.rbegin(); it != events_.rend(); ++it)
+                    if (it->event.pointerId == *id && it->event.type != InputEventType::KeyDown &&
+                        it->event.type != InputEventType::Press) {
+                        e.position = it->event.position;
+                        break;
+                    }
+            }
+            push(e);
+        } else if (verb == "key") {
+            if (w.size() != 3) return Fail(error, lineNo, "usage: <time> key back|escape|space|enter");
+            Key key;
+            if (w[2] == "back") key = Key::Back;
+            else if (w[2] == "escape") key = Key::Escape;
+            else if (w[2] == "space") key = Key::Space;
+            else if (w[2] == "enter") key = Key::Enter;
+            else return Fail(error, lineNo, "unknown key '" + w[2] + "'");
+            push({InputEventType::KeyDown, 0, {}, key, {}});
+        } else if (verb == "press") {
+            if (w.size() < 3) return Fail(error, lineNo, "usage: <time> press <object name>");
+            // The name is the rest of the line (names may hold spaces).
+            std::size_t at = line.find("press");
+            std::string name = line.substr(at + 5);
+            name.erase(0, name.find_first_not_of(" \t"));
+            name.erase(name.find_last_not_of(" \t\r") + 1);
+            push({InputEventType::Press, 0, {}, Key::Other, name});
+        } else {
+            return Fail(error, lineNo, "unknown event '" + verb + "'");
+        }
+    }
+    std::stable_sort(events_.begin(), events_.end(),
+                     [](const ScriptedInput& a, const ScriptedInput& b) { return a.time < b.time; });
+    return true;
+}
+
+bool InputScript::LoadFile(const std::string& path, std::string* error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        if (error) *error = "cannot read input script '" + path + "'";
+        return false;
+    }
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return Parse(ss.str(), error);
+}
+
+void InputScript::QueueDue(double elapsedSeconds) {
+    while (next_ < events_.size() && events_[next_].time <= elapsedSeconds) {
+        Input::Queue(events_[next_].event);
+        ++next_;
+    }
+}
+
+}  // namespace engine

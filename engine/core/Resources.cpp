@@ -1,0 +1,42 @@
+#include "engine/core/Resources.h"
+
+#include <unordered_map>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+std::unordered_map<std::string, std::unique_ptr<Prefab>>& Prefabs() {
+    static std::unordered_map<std::string, std::unique_ptr<Prefab>> prefabs;
+    return prefabs;
+}
+
+}  // namespace
+
+void Resources::RegisterPrefab(const std::string& path, Prefab::Factory factory) {
+    Prefabs()[path] = std::make_unique<Prefab>(path, std::move(factory));
+}
+
+const Prefab* Resources::Load(const std::string& path) {
+    auto it = Prefabs().find(path);
+    if (it == Prefabs().end()) {
+        Log::Warning("Resources", "no prefab at '" + path + "'");
+        return nullptr;
+    }
+    return it->second.get();
+}
+
+bool Resources::Exists(const std::string& path) { return Prefabs().count(path) != 0; }
+
+std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>>& Resources::Assets() {
+    static std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> assets;
+    return assets;
+}
+
+void Resources::Clear() {
+    Prefabs().clear();
+    Assets().clear();
+}
+
+}  // namespace engine

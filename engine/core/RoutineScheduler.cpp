@@ -1,0 +1,153 @@
+#include "engine/core/RoutineScheduler.h"
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RoutineState.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+namespace {
+
+struct SchedulerState {
+    std::vector<std::unique_ptr<RoutineState>> routines;  // start order
+    std::uint64_t nextId = 1;
+};
+
+SchedulerState& S() {
+    static SchedulerState state;
+    return state;
+}
+
+RoutineState* FindState(std::uint64_t id) {
+    for (auto& r : S().routines)
+        if (r->id == id) return r.get();
+    return nullptr;
+}
+
+bool WaitOver(const RoutineWait& w) {
+    if (Time::frameCount() <= w.frame) return false;
+    switch (w.kind) {
+        case RoutineWait::Kind::None:
+        case RoutineWait::Kind::NextFrame: return true;
+        case RoutineWait::Kind::ScaledUntil: return Time::timeAsDouble() >= w.until;
+        case RoutineWait::Kind::RealtimeUntil: return Time::realtimeAsDouble() >= w.until;
+        case RoutineWait::Kind::Until: return !w.predicate || w.predicate();
+        case RoutineWait::Kind::While: return !w.predicate || !w.predicate();
+        case RoutineWait::Kind::Async: return !w.operation || w.operation->isDone();
+    }
+    return true;
+}
+
+// Destroys the frames of finished or stopped routines that are not executing. A frame's locals may stop
+// other routines while being destroyed, so a nested call only asks the outer sweep to go again.
+void Sweep() {
+    static bool sweeping = false;
+    static bool again = false;
+    if (sweeping) {
+        again = true;
+        return;
+    }
+    sweeping = true;
+    auto& list = S().routines;
+    do {
+        again = false;
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            RoutineState* r = list[i].get();
+            if (!r->running && (r->done || r->stopRequested) && r->top) {
+                Routine::Handle top = r->top;
+                r->top = {};
+                r->done = true;
+                top.destroy();  // nested frames go with their callers' frames
+            }
+        }
+    } while (again);
+    std::erase_if(list, [](const std::unique_ptr<RoutineState>& r) { return !r->top && !r->running; });
+    sweeping = false;
+}
+
+void ResumeOne(RoutineState& r) {
+    r.wait = RoutineWait{};
+    r.running = true;
+    r.leaf.resume();
+    r.running = false;
+}
+
+void RequestStop(RoutineState& r) {
+    r.stopRequested = true;
+    if (!r.running) Sweep();
+}
+
+}  // namespace
+
+RoutineHandle RoutineScheduler::Start(Routine routine, GameObject* hostObject, Component* hostComponent) {
+    if (!routine.valid()) return {};
+    auto state = std::make_unique<RoutineState>();
+    state->id = S().nextId++;
+    state->top = routine.Release();
+    state->leaf = state->top;
+    state->hostObject = hostObject;
+    state->hostComponent = hostComponent;
+    state->top.promise().state = state.get();
+    RoutineState* raw = state.get();
+    S().routines.push_back(std::move(state));
+    ResumeOne(*raw);
+    RoutineHandle handle{raw->id};
+    bool ended = raw->done || raw->stopRequested;
+    if (ended) Sweep();
+    return ended ? RoutineHandle{} : handle;
+}
+
+void RoutineScheduler::Stop(RoutineHandle handle) {
+    if (RoutineState* r = FindState(handle.id)) RequestStop(*r);
+}
+
+bool RoutineScheduler::IsRunning(RoutineHandle handle) {
+    RoutineState* r = FindState(handle.id);
+    return r && !r->done && !r->stopRequested;
+}
+
+void RoutineScheduler::StopAllOf(const Component* host) {
+    if (!host) return;
+    for (auto& r : S().routines)
+        if (r->hostComponent == host) r->stopRequested = true;
+    Sweep();
+}
+
+void RoutineScheduler::StopAllOf(const GameObject* host) {
+    if (!host) return;
+    for (auto& r : S().routines)
+        if (r->hostObject == host) r->stopRequested = true;
+    Sweep();
+}
+
+void RoutineScheduler::StopAll() {
+    for (auto& r : S().routines) r->stopRequested = true;
+    Sweep();
+}
+
+std::size_t RoutineScheduler::Count() {
+    std::size_t n = 0;
+    for (auto& r : S().routines)
+        if (!r->done && !r->stopRequested) ++n;
+    return n;
+}
+
+void RoutineScheduler::ResumeDue() {
+    // Routines started during this pass wait for the next one; ids only grow, so walk by id.
+    std::vector<std::uint64_t> ids;
+    ids.reserve(S().routines.size());
+    for (auto& r : S().routines) ids.push_back(r->id);
+    for (std::uint64_t id : ids) {
+        RoutineState* r = FindState(id);
+        if (!r || r->done || r->stopRequested || r->running) continue;
+        if (!WaitOver(r->wait)) continue;
+        ResumeOne(*r);
+    }
+    Sweep();
+}
+
+}  // namespace engine

@@ -1,0 +1,1 @@
+#include "engine/crypto/Crypto.h"

@@ -1,0 +1,88 @@
+#pragma once
+// A key-value save file: each value is stored as JSON in an SQLite database (WAL, synchronous FULL).
+// Every call is one transaction and is durable when it returns.
+//   engine::SaveFile save(path);            // throws IoError(Corrupt) for a damaged file
+//   save.Save("gold", 120);
+//   int gold = save.Load<int>("gold");      // IoError(KeyNotFound) if absent
+//   int gems = save.Load("gems", 0);        // default when absent
+// Any type with nlohmann::json conversions works (int, int64, float, double, bool, std::string,
+// vectors, maps, nlohmann::json, your structs with to_json/from_json).
+// A corrupt or foreign file is reported and never replaced: the file is left exactly as found.
+// A new file is created complete (schema written under a temporary name, then renamed into place).
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/io/IoError.h"
+
+struct sqlite3;
+
+namespace engine {
+
+class SaveFile {
+public:
+    explicit SaveFile(std::string path);
+    ~SaveFile();
+    SaveFile(const SaveFile&) = delete;
+    SaveFile& operator=(const SaveFile&) = delete;
+
+    const std::string& path() const { return path_; }
+
+    template <class T>
+    void Save(const std::string& key, const T& value) {
+        SaveJson(key, nlohmann::json(value));
+    }
+    template <class T>
+    T Load(const std::string& key) const {
+        return Convert<T>(key, LoadJson(key));
+    }
+    template <class T>
+    T Load(const std::string& key, const T& defaultValue) const {
+        std::optional<nlohmann::json> j = TryLoadJson(key);
+        return j ? Convert<T>(key, *j) : defaultValue;
+    }
+    std::string Load(const std::string& key, const char* defaultValue) const {
+        return Load<std::string>(key, std::string(defaultValue));
+    }
+    template <class T>
+    std::optional<T> TryLoad(const std::string& key) const {
+        std::optional<nlohmann::json> j = TryLoadJson(key);
+        if (!j) return std::nullopt;
+        return Convert<T>(key, *j);
+    }
+
+    void SaveJson(const std::string& key, const nlohmann::json& value);
+    nlohmann::json LoadJson(const std::string& key) const;
+    std::optional<nlohmann::json> TryLoadJson(const std::string& key) const;
+    // Several keys in one transaction.
+    void SaveMany(const std::vector<std::pair<std::string, nlohmann::json>>& values);
+    bool KeyExists(const std::string& key) const;
+    void DeleteKey(const std::string& key);
+    std::vector<std::string> Keys() const;  // sorted
+    // Closes and removes the file (and its WAL side files). The object is closed afterwards.
+    void DeleteFile();
+
+    // Static form, for code that names files rather than holding them.
+    static bool FileExists(const std::string& path);
+    static void DeleteFile(const std::string& path);
+
+private:
+    template <class T>
+    static T Convert(const std::string& key, const nlohmann::json& j) {
+        try {
+            return j.get<T>();
+        } catch (const nlohmann::json::exception& e) {
+            ThrowTypeMismatch(key, e.what());
+        }
+    }
+    [[noreturn]] static void ThrowTypeMismatch(const std::string& key, const char* what);
+    void Open();
+    sqlite3* Db() const;
+
+    std::string path_;
+    sqlite3* db_ = nullptr;
+};
+
+}  // namespace engine
