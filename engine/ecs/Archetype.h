@@ -1,0 +1,63 @@
+#pragma once
+// The set of component types that some entities share, and the chunks that store them.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/ecs/Chunk.h"
+
+namespace engine {
+
+class Archetype {
+public:
+    Archetype(std::vector<int> sortedTypes, int sequence);
+    ~Archetype();
+    Archetype(const Archetype&) = delete;
+    Archetype& operator=(const Archetype&) = delete;
+
+    const std::vector<int>& Types() const { return types_; }
+    int Sequence() const { return sequence_; }
+    int ChunkCapacity() const { return capacity_; }
+    bool IsPrefab() const { return isPrefab_; }
+    bool Has(int typeId) const { return ColumnOf(typeId) >= 0; }
+    // Column of a type, -1 when absent.
+    int ColumnOf(int typeId) const {
+        return typeId >= 0 && typeId < static_cast<int>(typeToColumn_.size()) ? typeToColumn_[static_cast<size_t>(typeId)] : -1;
+    }
+    uint32_t ColumnOffset(int column) const { return offsets_[static_cast<size_t>(column)]; }
+    uint32_t ColumnSize(int column) const { return sizes_[static_cast<size_t>(column)]; }
+    int ColumnType(int column) const { return types_[static_cast<size_t>(column)]; }
+
+    std::byte* ColumnData(Chunk& chunk, int column) const { return chunk.Data + offsets_[static_cast<size_t>(column)]; }
+    void* ComponentPtr(Chunk& chunk, int column, int index) const {
+        return chunk.Data + offsets_[static_cast<size_t>(column)] + static_cast<size_t>(index) * sizes_[static_cast<size_t>(column)];
+    }
+
+    const std::vector<std::unique_ptr<Chunk>>& Chunks() const { return chunks_; }
+    // A chunk with room, creating one when needed (new chunks get the next world sequence).
+    Chunk& ChunkWithSpace(int& nextChunkSequence, bool& created);
+    void NoteFreed(Chunk& chunk);
+
+    // Cached structural moves.
+    Archetype* AddEdge(int typeId) const;
+    Archetype* RemoveEdge(int typeId) const;
+    void SetAddEdge(int typeId, Archetype* target);
+    void SetRemoveEdge(int typeId, Archetype* target);
+    int EntityCount() const;
+
+private:
+    std::vector<int> types_;
+    std::vector<int16_t> typeToColumn_;
+    std::vector<uint32_t> offsets_;
+    std::vector<uint32_t> sizes_;
+    size_t chunkBytes_ = Chunk::DefaultBytes;
+    int capacity_ = 0;
+    int sequence_ = 0;
+    bool isPrefab_ = false;
+    std::vector<std::unique_ptr<Chunk>> chunks_;
+    size_t firstWithSpace_ = 0;
+    std::vector<std::pair<int, Archetype*>> addEdges_;
+    std::vector<std::pair<int, Archetype*>> removeEdges_;
+};
+
+}  // namespace engine

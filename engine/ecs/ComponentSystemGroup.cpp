@@ -1,0 +1,45 @@
+#include "engine/ecs/ComponentSystemGroup.h"
+
+#include <algorithm>
+
+#include "engine/ecs/World.h"
+
+namespace engine {
+
+void ComponentSystemGroup::AddSystemToUpdateList(SystemBase* system, GroupPosition position) {
+    switch (position) {
+        case GroupPosition::Head: head_.push_back(system); break;
+        case GroupPosition::Body: body_.push_back(system); break;
+        case GroupPosition::Tail: tail_.push_back(system); break;
+    }
+}
+
+void ComponentSystemGroup::RemoveSystemFromUpdateList(SystemBase* system) {
+    for (auto* list : {&head_, &body_, &tail_}) list->erase(std::remove(list->begin(), list->end(), system), list->end());
+}
+
+std::vector<SystemBase*> ComponentSystemGroup::Systems() const {
+    std::vector<SystemBase*> all = head_;
+    all.insert(all.end(), body_.begin(), body_.end());
+    all.insert(all.end(), tail_.begin(), tail_.end());
+    return all;
+}
+
+void ComponentSystemGroup::UpdateChildren() {
+    // A copy: a child may add systems while the group runs; they start next update.
+    for (SystemBase* s : Systems()) s->Update();
+}
+
+void ComponentSystemGroup::OnUpdate() { UpdateChildren(); }
+
+void FixedStepSimulationSystemGroup::OnUpdate() {
+    World& world = GetWorld();
+    const float frameDt = world.DeltaTime();
+    for (int i = 0; i < world.FixedStepsThisFrame(); ++i) {
+        world.SetStepDeltaTime(world.FixedDeltaTime());
+        UpdateChildren();
+    }
+    world.SetStepDeltaTime(frameDt);
+}
+
+}  // namespace engine

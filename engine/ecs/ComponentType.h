@@ -1,0 +1,109 @@
+#pragma once
+// Run-time description of a component, tag or buffer element type. Components are plain structs
+// (trivially copyable, default-constructible); tags are empty structs; a buffer element type T is
+// used through DynamicBuffer<T> and gets its own buffer type id. Ids are handed out on first use
+// and only identify types inside one process: nothing stored or hashed depends on them.
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <type_traits>
+#include <typeinfo>
+#include <vector>
+
+#include "engine/ecs/EntityFields.h"
+
+namespace engine {
+
+enum class ComponentKind : uint8_t { Data, Tag, Buffer };
+
+struct ComponentTypeInfo {
+    int Id = -1;
+    std::string Name;
+    ComponentKind Kind = ComponentKind::Data;
+    // Bytes per entity inside a chunk (0 for tags; the buffer header for buffers).
+    uint32_t Size = 0;
+    uint32_t Align = 1;
+    // For buffers: the element.
+    uint32_t ElementSize = 0;
+    uint32_t ElementAlign = 1;
+    // Offsets of Entity fields inside one value (component) or one element (buffer).
+    std::vector<uint32_t> EntityOffsets;
+    // A stable order key (hash of the type name) for world hashing.
+    uint64_t NameHash = 0;
+    // The bytes of a value-initialized T: what a component holds when added without a value.
+    std::vector<std::byte> DefaultValue;
+};
+
+template <class T>
+concept ComponentData = std::is_trivially_copyable_v<T> && std::is_default_constructible_v<T> &&
+                        !std::is_reference_v<T> && !std::is_const_v<T>;
+
+// The heap storage of one entity's dynamic buffer; lives in the chunk.
+struct BufferHeader {
+    std::byte* Data = nullptr;
+    int32_t Length = 0;
+    int32_t Capacity = 0;
+};
+
+class ComponentTypes {
+public:
+    static constexpr int MaxTypes = 4096;
+
+    template <ComponentData T>
+    static int Id() {
+        static const int id = Register(MakeComponentInfo<T>());
+        return id;
+    }
+
+    template <ComponentData T>
+    static int BufferId() {
+        static const int id = Register(MakeBufferInfo<T>());
+        return id;
+    }
+
+    static const ComponentTypeInfo& Get(int id);
+    static int Count();
+
+private:
+    static int Register(ComponentTypeInfo info);
+    static uint64_t HashName(const std::string& name);
+
+    template <class T>
+    static ComponentTypeInfo MakeComponentInfo() {
+        ComponentTypeInfo info;
+        info.Name = typeid(T).name();
+        info.NameHash = HashName(info.Name);
+        if constexpr (std::is_empty_v<T>) {
+            info.Kind = ComponentKind::Tag;
+            info.Size = 0;
+            info.Align = 1;
+        } else {
+            info.Kind = ComponentKind::Data;
+            info.Size = sizeof(T);
+            info.Align = alignof(T);
+            info.EntityOffsets = EntityFieldOffsets<T>();
+            const T value{};
+            info.DefaultValue.resize(sizeof(T));
+            std::memcpy(info.DefaultValue.data(), &value, sizeof(T));
+        }
+        return info;
+    }
+
+    template <class T>
+    static ComponentTypeInfo MakeBufferInfo() {
+        static_assert(!std::is_empty_v<T>, "a buffer element needs at least one field");
+        ComponentTypeInfo info;
+        info.Name = std::string("Buffer:") + typeid(T).name();
+        info.NameHash = HashName(info.Name);
+        info.Kind = ComponentKind::Buffer;
+        info.Size = sizeof(BufferHeader);
+        info.Align = alignof(BufferHeader);
+        info.ElementSize = sizeof(T);
+        info.ElementAlign = alignof(T);
+        info.EntityOffsets = EntityFieldOffsets<T>();
+        return info;
+    }
+};
+
+}  // namespace engine

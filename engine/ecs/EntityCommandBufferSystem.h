@@ -1,0 +1,31 @@
+#pragma once
+// A playback point: systems take command buffers from it during the frame; its update plays them
+// back in the order they were created, then discards them.
+#include <memory>
+#include <vector>
+
+#include "engine/ecs/EntityCommandBuffer.h"
+#include "engine/ecs/SystemBase.h"
+
+namespace engine {
+
+class EntityCommandBufferSystem : public SystemBase {
+public:
+    // Valid until this system's next playback.
+    EntityCommandBuffer& CreateCommandBuffer();
+    int PendingBufferCount() const { return static_cast<int>(pending_.size()); }
+    // Totals of the last playback.
+    const PlaybackResult& LastPlayback() const { return last_; }
+
+protected:
+    void OnUpdate() override;
+
+private:
+    std::vector<std::unique_ptr<EntityCommandBuffer>> pending_;
+    PlaybackResult last_;
+};
+
+class BeginSimulationEntityCommandBufferSystem : public EntityCommandBufferSystem {};
+class EndSimulationEntityCommandBufferSystem : public EntityCommandBufferSystem {};
+
+}  // namespace engine

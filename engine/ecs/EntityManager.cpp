@@ -1,0 +1,370 @@
+#include "engine/ecs/EntityManager.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+namespace engine {
+
+EntityManager::EntityManager() {
+    records_.resize(1);  // index 0 is Null
+    GetOrCreateArchetype({});
+}
+
+EntityManager::~EntityManager() {
+    // Free buffer storage of every live entity.
+    for (auto& a : archetypes_) {
+        for (size_t col = 0; col < a->Types().size(); ++col) {
+            const ComponentTypeInfo& info = ComponentTypes::Get(a->Types()[col]);
+            if (info.Kind != ComponentKind::Buffer) continue;
+            for (const auto& c : a->Chunks()) {
+                auto* headers = reinterpret_cast<BufferHeader*>(a->ColumnData(*c, static_cast<int>(col)));
+                for (int i = 0; i < c->Count; ++i) BufferStorage::Free(headers[i], info.ElementAlign);
+            }
+        }
+    }
+}
+
+Archetype* EntityManager::GetOrCreateArchetype(std::vector<int> sortedTypes) {
+    auto it = archetypeByTypes_.find(sortedTypes);
+    if (it != archetypeByTypes_.end()) return it->second;
+    auto a = std::make_unique<Archetype>(sortedTypes, static_cast<int>(archetypes_.size()));
+    Archetype* raw = a.get();
+    archetypes_.push_back(std::move(a));
+    archetypeByTypes_.emplace(std::move(sortedTypes), raw);
+    return raw;
+}
+
+Archetype* EntityManager::ArchetypeWith(Archetype* from, int typeId) {
+    if (from->Has(typeId)) return from;
+    if (Archetype* cached = from->AddEdge(typeId)) return cached;
+    std::vector<int> types = from->Types();
+    types.insert(std::upper_bound(types.begin(), types.end(), typeId), typeId);
+    Archetype* to = GetOrCreateArchetype(std::move(types));
+    from->SetAddEdge(typeId, to);
+    return to;
+}
+
+Archetype* EntityManager::ArchetypeWithout(Archetype* from, int typeId) {
+    if (!from->Has(typeId)) return from;
+    if (Archetype* cached = from->RemoveEdge(typeId)) return cached;
+    std::vector<int> types = from->Types();
+    types.erase(std::find(types.begin(), types.end(), typeId));
+    Archetype* to = GetOrCreateArchetype(std::move(types));
+    from->SetRemoveEdge(typeId, to);
+    return to;
+}
+
+Entity EntityManager::AllocateEntity() {
+    int index;
+    if (!freeIndices_.empty()) {
+        index = freeIndices_.front();
+        freeIndices_.pop_front();
+    } else {
+        index = static_cast<int>(records_.size());
+        records_.push_back(Record{});
+    }
+    ++liveCount_;
+    return Entity{index, records_[static_cast<size_t>(index)].Version};
+}
+
+void EntityManager::InitDefaults(Archetype& a, Chunk& c, int index, int column) {
+    const ComponentTypeInfo& info = ComponentTypes::Get(a.ColumnType(column));
+    if (info.Size == 0) return;
+    void* dst = a.ComponentPtr(c, column, index);
+    if (info.Kind == ComponentKind::Buffer) {
+        *static_cast<BufferHeader*>(dst) = BufferHeader{};
+    } else {
+        std::memcpy(dst, info.DefaultValue.data(), info.Size);
+    }
+}
+
+void EntityManager::Place(Entity e, Archetype* archetype) {
+    bool created = false;
+    Chunk& c = archetype->ChunkWithSpace(nextChunkSequence_, created);
+    if (created) allChunks_.push_back(&c);
+    const int index = c.Count++;
+    c.Entities()[index] = e;
+    for (int col = 0; col < static_cast<int>(archetype->Types().size()); ++col) InitDefaults(*archetype, c, index, col);
+    Record& r = records_[static_cast<size_t>(e.Index)];
+    r.InChunk = &c;
+    r.IndexInChunk = index;
+}
+
+void EntityManager::RemoveSlot(Record& r) {
+    Chunk& c = *r.InChunk;
+    Archetype& a = *c.Owner;
+    const int index = r.IndexInChunk;
+    const int last = c.Count - 1;
+    if (index != last) {
+        for (int col = 0; col < static_cast<int>(a.Types().size()); ++col) {
+            const uint32_t size = a.ColumnSize(col);
+            if (size == 0) continue;
+            std::memcpy(a.ComponentPtr(c, col, index), a.ComponentPtr(c, col, last), size);
+        }
+        const Entity moved = c.Entities()[last];
+        c.Entities()[index] = moved;
+        records_[static_cast<size_t>(moved.Index)].IndexInChunk = index;
+    }
+    --c.Count;
+    a.NoteFreed(c);
+    r.InChunk = nullptr;
+}
+
+void EntityManager::Move(Entity e, Archetype* to) {
+    Record& r = records_[static_cast<size_t>(e.Index)];
+    Chunk* fromChunk = r.InChunk;
+    Archetype* from = fromChunk->Owner;
+    const int fromIndex = r.IndexInChunk;
+    bool created = false;
+    Chunk& c = to->ChunkWithSpace(nextChunkSequence_, created);
+    if (created) allChunks_.push_back(&c);
+    const int index = c.Count++;
+    c.Entities()[index] = e;
+    for (int col = 0; col < static_cast<int>(to->Types().size()); ++col) {
+        const int fromCol = from->ColumnOf(to->ColumnType(col));
+        const uint32_t size = to->ColumnSize(col);
+        if (fromCol >= 0) {
+            if (size) std::memcpy(to->ComponentPtr(c, col, index), from->ComponentPtr(*fromChunk, fromCol, fromIndex), size);
+        } else {
+            InitDefaults(*to, c, index, col);
+        }
+    }
+    for (int col = 0; col < static_cast<int>(from->Types().size()); ++col) {
+        const ComponentTypeInfo& info = ComponentTypes::Get(from->ColumnType(col));
+        if (info.Kind == ComponentKind::Buffer && !to->Has(info.Id)) {
+            BufferStorage::Free(*static_cast<BufferHeader*>(from->ComponentPtr(*fromChunk, col, fromIndex)), info.ElementAlign);
+        }
+    }
+    RemoveSlot(r);
+    r.InChunk = &c;
+    r.IndexInChunk = index;
+}
+
+Entity EntityManager::CreateEntity() {
+    const Entity e = AllocateEntity();
+    Place(e, archetypes_[0].get());
+    return e;
+}
+
+Entity EntityManager::CreateEntityWithTypes(std::vector<int> typeIds) {
+    std::sort(typeIds.begin(), typeIds.end());
+    typeIds.erase(std::unique(typeIds.begin(), typeIds.end()), typeIds.end());
+    Archetype* a = GetOrCreateArchetype(std::move(typeIds));
+    const Entity e = AllocateEntity();
+    Place(e, a);
+    return e;
+}
+
+Entity EntityManager::Instantiate(Entity templateEntity) {
+    if (!Exists(templateEntity)) {
+        ++stats_.NullInstantiates;
+        EcsLog::Debug("Instantiate of a template that does not exist");
+        return Entity::Null;
+    }
+    Archetype* from = records_[static_cast<size_t>(templateEntity.Index)].InChunk->Owner;
+    Archetype* to = ArchetypeWithout(from, ComponentTypes::Id<Prefab>());
+    const Entity e = AllocateEntity();
+    Place(e, to);
+    // Re-read the template's slot: placing may not move it, but keep the lookups after Place.
+    const Record& src = records_[static_cast<size_t>(templateEntity.Index)];
+    const Record& dst = records_[static_cast<size_t>(e.Index)];
+    for (int col = 0; col < static_cast<int>(to->Types().size()); ++col) {
+        const ComponentTypeInfo& info = ComponentTypes::Get(to->ColumnType(col));
+        if (info.Size == 0) continue;
+        const int fromCol = from->ColumnOf(info.Id);
+        const void* s = from->ComponentPtr(*src.InChunk, fromCol, src.IndexInChunk);
+        void* d = to->ComponentPtr(*dst.InChunk, col, dst.IndexInChunk);
+        if (info.Kind == ComponentKind::Buffer) {
+            BufferStorage::CopyInto(*static_cast<BufferHeader*>(d), *static_cast<const BufferHeader*>(s), info.ElementSize,
+                                    info.ElementAlign);
+        } else {
+            std::memcpy(d, s, info.Size);
+        }
+    }
+    return e;
+}
+
+bool EntityManager::DestroyEntity(Entity e) {
+    if (!Exists(e)) return false;
+    Record& r = records_[static_cast<size_t>(e.Index)];
+    Archetype& a = *r.InChunk->Owner;
+    for (int col = 0; col < static_cast<int>(a.Types().size()); ++col) {
+        const ComponentTypeInfo& info = ComponentTypes::Get(a.ColumnType(col));
+        if (info.Kind == ComponentKind::Buffer) {
+            BufferStorage::Free(*static_cast<BufferHeader*>(a.ComponentPtr(*r.InChunk, col, r.IndexInChunk)), info.ElementAlign);
+        }
+    }
+    RemoveSlot(r);
+    ++r.Version;
+    freeIndices_.push_back(e.Index);
+    --liveCount_;
+    return true;
+}
+
+bool EntityManager::HasType(Entity e, int typeId) const {
+    const Record* r = Find(e);
+    return r && r->InChunk->Owner->Has(typeId);
+}
+
+bool EntityManager::AddComponentRaw(Entity e, int typeId, const void* value) {
+    if (!Exists(e)) return false;
+    Record& r = records_[static_cast<size_t>(e.Index)];
+    Archetype* to = ArchetypeWith(r.InChunk->Owner, typeId);
+    if (to != r.InChunk->Owner) Move(e, to);
+    const ComponentTypeInfo& info = ComponentTypes::Get(typeId);
+    if (info.Size && value && info.Kind == ComponentKind::Data) {
+        std::memcpy(to->ComponentPtr(*r.InChunk, to->ColumnOf(typeId), r.IndexInChunk), value, info.Size);
+    }
+    return true;
+}
+
+bool EntityManager::SetComponentRaw(Entity e, int typeId, const void* value) {
+    void* p = GetComponentRaw(e, typeId);
+    if (!p) {
+        if (HasType(e, typeId)) return true;  // a tag: nothing to store
+        EcsLog::Debug("SetComponent on an entity without the component");
+        return false;
+    }
+    std::memcpy(p, value, ComponentTypes::Get(typeId).Size);
+    return true;
+}
+
+bool EntityManager::RemoveComponentRaw(Entity e, int typeId) {
+    if (!Exists(e)) return false;
+    Record& r = records_[static_cast<size_t>(e.Index)];
+    if (!r.InChunk->Owner->Has(typeId)) return false;
+    Move(e, ArchetypeWithout(r.InChunk->Owner, typeId));
+    return true;
+}
+
+void* EntityManager::GetComponentRaw(Entity e, int typeId) {
+    const Record* r = Find(e);
+    if (!r) return nullptr;
+    Archetype& a = *r->InChunk->Owner;
+    const int col = a.ColumnOf(typeId);
+    if (col < 0 || a.ColumnSize(col) == 0) return nullptr;
+    return a.ComponentPtr(*r->InChunk, col, r->IndexInChunk);
+}
+
+const void* EntityManager::GetComponentRaw(Entity e, int typeId) const {
+    return const_cast<EntityManager*>(this)->GetComponentRaw(e, typeId);
+}
+
+BufferHeader* EntityManager::AddBufferRaw(Entity e, int typeId) {
+    if (!Exists(e)) return nullptr;
+    Record& r = records_[static_cast<size_t>(e.Index)];
+    Archetype* to = ArchetypeWith(r.InChunk->Owner, typeId);
+    if (to != r.InChunk->Owner) Move(e, to);
+    auto* h = static_cast<BufferHeader*>(to->ComponentPtr(*r.InChunk, to->ColumnOf(typeId), r.IndexInChunk));
+    h->Length = 0;
+    return h;
+}
+
+BufferHeader* EntityManager::GetBufferRaw(Entity e, int typeId) { return static_cast<BufferHeader*>(GetComponentRaw(e, typeId)); }
+
+EntityQuery EntityManager::CreateEntityQuery(QueryDesc desc) {
+    desc.Normalize();
+    for (auto& q : queries_) {
+        if (q->Desc == desc) return EntityQuery(this, q.get());
+    }
+    auto q = std::make_unique<QueryData>();
+    q->Desc = std::move(desc);
+    queries_.push_back(std::move(q));
+    return EntityQuery(this, queries_.back().get());
+}
+
+void EntityManager::RefreshQuery(QueryData& q) {
+    const int prefabId = ComponentTypes::Id<Prefab>();
+    bool changed = false;
+    for (; q.ArchetypesSeen < archetypes_.size(); ++q.ArchetypesSeen) {
+        Archetype* a = archetypes_[q.ArchetypesSeen].get();
+        bool match = true;
+        for (int t : q.Desc.All) match = match && a->Has(t);
+        for (int t : q.Desc.None) match = match && !a->Has(t);
+        if (!q.Desc.Any.empty()) {
+            bool any = false;
+            for (int t : q.Desc.Any) any = any || a->Has(t);
+            match = match && any;
+        }
+        if (a->IsPrefab() && !q.Desc.IncludePrefabs &&
+            std::find(q.Desc.All.begin(), q.Desc.All.end(), prefabId) == q.Desc.All.end()) {
+            match = false;
+        }
+        if (match) {
+            q.Matched.push_back(a);
+            changed = true;
+        }
+    }
+    if (!changed && q.ChunksSeen == ChunkCount()) return;
+    q.ChunksSeen = ChunkCount();
+    q.Chunks.clear();
+    for (Archetype* a : q.Matched) {
+        for (const auto& c : a->Chunks()) q.Chunks.push_back(c.get());
+    }
+    std::sort(q.Chunks.begin(), q.Chunks.end(), [](const Chunk* x, const Chunk* y) { return x->Sequence < y->Sequence; });
+}
+
+Entity EntityManager::SingletonEntity(int typeId, bool logMissing) {
+    QueryData*& q = singletonQueries_[typeId];
+    if (!q) {
+        QueryDesc d;
+        d.All.push_back(typeId);
+        q = CreateEntityQuery(std::move(d)).Data();
+    }
+    RefreshQuery(*q);
+    Entity found = Entity::Null;
+    int count = 0;
+    for (Chunk* c : q->Chunks) {
+        if (c->Count == 0) continue;
+        if (count == 0) found = c->Entities()[0];
+        count += c->Count;
+        if (count > 1) break;
+    }
+    if (count == 1) return found;
+    if (count > 1) {
+        EcsLog::Error("singleton " + ComponentTypes::Get(typeId).Name + " has more than one instance");
+    } else if (logMissing) {
+        EcsLog::Debug("singleton " + ComponentTypes::Get(typeId).Name + " does not exist");
+    }
+    return Entity::Null;
+}
+
+uint64_t EntityManager::ComputeHash() const {
+    uint64_t h = 1469598103934665603ull;
+    auto mix = [&h](const void* data, size_t n) {
+        const auto* p = static_cast<const unsigned char*>(data);
+        for (size_t i = 0; i < n; ++i) {
+            h ^= p[i];
+            h *= 1099511628211ull;
+        }
+    };
+    for (size_t index = 1; index < records_.size(); ++index) {
+        const Record& r = records_[index];
+        if (!r.InChunk) continue;
+        const int32_t idx = static_cast<int32_t>(index);
+        mix(&idx, sizeof idx);
+        mix(&r.Version, sizeof r.Version);
+        const Archetype& a = *r.InChunk->Owner;
+        std::vector<int> cols(a.Types().size());
+        for (size_t c = 0; c < cols.size(); ++c) cols[c] = static_cast<int>(c);
+        std::sort(cols.begin(), cols.end(), [&](int x, int y) {
+            return ComponentTypes::Get(a.ColumnType(x)).NameHash < ComponentTypes::Get(a.ColumnType(y)).NameHash;
+        });
+        for (int col : cols) {
+            const ComponentTypeInfo& info = ComponentTypes::Get(a.ColumnType(col));
+            mix(&info.NameHash, sizeof info.NameHash);
+            const void* p = a.ComponentPtr(*r.InChunk, col, r.IndexInChunk);
+            if (info.Kind == ComponentKind::Data) {
+                mix(p, info.Size);
+            } else if (info.Kind == ComponentKind::Buffer) {
+                const auto* b = static_cast<const BufferHeader*>(p);
+                mix(&b->Length, sizeof b->Length);
+                if (b->Length > 0) mix(b->Data, static_cast<size_t>(b->Length) * info.ElementSize);
+            }
+        }
+    }
+    return h;
+}
+
+}  // namespace engine

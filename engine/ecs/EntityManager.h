@@ -1,0 +1,260 @@
+#pragma once
+// Owns every entity and component of a world. Entities are allocated deterministically: indices
+// start at 1, a freed index is reused first-in first-out with its version raised. Components live
+// in archetype chunks. Structural changes (create, destroy, add or remove components) must happen
+// on the main thread and not while a query iterates; jobs record them into command buffers.
+//
+// Missing things are not errors: GetComponent of an absent component returns a value-initialized
+// T; RemoveComponent of an absent one and any change on a dead entity do nothing and return false.
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/ecs/Archetype.h"
+#include "engine/ecs/ComponentType.h"
+#include "engine/ecs/DynamicBuffer.h"
+#include "engine/ecs/EcsLog.h"
+#include "engine/ecs/Entity.h"
+#include "engine/ecs/EntityQuery.h"
+#include "engine/ecs/JobScheduler.h"
+#include "engine/ecs/Prefab.h"
+
+namespace engine {
+
+template <class T>
+class ComponentLookup;
+template <class T>
+class BufferLookup;
+
+struct QueryData {
+    QueryDesc Desc;
+    std::vector<Archetype*> Matched;
+    size_t ArchetypesSeen = 0;
+    std::vector<Chunk*> Chunks;
+    int ChunksSeen = -1;
+};
+
+// Commands skipped at playback because their entity no longer existed, and Instantiate calls of
+// templates that did not exist; counted over the life of the manager.
+struct CommandStats {
+    int64_t SkippedCommands = 0;
+    int64_t NullInstantiates = 0;
+};
+
+class EntityManager {
+public:
+    EntityManager();
+    ~EntityManager();
+    EntityManager(const EntityManager&) = delete;
+    EntityManager& operator=(const EntityManager&) = delete;
+
+    // --- entities
+    Entity CreateEntity();
+    // With default-valued components, tags and (empty) buffers: CreateEntity<A, B, BufferOf<C>>().
+    template <class... Ts>
+    Entity CreateEntity() {
+        std::vector<int> types{detail::TypeIdOf<Ts>::Get()...};
+        return CreateEntityWithTypes(types);
+    }
+    Entity CreateEntityWithTypes(std::vector<int> typeIds);
+    // Copies every component and buffer of the template but Prefab. Null when it does not exist.
+    Entity Instantiate(Entity templateEntity);
+    bool DestroyEntity(Entity e);
+    bool Exists(Entity e) const {
+        return e.Index > 0 && e.Index < static_cast<int>(records_.size()) &&
+               records_[static_cast<size_t>(e.Index)].InChunk != nullptr &&
+               records_[static_cast<size_t>(e.Index)].Version == e.Version;
+    }
+    int EntityCount() const { return liveCount_; }
+    // One past the highest index handed out so far.
+    int IndexCapacity() const { return static_cast<int>(records_.size()); }
+
+    // --- components
+    template <class T>
+    bool HasComponent(Entity e) const {
+        return HasType(e, ComponentTypes::Id<T>());
+    }
+    // Adds, or replaces the value when present.
+    template <class T>
+    bool AddComponent(Entity e, const T& value = T{}) {
+        return AddComponentRaw(e, ComponentTypes::Id<T>(), std::is_empty_v<T> ? nullptr : &value);
+    }
+    // False (and no change) when the entity lacks the component.
+    template <class T>
+    bool SetComponent(Entity e, const T& value) {
+        return SetComponentRaw(e, ComponentTypes::Id<T>(), &value);
+    }
+    template <class T>
+    bool RemoveComponent(Entity e) {
+        return RemoveComponentRaw(e, ComponentTypes::Id<T>());
+    }
+    template <class T>
+    T GetComponent(Entity e) const {
+        if constexpr (std::is_empty_v<T>) {
+            return T{};
+        } else {
+            const void* p = GetComponentRaw(e, ComponentTypes::Id<T>());
+            return p ? *static_cast<const T*>(p) : T{};
+        }
+    }
+    // nullptr when absent.
+    template <class T>
+    T* GetComponentPtr(Entity e) {
+        return static_cast<T*>(GetComponentRaw(e, ComponentTypes::Id<T>()));
+    }
+    // A reference to the stored value; when absent, logs and returns a scratch value that nothing reads.
+    template <class T>
+    T& GetComponentRW(Entity e) {
+        if (T* p = GetComponentPtr<T>(e)) return *p;
+        EcsLog::Warning("GetComponentRW of a missing component");
+        return Scratch<T>();
+    }
+
+    // --- dynamic buffers
+    // Adds an empty buffer, or clears the existing one.
+    template <class T>
+    DynamicBuffer<T> AddBuffer(Entity e) {
+        return DynamicBuffer<T>(AddBufferRaw(e, ComponentTypes::BufferId<T>()));
+    }
+    // A view that is not created (IsCreated false) when the entity has no such buffer.
+    template <class T>
+    DynamicBuffer<T> GetBuffer(Entity e) {
+        return DynamicBuffer<T>(GetBufferRaw(e, ComponentTypes::BufferId<T>()));
+    }
+    template <class T>
+    bool HasBuffer(Entity e) const {
+        return HasType(e, ComponentTypes::BufferId<T>());
+    }
+    template <class T>
+    bool RemoveBuffer(Entity e) {
+        return RemoveComponentRaw(e, ComponentTypes::BufferId<T>());
+    }
+
+    // --- singletons: exactly one (non-template) entity with the type. More than one is an error
+    // that is logged; reads then give the zero value, as for a missing one.
+    template <class T>
+    bool HasSingleton() {
+        return SingletonEntity(detail::TypeIdOf<T>::Get(), false) != Entity::Null;
+    }
+    template <class T>
+    Entity GetSingletonEntity() {
+        return SingletonEntity(detail::TypeIdOf<T>::Get(), true);
+    }
+    template <class T>
+    T GetSingleton() {
+        return GetComponent<T>(SingletonEntity(ComponentTypes::Id<T>(), true));
+    }
+    template <class T>
+    bool TryGetSingleton(T& out) {
+        const Entity e = SingletonEntity(ComponentTypes::Id<T>(), false);
+        if (e == Entity::Null) return false;
+        out = GetComponent<T>(e);
+        return true;
+    }
+    template <class T>
+    T* TryGetSingletonRW() {
+        const Entity e = SingletonEntity(ComponentTypes::Id<T>(), false);
+        return e == Entity::Null ? nullptr : GetComponentPtr<T>(e);
+    }
+    template <class T>
+    T& GetSingletonRW() {
+        if (T* p = GetComponentPtr<T>(SingletonEntity(ComponentTypes::Id<T>(), true))) return *p;
+        return Scratch<T>();
+    }
+    template <class T>
+    bool SetSingleton(const T& value) {
+        return SetComponent<T>(SingletonEntity(ComponentTypes::Id<T>(), true), value);
+    }
+    template <class T>
+    DynamicBuffer<T> GetSingletonBuffer() {
+        return GetBuffer<T>(SingletonEntity(ComponentTypes::BufferId<T>(), true));
+    }
+
+    // --- queries and lookups
+    EntityQuery CreateEntityQuery(QueryDesc desc);
+    template <class... Ts>
+    EntityQuery Query() {
+        QueryDesc d;
+        d.With<Ts...>();
+        return CreateEntityQuery(std::move(d));
+    }
+    template <class T>
+    ComponentLookup<T> GetComponentLookup();
+    template <class T>
+    BufferLookup<T> GetBufferLookup();
+
+    // --- jobs
+    void SetWorkerCount(int workers) { jobs_.SetWorkerCount(workers); }
+    int WorkerCount() const { return jobs_.WorkerCount(); }
+    JobScheduler& Jobs() { return jobs_; }
+
+    CommandStats& Stats() { return stats_; }
+
+    // A hash of every live entity (index, version) and the bytes of its components and buffers,
+    // in index order and a type order that does not depend on registration order.
+    uint64_t ComputeHash() const;
+
+    // --- type-erased forms (command buffers use these)
+    bool HasType(Entity e, int typeId) const;
+    bool AddComponentRaw(Entity e, int typeId, const void* value);
+    bool SetComponentRaw(Entity e, int typeId, const void* value);
+    bool RemoveComponentRaw(Entity e, int typeId);
+    void* GetComponentRaw(Entity e, int typeId);
+    const void* GetComponentRaw(Entity e, int typeId) const;
+    BufferHeader* AddBufferRaw(Entity e, int typeId);
+    BufferHeader* GetBufferRaw(Entity e, int typeId);
+
+    // --- internals for queries and lookups
+    struct Record {
+        engine::Chunk* InChunk = nullptr;
+        int IndexInChunk = 0;
+        int Version = 1;
+    };
+    const Record* Find(Entity e) const { return Exists(e) ? &records_[static_cast<size_t>(e.Index)] : nullptr; }
+    void RefreshQuery(QueryData& q);
+    int ChunkCount() const { return static_cast<int>(allChunks_.size()); }
+
+private:
+    Archetype* GetOrCreateArchetype(std::vector<int> sortedTypes);
+    Archetype* ArchetypeWith(Archetype* from, int typeId);
+    Archetype* ArchetypeWithout(Archetype* from, int typeId);
+    // Places a new slot for e in the archetype; the slot holds default values.
+    void Place(Entity e, Archetype* archetype);
+    // Moves e to another archetype keeping shared columns; dropped buffers are freed.
+    void Move(Entity e, Archetype* to);
+    // Removes the slot of e from its chunk (without freeing buffers).
+    void RemoveSlot(Record& r);
+    void InitDefaults(Archetype& a, Chunk& c, int index, int column);
+    Entity AllocateEntity();
+    Entity SingletonEntity(int typeId, bool logMissing);
+
+    template <class T>
+    T& Scratch() {
+        auto& slot = scratch_[ComponentTypes::Id<T>()];
+        slot.assign(sizeof(T) + alignof(T), std::byte{0});
+        void* p = slot.data();
+        size_t space = slot.size();
+        p = std::align(alignof(T), sizeof(T), p, space);
+        return *new (p) T{};
+    }
+
+    std::vector<Record> records_;
+    std::deque<int> freeIndices_;
+    int liveCount_ = 0;
+    std::vector<std::unique_ptr<Archetype>> archetypes_;
+    std::map<std::vector<int>, Archetype*> archetypeByTypes_;
+    std::vector<Chunk*> allChunks_;
+    int nextChunkSequence_ = 0;
+    std::vector<std::unique_ptr<QueryData>> queries_;
+    std::unordered_map<int, QueryData*> singletonQueries_;
+    std::unordered_map<int, std::vector<std::byte>> scratch_;
+    JobScheduler jobs_;
+    CommandStats stats_;
+};
+
+}  // namespace engine
+
+#include "engine/ecs/ComponentLookup.h"

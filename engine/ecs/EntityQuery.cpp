@@ -1,0 +1,39 @@
+#include "engine/ecs/EntityQuery.h"
+
+#include <algorithm>
+
+#include "engine/ecs/EntityManager.h"
+
+namespace engine {
+
+void QueryDesc::Normalize() {
+    for (auto* v : {&All, &None, &Any}) {
+        std::sort(v->begin(), v->end());
+        v->erase(std::unique(v->begin(), v->end()), v->end());
+    }
+}
+
+const std::vector<Chunk*>& EntityQuery::Chunks() const {
+    manager_->RefreshQuery(*data_);
+    return data_->Chunks;
+}
+
+int EntityQuery::CalculateEntityCount() const {
+    int n = 0;
+    for (const Chunk* c : Chunks()) n += c->Count;
+    return n;
+}
+
+std::vector<Entity> EntityQuery::ToEntityArray() const {
+    std::vector<Entity> out;
+    for (const Chunk* c : Chunks()) out.insert(out.end(), c->Entities(), c->Entities() + c->Count);
+    return out;
+}
+
+JobScheduler& EntityQuery::Scheduler() const { return manager_->Jobs(); }
+
+void EntityQuery::ReportMissing() const {
+    EcsLog::Error("ForEach takes a component that the query does not require; add it to With<>");
+}
+
+}  // namespace engine

@@ -1,0 +1,320 @@
+#pragma once
+// Queries: the entities whose archetype has every `With` type and no `Without` type (and one of
+// the `WithAny` types when any are given); templates are never seen unless IncludePrefab() is set.
+// Order is fixed: chunks in creation order, entities in chunk order, so the same operations give
+// the same order. Structural changes are not allowed while a query iterates (use a command buffer).
+//
+// ForEach/ScheduleParallel call a function once per entity. Its parameters may be, in any order:
+//   T& (read-write component), const T& or T (read-only component), DynamicBuffer<T>, Entity,
+//   ForEachIndex (chunk index = sort key of the job, index in chunk, index of the entity in the query).
+#include <atomic>
+#include <string>
+#include <tuple>
+#include <type_traits>
+#include <vector>
+
+#include "engine/ecs/Archetype.h"
+#include "engine/ecs/ComponentType.h"
+#include "engine/ecs/DynamicBuffer.h"
+#include "engine/ecs/EcsLog.h"
+#include "engine/ecs/Entity.h"
+#include "engine/ecs/JobScheduler.h"
+
+namespace engine {
+
+class EntityManager;
+
+// Names a buffer element type inside With<>/Without<>.
+template <class T>
+struct BufferOf {};
+
+namespace detail {
+template <class T>
+struct TypeIdOf {
+    static int Get() { return ComponentTypes::Id<T>(); }
+};
+template <class T>
+struct TypeIdOf<BufferOf<T>> {
+    static int Get() { return ComponentTypes::BufferId<T>(); }
+};
+}  // namespace detail
+
+class QueryDesc {
+public:
+    template <class... Ts>
+    QueryDesc& With() {
+        (All.push_back(detail::TypeIdOf<Ts>::Get()), ...);
+        return *this;
+    }
+    template <class... Ts>
+    QueryDesc& Without() {
+        (None.push_back(detail::TypeIdOf<Ts>::Get()), ...);
+        return *this;
+    }
+    template <class... Ts>
+    QueryDesc& WithAny() {
+        (Any.push_back(detail::TypeIdOf<Ts>::Get()), ...);
+        return *this;
+    }
+    QueryDesc& IncludePrefab() {
+        IncludePrefabs = true;
+        return *this;
+    }
+    // Sorted, without duplicates; two descriptions that mean the same compare equal.
+    void Normalize();
+    bool operator==(const QueryDesc&) const = default;
+
+    std::vector<int> All;
+    std::vector<int> None;
+    std::vector<int> Any;
+    bool IncludePrefabs = false;
+};
+
+struct ForEachIndex {
+    int ChunkIndex = 0;
+    int IndexInChunk = 0;
+    int EntityInQueryIndex = 0;
+};
+
+// One chunk as a query sees it.
+class ChunkView {
+public:
+    ChunkView(Chunk* chunk, int chunkIndex, int firstEntityInQuery)
+        : chunk_(chunk), chunkIndex_(chunkIndex), firstEntityInQuery_(firstEntityInQuery) {}
+
+    int Count() const { return chunk_->Count; }
+    int ChunkIndex() const { return chunkIndex_; }
+    int FirstEntityInQueryIndex() const { return firstEntityInQuery_; }
+    const Entity* Entities() const { return chunk_->Entities(); }
+    template <class T>
+    bool Has() const {
+        return chunk_->Owner->Has(detail::TypeIdOf<T>::Get());
+    }
+    // nullptr when the chunk lacks the component.
+    template <class T>
+    T* Components() const {
+        const int col = chunk_->Owner->ColumnOf(ComponentTypes::Id<T>());
+        return col < 0 ? nullptr : reinterpret_cast<T*>(chunk_->Owner->ColumnData(*chunk_, col));
+    }
+    template <class T>
+    DynamicBuffer<T> Buffer(int indexInChunk) const {
+        const int col = chunk_->Owner->ColumnOf(ComponentTypes::BufferId<T>());
+        if (col < 0) return DynamicBuffer<T>();
+        return DynamicBuffer<T>(reinterpret_cast<BufferHeader*>(chunk_->Owner->ColumnData(*chunk_, col)) + indexInChunk);
+    }
+
+private:
+    Chunk* chunk_;
+    int chunkIndex_;
+    int firstEntityInQuery_;
+};
+
+namespace detail {
+
+template <class F>
+struct CallTraits : CallTraits<decltype(&std::remove_cvref_t<F>::operator())> {};
+template <class C, class R, class... A>
+struct CallTraits<R (C::*)(A...) const> {
+    using Args = std::tuple<A...>;
+};
+template <class C, class R, class... A>
+struct CallTraits<R (C::*)(A...)> {
+    using Args = std::tuple<A...>;
+};
+template <class R, class... A>
+struct CallTraits<R (*)(A...)> {
+    using Args = std::tuple<A...>;
+};
+
+template <class T>
+struct IsDynamicBuffer : std::false_type {};
+template <class T>
+struct IsDynamicBuffer<DynamicBuffer<T>> : std::true_type {
+    using Element = T;
+};
+
+// Supplies one parameter of a ForEach function from a chunk.
+template <class P>
+struct ParamFetch {
+    using V = std::remove_cvref_t<P>;
+
+    static constexpr bool IsEntity = std::is_same_v<V, Entity>;
+    static constexpr bool IsIndex = std::is_same_v<V, ForEachIndex>;
+    static constexpr bool IsBuffer = IsDynamicBuffer<V>::value;
+
+    void* base = nullptr;
+    int chunkIndex = 0;
+    int firstInQuery = 0;
+
+    static int TypeId() {
+        if constexpr (IsBuffer) {
+            return ComponentTypes::BufferId<typename IsDynamicBuffer<V>::Element>();
+        } else {
+            return ComponentTypes::Id<V>();
+        }
+    }
+
+    bool Bind(Chunk& chunk, int ci, int first) {
+        chunkIndex = ci;
+        firstInQuery = first;
+        if constexpr (IsEntity) {
+            base = chunk.Entities();
+            return true;
+        } else if constexpr (IsIndex) {
+            return true;
+        } else if constexpr (!IsBuffer && std::is_empty_v<V>) {
+            return chunk.Owner->Has(TypeId());
+        } else {
+            const int col = chunk.Owner->ColumnOf(TypeId());
+            if (col < 0) return false;
+            base = chunk.Owner->ColumnData(chunk, col);
+            return true;
+        }
+    }
+
+    decltype(auto) Get(int i) const {
+        if constexpr (IsEntity) {
+            return static_cast<const Entity*>(base)[i];
+        } else if constexpr (IsIndex) {
+            return ForEachIndex{chunkIndex, i, firstInQuery + i};
+        } else if constexpr (IsBuffer) {
+            return V(static_cast<BufferHeader*>(base) + i);
+        } else if constexpr (std::is_empty_v<V>) {
+            static V tag{};
+            return static_cast<P>(tag);
+        } else if constexpr (std::is_lvalue_reference_v<P>) {
+            return static_cast<P>(static_cast<V*>(base)[i]);
+        } else {
+            return static_cast<const V&>(static_cast<V*>(base)[i]);
+        }
+    }
+};
+
+template <class F, class Tuple>
+struct ChunkRunner;
+
+template <class F, class... P>
+struct ChunkRunner<F, std::tuple<P...>> {
+    // Returns false when the chunk lacks a component the function takes.
+    static bool Run(F& f, Chunk& chunk, int chunkIndex, int firstInQuery) {
+        std::tuple<ParamFetch<P>...> fetch;
+        const bool ok = std::apply([&](auto&... p) { return (p.Bind(chunk, chunkIndex, firstInQuery) && ... && true); }, fetch);
+        if (!ok) return false;
+        const int n = chunk.Count;
+        RunLoop(f, n, fetch, std::index_sequence_for<P...>{});
+        return true;
+    }
+
+    template <size_t... I>
+    static void RunLoop(F& f, int n, std::tuple<ParamFetch<P>...>& fetch, std::index_sequence<I...>) {
+        for (int i = 0; i < n; ++i) {
+            f(std::get<I>(fetch).Get(i)...);
+        }
+    }
+};
+
+}  // namespace detail
+
+struct QueryData;
+
+class EntityQuery {
+public:
+    EntityQuery() = default;
+    EntityQuery(EntityManager* manager, QueryData* data) : manager_(manager), data_(data) {}
+
+    bool IsValid() const { return data_ != nullptr; }
+    int CalculateEntityCount() const;
+    bool IsEmpty() const { return CalculateEntityCount() == 0; }
+    std::vector<Entity> ToEntityArray() const;
+    template <class T>
+    std::vector<T> ToComponentDataArray() const {
+        std::vector<T> out;
+        ForEachChunk([&](const ChunkView& c) {
+            const T* data = c.Components<T>();
+            if (data) out.insert(out.end(), data, data + c.Count());
+        });
+        return out;
+    }
+
+    // Chunks in query order (creation order), empty ones included, so a chunk's index is stable
+    // between calls without structural changes.
+    const std::vector<Chunk*>& Chunks() const;
+    EntityManager& Manager() const { return *manager_; }
+    QueryData* Data() const { return data_; }
+
+    // Calls f(ChunkView) for each non-empty chunk, on the calling thread.
+    template <class F>
+    void ForEachChunk(F&& f) const {
+        const auto& chunks = Chunks();
+        int first = 0;
+        for (size_t ci = 0; ci < chunks.size(); ++ci) {
+            if (chunks[ci]->Count == 0) continue;
+            f(ChunkView(chunks[ci], static_cast<int>(ci), first));
+            first += chunks[ci]->Count;
+        }
+    }
+
+    // Calls f(ChunkView) for each non-empty chunk on the workers and waits.
+    template <class F>
+    void ScheduleParallelChunks(F&& f) const {
+        const auto& chunks = Chunks();
+        std::vector<int> firsts(chunks.size());
+        int first = 0;
+        for (size_t ci = 0; ci < chunks.size(); ++ci) {
+            firsts[ci] = first;
+            first += chunks[ci]->Count;
+        }
+        Scheduler().ParallelFor(static_cast<int>(chunks.size()), [&](int ci) {
+            Chunk* c = chunks[static_cast<size_t>(ci)];
+            if (c->Count == 0) return;
+            f(ChunkView(c, ci, firsts[static_cast<size_t>(ci)]));
+        });
+    }
+
+    // Per entity, on the calling thread.
+    template <class F>
+    void ForEach(F&& f) const {
+        using Runner = detail::ChunkRunner<std::remove_reference_t<F>, typename detail::CallTraits<F>::Args>;
+        const auto& chunks = Chunks();
+        int first = 0;
+        for (size_t ci = 0; ci < chunks.size(); ++ci) {
+            Chunk* c = chunks[ci];
+            if (c->Count == 0) continue;
+            if (!Runner::Run(f, *c, static_cast<int>(ci), first)) {
+                ReportMissing();
+                return;
+            }
+            first += c->Count;
+        }
+    }
+
+    // Per entity, partitioned by chunk over the workers; returns when every chunk is done. The
+    // function must write only the entity it is given (and command buffers through sort keys).
+    template <class F>
+    void ScheduleParallel(F&& f) const {
+        using Runner = detail::ChunkRunner<std::remove_reference_t<F>, typename detail::CallTraits<F>::Args>;
+        const auto& chunks = Chunks();
+        std::vector<int> firsts(chunks.size());
+        int first = 0;
+        for (size_t ci = 0; ci < chunks.size(); ++ci) {
+            firsts[ci] = first;
+            first += chunks[ci]->Count;
+        }
+        std::atomic<bool> missing{false};
+        Scheduler().ParallelFor(static_cast<int>(chunks.size()), [&](int ci) {
+            Chunk* c = chunks[static_cast<size_t>(ci)];
+            if (c->Count == 0) return;
+            if (!Runner::Run(f, *c, ci, firsts[static_cast<size_t>(ci)])) missing = true;
+        });
+        if (missing) ReportMissing();
+    }
+
+private:
+    JobScheduler& Scheduler() const;
+    void ReportMissing() const;
+
+    EntityManager* manager_ = nullptr;
+    QueryData* data_ = nullptr;
+};
+
+}  // namespace engine

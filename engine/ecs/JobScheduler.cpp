@@ -1,0 +1,23 @@
+#include "engine/ecs/JobScheduler.h"
+
+#include <algorithm>
+
+namespace engine {
+
+JobScheduler::JobScheduler() = default;
+JobScheduler::~JobScheduler() = default;
+
+void JobScheduler::SetWorkerCount(int workers) {
+    workers_ = std::max(1, workers);
+    arena_.reset();
+    if (workers_ > 1) {
+        arena_ = std::make_unique<tbb::task_arena>(workers_);
+    }
+}
+
+JobKey& JobScheduler::CurrentKey() {
+    static thread_local JobKey key;
+    return key;
+}
+
+}  // namespace engine

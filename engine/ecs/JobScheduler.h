@@ -1,0 +1,65 @@
+#pragma once
+// Runs the parallel part of jobs on TBB with a chosen number of workers. Work is handed out by
+// chunk; whatever a job records is ordered by sort keys and by the job and chunk that recorded it,
+// so results do not depend on how many workers ran it or which worker took which chunk.
+#include <memory>
+
+#include <tbb/blocked_range.h>
+#include <tbb/parallel_for.h>
+#include <tbb/task_arena.h>
+
+namespace engine {
+
+// Which job and chunk the current thread is executing (-1 outside jobs). Command buffers read it.
+struct JobKey {
+    int Job = -1;
+    int Chunk = -1;
+};
+
+class JobScheduler {
+public:
+    JobScheduler();
+    ~JobScheduler();
+
+    // 1 runs every job on the calling thread.
+    void SetWorkerCount(int workers);
+    int WorkerCount() const { return workers_; }
+
+    static JobKey& CurrentKey();
+
+    // Calls body(i) for i in [0, count), chunk i tagged with its job key; returns when all are done.
+    template <class F>
+    void ParallelFor(int count, F&& body) {
+        const int job = nextJob_++;
+        if (count <= 0) return;
+        if (workers_ <= 1 || count == 1 || !arena_) {
+            const JobKey saved = CurrentKey();
+            for (int i = 0; i < count; ++i) {
+                CurrentKey() = JobKey{job, i};
+                body(i);
+            }
+            CurrentKey() = saved;
+            return;
+        }
+        arena_->execute([&] {
+            tbb::parallel_for(tbb::blocked_range<int>(0, count, 1), [&](const tbb::blocked_range<int>& r) {
+                const JobKey saved = CurrentKey();
+                for (int i = r.begin(); i != r.end(); ++i) {
+                    CurrentKey() = JobKey{job, i};
+                    body(i);
+                }
+                CurrentKey() = saved;
+            });
+        });
+    }
+
+    // A job number for work recorded from the main thread between jobs.
+    int NextJobSerial() { return nextJob_++; }
+
+private:
+    int workers_ = 1;
+    int nextJob_ = 0;
+    std::unique_ptr<tbb::task_arena> arena_;
+};
+
+}  // namespace engine

@@ -1,0 +1,194 @@
+#include "engine/ecs/EntityManager.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/ecs/LocalTransform.h"
+
+using namespace engine;
+
+namespace {
+struct Health {
+    float Value = 100.0f;
+    int Level = 1;
+};
+struct Speed {
+    float Value = 0.0f;
+};
+struct EnemyTag {};
+struct Link {
+    Entity Target;
+    int Weight = 0;
+};
+struct Item {
+    Entity Source;
+    int Count = 0;
+};
+}  // namespace
+
+TEST(EntityManager, IndicesStartAtOneAndAreReusedFirstInFirstOutWithANewVersion) {
+    EntityManager em;
+    const Entity a = em.CreateEntity();
+    const Entity b = em.CreateEntity();
+    const Entity c = em.CreateEntity();
+    EXPECT_EQ(a, (Entity{1, 1}));
+    EXPECT_EQ(b, (Entity{2, 1}));
+    EXPECT_EQ(c, (Entity{3, 1}));
+    EXPECT_TRUE(em.DestroyEntity(b));
+    EXPECT_TRUE(em.DestroyEntity(a));
+    EXPECT_FALSE(em.DestroyEntity(a));
+    EXPECT_FALSE(em.Exists(a));
+    EXPECT_EQ(em.CreateEntity(), (Entity{2, 2}));
+    EXPECT_EQ(em.CreateEntity(), (Entity{1, 2}));
+    EXPECT_EQ(em.CreateEntity(), (Entity{4, 1}));
+    EXPECT_FALSE(em.Exists(Entity::Null));
+    EXPECT_EQ(em.EntityCount(), 4);
+}
+
+TEST(EntityManager, ComponentsAddReplaceSetRemoveAndMissingValues) {
+    EntityManager em;
+    const Entity e = em.CreateEntity();
+    EXPECT_FALSE(em.HasComponent<Health>(e));
+    EXPECT_EQ(em.GetComponent<Health>(e).Value, 100.0f);  // value-initialized when absent
+    EXPECT_FALSE(em.SetComponent(e, Health{5.0f, 2}));
+    EXPECT_FALSE(em.HasComponent<Health>(e));
+    EXPECT_TRUE(em.AddComponent(e, Health{50.0f, 3}));
+    EXPECT_TRUE(em.AddComponent(e, Health{60.0f, 4}));  // replaces
+    EXPECT_EQ(em.GetComponent<Health>(e).Value, 60.0f);
+    em.AddComponent<EnemyTag>(e);
+    em.AddComponent(e, Speed{2.0f});
+    EXPECT_EQ(em.GetComponent<Health>(e).Level, 4);  // kept across archetype moves
+    em.GetComponentRW<Speed>(e).Value = 7.0f;
+    EXPECT_EQ(em.GetComponent<Speed>(e).Value, 7.0f);
+    EXPECT_TRUE(em.RemoveComponent<Health>(e));
+    EXPECT_FALSE(em.RemoveComponent<Health>(e));
+    EXPECT_TRUE(em.HasComponent<EnemyTag>(e));
+    EXPECT_EQ(em.GetComponent<Speed>(e).Value, 7.0f);
+    em.DestroyEntity(e);
+    EXPECT_FALSE(em.AddComponent(e, Health{}));
+    EXPECT_FALSE(em.RemoveComponent<Speed>(e));
+}
+
+TEST(EntityManager, SwapBackKeepsOtherEntitiesIntact) {
+    EntityManager em;
+    std::vector<Entity> all;
+    for (int i = 0; i < 1000; ++i) {
+        const Entity e = em.CreateEntity();
+        em.AddComponent(e, Health{static_cast<float>(i), i});
+        all.push_back(e);
+    }
+    for (int i = 0; i < 1000; i += 3) em.DestroyEntity(all[static_cast<size_t>(i)]);
+    for (int i = 1; i < 1000; i += 3) em.RemoveComponent<Health>(all[static_cast<size_t>(i)]);
+    for (int i = 0; i < 1000; ++i) {
+        const Entity e = all[static_cast<size_t>(i)];
+        if (i % 3 == 0) {
+            EXPECT_FALSE(em.Exists(e));
+        } else if (i % 3 == 1) {
+            EXPECT_FALSE(em.HasComponent<Health>(e));
+        } else {
+            ASSERT_EQ(em.GetComponent<Health>(e).Level, i);
+        }
+    }
+}
+
+TEST(EntityManager, InstantiateCopiesEverythingButPrefabAndQueriesSkipTemplates) {
+    EntityManager em;
+    const Entity tmpl = em.CreateEntity<Prefab, Health, BufferOf<Item>>();
+    em.SetComponent(tmpl, Health{10.0f, 9});
+    em.GetBuffer<Item>(tmpl).Add(Item{tmpl, 3});
+    const Entity copy = em.Instantiate(tmpl);
+    ASSERT_TRUE(em.Exists(copy));
+    EXPECT_FALSE(em.HasComponent<Prefab>(copy));
+    EXPECT_EQ(em.GetComponent<Health>(copy).Level, 9);
+    auto buffer = em.GetBuffer<Item>(copy);
+    ASSERT_EQ(buffer.Length(), 1);
+    EXPECT_EQ(buffer[0].Count, 3);
+    buffer.Add(Item{copy, 4});  // the copy owns its own storage
+    EXPECT_EQ(em.GetBuffer<Item>(tmpl).Length(), 1);
+    EXPECT_EQ(em.Query<Health>().CalculateEntityCount(), 1);
+    EXPECT_EQ(em.CreateEntityQuery(QueryDesc().With<Health>().IncludePrefab()).CalculateEntityCount(), 2);
+
+    const int64_t before = em.Stats().NullInstantiates;
+    EXPECT_EQ(em.Instantiate(Entity::Null), Entity::Null);
+    EXPECT_EQ(em.Stats().NullInstantiates, before + 1);
+}
+
+TEST(EntityManager, DynamicBufferOperations) {
+    EntityManager em;
+    const Entity e = em.CreateEntity();
+    EXPECT_FALSE(em.GetBuffer<Item>(e).IsCreated());
+    auto b = em.AddBuffer<Item>(e);
+    for (int i = 0; i < 20; ++i) b.Add(Item{Entity::Null, i});
+    EXPECT_EQ(b.Length(), 20);
+    b.RemoveAt(0);
+    EXPECT_EQ(b[0].Count, 1);
+    EXPECT_EQ(b.Length(), 19);
+    b.Insert(0, Item{Entity::Null, 42});
+    EXPECT_EQ(b[0].Count, 42);
+    EXPECT_EQ(b[1].Count, 1);
+    b.Clear();
+    EXPECT_EQ(em.GetBuffer<Item>(e).Length(), 0);
+    em.GetBuffer<Item>(e).Add(Item{e, 1});
+    em.AddComponent(e, Health{});  // the buffer moves with the entity
+    EXPECT_EQ(em.GetBuffer<Item>(e)[0].Count, 1);
+    EXPECT_EQ(em.AddBuffer<Item>(e).Length(), 0);  // adding again clears
+    EXPECT_TRUE(em.RemoveBuffer<Item>(e));
+    EXPECT_FALSE(em.HasBuffer<Item>(e));
+}
+
+TEST(EntityManager, SingletonsReadWriteTryAndZeroWhenMissing) {
+    EntityManager em;
+    EXPECT_FALSE(em.HasSingleton<Health>());
+    EXPECT_EQ(em.GetSingleton<Speed>().Value, 0.0f);
+    Speed s;
+    EXPECT_FALSE(em.TryGetSingleton(s));
+    EXPECT_EQ(em.TryGetSingletonRW<Speed>(), nullptr);
+    EXPECT_EQ(em.GetSingletonEntity<Speed>(), Entity::Null);
+
+    const Entity e = em.CreateEntity();
+    em.AddComponent(e, Speed{3.0f});
+    em.CreateEntity<Prefab, Speed>();  // templates do not count
+    EXPECT_TRUE(em.HasSingleton<Speed>());
+    EXPECT_EQ(em.GetSingletonEntity<Speed>(), e);
+    em.GetSingletonRW<Speed>().Value = 4.0f;
+    EXPECT_EQ(em.GetComponent<Speed>(e).Value, 4.0f);
+    ASSERT_TRUE(em.TryGetSingleton(s));
+    EXPECT_EQ(s.Value, 4.0f);
+
+    std::vector<std::string> errors;
+    EcsLog::SetSink([&](EcsLogLevel level, std::string_view, std::string_view m) {
+        if (level == EcsLogLevel::Error) errors.emplace_back(m);
+    });
+    em.AddComponent(em.CreateEntity(), Speed{9.0f});
+    EXPECT_FALSE(em.HasSingleton<Speed>());
+    EXPECT_EQ(em.GetSingleton<Speed>().Value, 0.0f);  // not silently one of them
+    EcsLog::SetSink({});
+    EXPECT_FALSE(errors.empty());
+
+    const Entity holder = em.CreateEntity();
+    em.AddBuffer<Item>(holder).Add(Item{holder, 5});
+    EXPECT_EQ(em.GetSingletonBuffer<Item>().Length(), 1);
+    EXPECT_EQ(em.GetSingletonEntity<BufferOf<Item>>(), holder);
+}
+
+TEST(EntityManager, LookupsFollowReferences) {
+    EntityManager em;
+    const Entity a = em.CreateEntity();
+    em.AddComponent(a, Health{1.0f, 1});
+    const Entity b = em.CreateEntity();
+    em.AddComponent(b, Link{a, 2});
+    auto health = em.GetComponentLookup<Health>();
+    auto links = em.GetComponentLookup<Link>();
+    EXPECT_TRUE(health.HasComponent(links[b].Target));
+    EXPECT_FALSE(health.HasComponent(b));
+    EXPECT_TRUE(health.Set(a, Health{2.0f, 2}));
+    EXPECT_EQ(em.GetComponent<Health>(a).Level, 2);
+    Health out;
+    EXPECT_FALSE(health.TryGetComponent(Entity{a.Index, a.Version + 1}, out));
+    auto tags = em.GetComponentLookup<EnemyTag>();
+    em.AddComponent<EnemyTag>(b);
+    EXPECT_TRUE(tags.HasComponent(b));
+    EXPECT_FALSE(tags.HasComponent(a));
+}
