@@ -69,4 +69,15 @@ using AllTableTypes = TableTypeList<
     TableTxt_HI,
     TableConfig>;
 
+// The text tables in the order of the language index (LanguageType).
+using TextTableTypes = TableTypeList<
+    TableTxt_EN,
+    TableTxt_KR,
+    TableTxt_JP,
+    TableTxt_AR,
+    TableTxt_TH,
+    TableTxt_VI,
+    TableTxt_TR,
+    TableTxt_HI>;
+
 }  // namespace Ostra79

@@ -14,7 +14,7 @@ struct TableActiveSkillJson {
     float COOLTIME = 0.0f;
     float DURATION = 0.0f;
     int SKILL_NAME_IDX = 0;
-    std::string SKILL_VALUE;
+    std::string SKILL_VALUE{};
     int SKILL_DESC_IDX = 0;
     int UI_DESC_IDX = 0;
 };
@@ -26,7 +26,7 @@ struct TableActiveSkill {
     float COOLTIME = 0.0f;
     float DURATION = 0.0f;
     int SKILL_NAME_IDX = 0;
-    std::string SKILL_VALUE;
+    std::string SKILL_VALUE{};
     int SKILL_DESC_IDX = 0;
     int UI_DESC_IDX = 0;
 

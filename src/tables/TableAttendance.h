@@ -14,7 +14,7 @@ struct TableAttendanceJson {
     int REWARD_TYPE = 0;
     int REWARD_VALUE = 0;
     int IS_PREMIUM_BOX = 0;
-    std::string EQ_GRADE_CHANCE;
+    std::string EQ_GRADE_CHANCE{};
 };
 
 struct TableAttendance {
@@ -24,7 +24,7 @@ struct TableAttendance {
     int REWARD_TYPE = 0;
     int REWARD_VALUE = 0;
     int IS_PREMIUM_BOX = 0;
-    std::string EQ_GRADE_CHANCE;
+    std::string EQ_GRADE_CHANCE{};
 
     void SetData(const TableAttendanceJson& data) {
         ATTENDANCE_INDEX = data.ATTENDANCE_INDEX;

@@ -18,8 +18,8 @@ struct TableConfigJson {
     float FLAME_DOT_DAMAGE_RATE = 0.0f;
     float FLAME_DOWN_ATK_DAMAGE = 0.0f;
     float MUL_FROZEN_BOSS_DAMAGE = 0.0f;
-    std::string MAX_LV_WEAPON;
-    std::string MAX_LV_EQUIPMENT;
+    std::string MAX_LV_WEAPON{};
+    std::string MAX_LV_EQUIPMENT{};
     float MAX_LV_SKILL_HP_RECOVER = 0.0f;
     int LEAK_CHIP_PRICE = 0;
     float MUL_HARD_SPEED = 0.0f;
@@ -37,8 +37,8 @@ struct TableConfig {
     float FLAME_DOT_DAMAGE_RATE = 0.0f;
     float FLAME_DOWN_ATK_DAMAGE = 0.0f;
     float MUL_FROZEN_BOSS_DAMAGE = 0.0f;
-    std::string MAX_LV_WEAPON;
-    std::string MAX_LV_EQUIPMENT;
+    std::string MAX_LV_WEAPON{};
+    std::string MAX_LV_EQUIPMENT{};
     float MAX_LV_SKILL_HP_RECOVER = 0.0f;
     int LEAK_CHIP_PRICE = 0;
     float MUL_HARD_SPEED = 0.0f;

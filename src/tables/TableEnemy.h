@@ -10,7 +10,7 @@ namespace Ostra79 {
 // The row as sheets and JSON carry it; the same fields in the same order as TableEnemy.
 struct TableEnemyJson {
     int ENEMY_INDEX = 0;
-    std::string PREFAB_NAME;
+    std::string PREFAB_NAME{};
     float ENEMY_SIZE = 0.0f;
     int GRADE = 0;
     int ATTACK_TYPE = 0;
@@ -35,13 +35,13 @@ struct TableEnemyJson {
     float MUL_ATK_BOMB = 0.0f;
     float BOMB_CNTDOWN = 0.0f;
     float BOMB_RANGE = 0.0f;
-    std::string BOSS_PATTERN;
-    std::string BOSS_PATTERN_COOL;
+    std::string BOSS_PATTERN{};
+    std::string BOSS_PATTERN_COOL{};
 };
 
 struct TableEnemy {
     int ENEMY_INDEX = 0;
-    std::string PREFAB_NAME;
+    std::string PREFAB_NAME{};
     float ENEMY_SIZE = 0.0f;
     int GRADE = 0;
     int ATTACK_TYPE = 0;
@@ -66,8 +66,8 @@ struct TableEnemy {
     float MUL_ATK_BOMB = 0.0f;
     float BOMB_CNTDOWN = 0.0f;
     float BOMB_RANGE = 0.0f;
-    std::string BOSS_PATTERN;
-    std::string BOSS_PATTERN_COOL;
+    std::string BOSS_PATTERN{};
+    std::string BOSS_PATTERN_COOL{};
 
     void SetData(const TableEnemyJson& data) {
         ENEMY_INDEX = data.ENEMY_INDEX;

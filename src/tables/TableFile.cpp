@@ -130,7 +130,7 @@ bool TableFile::Save(const std::string& path, const TableSet& tables, std::strin
     const fs::path temp = target.string() + ".tmp";
     {
         std::ofstream outFile(temp, std::ios::binary | std::ios::trunc);
-        outFile << ToJson(tables).dump(1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+        outFile << ToJson(tables).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
         outFile.flush();
         if (!outFile) {
             error = "cannot write " + temp.string();

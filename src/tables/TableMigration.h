@@ -9,12 +9,12 @@ namespace Ostra79 {
 // The row as sheets and JSON carry it; the same fields in the same order as TableMigration.
 struct TableMigrationJson {
     int MIGRATION_INDEX = 0;
-    std::string MGR_URL;
+    std::string MGR_URL{};
 };
 
 struct TableMigration {
     int MIGRATION_INDEX = 0;
-    std::string MGR_URL;
+    std::string MGR_URL{};
 
     void SetData(const TableMigrationJson& data) {
         MIGRATION_INDEX = data.MIGRATION_INDEX;

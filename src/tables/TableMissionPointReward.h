@@ -14,7 +14,7 @@ struct TableMissionPointRewardJson {
     int REWARD_TYPE = 0;
     int REWARD_VALUE = 0;
     int IS_PREMIUM_BOX = 0;
-    std::string EQ_GRADE_CHANCE;
+    std::string EQ_GRADE_CHANCE{};
 };
 
 struct TableMissionPointReward {
@@ -24,7 +24,7 @@ struct TableMissionPointReward {
     int REWARD_TYPE = 0;
     int REWARD_VALUE = 0;
     int IS_PREMIUM_BOX = 0;
-    std::string EQ_GRADE_CHANCE;
+    std::string EQ_GRADE_CHANCE{};
 
     void SetData(const TableMissionPointRewardJson& data) {
         MISSION_PT_REWARD_INDEX = data.MISSION_PT_REWARD_INDEX;

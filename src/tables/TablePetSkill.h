@@ -19,7 +19,7 @@ struct TablePetSkillJson {
     float HITBOX_RADIUS = 0.0f;
     int SKILL_NAME_IDX = 0;
     int UI_DESC_IDX = 0;
-    std::string SKILL_VALUE;
+    std::string SKILL_VALUE{};
 };
 
 struct TablePetSkill {
@@ -34,7 +34,7 @@ struct TablePetSkill {
     float HITBOX_RADIUS = 0.0f;
     int SKILL_NAME_IDX = 0;
     int UI_DESC_IDX = 0;
-    std::string SKILL_VALUE;
+    std::string SKILL_VALUE{};
 
     void SetData(const TablePetSkillJson& data) {
         PET_SKILL_INDEX = data.PET_SKILL_INDEX;

@@ -24,7 +24,7 @@ struct TableProductJson {
     int GradeDescIndex = 0;
     int DescIndex = 0;
     int RewardIndex = 0;
-    std::string GradeChance;
+    std::string GradeChance{};
 };
 
 struct TableProduct {
@@ -44,7 +44,7 @@ struct TableProduct {
     int GradeDescIndex = 0;
     int DescIndex = 0;
     int RewardIndex = 0;
-    std::string GradeChance;
+    std::string GradeChance{};
 
     void SetData(const TableProductJson& data) {
         ProductIndex = data.ProductIndex;

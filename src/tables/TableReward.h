@@ -13,11 +13,11 @@ struct TableRewardJson {
     int REWARD_DESC_IDX = 0;
     int REWARD_CATEGORY = 0;
     int REWARD_BOX_TYPE = 0;
-    std::string FIXED_ITEM_IDX;
+    std::string FIXED_ITEM_IDX{};
     int MIN_PICK_CNT = 0;
     int MAX_PICK_CNT = 0;
-    std::string PICK_ITEM_IDX;
-    std::string PICK_ITEM_CHANCE;
+    std::string PICK_ITEM_IDX{};
+    std::string PICK_ITEM_CHANCE{};
 };
 
 struct TableReward {
@@ -26,11 +26,11 @@ struct TableReward {
     int REWARD_DESC_IDX = 0;
     int REWARD_CATEGORY = 0;
     int REWARD_BOX_TYPE = 0;
-    std::string FIXED_ITEM_IDX;
+    std::string FIXED_ITEM_IDX{};
     int MIN_PICK_CNT = 0;
     int MAX_PICK_CNT = 0;
-    std::string PICK_ITEM_IDX;
-    std::string PICK_ITEM_CHANCE;
+    std::string PICK_ITEM_IDX{};
+    std::string PICK_ITEM_CHANCE{};
 
     void SetData(const TableRewardJson& data) {
         REWARD_INDEX = data.REWARD_INDEX;

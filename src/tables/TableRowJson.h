@@ -68,32 +68,51 @@ inline const char* KindName(FieldKind kind) {
 
 }  // namespace detail
 
+enum class RowReadMode {
+    // Every field present with its own type, no other member: the table file.
+    Strict,
+    // Absent members keep the field's default, other members are ignored, and a text field also
+    // takes a number (as its text), the way sheet text converted to JSON arrives.
+    Lenient,
+};
+
 // Fills row from value; on failure returns false with error naming the field.
 template <TableRow Row>
-bool RowFromJson(const nlohmann::json& value, Row& row, std::string& error) {
+bool RowFromJson(const nlohmann::json& value, Row& row, std::string& error, RowReadMode mode = RowReadMode::Strict) {
     if (!value.is_object()) {
         error = "a row is not a JSON object";
         return false;
     }
+    const bool strict = mode == RowReadMode::Strict;
     bool ok = true;
     std::size_t known = 0;
     ForEachField<Row>([&](const auto& field) {
+        using V = typename std::remove_cvref_t<decltype(field)>::Value;
         if (!ok) {
             return;
         }
         auto it = value.find(std::string(field.Name));
         if (it == value.end()) {
-            error = "field " + std::string(field.Name) + " is missing";
-            ok = false;
+            if (strict) {
+                error = "field " + std::string(field.Name) + " is missing";
+                ok = false;
+            }
             return;
         }
         ++known;
-        if (!detail::ReadJsonValue(*it, row.*(field.template MemberOf<Row>()))) {
+        V& member = row.*(field.template MemberOf<Row>());
+        if constexpr (std::is_same_v<V, std::string>) {
+            if (!strict && it->is_number()) {
+                member = it->dump();
+                return;
+            }
+        }
+        if (!detail::ReadJsonValue(*it, member)) {
             error = "field " + std::string(field.Name) + " is not a " + detail::KindName(field.Kind) + ": " + it->dump();
             ok = false;
         }
     });
-    if (ok && known != value.size()) {
+    if (ok && strict && known != value.size()) {
         for (auto it = value.begin(); it != value.end(); ++it) {
             bool isField = false;
             ForEachField<Row>([&](const auto& field) { isField = isField || field.Name == it.key(); });
@@ -106,8 +125,9 @@ bool RowFromJson(const nlohmann::json& value, Row& row, std::string& error) {
     return ok;
 }
 
-// nlohmann's conversions, for code that wants j.get<TableStage>() or json(row). These throw on a
-// malformed row, as nlohmann conversions do; the table file uses RowFromJson instead.
+// nlohmann's conversions, for code that wants j.get<TableStage>() or json(row). Reading is lenient
+// and throws on a member of the wrong type, as nlohmann conversions do; the table file uses the
+// strict RowFromJson instead.
 template <TableRow Row>
 void to_json(nlohmann::json& out, const Row& row) {
     out = RowToJson(row);
@@ -116,7 +136,7 @@ void to_json(nlohmann::json& out, const Row& row) {
 template <TableRow Row>
 void from_json(const nlohmann::json& value, Row& row) {
     std::string error;
-    if (!RowFromJson(value, row, error)) {
+    if (!RowFromJson(value, row, error, RowReadMode::Lenient)) {
         throw nlohmann::json::type_error::create(302, std::string(TableTraits<Row>::Name) + ": " + error, &value);
     }
 }

@@ -9,12 +9,12 @@ namespace Ostra79 {
 // The row as sheets and JSON carry it; the same fields in the same order as TableSaveKey.
 struct TableSaveKeyJson {
     int SAVE_KEY_INDEX = 0;
-    std::string KEY;
+    std::string KEY{};
 };
 
 struct TableSaveKey {
     int SAVE_KEY_INDEX = 0;
-    std::string KEY;
+    std::string KEY{};
 
     void SetData(const TableSaveKeyJson& data) {
         SAVE_KEY_INDEX = data.SAVE_KEY_INDEX;

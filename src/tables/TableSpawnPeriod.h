@@ -15,12 +15,12 @@ struct TableSpawnPeriodJson {
     int MAX_REWARD_BOX_CNT = 0;
     int IS_BOSS_PERIOD = 0;
     int BOSS_ENEMY_IDX = 0;
-    std::string SPAWN_ENEMY_LIST;
-    std::string SPAWN_ENEMY_CNT;
+    std::string SPAWN_ENEMY_LIST{};
+    std::string SPAWN_ENEMY_CNT{};
     float SPAWN_COOL = 0.0f;
     int MAX_SPAWN_CNT = 0;
-    std::string START_SPAWN_ENEMY_LIST;
-    std::string START_SPAWN_ENEMY_CNT;
+    std::string START_SPAWN_ENEMY_LIST{};
+    std::string START_SPAWN_ENEMY_CNT{};
 };
 
 struct TableSpawnPeriod {
@@ -31,12 +31,12 @@ struct TableSpawnPeriod {
     int MAX_REWARD_BOX_CNT = 0;
     int IS_BOSS_PERIOD = 0;
     int BOSS_ENEMY_IDX = 0;
-    std::string SPAWN_ENEMY_LIST;
-    std::string SPAWN_ENEMY_CNT;
+    std::string SPAWN_ENEMY_LIST{};
+    std::string SPAWN_ENEMY_CNT{};
     float SPAWN_COOL = 0.0f;
     int MAX_SPAWN_CNT = 0;
-    std::string START_SPAWN_ENEMY_LIST;
-    std::string START_SPAWN_ENEMY_CNT;
+    std::string START_SPAWN_ENEMY_LIST{};
+    std::string START_SPAWN_ENEMY_CNT{};
 
     void SetData(const TableSpawnPeriodJson& data) {
         SPAWN_PERIOD_INDEX = data.SPAWN_PERIOD_INDEX;

@@ -12,8 +12,8 @@ struct TableStageJson {
     int STAGE_INDEX = 0;
     int STAGE_THEME = 0;
     int STAGE_NAME_IDX = 0;
-    std::string INITIAL_MAP_BLOCK;
-    std::string ADD_MAP_BLOCK_LIST;
+    std::string INITIAL_MAP_BLOCK{};
+    std::string ADD_MAP_BLOCK_LIST{};
     int TIME_CLEAR_4M = 0;
     int TIME_CLEAR_7M = 0;
     int TIME_CLEAR_LAST = 0;
@@ -25,15 +25,15 @@ struct TableStageJson {
     float EXP_S = 0.0f;
     float EXP_M = 0.0f;
     float GOLD_VAR = 0.0f;
-    std::string SPAWN_PERIOD_LIST;
+    std::string SPAWN_PERIOD_LIST{};
 };
 
 struct TableStage {
     int STAGE_INDEX = 0;
     int STAGE_THEME = 0;
     int STAGE_NAME_IDX = 0;
-    std::string INITIAL_MAP_BLOCK;
-    std::string ADD_MAP_BLOCK_LIST;
+    std::string INITIAL_MAP_BLOCK{};
+    std::string ADD_MAP_BLOCK_LIST{};
     int TIME_CLEAR_4M = 0;
     int TIME_CLEAR_7M = 0;
     int TIME_CLEAR_LAST = 0;
@@ -45,7 +45,7 @@ struct TableStage {
     float EXP_S = 0.0f;
     float EXP_M = 0.0f;
     float GOLD_VAR = 0.0f;
-    std::string SPAWN_PERIOD_LIST;
+    std::string SPAWN_PERIOD_LIST{};
 
     void SetData(const TableStageJson& data) {
         STAGE_INDEX = data.STAGE_INDEX;

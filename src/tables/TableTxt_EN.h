@@ -9,12 +9,12 @@ namespace Ostra79 {
 // The row as sheets and JSON carry it; the same fields in the same order as TableTxt_EN.
 struct TableTxt_ENJson {
     int TXT_INDEX = 0;
-    std::string TXT_STR;
+    std::string TXT_STR{};
 };
 
 struct TableTxt_EN {
     int TXT_INDEX = 0;
-    std::string TXT_STR;
+    std::string TXT_STR{};
 
     void SetData(const TableTxt_ENJson& data) {
         TXT_INDEX = data.TXT_INDEX;

@@ -9,12 +9,12 @@ namespace Ostra79 {
 // The row as sheets and JSON carry it; the same fields in the same order as TableTxt_JP.
 struct TableTxt_JPJson {
     int TXT_INDEX = 0;
-    std::string TXT_STR;
+    std::string TXT_STR{};
 };
 
 struct TableTxt_JP {
     int TXT_INDEX = 0;
-    std::string TXT_STR;
+    std::string TXT_STR{};
 
     void SetData(const TableTxt_JPJson& data) {
         TXT_INDEX = data.TXT_INDEX;

@@ -18,7 +18,7 @@ struct TableWeaponSkillJson {
     int SKILL_NAME_IDX = 0;
     int SKILL_DESC_IDX = 0;
     int UI_DESC_IDX = 0;
-    std::string SKILL_VALUE;
+    std::string SKILL_VALUE{};
 };
 
 struct TableWeaponSkill {
@@ -32,7 +32,7 @@ struct TableWeaponSkill {
     int SKILL_NAME_IDX = 0;
     int SKILL_DESC_IDX = 0;
     int UI_DESC_IDX = 0;
-    std::string SKILL_VALUE;
+    std::string SKILL_VALUE{};
 
     void SetData(const TableWeaponSkillJson& data) {
         WEAPON_SKILL_INDEX = data.WEAPON_SKILL_INDEX;

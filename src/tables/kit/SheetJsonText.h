@@ -1,9 +1,9 @@
 #pragma once
 // Sheet text to rows for the table assets: tab-delimited text becomes a JSON array of objects
-// (header cells as keys), keys are optionally renamed, and every object fills one row. Reading is
-// lenient the way the assets expect (a member that is absent keeps the field's default, members of
-// no field are ignored) but a member of the wrong type is an error. Unlike a plain split, an empty
-// cell keeps its column: it just leaves its field at the default.
+// (header cells as keys), keys are optionally renamed, and every object fills one row (leniently:
+// see RowReadMode). An empty cell keeps its column: it just leaves its field at the default.
+// The same conversion as the framework's JsonTextUtil, kept here so that the tables library and
+// the table generator link nothing but the JSON library.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,30 +48,11 @@ public:
 private:
     template <class T>
     static T FillRow(const nlohmann::json& object) {
-        if (!object.is_object()) {
-            throw DataTableException("Exception : a row is not an object: " + object.dump());
-        }
         T row;
-        Ostra79::ForEachField<T>([&](const auto& field) {
-            using V = typename std::remove_cvref_t<decltype(field)>::Value;
-            auto it = object.find(std::string(field.Name));
-            if (it == object.end()) {
-                return;
-            }
-            V& member = row.*(field.template MemberOf<T>());
-            bool ok = false;
-            if constexpr (std::is_same_v<V, std::string>) {
-                ok = it->is_string() || it->is_number();
-                if (ok) {
-                    member = it->is_string() ? it->template get<std::string>() : it->dump();
-                }
-            } else {
-                ok = Ostra79::detail::ReadJsonValue(*it, member);
-            }
-            if (!ok) {
-                throw DataTableException("Exception : field " + std::string(field.Name) + " cannot hold " + it->dump());
-            }
-        });
+        std::string error;
+        if (!Ostra79::RowFromJson(object, row, error, Ostra79::RowReadMode::Lenient)) {
+            throw DataTableException("Exception : " + error + "\n" + object.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+        }
         return row;
     }
 };

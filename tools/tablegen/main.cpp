@@ -1,0 +1,108 @@
+// tablegen: the data sheets to the game's table file, and checks of the sheets.
+//   tablegen <sheets folder> <table file>    write the table file (all 31 sheets needed)
+//   tablegen --check <sheets folder>         sheet errors and references between tables
+//   tablegen --stats <sheets folder>         row counts and a summary
+//   tablegen --verify <table file>           load a table file as the game does
+// Exit status 0 on success, 1 on any error (each printed with its sheet, line and column), 2 on
+// wrong usage.
+#include <iostream>
+#include <string>
+#include <string_view>
+
+#include "DataCheck.h"
+#include "SheetLoader.h"
+#include "TableStats.h"
+#include "tables/TableFile.h"
+
+namespace {
+
+constexpr std::string_view kUsage =
+    "usage: tablegen <sheets folder> <table file>\n"
+    "       tablegen --check <sheets folder>\n"
+    "       tablegen --stats <sheets folder>\n"
+    "       tablegen --verify <table file>\n"
+    "Sheets follow tools/tablegen/FORMAT.md.\n";
+
+int Report(const tablegen::Diagnostics& diagnostics) {
+    std::cerr << diagnostics.Joined();
+    if (!diagnostics.Empty()) {
+        std::cerr << diagnostics.Count() << " error(s)\n";
+    }
+    return diagnostics.Empty() ? 0 : 1;
+}
+
+int Generate(const std::string& folder, const std::string& output) {
+    tablegen::Diagnostics diagnostics;
+    tablegen::LoadedTables loaded;
+    if (!tablegen::SheetLoader::LoadDirectory(folder, loaded, diagnostics)) {
+        return Report(diagnostics);
+    }
+    std::string error;
+    if (!Ostra79::TableFile::Save(output, loaded.Tables, error)) {
+        diagnostics.AddPlain(error);
+        return Report(diagnostics);
+    }
+    // Read back as the game will, so a file the game would refuse never leaves the build.
+    Ostra79::TableSet check;
+    if (!Ostra79::TableFile::Load(output, check, error)) {
+        diagnostics.AddPlain(error);
+    }
+    return Report(diagnostics);
+}
+
+int Check(const std::string& folder) {
+    tablegen::Diagnostics diagnostics;
+    tablegen::LoadedTables loaded;
+    if (tablegen::SheetLoader::LoadDirectory(folder, loaded, diagnostics)) {
+        tablegen::DataCheck::Run(loaded, diagnostics);
+    }
+    if (diagnostics.Empty()) {
+        std::cout << "tablegen: " << folder << ": all 31 sheets and their references are sound\n";
+    }
+    return Report(diagnostics);
+}
+
+int Stats(const std::string& folder) {
+    tablegen::Diagnostics diagnostics;
+    tablegen::LoadedTables loaded;
+    if (!tablegen::SheetLoader::LoadDirectory(folder, loaded, diagnostics)) {
+        return Report(diagnostics);
+    }
+    std::cout << tablegen::TableStats::Describe(loaded.Tables);
+    return 0;
+}
+
+int Verify(const std::string& file) {
+    Ostra79::TableSet tables;
+    std::string error;
+    if (!Ostra79::TableFile::Load(file, tables, error)) {
+        std::cerr << error << "\n";
+        return 1;
+    }
+    std::cout << tablegen::TableStats::Describe(tables);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::cerr << kUsage;
+        return 2;
+    }
+    const std::string first = argv[1];
+    if (first == "--check") {
+        return Check(argv[2]);
+    }
+    if (first == "--stats") {
+        return Stats(argv[2]);
+    }
+    if (first == "--verify") {
+        return Verify(argv[2]);
+    }
+    if (first.starts_with("--")) {
+        std::cerr << kUsage;
+        return 2;
+    }
+    return Generate(first, argv[2]);
+}
