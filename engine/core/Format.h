@@ -2,8 +2,10 @@
 // Invariant-culture formatting and parsing, independent of the process locale.
 //   Format::String("{0:#,##0.##} of {1,5}", 1234.5, 3)   -> "1,234.5 of     3"
 // The composite format never throws: a missing argument or a malformed item is left as written.
-// Numeric formats: standard N/F/D/X/G/P/E/C with precision ("N0", "D3", "X2", "F1") and custom
-// patterns with 0 # . , % ‰ ; sections and quoted literals ("#,##0.##", "0.0", "0.", "00").
+// Numeric formats: standard N/F/D/X/G/P/E/C/R with precision ("N0", "D3", "X2", "F1") and custom
+// patterns with 0 # . , % ‰ E+0 ; sections, \ escapes and quoted literals ("#,##0.##", "0.0", "0.").
+// Formatted numbers first keep 15 significant digits of a double and 7 of a float, then round half
+// away from zero at the last shown digit; the default text is the shortest that reads back exactly.
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
@@ -19,13 +21,13 @@ class FormatArg {
 public:
     using Value = std::variant<std::int64_t, std::uint64_t, double, float, bool, std::string, DateTime>;
 
-    FormatArg(int v) : value_(std::int64_t{v}) {}
+    FormatArg(int v) : value_(std::int64_t{v}), narrow_(true) {}
     FormatArg(long v) : value_(std::int64_t{v}) {}
     FormatArg(long long v) : value_(std::int64_t{v}) {}
-    FormatArg(unsigned v) : value_(std::uint64_t{v}) {}
+    FormatArg(unsigned v) : value_(std::uint64_t{v}), narrow_(true) {}
     FormatArg(unsigned long v) : value_(std::uint64_t{v}) {}
     FormatArg(unsigned long long v) : value_(std::uint64_t{v}) {}
-    FormatArg(short v) : value_(std::int64_t{v}) {}
+    FormatArg(short v) : value_(std::int64_t{v}), narrow_(true) {}
     FormatArg(double v) : value_(v) {}
     FormatArg(float v) : value_(v) {}
     FormatArg(bool v) : value_(v) {}
@@ -34,13 +36,16 @@ public:
     FormatArg(std::string_view v) : value_(std::string(v)) {}
     FormatArg(DateTime v) : value_(v) {}
     template <class E, class = std::enable_if_t<std::is_enum_v<E>>>
-    FormatArg(E v) : value_(static_cast<std::int64_t>(v)) {}
+    FormatArg(E v) : value_(static_cast<std::int64_t>(v)), narrow_(sizeof(E) <= 4) {}
 
     const Value& value() const { return value_; }
+    // The argument's text under `format` (empty: the default text). Never throws; a format that does
+    // not apply to the value (e.g. "X2" of a float) gives the default text.
     std::string ToString(std::string_view format) const;
 
 private:
     Value value_;
+    bool narrow_ = false;  // a 32-bit integer: hex of negatives uses 8 digits
 };
 
 class Format {
@@ -66,8 +71,10 @@ public:
     // Invariant parsing: surrounding white space allowed, nothing else; '.' is the only decimal mark.
     static std::optional<int> ParseInt(std::string_view text);
     static std::optional<std::int64_t> ParseInt64(std::string_view text);
-    static std::optional<float> ParseFloat(std::string_view text);
-    static std::optional<double> ParseDouble(std::string_view text);
+    // Decimal point, optional sign and exponent, "Infinity"/"NaN"; with allowThousands, ','
+    // group separators in the integer part are accepted and ignored ("1,5" reads as 15).
+    static std::optional<float> ParseFloat(std::string_view text, bool allowThousands = false);
+    static std::optional<double> ParseDouble(std::string_view text, bool allowThousands = false);
     static std::optional<bool> ParseBool(std::string_view text);  // "true"/"false", any case
 
     // "MM/dd/yyyy HH:mm:ss"
@@ -77,9 +84,9 @@ public:
     static std::string DateTimePattern(DateTime value, std::string_view pattern);
 
     static int DayOfYear(DateTime value);  // 1..366
-    // Week of year with weeks starting on `firstDay` and week 1 the one holding 1 January
-    // (the first-day rule).
-    static int WeekOfYear(DateTime value, DayOfWeek firstDay = DayOfWeek::Sunday);
+    // Week of year with weeks starting on `firstDay` and week 1 the one holding 1 January, however
+    // short (1..53, 54 in some leap years).
+    static int WeekOfYear(DateTime value, DayOfWeek firstDay = DayOfWeek::Monday);
 };
 
 }  // namespace engine

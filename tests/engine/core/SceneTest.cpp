@@ -1,0 +1,291 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/ObjectRef.h"
+#include "engine/core/Resources.h"
+#include "engine/core/RoutineScheduler.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+
+namespace engine {
+namespace {
+
+std::vector<std::string> g_events;
+
+class Recorder : public Component {
+public:
+    std::string label = "r";
+    void Awake() override { g_events.push_back(label + ".Awake"); }
+    void OnEnable() override { g_events.push_back(label + ".OnEnable"); }
+    void Start() override { g_events.push_back(label + ".Start"); }
+    void FixedUpdate() override { g_events.push_back(label + ".FixedUpdate"); }
+    void Update() override { g_events.push_back(label + ".Update"); }
+    void LateUpdate() override { g_events.push_back(label + ".LateUpdate"); }
+    void OnDisable() override { g_events.push_back(label + ".OnDisable"); }
+    void OnDestroy() override { g_events.push_back(label + ".OnDestroy"); }
+};
+
+class SceneTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Engine::Instance().ResetState();
+        Time::SetFixedDeltaTime(1.0f / 64.0f);
+        g_events.clear();
+    }
+    void TearDown() override {
+        Engine::Instance().ResetState();
+        Resources::Clear();
+    }
+    static std::vector<std::string> Take() {
+        auto e = g_events;
+        g_events.clear();
+        return e;
+    }
+    static void Tick(float dt = 1.0f / 64.0f) { Engine::Instance().Tick(dt); }
+};
+
+using Events = std::vector<std::string>;
+
+TEST_F(SceneTest, LifecycleOrderAcrossFrames) {
+    GameObject* go = Scene::CreateGameObject("hero");
+    auto* r = go->AddComponent<Recorder>();
+    EXPECT_EQ(Take(), (Events{"r.Awake", "r.OnEnable"}));
+    Tick();
+    EXPECT_EQ(Take(), (Events{"r.Start", "r.FixedUpdate", "r.Update", "r.LateUpdate"}));
+    Tick();
+    EXPECT_EQ(Take(), (Events{"r.FixedUpdate", "r.Update", "r.LateUpdate"}));
+
+    r->SetEnabled(false);
+    EXPECT_EQ(Take(), (Events{"r.OnDisable"}));
+    Tick();
+    EXPECT_TRUE(Take().empty());
+    r->SetEnabled(true);
+    EXPECT_EQ(Take(), (Events{"r.OnEnable"}));
+
+    ObjectRef<GameObject> ref(go);
+    Scene::Destroy(go);
+    EXPECT_TRUE(go->isDestroyed());
+    EXPECT_TRUE(ref);  // lives until the end of the frame
+    Tick();
+    EXPECT_EQ(Take(), (Events{"r.FixedUpdate", "r.Update", "r.LateUpdate", "r.OnDisable", "r.OnDestroy"}));
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(Scene::objectCount(), 0u);
+}
+
+TEST_F(SceneTest, DeactivatingParentDisablesChildrenAndStopsTheirRoutines) {
+    GameObject* parent = Scene::CreateGameObject("parent");
+    GameObject* child = Scene::CreateGameObject("child", parent->transform());
+    GameObject* grandchild = Scene::CreateGameObject("grandchild", child->transform());
+    auto* pc = parent->AddComponent<Recorder>();
+    pc->label = "p";
+    auto* cc = child->AddComponent<Recorder>();
+    cc->label = "c";
+    auto* gc = grandchild->AddComponent<Recorder>();
+    gc->label = "g";
+    Tick();
+    Take();
+
+    int ticks = 0;
+    auto counter = [](int* n) -> Routine {
+        while (true) {
+            ++*n;
+            co_await NextFrame{};
+        }
+    };
+    RoutineHandle h = cc->StartRoutine(counter(&ticks));
+    EXPECT_TRUE(RoutineScheduler::IsRunning(h));
+    EXPECT_EQ(ticks, 1);
+
+    parent->SetActive(false);
+    EXPECT_EQ(Take(), (Events{"p.OnDisable", "c.OnDisable", "g.OnDisable"}));
+    EXPECT_FALSE(child->activeInHierarchy());
+    EXPECT_TRUE(child->activeSelf());
+    EXPECT_FALSE(RoutineScheduler::IsRunning(h));
+    Tick();
+    EXPECT_TRUE(Take().empty());
+    EXPECT_EQ(ticks, 1);
+
+    // A routine cannot start on an inactive object.
+    EXPECT_FALSE(cc->StartRoutine(counter(&ticks)).valid());
+
+    parent->SetActive(true);
+    EXPECT_EQ(Take(), (Events{"p.OnEnable", "c.OnEnable", "g.OnEnable"}));  // no second Awake
+    Tick();
+    EXPECT_EQ(Take(), (Events{"p.FixedUpdate", "c.FixedUpdate", "g.FixedUpdate", "p.Update", "c.Update",
+                              "g.Update", "p.LateUpdate", "c.LateUpdate", "g.LateUpdate"}));
+}
+
+TEST_F(SceneTest, AwakeWaitsForActivation) {
+    GameObject* parent = Scene::CreateGameObject("parent");
+    parent->SetActive(false);
+    GameObject* child = Scene::CreateGameObject("child", parent->transform());
+    child->AddComponent<Recorder>();
+    EXPECT_TRUE(Take().empty());
+    Tick();
+    EXPECT_TRUE(Take().empty());
+    parent->SetActive(true);
+    EXPECT_EQ(Take(), (Events{"r.Awake", "r.OnEnable"}));
+    Tick();
+    EXPECT_EQ(Take().front(), "r.Start");
+}
+
+TEST_F(SceneTest, DestroyImmediateRunsCallbacksAtOnce) {
+    GameObject* parent = Scene::CreateGameObject("parent");
+    GameObject* child = Scene::CreateGameObject("child", parent->transform());
+    parent->AddComponent<Recorder>()->label = "p";
+    child->AddComponent<Recorder>()->label = "c";
+    Take();
+    ObjectRef<GameObject> childRef(child);
+    Scene::DestroyImmediate(parent);
+    EXPECT_EQ(Take(), (Events{"p.OnDisable", "c.OnDisable", "p.OnDestroy", "c.OnDestroy"}));
+    EXPECT_FALSE(childRef);
+    EXPECT_EQ(Scene::Find("child"), nullptr);
+    Tick();
+    EXPECT_TRUE(Take().empty());
+}
+
+TEST_F(SceneTest, DelayedDestroyUsesScaledTime) {
+    GameObject* go = Scene::CreateGameObject("temp");
+    ObjectRef<GameObject> ref(go);
+    Scene::Destroy(go, 0.25f);
+    for (int i = 0; i < 15; ++i) Tick();
+    EXPECT_TRUE(ref);
+    Tick();  // 16 / 64 = 0.25
+    EXPECT_FALSE(ref);
+}
+
+struct Weapon : Component {
+    int damage = 0;
+    int damageSeenInAwake = -1;
+    GameObject* muzzle = nullptr;
+    void Awake() override { damageSeenInAwake = damage; }
+    void OnCloned(const CloneMap& map) override { muzzle = map.Map(muzzle); }
+};
+
+TEST_F(SceneTest, PrefabFactoryFieldsAreSetBeforeAwake) {
+    Resources::RegisterPrefab("Prefabs/Weapons/Gun_{0}", [] {
+        GameObject* root = Scene::CreateGameObject("Gun");
+        GameObject* muzzle = Scene::CreateGameObject("Muzzle", root->transform());
+        auto* w = root->AddComponent<Weapon>();
+        w->damage = 7;
+        w->muzzle = muzzle;
+        return root;
+    });
+    EXPECT_EQ(Resources::Load("Prefabs/Weapons/Missing"), nullptr);
+    EXPECT_EQ(Scene::Instantiate(static_cast<const Prefab*>(nullptr)), nullptr);
+
+    GameObject* holder = Scene::CreateGameObject("holder");
+    holder->transform()->SetPosition({10, 0, 0});
+    GameObject* gun = Scene::Instantiate(Resources::Load("Prefabs/Weapons/Gun_{0}"), holder->transform());
+    ASSERT_NE(gun, nullptr);
+    EXPECT_EQ(gun->name(), "Gun(Clone)");
+    EXPECT_EQ(gun->transform()->parent(), holder->transform());
+    EXPECT_EQ(gun->transform()->position(), glm::vec3(10, 0, 0));
+    auto* w = gun->GetComponent<Weapon>();
+    EXPECT_EQ(w->damageSeenInAwake, 7);
+
+    // Cloning an object copies components and points references into the copy.
+    GameObject* copy = Scene::Instantiate(gun);
+    auto* cw = copy->GetComponent<Weapon>();
+    ASSERT_NE(cw, nullptr);
+    EXPECT_NE(cw, w);
+    EXPECT_EQ(cw->damage, 7);
+    EXPECT_EQ(cw->damageSeenInAwake, 7);
+    ASSERT_NE(cw->muzzle, nullptr);
+    EXPECT_EQ(cw->muzzle->transform()->parent(), copy->transform());
+    EXPECT_EQ(copy->transform()->Find("Muzzle"), cw->muzzle->transform());
+}
+
+TEST_F(SceneTest, FindAndHierarchyOrder) {
+    GameObject* a = Scene::CreateGameObject("a");
+    GameObject* b = Scene::CreateGameObject("b", a->transform());
+    GameObject* c = Scene::CreateGameObject("c", a->transform());
+    GameObject* d = Scene::CreateGameObject("d", b->transform());
+    for (GameObject* o : {a, b, c, d}) o->AddComponent<Recorder>()->label = o->name();
+    c->SetActive(false);
+    auto labels = [](const std::vector<Recorder*>& v) {
+        std::vector<std::string> out;
+        for (auto* r : v) out.push_back(r->label);
+        return out;
+    };
+    EXPECT_EQ(labels(a->GetComponentsInChildren<Recorder>()), (Events{"a", "b", "d"}));
+    EXPECT_EQ(labels(a->GetComponentsInChildren<Recorder>(true)), (Events{"a", "b", "d", "c"}));
+    EXPECT_EQ(labels(Scene::FindObjectsOfType<Recorder>()), (Events{"a", "b", "d"}));
+    EXPECT_EQ(Scene::FindObjectOfType<Weapon>(), nullptr);
+    EXPECT_EQ(d->GetComponentInParent<Recorder>()->label, "d");
+    EXPECT_EQ(a->transform()->Find("b/d"), d->transform());
+    EXPECT_EQ(Scene::Find("c"), nullptr);  // inactive
+
+    c->transform()->SetSiblingIndex(0);
+    EXPECT_EQ(a->transform()->GetChild(0), c->transform());
+    EXPECT_EQ(b->transform()->GetSiblingIndex(), 1);
+    // No cycles.
+    a->transform()->SetParent(d->transform());
+    EXPECT_EQ(a->transform()->parent(), nullptr);
+}
+
+TEST_F(SceneTest, TransformWorldPose) {
+    GameObject* p = Scene::CreateGameObject("p");
+    GameObject* c = Scene::CreateGameObject("c", p->transform());
+    p->transform()->SetLocalPosition({1, 2, 3});
+    p->transform()->SetLocalEulerAngles({0, 90, 0});
+    p->transform()->SetLocalScale({2, 2, 2});
+    c->transform()->SetLocalPosition({0, 0, 1});
+    glm::vec3 w = c->transform()->position();
+    EXPECT_NEAR(w.x, 3.0f, 1e-5f);  // +Z forward turned 90 degrees about Y is +X
+    EXPECT_NEAR(w.y, 2.0f, 1e-5f);
+    EXPECT_NEAR(w.z, 3.0f, 1e-5f);
+    EXPECT_NEAR(c->transform()->lossyScale().x, 2.0f, 1e-6f);
+
+    c->transform()->SetParent(nullptr, true);
+    EXPECT_NEAR(c->transform()->localPosition().x, 3.0f, 1e-5f);
+    EXPECT_NEAR(c->transform()->eulerAngles().y, 90.0f, 1e-3f);
+    EXPECT_NEAR(c->transform()->localScale().x, 2.0f, 1e-5f);
+
+    glm::vec3 e = Transform::QuatToEuler(Transform::EulerToQuat({30, 45, 60}));
+    EXPECT_NEAR(e.x, 30.0f, 1e-3f);
+    EXPECT_NEAR(e.y, 45.0f, 1e-3f);
+    EXPECT_NEAR(e.z, 60.0f, 1e-3f);
+}
+
+TEST_F(SceneTest, TransformSubclassReplacesTransform) {
+    struct Rect : Transform {
+        float width = 100;
+    };
+    GameObject* p = Scene::CreateGameObject("p");
+    GameObject* c = Scene::CreateGameObject("c", p->transform());
+    c->transform()->SetLocalPosition({5, 0, 0});
+    Rect* r = c->AddComponent<Rect>();
+    EXPECT_EQ(c->transform(), r);
+    EXPECT_EQ(r->parent(), p->transform());
+    EXPECT_EQ(p->transform()->GetChild(0), r);
+    EXPECT_EQ(r->localPosition(), glm::vec3(5, 0, 0));
+    EXPECT_EQ(c->GetComponent<Transform>(), r);
+    EXPECT_EQ(c->GetComponents<Transform>().size(), 1u);
+}
+
+TEST_F(SceneTest, ApplicationEventsAndTriggers) {
+    struct Listener : Component {
+        std::vector<std::string> seen;
+        void OnApplicationPause(bool p) override { seen.push_back(p ? "pause" : "resume"); }
+        void OnApplicationFocus(bool f) override { seen.push_back(f ? "focus" : "blur"); }
+        void OnApplicationQuit() override { seen.push_back("quit"); }
+        void OnTriggerEnter(GameObject* other) override { seen.push_back("trigger:" + other->name()); }
+    };
+    GameObject* a = Scene::CreateGameObject("a");
+    GameObject* b = Scene::CreateGameObject("b");
+    auto* l = a->AddComponent<Listener>();
+    Scene::BroadcastApplicationPause(true);
+    Scene::BroadcastApplicationFocus(false);
+    Scene::SendTriggerEnter(a, b);
+    Scene::BroadcastApplicationQuit();
+    EXPECT_EQ(l->seen, (Events{"pause", "blur", "trigger:b", "quit"}));
+}
+
+}  // namespace
+}  // namespace engine
