@@ -1,0 +1,8 @@
+#include "framework/BaseMonoBehaviour.h"
+
+void BaseMonoBehaviour::OnDestroy() {
+    FieldReleaser release;
+    ReleaseFields(release);
+}
+
+void BaseMonoBehaviour::ReleaseFields(FieldReleaser& /*release*/) {}
