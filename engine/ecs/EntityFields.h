@@ -3,7 +3,10 @@
 // included, so command buffers can replace placeholders wherever they appear in recorded values.
 // Works on aggregates (plain structs) of up to 80 members. A type that is not an aggregate (it has
 // constructors) is treated as holding no Entity fields; specialise EntityFieldsOf<T> for such a
-// type when it does hold some.
+// type when it does hold some. Inside components use std::array rather than C arrays: a C array
+// member defeats the member count and stops the build ("names provided for structured binding");
+// a type that must keep one specialises EntityFieldsOf<T> (derive from NoEntityFields when it
+// holds no Entity).
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -19,6 +22,10 @@ namespace engine {
 // Entity fields of a type by hand.
 template <class T>
 struct EntityFieldsOf;
+
+struct NoEntityFields {
+    static void Collect(std::vector<uint32_t>&, uint32_t) {}
+};
 
 namespace detail {
 
