@@ -1,0 +1,96 @@
+#include "playerdata/GameDataManager.h"
+
+#include <set>
+#include <stdexcept>
+
+#include "engine/core/Application.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/io/SaveFile.h"
+#include "net/CDataNetPlayerLogin.h"
+
+namespace {
+
+constexpr std::string_view kTag = "GameDataManager";
+
+std::string& SaveFilePathSetting() {
+    static std::string path;
+    return path;
+}
+
+LanguageType LanguageOfDevice(engine::SystemLanguage language) {
+    switch (language) {
+        case engine::SystemLanguage::Arabic: return LanguageType::AR;
+        case engine::SystemLanguage::Japanese: return LanguageType::JP;
+        case engine::SystemLanguage::Korean: return LanguageType::KR;
+        case engine::SystemLanguage::Thai: return LanguageType::TH;
+        case engine::SystemLanguage::Turkish: return LanguageType::TR;
+        case engine::SystemLanguage::Vietnamese: return LanguageType::VI;
+        case engine::SystemLanguage::Hindi: return LanguageType::HI;
+        default: return LanguageType::EN;
+    }
+}
+
+}  // namespace
+
+GameDataManager::GameDataManager() = default;
+GameDataManager::~GameDataManager() = default;
+
+// Creation order: the tables (which also give the save keys), the user id, the language (saved, or
+// the device's, saved at once), the migration flag. Nothing else is read until the load step.
+void GameDataManager::Awake() {
+    MonoSingletonDontDestory<GameDataManager>::Awake();
+    LoadAllTableData();
+    CheckSaveKeys();
+    save_ = std::make_unique<engine::SaveFile>(DefaultSaveFilePath());
+
+    Uid = Save().Load<std::int64_t>(GetSaveKey(SaveKeyType::UID), -1);
+    const std::string languageKey = GetSaveKey(SaveKeyType::LANGUAGE);
+    if (Save().KeyExists(languageKey)) {
+        Language = Save().Load<std::int32_t>(languageKey);
+    } else {
+        SetLanguage(static_cast<int>(LanguageOfDevice(engine::Application::systemLanguage())));
+    }
+    HasMigrationOnRemoveServer = Save().Load<bool>(GetSaveKey(SaveKeyType::HASMIGRATIONONREMOVESERVER), false);
+}
+
+engine::SaveFile& GameDataManager::Save() {
+    if (!save_) save_ = std::make_unique<engine::SaveFile>(DefaultSaveFilePath());
+    return *save_;
+}
+
+std::string GameDataManager::DefaultSaveFilePath() {
+    if (!SaveFilePathSetting().empty()) return SaveFilePathSetting();
+    return engine::Application::PersistentDataPath() + "/SaveFile.db";
+}
+
+void GameDataManager::SetSaveFilePath(const std::string& path) { SaveFilePathSetting() = path; }
+
+engine::DateTime GameDataManager::Now() { return engine::Clock::LocalNow(); }
+
+// Every saved value needs its own key: a missing or blank key row would make values share one key
+// and overwrite each other, so the data build is refused at start-up instead.
+void GameDataManager::CheckSaveKeys() const {
+    std::set<std::string> seen;
+    for (int v = 2; v < SaveKeyTypeCount; ++v) {
+        const auto type = static_cast<SaveKeyType>(v);
+        if (type == SaveKeyType::CHTYPE || type == SaveKeyType::CHID) continue;
+        const Ostra79::TableSaveKey* row = GetSaveKeyRow(v);
+        std::string problem;
+        if (row == nullptr || row->KEY.empty()) {
+            problem = "has no key";
+        } else if (!seen.insert(row->KEY).second) {
+            problem = "shares its key '" + row->KEY + "' with another value";
+        } else if (type >= SaveKeyType::FMT_MISSION && type <= SaveKeyType::FMT_RECOMMPACK &&
+                   row->KEY.find("{0}") == std::string::npos) {
+            problem = "is a pattern key without {0}";
+        } else if (type == SaveKeyType::FMT_STAGE_RECORD && row->KEY.find("{1}") == std::string::npos) {
+            problem = "is a pattern key without {1}";
+        }
+        if (!problem.empty()) {
+            const std::string message = "save key " + std::to_string(v) + " " + problem + " in TableSaveKey";
+            engine::Log::Error(kTag, message);
+            throw std::runtime_error(message);
+        }
+    }
+}

@@ -1,0 +1,370 @@
+#include <string_view>
+
+#include "engine/core/Log.h"
+#include "engine/io/SaveFile.h"
+#include "flow/GameMainManager.h"
+#include "framework/GameTuningConstants.h"
+#include "playerdata/GameDataManager.h"
+#include "playerdata/MissionBookLink.h"
+#include "playerdata/RecordText.h"
+
+namespace {
+
+constexpr std::string_view kTag = "GameDataManager";
+
+std::string_view DifficultyName(int difficulty) {
+    switch (difficulty) {
+        case 1: return "Normal";
+        case 2: return "Hard";
+        default: return "None";
+    }
+}
+
+int ParseDifficulty(std::string_view text, int fallback) {
+    if (text == "Normal") return 1;
+    if (text == "Hard") return 2;
+    if (text == "None") return 0;
+    return RecordText::ParseInt(text).value_or(fallback);
+}
+
+template <class T>
+void ReadInto(T& field, std::optional<T> value) {
+    if (value) field = *value;
+}
+
+// Whether the device could hold 60 frames a second, for the first start's frame-rate choice.
+DeviceGraphicsInfo& GraphicsInfo() {
+    static DeviceGraphicsInfo info;
+    return info;
+}
+
+}  // namespace
+
+void GameDataManager::SetDeviceGraphicsInfo(DeviceGraphicsInfo info) { GraphicsInfo() = info; }
+
+// --- keys ---
+
+std::string GameDataManager::GetSaveKey(SaveKeyType type) const {
+    const Ostra79::TableSaveKey* row = GetSaveKeyRow(static_cast<int>(type));
+    return row ? row->KEY : std::string();
+}
+
+std::string GameDataManager::GetMissionKey(int missionIndex) const {
+    return engine::Format::String(GetSaveKey(SaveKeyType::FMT_MISSION), missionIndex);
+}
+
+std::string GameDataManager::GetMissionPointRewardKey(bool isDaily) const {
+    return engine::Format::String(GetSaveKey(SaveKeyType::FMT_MISSIONPOINTREWARD), isDaily ? 1 : 2);
+}
+
+std::string GameDataManager::GetEquipSlotKey(int slot) const {
+    return engine::Format::String(GetSaveKey(SaveKeyType::FMT_EQLIST), slot);
+}
+
+// The difficulty tag is the letter itself: "h" for Hard, "n" for every other difficulty.
+std::string GameDataManager::GetStageRecordKey(int stageIndex, int difficulty) const {
+    const std::string tag = engine::Format::String("{0}", difficulty == static_cast<int>(DifficultyType::Hard) ? "h" : "n");
+    return engine::Format::String(GetSaveKey(SaveKeyType::FMT_STAGE_RECORD), stageIndex, tag);
+}
+
+std::string GameDataManager::GetWeaponLevelKey(WeaponType weaponType) const {
+    return engine::Format::String(GetSaveKey(SaveKeyType::FMT_WLEVEL), PlayerDataEnums::NameOf(weaponType));
+}
+
+std::string GameDataManager::GetWeaponGradeKey(WeaponType weaponType) const {
+    return engine::Format::String(GetSaveKey(SaveKeyType::FMT_WGRADE), PlayerDataEnums::NameOf(weaponType));
+}
+
+std::string GameDataManager::GetPurchaseRecordKey(int productIndex) const {
+    return engine::Format::String(GetSaveKey(SaveKeyType::FMT_PURCHASELIST), productIndex);
+}
+
+std::string GameDataManager::GetShopPackRedDotKey(PackageType packageType) const {
+    return engine::Format::String(GetSaveKey(SaveKeyType::FMT_SHOPPACKREDDOT), PlayerDataEnums::NameOf(packageType));
+}
+
+std::string GameDataManager::GetRecommendPackageKey(PackageType packageType) const {
+    return engine::Format::String(GetSaveKey(SaveKeyType::FMT_RECOMMPACK), PlayerDataEnums::NameOf(packageType));
+}
+
+// --- record texts ---
+// Pieces are each followed by their separator. A reader keeps the constructed value of any field
+// whose piece is missing or does not read (only a damaged save has such pieces).
+
+std::string GameDataManager::StageRecordToText(const StageClearRecord& r) {
+    std::string text;
+    for (const std::string& piece :
+         {RecordText::Int(r.StageIndex), std::string(DifficultyName(r.Difficulty)), RecordText::Bool(r.Cleared),
+          RecordText::Float(r.BestPlayTime), RecordText::Bool(r.Flag1), RecordText::Bool(r.Flag2),
+          RecordText::Bool(r.Flag3)}) {
+        text += piece;
+        text += '/';
+    }
+    return text;
+}
+
+StageClearRecord GameDataManager::ParseStageRecord(const std::string& text) {
+    StageClearRecord r;
+    if (text.empty()) return r;
+    const std::vector<std::string_view> p = RecordText::Split(text, '/');
+    auto at = [&](std::size_t i) { return i < p.size() ? p[i] : std::string_view(); };
+    ReadInto(r.StageIndex, RecordText::ParseInt(at(0)));
+    r.Difficulty = ParseDifficulty(at(1), r.Difficulty);
+    ReadInto(r.Cleared, RecordText::ParseBool(at(2)));
+    ReadInto(r.BestPlayTime, RecordText::ParseFloat(at(3)));
+    ReadInto(r.Flag1, RecordText::ParseBool(at(4)));
+    ReadInto(r.Flag2, RecordText::ParseBool(at(5)));
+    ReadInto(r.Flag3, RecordText::ParseBool(at(6)));
+    return r;
+}
+
+std::string GameDataManager::OwnedEquipToText(const OwnedEquipRecord& r) {
+    std::string text;
+    for (const std::string& piece :
+         {RecordText::Int(r.Slot), RecordText::Int(r.TableId), RecordText::Bool(r.Equipped), RecordText::Int(r.Level),
+          std::string(PlayerDataEnums::NameOf(static_cast<GradeType>(r.Grade))),
+          std::string(PlayerDataEnums::NameOf(static_cast<EquipPartType>(r.Part))),
+          std::string(PlayerDataEnums::NameOf(static_cast<EquipSetType>(r.SetClass)))}) {
+        text += piece.empty() ? "None" : piece;
+        text += '/';
+    }
+    return text;
+}
+
+OwnedEquipRecord GameDataManager::ParseOwnedEquip(const std::string& text) {
+    OwnedEquipRecord r;
+    if (text.empty()) return r;
+    const std::vector<std::string_view> p = RecordText::Split(text, '/');
+    auto at = [&](std::size_t i) { return i < p.size() ? p[i] : std::string_view(); };
+    ReadInto(r.Slot, RecordText::ParseInt(at(0)));
+    ReadInto(r.TableId, RecordText::ParseInt(at(1)));
+    ReadInto(r.Equipped, RecordText::ParseBool(at(2)));
+    ReadInto(r.Level, RecordText::ParseInt(at(3)));
+    if (auto g = PlayerDataEnums::ParseGradeType(at(4))) r.Grade = static_cast<int>(*g);
+    if (auto part = PlayerDataEnums::ParseEquipPartType(at(5))) r.Part = static_cast<int>(*part);
+    if (auto set = PlayerDataEnums::ParseEquipSetType(at(6))) r.SetClass = static_cast<int>(*set);
+    return r;
+}
+
+std::string GameDataManager::RecommendPackageToText(const CooldownTimerRecord& r) {
+    std::string text;
+    for (const std::string& piece : {RecordText::Int(r.PackageId), engine::Format::DateTimeText(r.Start),
+                                     RecordText::Int(r.Duration), RecordText::Bool(r.Bought)}) {
+        text += piece;
+        text += '|';
+    }
+    return text;
+}
+
+CooldownTimerRecord GameDataManager::ParseRecommendPackage(const std::string& text) {
+    CooldownTimerRecord r;
+    if (text.empty()) return r;
+    const std::vector<std::string_view> p = RecordText::Split(text, '|');
+    auto at = [&](std::size_t i) { return i < p.size() ? p[i] : std::string_view(); };
+    ReadInto(r.PackageId, RecordText::ParseInt(at(0)));
+    ReadInto(r.Start, engine::Format::ParseDateTimeText(at(1)));
+    ReadInto(r.Duration, RecordText::ParseInt(at(2)));
+    ReadInto(r.Bought, RecordText::ParseBool(at(3)));
+    return r;
+}
+
+void GameDataManager::SaveBattleRecord(std::shared_ptr<StageRunRecord> record) {
+    BattleRecord = std::move(record);
+    if (!BattleRecord) BattleRecord = std::make_shared<StageRunRecord>();
+    Save().Save(GetSaveKey(SaveKeyType::BATTLE_DATA), StageRunRecord::ToText(*BattleRecord));
+}
+
+void GameDataManager::SaveRecommendPackage(const CooldownTimerRecord& timer) {
+    Save().Save(GetRecommendPackageKey(static_cast<PackageType>(timer.PackageId)), RecommendPackageToText(timer));
+}
+
+void GameDataManager::SaveEquip(const OwnedEquipRecord& piece) {
+    Save().Save(GetEquipSlotKey(piece.Slot), OwnedEquipToText(piece));
+}
+
+void GameDataManager::SaveStageRecord(const StageClearRecord& record) {
+    Save().Save(GetStageRecordKey(record.StageIndex, record.Difficulty), StageRecordToText(record));
+}
+
+// --- the load step ---
+
+void GameDataManager::LoadAllSavedData() {
+    LoadPlainValues();
+    LoadRecommendPackages();
+    LoadBattleRecord();
+    LoadMissionBook();
+    LoadOwnedEquipment();
+    LoadUnlockLists();
+    LoadStageRecords();
+    LoadWeapons();
+    LoadPurchaseRecordsAndRedDots();
+    IsInitialized = true;
+}
+
+void GameDataManager::LoadPlainValues() {
+    engine::SaveFile& s = Save();
+    auto key = [this](SaveKeyType t) { return GetSaveKey(t); };
+
+    if (s.KeyExists(key(SaveKeyType::FIRSTLOGINDAY))) {
+        FirstLoginDay = s.Load<std::int32_t>(key(SaveKeyType::FIRSTLOGINDAY));
+    } else {
+        FirstLoginDay = Now().DayOfYear();
+        s.Save(key(SaveKeyType::FIRSTLOGINDAY), FirstLoginDay);
+    }
+    ReadInto(LastNoticeRecv, s.TryLoad<std::int32_t>(key(SaveKeyType::LASTNOTICERECV)));
+    ReadInto(NoticeStr, s.TryLoad<std::string>(key(SaveKeyType::NOTICESTR)));
+    ReadInto(AdFree, s.TryLoad<bool>(key(SaveKeyType::ADFREE)));
+
+    SetBgmMute(s.Load<bool>(key(SaveKeyType::BGM_MUTE), false));
+    SetSfxMute(s.Load<bool>(key(SaveKeyType::SFX_MUTE), false));
+    const DeviceGraphicsInfo& gpu = GraphicsInfo();
+    const bool strongDevice = gpu.GraphicsMemoryMB > 5000 && gpu.ComputeSubGroupSize > 63;
+    SetFps60(s.Load<bool>(key(SaveKeyType::FPS60), strongDevice));
+
+    Vibration = s.Load<bool>(key(SaveKeyType::VIBRATION), true);
+    CheckCoppa = s.Load<bool>(key(SaveKeyType::CHECKCOPPA), false);
+    LastLogin = s.Load<std::int32_t>(key(SaveKeyType::LASTLOGIN), -1);
+    ConsecutiveFailCnt = s.Load<std::int32_t>(key(SaveKeyType::CONSECUTIVEFAILCNT), 0);
+    NewUnlockByStageClearW = s.Load<std::string>(key(SaveKeyType::NEWUNLOCKBYSTAGECLEAR_W), std::string());
+    LastPurchaseDailyPackOnShop = s.Load<std::string>(key(SaveKeyType::LASTPURCHASEDAILYPACKONSHOP), std::string());
+    RecvFreeDict = s.Load<std::map<int, std::string>>(key(SaveKeyType::RECVFREE), {});
+    GoldCount = s.Load<std::int32_t>(key(SaveKeyType::GOLD), 0);
+    GemCount = s.Load<std::int32_t>(key(SaveKeyType::GEM), 0);
+    ChipCount = s.Load<std::int32_t>(key(SaveKeyType::CHIP), 0);
+    UnlockedStage = s.Load<std::int32_t>(key(SaveKeyType::UNLOCKED_STAGE), 1);
+    SelectPlayer = s.Load<std::int32_t>(key(SaveKeyType::SELECT_PLAYER), 1);
+    SelectPet = s.Load<std::int32_t>(key(SaveKeyType::SELECT_PET), -1);
+    AccessDaySum = s.Load<std::int32_t>(key(SaveKeyType::ACCESSDAYSUM), 0);
+    LastRecvAttendanceDate = s.Load<std::int32_t>(key(SaveKeyType::LASTRECVATTENDANCEDATE), -1);
+    EquippedWeapon = s.Load<std::int32_t>(key(SaveKeyType::EQWEAPON), 1);
+}
+
+// The daily shop pack's timer restarts at every load; its saved entry is never read.
+void GameDataManager::LoadRecommendPackages() {
+    RecommendPackageDict.emplace();
+    const auto daily = PackageType::ShopPack_Daily;
+    RecommendPackageDict->emplace(daily, CooldownTimerRecord(static_cast<int>(daily), Now(), 86400, false));
+    for (PackageType package : PlayerDataEnums::AllPackageTypes()) {
+        if (RecommendPackageDict->count(package) != 0) continue;
+        const std::string key = GetRecommendPackageKey(package);
+        if (!Save().KeyExists(key)) continue;
+        RecommendPackageDict->emplace(package, ParseRecommendPackage(Save().Load<std::string>(key)));
+    }
+}
+
+void GameDataManager::LoadBattleRecord() {
+    const std::string key = GetSaveKey(SaveKeyType::BATTLE_DATA);
+    if (Save().KeyExists(key)) {
+        BattleRecord = std::make_shared<StageRunRecord>(StageRunRecord::Parse(Save().Load<std::string>(key)));
+    } else {
+        BattleRecord = std::make_shared<StageRunRecord>();
+    }
+    BattleWeaponSkillLevels = BattleRecord->WeaponSkillLevels;
+    BattleActiveSkills = BattleRecord->ActiveSkills;
+    BattlePassiveSkills = BattleRecord->PassiveSkills;
+    if (!GameMainManager::HasInstance()) return;
+    GameMainManager* main = GameMainManager::Instance();
+    if (BattleRecord->IsValid()) {
+        main->CurrStage = BattleRecord->StageIndex;
+        main->CurrDifficulty = BattleRecord->Difficulty;
+    } else {
+        main->CurrStage = UnlockedStage;
+        main->CurrDifficulty = static_cast<int>(DifficultyType::Normal);
+    }
+}
+
+void GameDataManager::LoadMissionBook() {
+    MissionBookLink::SavedKeys keys;
+    keys.DailyStamp = GetSaveKey(SaveKeyType::MISSION_RECV_DAILY);
+    keys.WeeklyStamp = GetSaveKey(SaveKeyType::MISSION_RECV_WEEKLY);
+    keys.DailyMarks = GetMissionPointRewardKey(true);
+    keys.WeeklyMarks = GetMissionPointRewardKey(false);
+    keys.MissionKey = [this](int index) { return GetMissionKey(index); };
+    MissionBook = MissionBookLink::Load(Save(), keys, GetMissionRows());
+}
+
+void GameDataManager::AddMissionProgress(MissionType type, int amount) {
+    MissionBookLink::AddProgress(MissionBook.get(), static_cast<int>(type), amount);
+}
+
+// A damaged entry (no valid slot and id) is left in the save but not taken into the list.
+void GameDataManager::LoadOwnedEquipment() {
+    OwnedEquipList.clear();
+    for (int slot = 1; slot <= GameTuningConstants::MaxEquipmentCount; ++slot) {
+        const std::string key = GetEquipSlotKey(slot);
+        if (!Save().KeyExists(key)) continue;
+        auto piece = std::make_shared<OwnedEquipRecord>(ParseOwnedEquip(Save().Load<std::string>(key)));
+        if (!piece->IsValid()) {
+            engine::Log::Warning(kTag, "unreadable equipment entry at slot " + std::to_string(slot));
+            continue;
+        }
+        OwnedEquipList.push_back(std::move(piece));
+    }
+}
+
+void GameDataManager::LoadUnlockLists() {
+    const std::string playerKey = GetSaveKey(SaveKeyType::UNLOCKED_PLAYER);
+    if (Save().KeyExists(playerKey)) {
+        UnlockedPlayerList = Save().Load<std::vector<bool>>(playerKey);
+    } else {
+        UnlockedPlayerList.assign(12, false);
+        UnlockedPlayerList[0] = true;
+        Save().Save(playerKey, UnlockedPlayerList);
+    }
+    const std::string petKey = GetSaveKey(SaveKeyType::UNLOCKED_PET);
+    if (Save().KeyExists(petKey)) {
+        UnlockedPetList = Save().Load<std::vector<bool>>(petKey);
+    } else {
+        UnlockedPetList.assign(12, false);
+        Save().Save(petKey, UnlockedPetList);
+    }
+}
+
+void GameDataManager::LoadStageRecords() {
+    for (int difficulty : {static_cast<int>(DifficultyType::Normal), static_cast<int>(DifficultyType::Hard)}) {
+        std::map<int, StageClearRecord>& dict = *StageTableOf(difficulty);
+        dict.clear();
+        for (const Ostra79::TableStage& row : TableStage) {
+            const std::string key = GetStageRecordKey(row.STAGE_INDEX, difficulty);
+            StageClearRecord record(row.STAGE_INDEX, difficulty);
+            if (Save().KeyExists(key)) {
+                record = ParseStageRecord(Save().Load<std::string>(key));
+                record.StageIndex = row.STAGE_INDEX;
+                record.Difficulty = difficulty;
+            }
+            dict.emplace(row.STAGE_INDEX, record);
+        }
+    }
+}
+
+void GameDataManager::LoadWeapons() {
+    WeaponLevelDict.clear();
+    WeaponGradeDict.clear();
+    for (WeaponType type : PlayerDataEnums::AllWeaponTypes()) {
+        WeaponLevelDict[type] = Save().Load<std::int32_t>(GetWeaponLevelKey(type), type == WeaponType::Pistol ? 1 : 0);
+        WeaponGradeDict[type] = Save().Load<std::int32_t>(GetWeaponGradeKey(type), 1);
+    }
+}
+
+// Purchase counts and cleared red dots are read back, so that a restart neither forgets what was
+// bought (the VIP packages count it) nor shows a cleared red dot again.
+void GameDataManager::LoadPurchaseRecordsAndRedDots() {
+    for (const Ostra79::TableProduct& row : TableProduct) {
+        const std::string key = GetPurchaseRecordKey(row.ProductIndex);
+        if (!Save().KeyExists(key)) continue;
+        if (!PurchaseRecordDict) PurchaseRecordDict.emplace();
+        (*PurchaseRecordDict)[row.ProductIndex] = Save().Load<std::int32_t>(key);
+    }
+    for (PackageType package : PlayerDataEnums::AllPackageTypes()) {
+        const std::string key = GetShopPackRedDotKey(package);
+        if (!Save().KeyExists(key)) continue;
+        if (!ShopPackRedDotDict) ShopPackRedDotDict.emplace();
+        (*ShopPackRedDotDict)[package] = Save().Load<bool>(key);
+    }
+}
+
+// Removes the whole save file; a fresh, empty one takes its place for later saves.
+void GameDataManager::DeleteAllSavedData() {
+    Save().DeleteFile();
+    save_ = std::make_unique<engine::SaveFile>(DefaultSaveFilePath());
+}

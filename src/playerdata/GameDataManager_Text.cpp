@@ -1,0 +1,140 @@
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Clock.h"
+#include "engine/io/SaveFile.h"
+#include "engine/text/ArabicShaper.h"
+#include "playerdata/GameDataManager.h"
+
+namespace {
+
+void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
+    std::size_t pos = 0;
+    while ((pos = text.find(from, pos)) != std::string::npos) {
+        text.replace(pos, from.size(), to);
+        pos += to.size();
+    }
+}
+
+// Both escapes of a line break the text tables use: backslash-n, and n-backslash.
+void ReplaceLineBreakEscapes(std::string& text) {
+    ReplaceAll(text, "\\n", "\n");
+    ReplaceAll(text, "n\\", "\n");
+}
+
+bool IsArabicCodePoint(char32_t c) {
+    return (c >= 0x0600 && c <= 0x06FF) || (c >= 0x0750 && c <= 0x077F) || (c >= 0x08A0 && c <= 0x08FF) ||
+           (c >= 0xFB50 && c <= 0xFDFF) || (c >= 0xFE70 && c <= 0xFEFF);
+}
+
+bool HasArabicLetter(std::string_view text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        char32_t c = 0;
+        std::size_t len = 1;
+        if (b < 0x80) {
+            c = b;
+        } else if ((b >> 5) == 0x6) {
+            c = b & 0x1F;
+            len = 2;
+        } else if ((b >> 4) == 0xE) {
+            c = b & 0x0F;
+            len = 3;
+        } else if ((b >> 3) == 0x1E) {
+            c = b & 0x07;
+            len = 4;
+        }
+        if (i + len > text.size()) return false;
+        for (std::size_t k = 1; k < len; ++k) c = (c << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+        if (IsArabicCodePoint(c)) return true;
+        i += len;
+    }
+    return false;
+}
+
+template <class Table>
+const std::string* FindText(const Table& table, int index) {
+    const auto* row = table.Find(index);
+    return row ? &row->TXT_STR : nullptr;
+}
+
+}  // namespace
+
+std::string GameDataManager::GetText(int txtIdx, std::initializer_list<engine::FormatArg> args) const {
+    const std::string* stored = nullptr;
+    switch (static_cast<LanguageType>(Language)) {
+        case LanguageType::EN: stored = FindText(TableTxt_EN, txtIdx); break;
+        case LanguageType::KR: stored = FindText(TableTxt_KR, txtIdx); break;
+        case LanguageType::JP: stored = FindText(TableTxt_JP, txtIdx); break;
+        case LanguageType::AR: stored = FindText(TableTxt_AR, txtIdx); break;
+        case LanguageType::TH: stored = FindText(TableTxt_TH, txtIdx); break;
+        case LanguageType::VI: stored = FindText(TableTxt_VI, txtIdx); break;
+        case LanguageType::TR: stored = FindText(TableTxt_TR, txtIdx); break;
+        case LanguageType::HI: stored = FindText(TableTxt_HI, txtIdx); break;
+    }
+    std::string text = stored ? *stored : std::string();
+    ReplaceLineBreakEscapes(text);
+    // Texts 400 to 403 (the language names) are shaped whatever the language.
+    const bool shaped = Language == static_cast<int>(LanguageType::AR) || (txtIdx >= 400 && txtIdx <= 403);
+    if (shaped && HasArabicLetter(text)) text = engine::ArabicShaper::Shape(text);
+    if (text.empty()) return text;
+    ReplaceAll(text, "\\n", "\n");
+    ReplaceAll(text, "<color/>", "</color>");
+    // Texts looked up without arguments may hold braces of their own.
+    if (args.size() == 0) return text;
+    return engine::Format::Composite(text, args);
+}
+
+void GameDataManager::SetLanguage(int lang) {
+    Language = lang;
+    Save().Save(GetSaveKey(SaveKeyType::LANGUAGE), Language);
+}
+
+std::string GameDataManager::GetStatName(StatType stat) const {
+    switch (stat) {
+        case StatType::Atk: return GetText(1073);
+        case StatType::Hp: return GetText(1059);
+        case StatType::MoveSpeed: return GetText(1060);
+        case StatType::Critical: return GetText(1061);
+        case StatType::CriticalRate: return GetText(1062);
+        case StatType::Recovery: return GetText(1063);
+        case StatType::MeleeAtkBonus: return GetText(1064);
+        case StatType::RangeAtkBonus: return GetText(1065);
+        case StatType::SeEff: return GetText(1074);
+        case StatType::SeResist: return GetText(1075);
+        default: return {};
+    }
+}
+
+// The day of the notice is the day of the universal date, not the local one.
+bool GameDataManager::IsNoticeSeenToday() const { return LastNoticeRecv == engine::Clock::UtcNow().DayOfYear(); }
+
+void GameDataManager::SetLastNoticeRecv(int day) {
+    LastNoticeRecv = day;
+    Save().Save(GetSaveKey(SaveKeyType::LASTNOTICERECV), LastNoticeRecv);
+}
+
+void GameDataManager::SetNoticeStr(const std::string& text) {
+    NoticeStr = text;
+    Save().Save(GetSaveKey(SaveKeyType::NOTICESTR), NoticeStr);
+}
+
+// The notice is a JSON list of {"lang": LanguageType, "msg": text}; anything else gives "".
+std::string GameDataManager::GetNoticeStr(int lang) const {
+    if (NoticeStr.empty()) return {};
+    const nlohmann::json notice = nlohmann::json::parse(NoticeStr, nullptr, false);
+    if (notice.is_discarded() || !notice.is_array()) return {};
+    for (const nlohmann::json& entry : notice) {
+        if (!entry.is_object()) return {};
+        auto langIt = entry.find("lang");
+        if (langIt == entry.end() || !langIt->is_number_integer()) return {};
+        if (langIt->get<int>() != lang) continue;
+        auto msgIt = entry.find("msg");
+        if (msgIt == entry.end() || !msgIt->is_string()) return {};
+        std::string msg = msgIt->get<std::string>();
+        ReplaceLineBreakEscapes(msg);
+        return msg;
+    }
+    return {};
+}
+
+std::string GameDataManager::GetCurrentNoticeText() const { return GetNoticeStr(Language); }
