@@ -4,11 +4,21 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+
 namespace engine {
 
 TweenManager& TweenManager::Main() {
   static TweenManager instance;
   return instance;
+}
+
+void TweenManager::Install() {
+  static bool installed = false;
+  if (installed) return;
+  installed = true;
+  Engine::Instance().AddAfterUpdateHook([] { Main().Update(Time::deltaTime(), Time::unscaledDeltaTime()); });
 }
 
 Tween& TweenManager::Add(float duration, Tween::Capture capture, Tween::Apply apply) {

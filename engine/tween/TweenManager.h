@@ -39,6 +39,9 @@ class TweenManager {
 
   // The instance the engine updates every frame.
   static TweenManager& Main();
+  // Adds the engine hook that updates Main() after the scene's Update with the frame's scaled and
+  // unscaled times (once; later calls do nothing).
+  static void Install();
 
   // A tween of any value through a getter and a setter (int, float, glm vectors and colours).
   template <class T>

@@ -1,0 +1,68 @@
+#pragma once
+// A UI text: the string (with <color> tags when rich text is on), font, size, colour, alignment and
+// line spacing. Lines break at '\n' and, with wrapping on, between words that do not fit the width.
+// The renderer draws it; the layout (lines and their widths) is computed here so tests and layout
+// groups can read it without drawing.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/text/RichText.h"
+#include "engine/ui/Font.h"
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+
+class Text : public Graphic {
+ public:
+  struct Line {
+    std::vector<RichRun> runs;
+    int width = 0;
+  };
+
+  Text() { SetRaycastTarget(false); }
+  Text(const Text&) = default;
+
+  const std::string& text() const { return text_; }
+  void SetText(const std::string& text);
+  const std::shared_ptr<Font>& font() const { return font_; }
+  void SetFont(std::shared_ptr<Font> font);
+  int fontSize() const { return fontSize_; }
+  void SetFontSize(int size);
+  TextAnchor alignment() const { return alignment_; }
+  void SetAlignment(TextAnchor a) { alignment_ = a; }
+  float lineSpacing() const { return lineSpacing_; }
+  void SetLineSpacing(float s) { lineSpacing_ = s; }
+  bool supportRichText() const { return richText_; }
+  void SetSupportRichText(bool v) { richText_ = v; layoutValid_ = false; }
+  bool wrap() const { return wrap_; }
+  void SetWrap(bool v) { wrap_ = v; layoutValid_ = false; }
+
+  // Lines as drawn (colour runs per line), wrapped to the rectangle's width when wrapping is on.
+  const std::vector<Line>& Layout();
+  int LineHeight();
+  float preferredWidth();
+  float preferredHeight();
+
+  std::shared_ptr<Texture2D> mainTexture() const override { return Texture2D::White(); }
+
+ protected:
+  void OnPopulateMesh(VertexHelper& vh) override { vh.Clear(); }  // glyphs are drawn by the renderer
+
+ private:
+  std::string text_;
+  std::shared_ptr<Font> font_ = Font::Default();
+  int fontSize_ = 14;
+  TextAnchor alignment_ = TextAnchor::UpperLeft;
+  float lineSpacing_ = 1.0f;
+  bool richText_ = true;
+  bool wrap_ = true;
+  std::vector<Line> lines_;
+  bool layoutValid_ = false;
+  float layoutWidth_ = -1.0f;
+  Color layoutColor_;
+};
+
+}  // namespace engine
