@@ -59,9 +59,9 @@ inline bool ReadJsonValue(const nlohmann::json& value, std::string& out) {
 
 inline const char* KindName(FieldKind kind) {
     switch (kind) {
-        case FieldKind::Int: return "int";
-        case FieldKind::Float: return "float";
-        case FieldKind::String: return "string";
+        case FieldKind::Int: return "an int";
+        case FieldKind::Float: return "a float";
+        case FieldKind::String: return "a string";
     }
     return "?";
 }
@@ -108,7 +108,7 @@ bool RowFromJson(const nlohmann::json& value, Row& row, std::string& error, RowR
             }
         }
         if (!detail::ReadJsonValue(*it, member)) {
-            error = "field " + std::string(field.Name) + " is not a " + detail::KindName(field.Kind) + ": " + it->dump();
+            error = "field " + std::string(field.Name) + " is not " + detail::KindName(field.Kind) + ": " + it->dump();
             ok = false;
         }
     });

@@ -46,10 +46,18 @@ public:
         sheet_ = SheetNameOf<T>();
         line_ = loaded_.LineOf(sheet_, row.GetKey());
         index_ = row.GetKey();
+        fields_.clear();
+        ForEachField<T>([&](const auto& field) { fields_.push_back(field.Name); });
     }
 
     void Fault(std::string_view field, const std::string& message) {
-        diagnostics_.Add(sheet_, line_, 0, std::string(field) + " of row " + std::to_string(index_), message);
+        int column = 0;
+        for (std::size_t i = 0; i < fields_.size(); ++i) {
+            if (fields_[i] == field) {
+                column = static_cast<int>(i) + 1;
+            }
+        }
+        diagnostics_.Add(sheet_, line_, column, field, "row " + std::to_string(index_) + ": " + message);
     }
 
     // A row reference; 0 or less names no row.
@@ -169,6 +177,7 @@ private:
     std::string sheet_;
     int line_ = 0;
     int index_ = 0;
+    std::vector<std::string_view> fields_;
 };
 
 void CheckStages(Checker& c) {

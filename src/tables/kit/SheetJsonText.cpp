@@ -2,6 +2,8 @@
 
 #include <cctype>
 #include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <regex>
 
 namespace OstraKit {
@@ -121,7 +123,12 @@ std::string SheetJsonText::TsvToJson(std::string_view text) {
                 continue;
             }
             if (IsNumber(cell, number)) {
-                object[keys[i]] = number;
+                // Written as the shortest text of the value, so 1.0 is the number 1.
+                if (std::trunc(number) == number && std::fabs(number) < 9.0e15) {
+                    object[keys[i]] = static_cast<std::int64_t>(number);
+                } else {
+                    object[keys[i]] = number;
+                }
             } else if (Lower(cell) == "true" || Lower(cell) == "false") {
                 object[keys[i]] = Lower(cell) == "true" ? 1 : 0;
             } else {

@@ -125,9 +125,9 @@ TEST(TableRecords, StrictReadingRefusesWhatARowCannotHold) {
     const Case cases[] = {
         {"missing field", {{"LEVEL_INDEX", 3}}, "field EXP_FOR_LVUP is missing"},
         {"unknown field", {{"LEVEL_INDEX", 3}, {"EXP_FOR_LVUP", 1}, {"EXTRA", 1}}, "unknown field EXTRA"},
-        {"text in an int", {{"LEVEL_INDEX", "3"}, {"EXP_FOR_LVUP", 1}}, "field LEVEL_INDEX is not a int"},
-        {"fraction in an int", {{"LEVEL_INDEX", 3.5}, {"EXP_FOR_LVUP", 1}}, "field LEVEL_INDEX is not a int"},
-        {"int beyond 32 bits", {{"LEVEL_INDEX", 4294967296LL}, {"EXP_FOR_LVUP", 1}}, "field LEVEL_INDEX is not a int"},
+        {"text in an int", {{"LEVEL_INDEX", "3"}, {"EXP_FOR_LVUP", 1}}, "field LEVEL_INDEX is not an int"},
+        {"fraction in an int", {{"LEVEL_INDEX", 3.5}, {"EXP_FOR_LVUP", 1}}, "field LEVEL_INDEX is not an int"},
+        {"int beyond 32 bits", {{"LEVEL_INDEX", 4294967296LL}, {"EXP_FOR_LVUP", 1}}, "field LEVEL_INDEX is not an int"},
         {"text in a float", {{"LEVEL_INDEX", 3}, {"EXP_FOR_LVUP", "x"}}, "field EXP_FOR_LVUP is not a float"},
         {"not an object", nlohmann::json::array({3, 1}), "a row is not a JSON object"},
     };

@@ -1,0 +1,246 @@
+// The table generator: what it refuses in a sheet, and the data check across sheets.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "DataCheck.h"
+#include "SheetLoader.h"
+#include "TablesTestSupport.h"
+
+using namespace Ostra79;
+using tables_test::Fixtures;
+using tables_test::TempDir;
+
+namespace {
+
+template <class T>
+std::string SheetErrors(const std::string& sheetName, const std::string& text) {
+    tablegen::LoadedTables loaded;
+    tablegen::Diagnostics diagnostics;
+    const bool ok = tablegen::SheetLoader::LoadSheet<T>(tablegen::SheetFile::FromText(sheetName, text), loaded, diagnostics);
+    EXPECT_EQ(ok, diagnostics.Empty());
+    return diagnostics.Joined();
+}
+
+template <class T>
+std::string FixtureErrors(const std::string& fixture) {
+    return SheetErrors<T>(tablegen::SheetNameOf<T>(), tables_test::ReadText(Fixtures() / "rejects" / fixture));
+}
+
+// A copy of the complete fixture in a private folder, with some sheets replaced.
+class SheetFolder {
+public:
+    SheetFolder() { std::filesystem::copy(Fixtures() / "complete", dir_.Path()); }
+    void Replace(const std::string& sheet, const std::string& text) { tables_test::WriteText(dir_.Path() / sheet, text); }
+    std::string Path() const { return dir_.Path().string(); }
+
+private:
+    TempDir dir_;
+};
+
+std::string CheckErrors(const std::string& folder) {
+    tablegen::LoadedTables loaded;
+    tablegen::Diagnostics diagnostics;
+    if (tablegen::SheetLoader::LoadDirectory(folder, loaded, diagnostics)) {
+        tablegen::DataCheck::Run(loaded, diagnostics);
+    }
+    return diagnostics.Joined();
+}
+
+}  // namespace
+
+TEST(TablegenSheets, EachRejectionNamesSheetLineAndColumn) {
+    struct Case {
+        const char* fixture;
+        std::string errors;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"bad_int.tsv", FixtureErrors<TableLevel>("bad_int.tsv"),
+         "TableLevel.tsv: line 3, column 1 (LEVEL_INDEX): '2x' is not an int\n"},
+        {"bad_float.tsv", FixtureErrors<TableLevel>("bad_float.tsv"),
+         "TableLevel.tsv: line 3, column 2 (EXP_FOR_LVUP): 'abc' is not a float\n"},
+        {"duplicate.tsv", FixtureErrors<TableLevel>("duplicate.tsv"),
+         "TableLevel.tsv: line 6, column 1 (LEVEL_INDEX): index 1 is already used on line 3 "
+         "([TableLevelManager] 이미 정의된 ID:1 입니다.)\n"},
+        {"header.tsv", FixtureErrors<TableLevel>("header.tsv"),
+         "TableLevel.tsv: line 1, column 2 (EXP_FOR_LVUP): the header names 'EXP_FOR_LVUPP' here\n"},
+        {"cell_count.tsv", FixtureErrors<TableLevel>("cell_count.tsv"), "TableLevel.tsv: line 2: the row has 3 cells, the header 2\n"},
+        {"too_long.tsv", FixtureErrors<TableEnemy>("too_long.tsv"),
+         "TableEnemy.tsv: line 2, column 2 (PREFAB_NAME): 'Enemy_XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX' is 62 "
+         "bytes long, at most 61 fit\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fixture);
+        EXPECT_EQ(c.errors, c.expected);
+    }
+}
+
+TEST(TablegenSheets, CellSyntaxOfEachFieldType) {
+    struct Case {
+        const char* cell;
+        bool isInt;
+        bool isFloat;
+    };
+    const Case cases[] = {
+        {"0", true, true},     {"-12", true, true},   {"2147483647", true, true}, {"2147483648", false, true},
+        {"+1", false, false},  {" 1", false, false},  {"1 ", false, false},       {"1,5", false, false},
+        {"1.5", false, true},  {"-0.25", false, true}, {".5", false, true},       {"5.", false, true},
+        {"1e-3", false, true}, {"1e", false, false},  {"inf", false, false},      {"nan", false, false},
+        {"0x10", false, false}, {"1e39", false, false}, {"-", false, false},      {"abc", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cell);
+        EXPECT_EQ(tablegen::SheetCell::ParseInt(c.cell).has_value(), c.isInt);
+        EXPECT_EQ(tablegen::SheetCell::ParseFloat(c.cell).has_value(), c.isFloat);
+    }
+    EXPECT_EQ(tablegen::SheetCell::ParseInt(""), 0);
+    EXPECT_EQ(tablegen::SheetCell::ParseFloat(""), 0.0f);
+    EXPECT_EQ(tablegen::SheetCell::ParseFloat("0.1"), 0.1f);
+    EXPECT_TRUE(tablegen::SheetCell::IsValidUtf8("स्तर 10 — ステージ"));
+    EXPECT_FALSE(tablegen::SheetCell::IsValidUtf8("\xC3"));
+    EXPECT_FALSE(tablegen::SheetCell::IsValidUtf8("\xC0\xAF"));
+    EXPECT_FALSE(tablegen::SheetCell::IsValidUtf8("\xED\xA0\x80"));
+}
+
+TEST(TablegenSheets, EmptyCellsKeepTheirColumnAndTextsStayAsWritten) {
+    const std::string header = "ACTIVE_SKILL_INDEX\tCONN_TYPE\tSKILL_LEVEL\tCOOLTIME\tDURATION\tSKILL_NAME_IDX\tSKILL_VALUE\t"
+                               "SKILL_DESC_IDX\tUI_DESC_IDX\n";
+    tablegen::LoadedTables loaded;
+    tablegen::Diagnostics diagnostics;
+    ASSERT_TRUE(tablegen::SheetLoader::LoadSheet<TableActiveSkill>(
+        tablegen::SheetFile::FromText("TableActiveSkill.tsv", "\xEF\xBB\xBF" + header + "101001\t\t1\t\t2.5\t\t 3/4 \t9\t10\r\n"),
+        loaded, diagnostics))
+        << diagnostics.Joined();
+    const TableActiveSkill* row = loaded.Tables.Get<TableActiveSkill>().Find(101001);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->CONN_TYPE, 0);
+    EXPECT_EQ(row->COOLTIME, 0.0f);
+    EXPECT_EQ(row->DURATION, 2.5f);
+    EXPECT_EQ(row->SKILL_VALUE, " 3/4 ");
+    EXPECT_EQ(row->SKILL_DESC_IDX, 9);
+    EXPECT_EQ(row->UI_DESC_IDX, 10);
+    EXPECT_EQ(loaded.LineOf("TableActiveSkill.tsv", 101001), 2);
+}
+
+TEST(TablegenSheets, FixedStringsFitToTheByte) {
+    auto enemy = [](const std::string& prefab, const std::string& pattern, const std::string& cool) {
+        std::string row = "1\t" + prefab;
+        for (int i = 0; i < 24; ++i) {
+            row += "\t0";
+        }
+        return "ENEMY_INDEX\tPREFAB_NAME\tENEMY_SIZE\tGRADE\tATTACK_TYPE\tEXP_TYPE\tREWARD_IDX\tATK\tHP\tMOVE_SPEED\tATK_RANGE\t"
+               "ATK_DELAY\tMUL_ATK_BULLET\tBULLET_SPEED\tBULLET_TYPE\tBULLET_SCALE\tBULLET_HITBOX_RADIUS\tBULLET_SE_TIME\t"
+               "BULLET_SE_VALUE\tMUL_ATK_RUSH\tRUSH_DIST\tRUSH_SPEED\tRUSH_DELAY\tMUL_ATK_BOMB\tBOMB_CNTDOWN\tBOMB_RANGE\t"
+               "BOSS_PATTERN\tBOSS_PATTERN_COOL\n" +
+               row + "\t" + pattern + "\t" + cool + "\n";
+    };
+    const std::string pattern29 = "1/2/3/4/1/2/3/4/1/2/3/4/1/2/3";  // 29 bytes
+    const std::string cool61(61, '1');
+    // Eleven two-byte letters and 39 more bytes: 61 bytes, though only 50 characters.
+    std::string prefab61;
+    for (int i = 0; i < 11; ++i) {
+        prefab61 += "é";
+    }
+    prefab61 += std::string(39, 'a');
+    ASSERT_EQ(prefab61.size(), 61u);
+    EXPECT_EQ(SheetErrors<TableEnemy>("TableEnemy.tsv", enemy(prefab61, pattern29, cool61)), "");
+    EXPECT_NE(SheetErrors<TableEnemy>("TableEnemy.tsv", enemy(prefab61 + "a", pattern29, cool61))
+                  .find("line 2, column 2 (PREFAB_NAME)"),
+              std::string::npos);
+    EXPECT_NE(SheetErrors<TableEnemy>("TableEnemy.tsv", enemy("Boss_1", pattern29 + "/", cool61))
+                  .find("line 2, column 27 (BOSS_PATTERN): '1/2/3/4/1/2/3/4/1/2/3/4/1/2/3/' is 30 bytes long, at most 29 fit"),
+              std::string::npos);
+    EXPECT_NE(SheetErrors<TableEnemy>("TableEnemy.tsv", enemy("Boss_1", "1", cool61 + "1")).find("line 2, column 28 (BOSS_PATTERN_COOL)"),
+              std::string::npos);
+}
+
+TEST(TablegenSheets, HeaderMustListTheRecordFieldsExactly) {
+    EXPECT_EQ(SheetErrors<TableLevel>("TableLevel.tsv", ""), "TableLevel.tsv: the sheet is empty: no header line\n");
+    EXPECT_EQ(SheetErrors<TableLevel>("TableLevel.tsv", "LEVEL_INDEX\n1\n"),
+              "TableLevel.tsv: line 1, column 2 (EXP_FOR_LVUP): the header lacks this field\n");
+    EXPECT_EQ(SheetErrors<TableLevel>("TableLevel.tsv", "LEVEL_INDEX\tEXP_FOR_LVUP\tNOTE\n"),
+              "TableLevel.tsv: line 1, column 3 (NOTE): the header has a column that TableLevel does not have\n");
+    EXPECT_EQ(SheetErrors<TableLevel>("TableLevel.tsv", "EXP_FOR_LVUP\tLEVEL_INDEX\n"),
+              "TableLevel.tsv: line 1, column 1 (LEVEL_INDEX): the header names 'EXP_FOR_LVUP' here\n"
+              "TableLevel.tsv: line 1, column 2 (EXP_FOR_LVUP): the header names 'LEVEL_INDEX' here\n");
+}
+
+TEST(TablegenSheets, AFolderWithoutEverySheetOrWithoutConfigurationRowOneIsRefused) {
+    SheetFolder folder;
+    std::filesystem::remove(std::filesystem::path(folder.Path()) / "TableMigration.tsv");
+    EXPECT_EQ(tablegen::SheetLoader::MissingSheets(folder.Path()), std::vector<std::string>{"TableMigration.tsv"});
+    EXPECT_NE(CheckErrors(folder.Path()).find("TableMigration.tsv: the sheet is missing"), std::string::npos);
+
+    SheetFolder noRowOne;
+    std::string config = tables_test::ReadText(Fixtures() / "complete/TableConfig.tsv");
+    config.replace(config.find("\n1\t") + 1, 1, "2");
+    noRowOne.Replace("TableConfig.tsv", config);
+    EXPECT_EQ(CheckErrors(noRowOne.Path()), "TableConfig.tsv: the configuration needs its row 1\n");
+}
+
+TEST(TablegenCheck, TheCompleteFixturePasses) { EXPECT_EQ(CheckErrors((Fixtures() / "complete").string()), ""); }
+
+TEST(TablegenCheck, ADanglingReferenceFailsNamingWhereItStands) {
+    SheetFolder folder;
+    folder.Replace("TableStage.tsv", tables_test::ReadText(Fixtures() / "dangling/TableStage.tsv"));
+    EXPECT_EQ(CheckErrors(folder.Path()),
+              "TableStage.tsv: line 2, column 17 (SPAWN_PERIOD_LIST): row 1: 9 is not a row of TableSpawnPeriod\n");
+}
+
+TEST(TablegenCheck, FaultsAcrossTables) {
+    struct Case {
+        const char* what;
+        const char* sheet;
+        const char* from;
+        const char* to;
+        const char* expected;
+    };
+    // Each case edits one line of one fixture sheet, or adds one.
+    const Case cases[] = {
+        {"text in one language only", "TableTxt_EN.tsv", "", "4\tExtra\n",
+         "TableTxt_EN.tsv: line 5, column 1 (TXT_INDEX): row 4: text 4 is missing from TableTxt_KR, TableTxt_JP, TableTxt_AR, "
+         "TableTxt_TH, TableTxt_VI, TableTxt_TR, TableTxt_HI\n"},
+        {"name that is no text", "TablePlayer.tsv", "\t0\t0\t0\t1\t2\t0", "\t0\t0\t0\t9\t2\t0",
+         "TablePlayer.tsv: line 2, column 13 (NICKNAME_IDX): row 1: text 9 is missing from TableTxt_EN, TableTxt_KR, "
+         "TableTxt_JP, TableTxt_AR, TableTxt_TH, TableTxt_VI, TableTxt_TR, TableTxt_HI\n"},
+        {"enemy count list of another length", "TableSpawnPeriod.tsv", "\t1\t5\t3\t50\t", "\t1\t5/5\t3\t50\t",
+         "TableSpawnPeriod.tsv: line 2, column 9 (SPAWN_ENEMY_CNT): row 1: has 2 entries above 0 for the 1 of SPAWN_ENEMY_LIST\n"},
+        {"zero count", "TableSpawnPeriod.tsv", "\t1\t5\t3\t50\t", "\t1\t0\t3\t50\t",
+         "TableSpawnPeriod.tsv: line 2, column 9 (SPAWN_ENEMY_CNT): row 1: entry '0' of '0' is not an int above 0\n"
+         "TableSpawnPeriod.tsv: line 2, column 9 (SPAWN_ENEMY_CNT): row 1: has 0 entries above 0 for the 1 of SPAWN_ENEMY_LIST\n"},
+        {"unknown boss", "TableSpawnPeriod.tsv", "\t1\t2\t1\t3\t", "\t1\t8\t1\t3\t",
+         "TableSpawnPeriod.tsv: line 3, column 7 (BOSS_ENEMY_IDX): row 2: 8 is not a row of TableEnemy\n"},
+        {"unparsable float list", "TableEnemy.tsv", "\t1/2/3\t2/2/3", "\t1/2/3\t2/x/3",
+         "TableEnemy.tsv: line 3, column 28 (BOSS_PATTERN_COOL): row 2: entry 'x' of '2/x/3' is not a number\n"},
+        {"equipment box of item rewards", "TableProduct.tsv", "\t1\t2\t3\t2\t", "\t1\t2\t3\t1\t",
+         "TableProduct.tsv: line 2, column 16 (RewardIndex): row 1: reward set 1 of an equipment box is not of category "
+         "Equipment\n"},
+        {"five grade chances", "TableMissionPointReward.tsv", "40/30/15/10/4/1", "40/30/15/10/5",
+         "TableMissionPointReward.tsv: line 2, column 7 (EQ_GRADE_CHANCE): row 1: an equipment box needs six grade chances, "
+         "'40/30/15/10/5' has 5\n"},
+        {"reward of equipment that does not exist", "TableReward.tsv", "\t1001001\t0\t1\t1001001\t1",
+         "\t1001001\t0\t1\t1002001\t1",
+         "TableReward.tsv: line 3, column 9 (PICK_ITEM_IDX): row 2: 1002001 is not a row of TableEquipment\n"},
+        {"weapon index off its structure", "TableWeapon.tsv", "101002\t1\t1", "101003\t1\t1",
+         "TableWeapon.tsv: line 3, column 1 (WEAPON_INDEX): row 101003: is not 100000 + WEAPON_TYPE x 1000 + LEVEL\n"},
+        {"pet without its revival skill", "TablePet.tsv", "\t104001", "\t104002",
+         "TablePet.tsv: line 2, column 9 (REVIVE_SKILL_IDX): row 1: 104002 is not a row of TablePetSkill\n"},
+        {"two save keys alike", "TableSaveKey.tsv", "2\tGOLD", "2\tUSER_ID",
+         "TableSaveKey.tsv: line 3, column 2 (KEY): row 2: 'USER_ID' is the key of another row too\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SheetFolder folder;
+        std::string text = tables_test::ReadText(Fixtures() / "complete" / c.sheet);
+        if (std::string(c.from).empty()) {
+            text += c.to;
+        } else {
+            const auto at = text.find(c.from);
+            ASSERT_NE(at, std::string::npos);
+            text.replace(at, std::string(c.from).size(), c.to);
+        }
+        folder.Replace(c.sheet, text);
+        EXPECT_EQ(CheckErrors(folder.Path()), c.expected);
+    }
+}
