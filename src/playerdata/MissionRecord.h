@@ -24,7 +24,8 @@ public:
     std::int32_t Progress = 0;
 
     MissionRecord() = default;
-    // A fresh mission of the row; a gold reward is scaled by `factor`, halves rounding to even.
+    // A fresh mission of the row; the row's reward type becomes the goods paid (Gem, Gold, Chip), and
+    // a gold reward is scaled by `factor`, halves rounding to even.
     MissionRecord(const Ostra79::TableMission& row, float factor);
 
     // Progress as shown: a DailyMissionClear mission counts the claimed daily missions of the
