@@ -1,0 +1,312 @@
+#pragma once
+// A small table set written as the table file into a private temporary folder, a save file beside
+// it, and the player data manager created on them (again, for a restart).
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "engine/core/Application.h"
+#include "engine/core/Clock.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "playerdata/GameDataManager.h"
+#include "playerdata/PlayerDataEnums.h"
+#include "tables/TableFile.h"
+#include "tables/TableSet.h"
+
+namespace playerdata_test {
+
+// Key text of a saved value: its enumeration name, with the places of a pattern key.
+inline std::string KeyText(int v) {
+    static const char* names[] = {"None", "SAVEFILE", "UID", "LANGUAGE", "HASMIGRATIONONREMOVESERVER", "FIRSTLOGINDAY",
+                                  "LASTNOTICERECV", "NOTICESTR", "BGM_MUTE", "SFX_MUTE", "FPS60", "VIBRATION",
+                                  "CHECKCOPPA", "LASTLOGIN", "CONSECUTIVEFAILCNT", "NEWUNLOCKBYSTAGECLEAR_W",
+                                  "LASTPURCHASEDAILYPACKONSHOP", "CHTYPE", "CHID", "BATTLE_DATA", "RECVFREE", "GOLD",
+                                  "GEM", "CHIP", "UNLOCKED_STAGE", "SELECT_PLAYER", "SELECT_PET", "ACCESSDAYSUM",
+                                  "LASTRECVATTENDANCEDATE", "EQWEAPON", "MISSION_RECV_DAILY", "MISSION_RECV_WEEKLY",
+                                  "UNLOCKED_PLAYER", "UNLOCKED_PET", "FMT_MISSION", "FMT_MISSIONPOINTREWARD",
+                                  "FMT_EQLIST", "FMT_STAGE_RECORD", "FMT_WLEVEL", "FMT_WGRADE", "FMT_PURCHASELIST",
+                                  "FMT_SHOPPACKREDDOT", "FMT_RECOMMPACK", "ADFREE"};
+    std::string key = names[v];
+    if (v == static_cast<int>(SaveKeyType::FMT_STAGE_RECORD)) return key + "_{0}_{1}";
+    if (v >= static_cast<int>(SaveKeyType::FMT_MISSION) && v <= static_cast<int>(SaveKeyType::FMT_RECOMMPACK)) {
+        return key + "_{0}";
+    }
+    return key;
+}
+
+template <class Row>
+void Put(Ostra79::TableSet& set, const Row& row) {
+    set.Get<Row>().Add(row.GetKey(), row);
+}
+
+// Tables small enough to compute results by hand.
+inline Ostra79::TableSet MakeFixtureTables() {
+    Ostra79::TableSet set;
+    for (int v = 1; v < SaveKeyTypeCount; ++v) {
+        Ostra79::TableSaveKey row;
+        row.SAVE_KEY_INDEX = v;
+        row.KEY = KeyText(v);
+        Put(set, row);
+    }
+    Ostra79::TableConfig config;
+    config.CONFIG_INDEX = 1;
+    config.MAX_LV_WEAPON = "10/20/30";
+    config.MAX_LV_EQUIPMENT = "5/10/15/20";
+    config.MAX_LV_SKILL_HP_RECOVER = 0.3f;
+    Put(set, config);
+
+    for (int i = 1; i <= 3; ++i) {
+        Ostra79::TableStage stage;
+        stage.STAGE_INDEX = i;
+        stage.STAGE_THEME = 2;
+        stage.INITIAL_MAP_BLOCK = "1/x/3";
+        stage.SPAWN_PERIOD_LIST = "3/0/5";
+        stage.GOLD_VAR = 1.0f + 0.5f * static_cast<float>(i - 1);
+        Put(set, stage);
+    }
+    Ostra79::TableSpawnPeriod period;
+    period.SPAWN_PERIOD_INDEX = 3;
+    Put(set, period);
+
+    Ostra79::TablePlayer player;
+    player.PLAYER_INDEX = 1;
+    player.ATK = 10;
+    player.HP = 100;
+    player.SPEED = 5;
+    player.CRI = 1.5f;
+    player.CRI_RATE = 0.1f;
+    player.RECOVERY = 2;
+    player.STATUS_EFF = 0.5f;
+    player.RESIST_STATUS_EFF = 0.25f;
+    player.MELEE_ATK_BONUS = 0.2f;
+    player.RANGE_ATK_BONUS = 0.3f;
+    Put(set, player);
+
+    // Pistol levels 1..3 and Katana level 1.
+    for (int level = 1; level <= 3; ++level) {
+        Ostra79::TableWeapon weapon;
+        weapon.WEAPON_INDEX = 101000 + level;
+        weapon.WEAPON_TYPE = 1;
+        weapon.LEVEL = level;
+        weapon.ATK = 15.0f + static_cast<float>(level - 1);
+        Put(set, weapon);
+    }
+    Ostra79::TableWeapon katana;
+    katana.WEAPON_INDEX = 102001;
+    katana.WEAPON_TYPE = 2;
+    katana.LEVEL = 1;
+    katana.ATK = 30;
+    Put(set, katana);
+
+    // Weapon skills: Pistol tiers 1..3, levels 1..5; grade-up prices on the level-1 rows.
+    for (int tier = 1; tier <= 3; ++tier) {
+        for (int level = 1; level <= 5; ++level) {
+            Ostra79::TableWeaponSkill ws;
+            ws.WEAPON_SKILL_INDEX = 101000 + tier * 100 + level;
+            ws.WEAPON_TYPE = 1;
+            ws.SKILL_GRADE = tier;
+            ws.SKILL_LEVEL = level;
+            ws.CONN_TYPE = level == 1 ? 0 : (level == 5 ? 2 : 1);
+            ws.CHIP_PRICE = level == 1 ? 50 * tier : 0;
+            Put(set, ws);
+        }
+    }
+    // Active skills kinds 1..8 and passive kinds 1..7, levels 1..5.
+    for (int kind = 1; kind <= 8; ++kind) {
+        for (int level = 1; level <= 5; ++level) {
+            Ostra79::TableActiveSkill as;
+            as.ACTIVE_SKILL_INDEX = 100000 + kind * 1000 + level;
+            as.SKILL_LEVEL = level;
+            as.CONN_TYPE = level == 1 ? 0 : (level == 5 ? 2 : 1);
+            Put(set, as);
+        }
+    }
+    for (int kind = 1; kind <= 7; ++kind) {
+        for (int level = 1; level <= 5; ++level) {
+            Ostra79::TablePassiveSkill ps;
+            ps.PASSIVE_SKILL_INDEX = 200000 + kind * 1000 + level;
+            ps.SKILL_LEVEL = level;
+            ps.CONN_TYPE = level == 1 ? 0 : (level == 5 ? 2 : 1);
+            ps.SKILL_VALUE = 0.1f * static_cast<float>(level);
+            Put(set, ps);
+        }
+    }
+
+    // Equipment: Head/Leather (1001001..1001003, the last one ends its chain), Armor/Bio 2003005,
+    // Head/Metal 1002001.
+    for (int level = 1; level <= 3; ++level) {
+        Ostra79::TableEquipment eq;
+        eq.EQ_INDEX = 1001000 + level;
+        eq.LEVEL = level;
+        eq.CONN_TYPE = level == 3 ? 2 : (level == 1 ? 0 : 1);
+        eq.STAT_TYPE_1 = 2;  // Hp
+        eq.STAT_VALUE_1 = 50;
+        eq.STAT_TYPE_2 = 1;  // Atk
+        eq.STAT_VALUE_2 = 0;
+        Put(set, eq);
+    }
+    Ostra79::TableEquipment armor;
+    armor.EQ_INDEX = 2003005;
+    armor.LEVEL = 5;
+    armor.CONN_TYPE = 1;
+    armor.STAT_TYPE_1 = 2;  // Hp
+    armor.STAT_VALUE_1 = 50;
+    armor.STAT_TYPE_2 = 4;  // Critical
+    armor.STAT_VALUE_2 = 0.5f;
+    Put(set, armor);
+    Ostra79::TableEquipment metalHead;
+    metalHead.EQ_INDEX = 1002001;
+    metalHead.LEVEL = 1;
+    metalHead.STAT_TYPE_1 = 1;  // Atk
+    metalHead.STAT_VALUE_1 = 5;
+    Put(set, metalHead);
+
+    Ostra79::TableEquipmentSpcStat spc;
+    spc.EQ_STAT_INDEX = 1;
+    spc.EQ_GRADE = 1;
+    spc.STAT_LEATHER = 0.125f;
+    spc.DESC_LEATHER = 900;
+    spc.STAT_METAL = 0.375f;
+    spc.DESC_METAL = 901;
+    spc.STAT_BIO = 2.5f;
+    spc.DESC_BIO = 902;
+    Put(set, spc);
+
+    // Items and rewards.
+    auto item = [&](int index, int type, int count) {
+        Ostra79::TableItem row;
+        row.ITEM_INDEX = index;
+        row.ITEM_TYPE = type;
+        row.ITEM_COUNT = count;
+        Put(set, row);
+    };
+    item(7, 1, 5);   // gold 5
+    item(8, 1, 3);   // gold 3
+    item(9, 2, 5);   // gem 5
+    item(10, 3, 4);  // chip 4
+    auto reward = [&](int index, int category, const char* fixed, int minPick, int maxPick, const char* ids,
+                      const char* weights) {
+        Ostra79::TableReward row;
+        row.REWARD_INDEX = index;
+        row.REWARD_CATEGORY = category;
+        row.FIXED_ITEM_IDX = fixed;
+        row.MIN_PICK_CNT = minPick;
+        row.MAX_PICK_CNT = maxPick;
+        row.PICK_ITEM_IDX = ids;
+        row.PICK_ITEM_CHANCE = weights;
+        Put(set, row);
+    };
+    reward(1, 1, "7/8", 2, 2, "9/10", "50/50");
+    reward(2, 3, "1001001", 0, 2, "2003005", "10");
+    reward(3, 1, "7/8/9", 0, 0, "", "");
+
+    // Products: a free-per-day and a free-per-time product, some packages.
+    auto product = [&](int index, int priceType, int price, int saleLimit) {
+        Ostra79::TableProduct row;
+        row.ProductIndex = index;
+        row.PriceType = priceType;
+        row.Price = price;
+        row.SaleLimitTime = saleLimit;
+        Put(set, row);
+    };
+    product(10, 1, 0, 0);
+    product(11, 2, 3600, 0);
+    product(5001, 4, 0, 3600);
+    product(5002, 4, 0, 3600);
+    product(5005, 4, 0, 3600);
+    product(5010, 4, 0, 86400);
+    product(5013, 4, 0, 3600);
+
+    // Texts: English, Korean, Arabic.
+    auto en = [&](int index, const std::string& text) {
+        Ostra79::TableTxt_EN row;
+        row.TXT_INDEX = index;
+        row.TXT_STR = text;
+        Put(set, row);
+    };
+    en(1, "Line\\nbreak");
+    en(2, "Line n\\break");
+    en(3, "Kills {0}");
+    en(4, "Red <color=#ff0000>text<color/>");
+    en(401, "\xd8\xb9\xd8\xb1\xd8\xa8\xd9\x8a");  // Arabic letters
+    en(404, "\xd8\xb9\xd8\xb1\xd8\xa8\xd9\x8a");
+    en(900, "Leather {0}s {1}%");
+    en(901, "Metal {0}% {1}%");
+    en(902, "Bio {0}");
+    Ostra79::TableTxt_KR kr;
+    kr.TXT_INDEX = 3;
+    kr.TXT_STR = "\xed\x82\xac {0}";
+    Put(set, kr);
+    Ostra79::TableTxt_AR ar;
+    ar.TXT_INDEX = 5;
+    ar.TXT_STR = "Plain latin";
+    Put(set, ar);
+    ar.TXT_INDEX = 6;
+    ar.TXT_STR = "\xd8\xb9\xd8\xb1\xd8\xa8\xd9\x8a";
+    Put(set, ar);
+    return set;
+}
+
+// A private folder with the table file and the save file; the manager is made on them.
+class GameDataTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        static std::atomic<int> counter{0};
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = "ostra79_playerdata_" + std::to_string(::getpid()) + "_" + std::to_string(counter++) + "_" +
+                           info->name();
+        for (char& c : name) {
+            if (c == '/') c = '_';
+        }
+        dir_ = std::filesystem::temp_directory_path() / name;
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_ / "resources");
+        engine::Application::Reset();
+        engine::Application::SetResourcesPath((dir_ / "resources").string());
+        engine::Application::SetPersistentDataPath((dir_ / "data").string());
+        engine::Application::SetSystemLanguage(engine::SystemLanguage::English);
+        GameDataManager::SetSaveFilePath((dir_ / "save.db").string());
+        GameDataManager::SetDeviceGraphicsInfo({});
+        engine::Clock::SetFixed(engine::DateTime(2026, 3, 10, 12, 0, 0));
+        engine::Random::InitState(12345);
+        WriteTables(MakeFixtureTables());
+    }
+
+    void TearDown() override {
+        engine::Scene::Clear();
+        GameDataManager::SetSaveFilePath("");
+        engine::Clock::Reset();
+        engine::Application::Reset();
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+    }
+
+    void WriteTables(const Ostra79::TableSet& set) {
+        std::filesystem::create_directories(dir_ / "resources" / "tables");
+        std::string error;
+        ASSERT_TRUE(Ostra79::TableFile::Save(Ostra79::TableFile::DefaultPath(), set, error)) << error;
+    }
+
+    // A new manager on the same files (the scene's old one removed first), created only.
+    GameDataManager* Create() {
+        engine::Scene::Clear();
+        engine::GameObject* object = engine::Scene::CreateGameObject("GameDataManager");
+        return object->AddComponent<GameDataManager>();
+    }
+    // Created and loaded, as start-up leaves it.
+    GameDataManager* Start() {
+        GameDataManager* data = Create();
+        data->LoadAllSavedData();
+        return data;
+    }
+
+    std::filesystem::path dir_;
+};
+
+}  // namespace playerdata_test
