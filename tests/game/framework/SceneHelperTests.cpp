@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/core/Application.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "framework/CDeviceManager.h"
+#include "framework/CommonExtensionUtil.h"
+#include "framework/FPS_Check.h"
+
+namespace {
+
+using C = CommonExtensionUtil;
+
+class SceneHelpers : public ::testing::Test {
+protected:
+    void SetUp() override { engine::Scene::Clear(); }
+    void TearDown() override { engine::Scene::Clear(); }
+};
+
+TEST_F(SceneHelpers, SetWorldScaleDividesByTheParentWorldScale) {
+    engine::GameObject* parent = engine::GameObject::Create("Parent");
+    parent->transform()->SetLocalScale({2.0f, 4.0f, 0.5f});
+    engine::GameObject* child = engine::Scene::CreateGameObject("Child", parent->transform());
+    C::SetWorldScale(child->transform(), 2.0f);
+    EXPECT_EQ(child->transform()->localScale(), glm::vec3(1.0f, 0.5f, 4.0f));
+    engine::GameObject* root = engine::GameObject::Create("Root");
+    C::SetWorldScale(root->transform(), 2.0f);
+    EXPECT_EQ(root->transform()->localScale(), glm::vec3(2.0f));
+    C::SetWorldScale(static_cast<engine::Transform*>(nullptr), 2.0f);  // nothing happens
+}
+
+TEST_F(SceneHelpers, HierarchySearchesAndPaths) {
+    engine::GameObject* root = engine::GameObject::Create("Root");
+    engine::GameObject* a = engine::Scene::CreateGameObject("A", root->transform());
+    engine::GameObject* a1 = engine::Scene::CreateGameObject("Target", a->transform());
+    engine::GameObject* b = engine::Scene::CreateGameObject("Target", root->transform());
+    // Depth first: A's subtree before the next sibling.
+    EXPECT_EQ(C::FindChildRecursive(root->transform(), "Target"), a1->transform());
+    EXPECT_EQ(C::FindChildRecursive(a1->transform(), "Target"), nullptr);
+    EXPECT_EQ(C::GetHierarchyPath(a1), "/Root/A/Target");
+    EXPECT_TRUE(C::IsSelfOrDescendantOf(a1->transform(), root->transform()));
+    EXPECT_TRUE(C::IsSelfOrDescendantOf(a->transform(), a->transform()));
+    EXPECT_FALSE(C::IsSelfOrDescendantOf(b->transform(), a->transform()));
+    C::SetLayerRecursively(root, 5);
+    EXPECT_EQ(a1->layer(), 5);
+    EXPECT_EQ(b->layer(), 5);
+    C::DestroyAllChildren(root->transform());
+    EXPECT_EQ(root->transform()->childCount(), 0);
+    EXPECT_TRUE(a1->isDestroyed());
+}
+
+TEST(VectorHelpers, ConversionsCopyComponentsBitForBit) {
+    const glm::vec3 v{0.1f, -3.3e-38f, 1e30f};
+    const glm::vec3 back = C::ToVector3(C::ToFloat3(v));
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(std::bit_cast<std::uint32_t>(back[i]), std::bit_cast<std::uint32_t>(v[i]));
+    const glm::quat q = glm::quat(2.0f, 0.0f, 3.0f, 0.0f);  // not normalised
+    const engine::quaternion m = C::ToMathQuaternion(q);
+    EXPECT_EQ(m.w, 2.0f);
+    EXPECT_EQ(m.y, 3.0f);
+    EXPECT_EQ(C::WithY({1, 2, 3}, 0), glm::vec3(1, 0, 3));
+    EXPECT_EQ(C::AddXYZ({1, 2, 3}, 1, 1, -3), glm::vec3(2, 3, 0));
+}
+
+TEST(VectorHelpers, AnglesAndSides) {
+    EXPECT_FLOAT_EQ(C::AngleBetween({1, 0, 0}, {0, 0, 1}), 90.0f);
+    EXPECT_EQ(C::AngleBetween({0, 0, 0}, {0, 0, 1}), 0.0f);
+    EXPECT_NEAR(C::AngleBetween({1, 0, 0}, {-1, 0, 0}), 180.0f, 1e-4f);
+    EXPECT_TRUE(C::IsWithin90Degrees({1, 0, 0}, {0, 0, 1}));
+    EXPECT_FALSE(C::IsWithin90Degrees({1, 0, 0}, {-1, 0, 0.1f}));
+    EXPECT_EQ(C::SideSign({1, 0, 0}, {0, 0, 1}, {0, 1, 0}), -1);
+    EXPECT_EQ(C::SideSign({0, 0, 1}, {1, 0, 0}, {0, 1, 0}), 1);
+    EXPECT_EQ(C::SideSign({1, 0, 0}, {2, 0, 0}, {0, 1, 0}), 0);
+    const glm::vec3 r = C::RotateAroundX({1, 1, 0}, 90.0f);
+    EXPECT_NEAR(r.y, 0.0f, 1e-6f);
+    EXPECT_NEAR(r.z, 1.0f, 1e-6f);
+    const std::pair<float, float> wraps[] = {{190, -170}, {180, 180}, {-190, -190}, {720, 0}, {540, 180}, {-30, -30}};
+    for (const auto& [in, out] : wraps) EXPECT_FLOAT_EQ(C::WrapAngle180(in), out) << in;
+    EXPECT_TRUE(C::LayerMaskHasAll(0b1010, {1, 3}));
+    EXPECT_FALSE(C::LayerMaskHasAll(0b1010, {1, 2}));
+    EXPECT_FALSE(C::LayerMaskHasAll(0b1010, {}));
+    int mask = 0b1111;
+    C::RemoveLayers(mask, {0, 2});
+    EXPECT_EQ(mask, 0b1010);
+}
+
+TEST(DeviceFolder, AndroidFormAndDesktopFolder) {
+    struct Case {
+        const char* persistent;
+        bool android;
+        const char* folder;
+    };
+    const Case cases[] = {
+        {"/storage/emulated/0/Android/data/com.ostra.game/files", false, "/data/data/com.ostra.game/files"},
+        {"/storage/emulated/0/Android/data/com.ostra.game/files", true, "/data/data/com.ostra.game/files"},
+        {"/sdcard/files", true, "/data/data/com.ostra79.game"},
+        {"/a/data/P/data/x", true, "/data/data/P/"},
+        // On the desktop the persistent folder is used as it is, "data/" in it or not.
+        {"/home/u/.local/share/ostra79", false, "/home/u/.local/share/ostra79"},
+        {"/tmp/gamedata/run1", false, "/tmp/gamedata/run1"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CDeviceManager::ResolveDeviceFolder(c.persistent, "com.ostra79.game", c.android), c.folder)
+            << c.persistent;
+}
+
+TEST(DeviceFolder, BasePathIsCreatedBelowThePersistentFolder) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "fw_device_XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    const std::filesystem::path dir = std::filesystem::path(pattern) / "persistent";
+    engine::Application::SetPersistentDataPath(dir.string());
+    const std::string base = CDeviceManager::GetBasePath();
+    EXPECT_EQ(base, dir.string() + "/game");
+    EXPECT_TRUE(std::filesystem::is_directory(base));
+    engine::Application::Reset();
+    std::filesystem::remove_all(pattern);
+}
+
+TEST(FrameTimeOverlay, LayoutSmoothingAndText) {
+    FPS_Check check;
+    check.fFont_Size = 25;
+    const auto layout = check.Layout(600, 1000);
+    EXPECT_EQ(layout.fontSize, 80);
+    EXPECT_EQ(layout.height, 20);
+    EXPECT_EQ(layout.width, 600);
+    FPS_Check defaults;
+    defaults.Start();
+    EXPECT_EQ(defaults.fFont_Size, 50);
+    engine::Time::Reset();
+    engine::Time::BeginFrame(0.02f);
+    defaults.Update();
+    EXPECT_FLOAT_EQ(defaults.SmoothedDeltaTime, 0.002f);
+    defaults.SmoothedDeltaTime = 0.016f;
+    EXPECT_EQ(defaults.LabelText(), "16.0 ms (63 fps)");
+    engine::Time::Reset();
+}
+
+}  // namespace
