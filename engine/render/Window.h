@@ -18,7 +18,7 @@
 
 namespace engine {
 
-class Renderer;
+class SceneRenderer;
 
 struct WindowOptions {
   int Width = 540;  // window size in screen pixels; ignored headless (the surface is reference size)
@@ -45,7 +45,7 @@ class Window {
   bool Screenshot(const std::string& path, std::string* error) const;
 
   bool IsHeadless() const;
-  Renderer& GetRenderer();
+  SceneRenderer& GetRenderer();
 
  private:
   struct State;

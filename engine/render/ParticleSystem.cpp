@@ -1,0 +1,56 @@
+#include "engine/render/ParticleSystem.h"
+
+#include <cmath>
+
+#include "engine/core/Time.h"
+
+namespace engine {
+
+void ParticleSystem::Play() {
+  playing_ = true;
+  paused_ = false;
+  emitting_ = true;
+  time_ = 0.0f;
+  particlesAge_ = 0.0f;
+}
+
+void ParticleSystem::Stop(bool clear) {
+  playing_ = false;
+  paused_ = false;
+  emitting_ = false;
+  if (clear) particlesAge_ = -1.0f;
+}
+
+bool ParticleSystem::IsAlive() const {
+  return isEmitting() || (particlesAge_ >= 0.0f && particlesAge_ < lifetime_);
+}
+
+float ParticleSystem::ParticleProgress() const {
+  if (particlesAge_ < 0.0f || lifetime_ <= 0.0f || particlesAge_ >= lifetime_) return -1.0f;
+  return particlesAge_ / lifetime_;
+}
+
+void ParticleSystem::Advance(float dt) {
+  if (paused_ || dt <= 0.0f) return;
+  dt *= speed_;
+  if (particlesAge_ >= 0.0f) particlesAge_ += dt;
+  if (!emitting_) return;
+  time_ += dt;
+  if (time_ >= duration_) {
+    if (loop_) {
+      time_ = std::fmod(time_, duration_);
+      particlesAge_ = time_;  // a new burst each loop
+    } else {
+      emitting_ = false;
+      playing_ = false;
+    }
+  }
+}
+
+void ParticleSystem::OnEnable() {
+  if (playOnAwake_) Play();
+}
+
+void ParticleSystem::Update() { Advance(Time::deltaTime()); }
+
+}  // namespace engine

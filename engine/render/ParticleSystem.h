@@ -1,0 +1,60 @@
+#pragma once
+// A particle effect stand-in: a burst drawn as a ring that grows and fades over the particles'
+// lifetime, repeated while the effect loops. It keeps the state the game asks about: playing,
+// emitting, alive (emitting or with particles still showing), and runs on scaled time.
+#include "engine/core/Component.h"
+#include "engine/text/Color.h"
+
+namespace engine {
+
+class ParticleSystem : public Component {
+ public:
+  void Play();
+  // Stops emitting; particles already out fade on unless `clear`.
+  void Stop(bool clear = false);
+  void Pause() { paused_ = true; }
+  void Clear() { particlesAge_ = -1.0f; }
+  bool isPlaying() const { return playing_ && !paused_; }
+  bool isPaused() const { return paused_; }
+  bool isEmitting() const { return playing_ && !paused_ && emitting_; }
+  bool IsAlive() const;
+
+  float duration() const { return duration_; }
+  void SetDuration(float d) { duration_ = d > 0.05f ? d : 0.05f; }
+  bool loop() const { return loop_; }
+  void SetLoop(bool v) { loop_ = v; }
+  float startLifetime() const { return lifetime_; }
+  void SetStartLifetime(float v) { lifetime_ = v > 0.0f ? v : 0.0f; }
+  float startSize() const { return startSize_; }
+  void SetStartSize(float v) { startSize_ = v; }
+  Color startColor() const { return color_; }
+  void SetStartColor(const Color& c) { color_ = c; }
+  float simulationSpeed() const { return speed_; }
+  void SetSimulationSpeed(float s) { speed_ = s; }
+  bool playOnAwake() const { return playOnAwake_; }
+  void SetPlayOnAwake(bool v) { playOnAwake_ = v; }
+  float time() const { return time_; }
+
+  // Drawing: 0..1 progress of the newest particles, or negative when none show.
+  float ParticleProgress() const;
+
+  void Advance(float dt);
+  void OnEnable() override;
+  void Update() override;
+
+ private:
+  float duration_ = 1.0f;
+  bool loop_ = false;
+  float lifetime_ = 0.5f;
+  float startSize_ = 1.0f;
+  Color color_ = Colors::White;
+  float speed_ = 1.0f;
+  bool playOnAwake_ = false;
+  bool playing_ = false;
+  bool paused_ = false;
+  bool emitting_ = false;
+  float time_ = 0.0f;
+  float particlesAge_ = -1.0f;  // age of the newest burst, -1 when none
+};
+
+}  // namespace engine

@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/render/ShapeRenderer.h"
+#include "engine/render/Window.h"
+#include "engine/text/TextRasterizer.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/SpriteFactory.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIBuilder.h"
+#include "engine/ui/UIConfig.h"
+
+namespace engine {
+namespace {
+
+class ScreenshotTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Engine::Instance().ResetState();
+    dir_ = std::filesystem::temp_directory_path() / ("ostra_render_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir_);
+  }
+  void TearDown() override {
+    Engine::Instance().ResetState();
+    std::filesystem::remove_all(dir_);
+  }
+  std::filesystem::path dir_;
+};
+
+struct Picture {
+  SDL_Surface* surface = nullptr;
+  explicit Picture(const std::string& path) {
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (loaded) surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+  }
+  ~Picture() { SDL_FreeSurface(surface); }
+  // At a screen point (bottom-left origin).
+  SDL_Color At(int x, int y) const {
+    const int row = surface->h - 1 - y;
+    const auto* p = static_cast<const Uint8*>(surface->pixels) + row * surface->pitch + x * 4;
+    return {p[0], p[1], p[2], p[3]};
+  }
+  int Count(int x0, int y0, int x1, int y1, bool (*match)(SDL_Color)) const {
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x) n += match(At(x, y));
+    return n;
+  }
+};
+
+bool Near(SDL_Color c, int r, int g, int b) { return std::abs(c.r - r) < 12 && std::abs(c.g - g) < 12 && std::abs(c.b - b) < 12; }
+
+TEST_F(ScreenshotTest, TestSceneDrawsWorldShapesAndUi) {
+  std::string error;
+  auto window = Window::Create({.Headless = true}, &error);
+  ASSERT_TRUE(window) << error;
+  const bool haveFonts = TextRasterizer::Main().Init(&error);
+
+  // World: a camera straight above the origin, a blue box in the middle, a yellow disc to the right.
+  GameObject* camObject = Scene::CreateGameObject("Main Camera");
+  camObject->SetTag("MainCamera");
+  auto* camera = camObject->AddComponent<Camera>();
+  camera->SetFieldOfView(60.0f);
+  camera->SetBackgroundColor(Colors::Black);
+  camObject->transform()->SetPosition({0, 20, 0});
+  camObject->transform()->SetEulerAngles({90, 0, 0});
+  GameObject* box = Scene::CreateGameObject("box");
+  auto* boxShape = box->AddComponent<ShapeRenderer>();
+  boxShape->SetShape(ShapeKind::Box);
+  boxShape->SetSize({2, 2});
+  boxShape->SetColor(Colors::Blue);
+  GameObject* disc = Scene::CreateGameObject("disc");
+  disc->transform()->SetPosition({5, 0, 0});
+  auto* discShape = disc->AddComponent<ShapeRenderer>();
+  discShape->SetColor(ColorFrom255(255, 255, 0));
+  const glm::vec3 discOnScreen = camera->WorldToScreenPoint({5, 0, 0});
+  ASSERT_GT(discOnScreen.x, 600.0f);
+
+  Canvas* canvas = Canvas::Create("Canvas");
+  // A filled bar, half full from the left: red on its left half only.
+  RectTransform* bar = UIBuilder::Rect("bar", canvas->transform(), {0, 0}, {400, 40});
+  bar->SetPosition({540, 1700, 0});
+  auto* fill = bar->gameObject()->AddComponent<Image>();
+  fill->SetSprite(SpriteFactory::Solid(Colors::White, "white"));
+  fill->SetColor(Colors::Red);
+  fill->SetType(Image::Type::Filled);
+  fill->SetFillMethod(Image::FillMethod::Horizontal);
+  fill->SetFillAmount(0.5f);
+  // A sliced panel: the 8-pixel green edge keeps its width on a 300 x 200 rectangle.
+  RectTransform* panel = UIBuilder::Rect("panel", canvas->transform(), {0, 0}, {300, 200});
+  panel->SetPosition({300, 1300, 0});
+  auto* sliced = panel->gameObject()->AddComponent<Image>();
+  sliced->SetSprite(SpriteFactory::Frame(32, 8, ColorFrom255(255, 255, 255), ColorFrom255(0, 255, 0), "frame"));
+  sliced->SetType(Image::Type::Sliced);
+  // Rich text with one coloured word.
+  Text* text = nullptr;
+  if (haveFonts) {
+    RectTransform* label = UIBuilder::Rect("label", canvas->transform(), {0, 0}, {600, 100});
+    label->SetPosition({700, 1000, 0});
+    text = label->gameObject()->AddComponent<Text>();
+    text->SetFontSize(60);
+    text->SetColor(Colors::White);
+    text->SetAlignment(TextAnchor::MiddleCenter);
+    text->SetText("Ok <color=#FF00FF>MAGENTA</color>");
+  }
+
+  window->Present();
+  const std::string path = (dir_ / "frame.png").string();
+  ASSERT_TRUE(window->Screenshot(path, &error)) << error;
+  Picture pic(path);
+  ASSERT_NE(pic.surface, nullptr) << IMG_GetError();
+  ASSERT_EQ(pic.surface->w, UIConfig::ReferenceWidth);
+  ASSERT_EQ(pic.surface->h, UIConfig::ReferenceHeight);
+
+  EXPECT_TRUE(Near(pic.At(540, 960), 0, 0, 255));                                                      // box
+  EXPECT_TRUE(Near(pic.At(static_cast<int>(discOnScreen.x), static_cast<int>(discOnScreen.y)), 255, 255, 0));  // disc
+  EXPECT_TRUE(Near(pic.At(100, 100), 0, 0, 0));                                                        // background
+  EXPECT_TRUE(Near(pic.At(400, 1700), 255, 0, 0));   // filled part of the bar
+  EXPECT_TRUE(Near(pic.At(530, 1700), 255, 0, 0));
+  EXPECT_TRUE(Near(pic.At(560, 1700), 0, 0, 0));     // past the fill
+  EXPECT_TRUE(Near(pic.At(153, 1300), 0, 255, 0));   // left edge of the panel (8 px wide)
+  EXPECT_TRUE(Near(pic.At(300, 1204), 0, 255, 0));   // bottom edge
+  EXPECT_TRUE(Near(pic.At(165, 1300), 255, 255, 255));  // inside, just past the edge
+  EXPECT_TRUE(Near(pic.At(300, 1300), 255, 255, 255));
+  if (text) {
+    auto magenta = [](SDL_Color c) { return c.r > 200 && c.g < 60 && c.b > 200; };
+    auto white = [](SDL_Color c) { return c.r > 200 && c.g > 200 && c.b > 200; };
+    EXPECT_GT(pic.Count(400, 950, 1000, 1050, magenta), 200);
+    EXPECT_GT(pic.Count(400, 950, 1000, 1050, white), 50);
+  }
+}
+
+TEST_F(ScreenshotTest, ScreenshotToAnUnwritablePathFailsClearly) {
+  std::string error;
+  auto window = Window::Create({.Headless = true}, &error);
+  ASSERT_TRUE(window) << error;
+  window->Present();
+  EXPECT_FALSE(window->Screenshot((dir_ / "missing" / "frame.png").string(), &error));
+  EXPECT_NE(error.find("frame.png"), std::string::npos) << error;
+}
+
+}  // namespace
+}  // namespace engine
