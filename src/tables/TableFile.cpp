@@ -1,11 +1,7 @@
 #include "tables/TableFile.h"
 
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-#include <system_error>
-
+#include "engine/io/FileSystem.h"
+#include "engine/io/IoError.h"
 #include "tables/TableRowJson.h"
 
 namespace Ostra79 {
@@ -15,13 +11,13 @@ constexpr const char* kKey = "Key";
 constexpr const char* kValue = "Value";
 
 template <class T>
-bool LoadEntry(const nlohmann::json& root, DataTable<T>& table, std::string& error) {
+bool LoadEntry(const engine::JsonContainer& file, DataTable<T>& table, std::string& error) {
     const std::string name(TableTraits<T>::FullName);
-    auto entry = root.find(name);
-    if (entry == root.end()) {
+    if (!file.KeyExists(name)) {
         error = "entry " + name + " is missing";
         return false;
     }
+    const nlohmann::json* entry = &file.LoadJson(name);
     if (!entry->is_array()) {
         error = "entry " + name + " is not a dictionary of rows";
         return false;
@@ -54,50 +50,35 @@ bool LoadEntry(const nlohmann::json& root, DataTable<T>& table, std::string& err
     return true;
 }
 
-bool ReadFile(const std::string& path, std::string& text, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "cannot open " + path;
-        return false;
-    }
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    if (in.bad()) {
-        error = "cannot read " + path;
-        return false;
-    }
-    text = buffer.str();
-    return true;
-}
-
 }  // namespace
 
 bool TableFile::Load(const std::string& path, TableSet& out, std::string& error) {
-    std::string text;
-    if (!ReadFile(path, text, error)) {
-        error = "table file: " + error;
+    try {
+        return LoadFrom(engine::JsonContainer::Open(path), out, error);
+    } catch (const engine::IoError& e) {
+        error = std::string("table file: ") + e.what();
         return false;
     }
-    if (!LoadFromText(text, out, error)) {
-        error = "table file " + path + ": " + error;
-        return false;
-    }
-    return true;
 }
 
 bool TableFile::LoadFromText(std::string_view text, TableSet& out, std::string& error) {
-    nlohmann::json root = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
-    if (root.is_discarded() || !root.is_object()) {
-        error = "not a JSON object of table entries";
+    try {
+        return LoadFrom(engine::JsonContainer::FromText(std::string(text), "table file"), out, error);
+    } catch (const engine::IoError& e) {
+        error = e.what();
         return false;
     }
+}
+
+bool TableFile::LoadFrom(const engine::JsonContainer& file, TableSet& out, std::string& error) {
     TableSet loaded;
-    bool ok = AllTableTypes::ForEach([&]<class T>() { return LoadEntry<T>(root, loaded.Get<T>(), error); });
-    if (!ok) {
-        return false;
-    }
-    if (!loaded.Get<TableConfig>().Contains(1)) {
+    bool ok = AllTableTypes::ForEach([&]<class T>() { return LoadEntry<T>(file, loaded.Get<T>(), error); });
+    if (ok && !loaded.Get<TableConfig>().Contains(1)) {
         error = "entry Ostra79.TableConfig has no row 1";
+        ok = false;
+    }
+    if (!ok) {
+        error = file.source() + ": " + error;
         return false;
     }
     out = std::move(loaded);
@@ -117,35 +98,12 @@ nlohmann::json TableFile::ToJson(const TableSet& tables) {
 }
 
 bool TableFile::Save(const std::string& path, const TableSet& tables, std::string& error) {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    fs::path target(path);
-    if (target.has_parent_path()) {
-        fs::create_directories(target.parent_path(), ec);
-        if (ec) {
-            error = "cannot create the folder of " + path + ": " + ec.message();
-            return false;
-        }
-    }
-    const fs::path temp = target.string() + ".tmp";
-    {
-        std::ofstream outFile(temp, std::ios::binary | std::ios::trunc);
-        outFile << ToJson(tables).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
-        outFile.flush();
-        if (!outFile) {
-            error = "cannot write " + temp.string();
-            outFile.close();
-            fs::remove(temp, ec);
-            return false;
-        }
-    }
-    fs::rename(temp, target, ec);
-    if (ec) {
-        error = "cannot move " + temp.string() + " to " + path + ": " + ec.message();
-        fs::remove(temp, ec);
+    const std::string folder = engine::FileSystem::DirectoryOf(path);
+    if (!folder.empty() && !engine::FileSystem::CreateDirectory(folder, &error)) {
         return false;
     }
-    return true;
+    const std::string text = ToJson(tables).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+    return engine::FileSystem::ReplaceAtomically(path, text, &error);
 }
 
 }  // namespace Ostra79

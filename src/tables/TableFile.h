@@ -1,5 +1,5 @@
 #pragma once
-// The table file: one read-only key-value container among the resources with the 31 tables, each
+// The table file: one read-only key-value container (engine::JsonContainer) among the resources with the 31 tables, each
 // stored under its record type's full name ("Ostra79.TableStage") as a dictionary from index to
 // row. The dictionary is written as an array of {"Key": index, "Value": row} pairs so that table
 // order (the order rows are visited in) survives any JSON reader.
@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Application.h"
+#include "engine/io/JsonContainer.h"
 #include "tables/TableSet.h"
 
 namespace Ostra79 {
@@ -32,6 +33,9 @@ public:
     // Written whole to a temporary file beside `path`, then moved over it.
     static bool Save(const std::string& path, const TableSet& tables, std::string& error);
     static nlohmann::json ToJson(const TableSet& tables);
+
+private:
+    static bool LoadFrom(const engine::JsonContainer& file, TableSet& out, std::string& error);
 };
 
 }  // namespace Ostra79

@@ -95,7 +95,7 @@ TEST(TableFile, AnEntryUnderTheBareTypeNameIsNotFound) {
     nlohmann::json file = FixtureFileJson();
     file["TableStage"] = file["Ostra79.TableStage"];
     file.erase("Ostra79.TableStage");
-    EXPECT_EQ(LoadError(file), "entry Ostra79.TableStage is missing");
+    EXPECT_EQ(LoadError(file), "table file: entry Ostra79.TableStage is missing");
 }
 
 TEST(TableFile, BrokenFilesAreRefusedWithTheReasonAndLeaveTheTablesAlone) {
@@ -133,7 +133,7 @@ TEST(TableFile, BrokenFilesAreRefusedWithTheReasonAndLeaveTheTablesAlone) {
         tables.Get<TableLevel>().Add(42, TableLevel{.LEVEL_INDEX = 42, .EXP_FOR_LVUP = 1.0f});
         std::string error;
         EXPECT_FALSE(TableFile::LoadFromText(file.dump(), tables, error));
-        EXPECT_EQ(error, c.message);
+        EXPECT_EQ(error, "table file: " + std::string(c.message));
         EXPECT_EQ(tables.Get<TableLevel>().Count(), 1u);
         EXPECT_TRUE(tables.Get<TableLevel>().Contains(42));
     }
@@ -144,10 +144,13 @@ TEST(TableFile, AMissingOrUnreadableFileIsAnErrorNotAnException) {
     TableSet tables;
     std::string error;
     EXPECT_FALSE(TableFile::Load(dir / "absent.json", tables, error));
-    EXPECT_NE(error.find("cannot open"), std::string::npos) << error;
+    EXPECT_NE(error.find("absent.json"), std::string::npos) << error;
     tables_test::WriteText(dir.Path() / "broken.json", "{\"Ostra79.TablePlayer\": [");
     EXPECT_FALSE(TableFile::Load(dir / "broken.json", tables, error));
-    EXPECT_NE(error.find("broken.json: not a JSON object"), std::string::npos) << error;
+    EXPECT_NE(error.find("broken.json: not valid JSON"), std::string::npos) << error;
+    tables_test::WriteText(dir.Path() / "list.json", "[1, 2]");
+    EXPECT_FALSE(TableFile::Load(dir / "list.json", tables, error));
+    EXPECT_NE(error.find("list.json: the top level must be an object"), std::string::npos) << error;
 }
 
 TEST(TableFile, ThePathIsUnderTheResources) {
