@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "GameDataTestFixture.h"
+
 #include <string>
 #include <vector>
 
+#include "engine/io/SaveFile.h"
+#include "flow/GameMainManager.h"
+#include "playerdata/GameDataManager.h"
 #include "playerdata/RecordText.h"
 #include "playerdata/StageRunRecord.h"
 
@@ -209,6 +214,66 @@ TEST(StageRunRecordTest, PendingSkillPick) {
         record.PlayerLevel = c.level;
         EXPECT_EQ(record.HasPendingSkillPick(), c.pending) << c.level;
     }
+}
+
+class BattleStateTest : public playerdata_test::GameDataTest {
+protected:
+    std::string SavedText(GameDataManager* data) {
+        return data->Save().Load<std::string>(data->GetSaveKey(SaveKeyType::BATTLE_DATA), std::string("<absent>"));
+    }
+};
+
+TEST_F(BattleStateTest, CaptureSharesTheSkillArraysAndSavesOnlyWhenAsked) {
+    GameDataManager* data = Start();
+    engine::GameObject* mainObject = engine::Scene::CreateGameObject("GameMainManager");
+    GameMainManager* main = mainObject->AddComponent<GameMainManager>();
+    main->CurrStage = 2;
+    main->CurrDifficulty = 2;
+    const std::string before = SavedText(data);
+
+    data->CaptureBattleState(false, 4, 12.5f, 640.0f, 33, 120, 2, 5, 3.5f, 1);
+    EXPECT_EQ(SavedText(data), before);  // memory only
+    ASSERT_TRUE(data->BattleRecord);
+    EXPECT_EQ(data->BattleRecord->StageIndex, 2);
+    EXPECT_EQ(data->BattleRecord->Difficulty, 2);
+    EXPECT_EQ(data->BattleRecord->KillCount, 33);
+    EXPECT_EQ(data->BattleRecord->ActiveSkills, data->BattleActiveSkills);
+
+    // A level-up choice writes through the manager's array into the record.
+    (*data->BattleActiveSkills)[0] = 101001;
+    data->CaptureBattleState(true, 5, 0.0f, 640.0f, 40, 150, 2, 5, -1.0f, 0);
+    const StageRunRecord saved = StageRunRecord::Parse(SavedText(data));
+    EXPECT_EQ((*saved.ActiveSkills)[0], 101001);
+    EXPECT_EQ(saved.PlayerLevel, 5);
+    EXPECT_EQ(saved.GainGold, 150);
+    EXPECT_EQ(saved.PetUltimateGauge, -1.0f);
+}
+
+TEST_F(BattleStateTest, ClearLeavesAnInvalidSavedRecordAndNewArrays) {
+    GameDataManager* data = Start();
+    StageRunRecord running;
+    running.StageIndex = 2;
+    running.SpawnPeriodIndex = 3;
+    (*running.ActiveSkills)[0] = 101002;
+    data->SaveBattleRecord(std::make_shared<StageRunRecord>(running));
+    GameDataManager* restarted = Start();  // the load step shares the loaded record's arrays
+    ASSERT_TRUE(restarted->BattleRecord->IsValid());
+    EXPECT_EQ(restarted->BattleActiveSkills, restarted->BattleRecord->ActiveSkills);
+    const auto oldArray = restarted->BattleActiveSkills;
+
+    restarted->ClearBattleState();
+    EXPECT_FALSE(restarted->BattleRecord->IsValid());
+    EXPECT_FALSE(StageRunRecord::Parse(SavedText(restarted)).IsValid());
+    EXPECT_EQ(SavedText(restarted), StageRunRecord::ToText(StageRunRecord()));
+    EXPECT_EQ(*restarted->BattleWeaponSkillLevels, (WeaponSkillLevelArray{1, 0, 0}));
+    EXPECT_EQ(*restarted->BattleActiveSkills, (SkillIdArray{0, 0, 0, 0}));
+    EXPECT_EQ((*oldArray)[0], 101002);  // the shared array was replaced, not emptied
+
+    // A choice after the clear changes the manager's new arrays, not the stored record.
+    (*restarted->BattleActiveSkills)[1] = 104001;
+    EXPECT_NE(restarted->BattleRecord->ActiveSkills, restarted->BattleActiveSkills);
+    EXPECT_EQ((*restarted->BattleRecord->ActiveSkills)[1], 0);
+    EXPECT_FALSE(Start()->BattleRecord->IsValid());
 }
 
 }  // namespace
