@@ -1,0 +1,199 @@
+#include "engine/physics/PhysicsTriggerSystem.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/ecs/LocalToWorld.h"
+#include "engine/ecs/LocalTransform.h"
+#include "engine/ecs/Parent.h"
+#include "engine/math/MathRandom.h"
+
+using namespace engine;
+
+namespace {
+struct HitboxMarker {
+    int Id = 0;
+};
+
+class TriggerWorld : public ::testing::Test {
+protected:
+    TriggerWorld() : physics(PhysicsTriggerSystem::Install(world)), em(world.GetEntityManager()) {}
+
+    Entity Body(const PhysicsCollider& c, float3 pos, quaternion rot = Math::Identity(), float scale = 1.0f) {
+        const Entity e = em.CreateEntity();
+        em.AddComponent(e, c);
+        em.AddComponent(e, LocalTransform{pos, rot, scale});
+        return e;
+    }
+    std::vector<TriggerEvent> Step() {
+        world.Update(1.0f / 60.0f, 1);
+        return physics.TriggerEvents();
+    }
+
+    World world;
+    PhysicsTriggerSystem& physics;
+    EntityManager& em;
+};
+}  // namespace
+
+TEST_F(TriggerWorld, TouchingCountsAndEveryShapePairIsExact) {
+    const auto sphere = PhysicsCollider::Sphere(0.5f);
+    const auto capsule = PhysicsCollider::Capsule({0, -1, 0}, {0, 1, 0}, 0.5f);
+    const auto box = PhysicsCollider::Box({1.0f, 1.0f, 1.0f});
+    const quaternion yaw45 = Math::RotateY(Math::PI / 4);
+    struct Case {
+        const char* name;
+        PhysicsCollider a;
+        float3 pa;
+        quaternion ra;
+        PhysicsCollider b;
+        float3 pb;
+        quaternion rb;
+        bool overlaps;
+    } cases[] = {
+        {"spheres touching", sphere, {0, 0, 0}, Math::Identity(), sphere, {1, 0, 0}, Math::Identity(), true},
+        {"spheres apart", sphere, {0, 0, 0}, Math::Identity(), sphere, {1.001f, 0, 0}, Math::Identity(), false},
+        {"sphere beside capsule", sphere, {0.999f, 0.8f, 0}, Math::Identity(), capsule, {0, 0, 0}, Math::Identity(), true},
+        {"sphere above capsule end", sphere, {0, 2.01f, 0}, Math::Identity(), capsule, {0, 0, 0}, Math::Identity(), false},
+        {"capsules crossed", capsule, {0, 0, 0}, Math::Identity(), capsule, {0.9f, 0, 0}, Math::RotateZ(Math::PI / 2), true},
+        {"capsules parallel apart", capsule, {0, 0, 0}, Math::Identity(), capsule, {1.01f, 0, 0}, Math::Identity(), false},
+        {"sphere at box face", sphere, {1.5f, 0, 0}, Math::Identity(), box, {0, 0, 0}, Math::Identity(), true},
+        {"sphere off box corner", sphere, {1.4f, 1.4f, 0}, Math::Identity(), box, {0, 0, 0}, Math::Identity(), false},
+        {"sphere at turned box corner", sphere, {1.9f, 0, 0}, Math::Identity(), box, {0, 0, 0}, yaw45, true},
+        {"capsule along box face", capsule, {1.45f, 0, 0}, Math::Identity(), box, {0, 0, 0}, Math::Identity(), true},
+        {"capsule clear of box", capsule, {1.55f, 0, 0}, Math::Identity(), box, {0, 0, 0}, Math::Identity(), false},
+        {"boxes touching", box, {0, 0, 0}, Math::Identity(), box, {2, 0, 0}, Math::Identity(), true},
+        {"boxes turned apart", box, {0, 0, 0}, yaw45, box, {2.9f, 0, 0}, yaw45, false},
+        {"boxes turned corners meet", box, {0, 0, 0}, yaw45, box, {2.8f, 0, 0}, yaw45, true},
+        {"boxes turned corner in", box, {0, 0, 0}, yaw45, box, {2.3f, 0, 0}, Math::Identity(), true},
+        {"scaled spheres", PhysicsCollider::Sphere(0.5f), {0, 0, 0}, Math::Identity(), sphere, {2.4f, 0, 0}, Math::Identity(), false},
+    };
+    for (const Case& c : cases) {
+        World w;
+        auto& p = PhysicsTriggerSystem::Install(w);
+        EntityManager& m = w.GetEntityManager();
+        const Entity a = m.CreateEntity();
+        m.AddComponent(a, c.a);
+        m.AddComponent(a, LocalTransform{c.pa, c.ra, 1.0f});
+        const Entity b = m.CreateEntity();
+        m.AddComponent(b, c.b);
+        m.AddComponent(b, LocalTransform{c.pb, c.rb, 1.0f});
+        w.Update(1.0f / 60.0f, 1);
+        EXPECT_EQ(p.TriggerEvents().size(), c.overlaps ? 1u : 0u) << c.name;
+    }
+    // Scale grows the shape: radius 0.5 at scale 3 reaches 1.5 + 0.5.
+    Body(PhysicsCollider::Sphere(0.5f), {0, 0, 0}, Math::Identity(), 3.0f);
+    Body(sphere, {2.0f, 0, 0});
+    EXPECT_EQ(Step().size(), 1u);
+}
+
+TEST_F(TriggerWorld, MasksFilterBothWays) {
+    struct Case {
+        CollisionFilter a, b;
+        bool meets;
+    } cases[] = {
+        {{1u, 2u}, {2u, 1u}, true},
+        {{1u, 2u}, {2u, 4u}, false},  // b does not collide with a's layer
+        {{1u, 0u}, {2u, 1u}, false},  // a collides with nothing
+        {{3u, 6u}, {4u, 1u}, true},
+        {{0u, ~0u}, {~0u, ~0u}, false},  // a belongs nowhere
+    };
+    for (const Case& c : cases) {
+        World w;
+        auto& p = PhysicsTriggerSystem::Install(w);
+        EntityManager& m = w.GetEntityManager();
+        for (const CollisionFilter& f : {c.a, c.b}) {
+            const Entity e = m.CreateEntity();
+            m.AddComponent(e, PhysicsCollider::Sphere(1.0f, f));
+            m.AddComponent(e, LocalTransform::FromPosition({0, 0, 0}));
+        }
+        w.Update(1.0f / 60.0f, 1);
+        EXPECT_EQ(p.TriggerEvents().size(), c.meets ? 1u : 0u);
+    }
+}
+
+TEST_F(TriggerWorld, PairsAreReportedOncePerStepWhileTheyOverlapLowerIndexFirst) {
+    const Entity far = Body(PhysicsCollider::Sphere(0.5f), {100, 0, 0});
+    const Entity a = Body(PhysicsCollider::Sphere(0.5f), {0, 0, 0});
+    const Entity b = Body(PhysicsCollider::Sphere(0.5f), {0.5f, 0, 0});
+    const Entity c = Body(PhysicsCollider::Sphere(0.5f), {0.2f, 0, 0.3f});
+    em.DestroyEntity(far);
+    const Entity late = Body(PhysicsCollider::Sphere(0.5f), {0.1f, 0, 0});  // reuses the lowest index
+    ASSERT_EQ(late.Index, far.Index);
+    const std::vector<TriggerEvent> expected = {{late, a}, {late, b}, {late, c}, {a, b}, {a, c}, {b, c}};
+    EXPECT_EQ(Step(), expected);
+    EXPECT_EQ(Step(), expected);  // still overlapping: reported again, once
+    world.Update(1.0f / 60.0f, 0);  // paused frame: no step
+    EXPECT_EQ(physics.TriggerEvents(), expected);
+    em.SetComponent(late, LocalTransform::FromPosition({50, 0, 0}));
+    const std::vector<TriggerEvent> after = {{a, b}, {a, c}, {b, c}};
+    EXPECT_EQ(Step(), after);
+}
+
+TEST_F(TriggerWorld, ABodyThatLostAComponentStillReports) {
+    const Entity hitbox = Body(PhysicsCollider::Sphere(0.5f), {0, 0, 0});
+    em.AddComponent(hitbox, HitboxMarker{1});
+    const Entity enemy = Body(PhysicsCollider::Sphere(0.5f), {0.5f, 0, 0});
+    ASSERT_EQ(Step().size(), 1u);
+    em.RemoveComponent<HitboxMarker>(hitbox);
+    EXPECT_EQ(Step(), (std::vector<TriggerEvent>{{hitbox, enemy}}));
+    // The step's events survive changes made after it, until the next step.
+    em.RemoveComponent<PhysicsCollider>(enemy);
+    EXPECT_EQ(physics.TriggerEvents().size(), 1u);
+    EXPECT_TRUE(Step().empty());
+}
+
+TEST_F(TriggerWorld, ChildrenUseTheirWorldMatrix) {
+    const Entity parent = em.CreateEntity();
+    em.AddComponent(parent, LocalTransform::FromPosition({10, 0, 0}));
+    em.AddComponent(parent, LocalToWorld{});
+    const Entity child = Body(PhysicsCollider::Sphere(0.5f), {0, 0, 1});
+    em.AddComponent(child, Parent{parent});
+    em.AddComponent(child, LocalToWorld{});
+    const Entity other = Body(PhysicsCollider::Sphere(0.5f), {10, 0, 1.5f});
+    world.Update(1.0f / 60.0f, 0);  // transforms first
+    EXPECT_EQ(Step(), (std::vector<TriggerEvent>{{child, other}}));
+}
+
+TEST_F(TriggerWorld, GridMatchesAllPairsOnAnyWorkerCountAndCellSize) {
+    auto build = [](World& w) {
+        EntityManager& m = w.GetEntityManager();
+        MathRandom r(99u);
+        for (int i = 0; i < 1500; ++i) {
+            PhysicsCollider c;
+            const float kind = r.NextFloat();
+            const CollisionFilter f{1u << r.NextInt(0, 3), r.NextInt(1, 8) == 1 ? 1u : 7u};
+            if (kind < 0.6f) {
+                c = PhysicsCollider::Sphere(0.2f + r.NextFloat() * 0.8f, f);
+            } else if (kind < 0.8f) {
+                c = PhysicsCollider::Capsule({0, 0, -0.5f}, {0, 0, 0.5f}, 0.3f, f);
+            } else if (kind < 0.99f) {
+                c = PhysicsCollider::Box({0.3f + r.NextFloat(), 0.5f, 0.4f}, f);
+            } else {
+                c = PhysicsCollider::Sphere(6.0f, f);  // a few large areas across many cells
+            }
+            const Entity e = m.CreateEntity();
+            m.AddComponent(e, c);
+            m.AddComponent(e, LocalTransform{float3(r.NextFloat(-30, 30), r.NextFloat(-1, 1), r.NextFloat(-30, 30)),
+                                             Math::RotateY(r.NextFloat(0, 6.28f)), 0.5f + r.NextFloat()});
+        }
+    };
+    World reference;
+    build(reference);
+    auto& all = PhysicsTriggerSystem::Install(reference);
+    all.StepAllPairs();
+    const std::vector<TriggerEvent> expected = all.TriggerEvents();
+    ASSERT_GT(expected.size(), 500u);
+    for (int workers : {1, 2, 8}) {
+        for (float cell : {0.0f, 0.25f, 3.0f, 100.0f}) {
+            World w;
+            w.SetWorkerCount(workers);
+            build(w);
+            auto& p = PhysicsTriggerSystem::Install(w);
+            p.SetCellSize(cell);
+            p.Step();
+            EXPECT_EQ(p.TriggerEvents(), expected) << workers << " workers, cell " << cell;
+        }
+    }
+}
