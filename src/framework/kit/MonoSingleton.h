@@ -45,8 +45,10 @@ public:
     static inline bool appIsClosing = false;
 
     void Awake() override {
-        if (!_instance.IsEmpty()) {
-            if (!_instance.Holds(static_cast<T*>(this))) engine::Scene::DestroyImmediate(gameObject());
+        // Instance may already have stored this object when its creation callback was deferred (a
+        // construction scope); it still registers itself then.
+        if (!_instance.IsEmpty() && !_instance.Holds(static_cast<T*>(this))) {
+            engine::Scene::DestroyImmediate(gameObject());
             return;
         }
         _instance.Store(static_cast<T*>(this));

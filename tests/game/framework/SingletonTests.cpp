@@ -222,6 +222,18 @@ TEST_F(KitSingleton, MoreThanOneFoundBySearchLogsAndUsesTheFirst) {
     EXPECT_EQ(errors[0], "There is more than one KitOther in the scene.");
 }
 
+TEST_F(KitSingleton, CreatedInsideAConstructionScopeStillBecomesReady) {
+    engine::Scene::BeginConstruction();
+    OstraKit::KitManager* made = OstraKit::KitManager::Instance();
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->readyCalls, 0);
+    engine::Scene::EndConstruction();
+    EXPECT_EQ(made->readyCalls, 1);
+    EXPECT_TRUE(made->gameObject()->isDontDestroyOnLoad());
+    EXPECT_FALSE(made->gameObject()->isDestroyed());
+    EXPECT_EQ(OstraKit::KitManager::Instance(), made);
+}
+
 TEST_F(KitSingleton, NotAtTheRootItIsNotKept) {
     engine::GameObject* parent = engine::GameObject::Create("Parent");
     engine::GameObject* child = engine::Scene::CreateGameObject("Child", parent->transform());
