@@ -102,12 +102,12 @@ const std::string& CommonExtensionUtil::CachedNumberText(int nonNegativeUpTo100)
     return NumberTextCache()[static_cast<std::size_t>(i)];
 }
 
-glm::vec4 CommonExtensionUtil::ColorFrom255(int r, int g, int b, int a) {
+engine::Color CommonExtensionUtil::ColorFrom255(int r, int g, int b, int a) {
     return {static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f, static_cast<float>(b) / 255.0f,
             static_cast<float>(a) / 255.0f};
 }
 
-glm::vec4 CommonExtensionUtil::ColorFrom255(float r, float g, float b, float a) {
+engine::Color CommonExtensionUtil::ColorFrom255(float r, float g, float b, float a) {
     return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
 }
 

@@ -17,6 +17,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/math/MathTypes.h"
+#include "engine/text/Color.h"
 #include <glm/vec4.hpp>
 
 class CommonExtensionUtil {
@@ -47,8 +48,8 @@ public:
     // The cached text itself for 0..100.
     static const std::string& CachedNumberText(int nonNegativeUpTo100);
 
-    static glm::vec4 ColorFrom255(int r, int g, int b, int a);
-    static glm::vec4 ColorFrom255(float r, float g, float b, float a);
+    static engine::Color ColorFrom255(int r, int g, int b, int a);
+    static engine::Color ColorFrom255(float r, float g, float b, float a);
 
     // rate × scale formatted "0.##" followed by "%".
     static std::string ToPercentText(float rate, float scale);

@@ -12,7 +12,7 @@
 
 #include "engine/core/DateTime.h"
 #include "engine/math/MathTypes.h"
-#include <glm/vec4.hpp>
+#include "engine/text/Color.h"
 #include "framework/LoginType.h"
 
 class GameTuningConstants {
@@ -94,10 +94,10 @@ public:
     static constexpr float BounceMinAngle = 20.0f;
     static constexpr float EquipListScrollTime = 0.01f;
 
-    static constexpr glm::vec4 HardStageTextColor{1.0f, 0.47f, 0.47f, 1.0f};
-    static constexpr glm::vec4 FrozenTint{0.3443f, 0.6455f, 1.0f, 1.0f};
-    static constexpr glm::vec4 BurningTint{1.0f, 0.543f, 0.476f, 1.0f};
-    static constexpr glm::vec4 ElectricTint{1.0f, 1.0f, 0.297f, 1.0f};
+    static constexpr engine::Color HardStageTextColor{1.0f, 0.47f, 0.47f, 1.0f};
+    static constexpr engine::Color FrozenTint{0.3443f, 0.6455f, 1.0f, 1.0f};
+    static constexpr engine::Color BurningTint{1.0f, 0.543f, 0.476f, 1.0f};
+    static constexpr engine::Color ElectricTint{1.0f, 1.0f, 0.297f, 1.0f};
 
     static constexpr float InvalidCoordinate = 50000.0f;
 
@@ -155,7 +155,7 @@ public:
     }
     // Frozen (1), Burning (2), Electric (3); white for any other.
     template <class S>
-    static constexpr glm::vec4 GetStatusEffectColor(S statusEffectType) {
+    static constexpr engine::Color GetStatusEffectColor(S statusEffectType) {
         switch (ToInt(statusEffectType)) {
             case 1:
                 return FrozenTint;

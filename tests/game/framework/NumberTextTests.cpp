@@ -49,7 +49,7 @@ TEST(NumberText, CachedNumberTextCoversMinusHundredToHundred) {
 }
 
 TEST(NumberText, ColorFrom255DividesWithoutClamping) {
-    const glm::vec4 c = CommonExtensionUtil::ColorFrom255(255, 128, 0, 255);
+    const engine::Color c = CommonExtensionUtil::ColorFrom255(255, 128, 0, 255);
     EXPECT_FLOAT_EQ(c.r, 1.0f);
     EXPECT_NEAR(c.g, 0.50196f, 1e-5f);
     EXPECT_FLOAT_EQ(c.b, 0.0f);
