@@ -54,7 +54,7 @@ function(ostra_test name)
   endif()
   add_executable(${name} ${srcs})
   target_include_directories(${name} PRIVATE ${OSTRA_ROOT} ${OSTRA_ROOT}/src ${OSTRA_ROOT}/tests ${HTTPLIB_INCLUDE_DIR})
-  target_link_libraries(${name} PRIVATE ${T_DEPS} GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads)
+  target_link_libraries(${name} PRIVATE ${T_DEPS} GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads PkgConfig::CPPHTTPLIB)
   target_compile_definitions(${name} PRIVATE OSTRA_SOURCE_DIR="${OSTRA_ROOT}" OSTRA_BINARY_DIR="${CMAKE_BINARY_DIR}")
   ostra_warnings(${name})
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST

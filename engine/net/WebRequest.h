@@ -83,6 +83,7 @@ private:
     std::multimap<std::string, std::string> responseHeaders_;  // names lower-cased
     void* easy_ = nullptr;
     void* headerList_ = nullptr;
+    std::vector<char> errorBuffer_;
 };
 
 }  // namespace engine

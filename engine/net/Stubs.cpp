@@ -1,1 +1,0 @@
-#include "engine/net/WebRequest.h"
