@@ -177,17 +177,17 @@ int CommonExtensionUtil::PickWeightedId(std::string_view ids, std::string_view w
     std::vector<std::pair<int, int>> pairs;  // (id, weight), both > 0
     std::int64_t total = 0;
     for (std::size_t i = 0; i < count; ++i) {
-        std::optional<int> id = i < idCells.size() ? CellNumberParser::ParseInt(idCells[i]) : std::nullopt;
+        const std::optional<int> idValue = i < idCells.size() ? CellNumberParser::ParseInt(idCells[i]) : std::nullopt;
         const std::optional<int> weight =
             i < weightCells.size() ? CellNumberParser::ParseInt(weightCells[i]) : std::nullopt;
-        if (id && *id <= 0) id.reset();
-        if (!id) {
+        const bool validId = idValue.has_value() && idValue.value() > 0;
+        if (!validId) {
             if (weight && *weight > 0) return -1;  // a chance without anything to draw
             continue;                              // an empty position on both sides
         }
-        if (!weight) return -1;        // an id without a chance
-        if (*weight <= 0) continue;    // a zero chance drops its own id only
-        pairs.emplace_back(*id, *weight);
+        if (!weight) return -1;      // an id without a chance
+        if (*weight <= 0) continue;  // a zero chance drops its own id only
+        pairs.emplace_back(idValue.value(), *weight);
         total += *weight;
     }
     if (pairs.empty()) return -1;

@@ -45,7 +45,13 @@ std::string CellValue(std::string_view cell) {
     if (const auto number = CellNumberParser::ParseDouble(cell, true); number && std::isfinite(*number))
         return engine::Format::Number(*number);
     if (const auto flag = engine::Format::ParseBool(cell)) return *flag ? "1" : "0";
-    return "\"" + std::string(TrimCell(TextParseUtil::EscapeJsonText(cell))) + "\"";
+    const std::string escaped = TextParseUtil::EscapeJsonText(cell);
+    std::string quoted;
+    quoted.reserve(escaped.size() + 2);
+    quoted.push_back('"');
+    quoted.append(TrimCell(escaped));
+    quoted.push_back('"');
+    return quoted;
 }
 
 bool IsUpper(char c) {
@@ -143,7 +149,10 @@ std::string JsonTextUtil::TsvToJson(std::string_view sheet) {
             if (cells[i].empty() || keys[i].empty()) continue;
             if (!firstMember) out += ",";
             firstMember = false;
-            out += "\"" + TextParseUtil::EscapeJsonText(keys[i]) + "\":" + CellValue(cells[i]);
+            out.push_back('"');
+            out.append(TextParseUtil::EscapeJsonText(keys[i]));
+            out.append("\":");
+            out.append(CellValue(cells[i]));
         }
         out += "}";
     }
