@@ -1,0 +1,47 @@
+#pragma once
+// Local notifications: initialise, cancel what is pending, schedule after a delay, and the data of
+// the notification that opened the application.
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct NotificationRequest {
+  std::string Title;
+  std::string Text;
+  double DelaySeconds = 0;
+  std::string SmallIcon;
+  std::string LargeIcon;
+  std::string CustomData;
+};
+
+class NotificationSdk {
+ public:
+  virtual ~NotificationSdk() = default;
+  virtual void Initialize() = 0;
+  virtual void CancelAllPending() = 0;
+  virtual std::string OpenedData() const = 0;
+  virtual void Schedule(const NotificationRequest& request) = 0;
+};
+
+// Desktop and test form: pending notifications are kept in memory (the desktop never shows them).
+class DesktopNotificationSdk : public NotificationSdk {
+ public:
+  void Initialize() override { initialized_ = true; }
+  void CancelAllPending() override { pending_.clear(); }
+  std::string OpenedData() const override { return openedData_; }
+  void Schedule(const NotificationRequest& request) override { pending_.push_back(request); }
+
+  bool initialized() const { return initialized_; }
+  const std::vector<NotificationRequest>& pending() const { return pending_; }
+  void SetOpenedData(const std::string& data) { openedData_ = data; }
+
+ private:
+  bool initialized_ = false;
+  std::string openedData_;
+  std::vector<NotificationRequest> pending_;
+};
+
+using FakeNotificationSdk = DesktopNotificationSdk;
+
+}  // namespace engine
