@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Application.h"
@@ -78,7 +79,11 @@ public:
     }
     template <class C>
     static bool IsInvalidIndex(int index, const C& collection) {
-        return IsInvalidIndex(index, &collection);
+        if constexpr (std::is_pointer_v<C>) {
+            return IsInvalidIndex(index, static_cast<const std::remove_pointer_t<C>*>(collection));
+        } else {
+            return IsInvalidIndex(index, &collection);
+        }
     }
     template <class C>
     static int IndexOrDefault(int index, const C& collection, int fallback) {
@@ -96,7 +101,11 @@ public:
     }
     template <class C>
     static int CountOf(const C& collection) {
-        return static_cast<int>(collection.size());
+        if constexpr (std::is_pointer_v<C>) {
+            return collection ? static_cast<int>(collection->size()) : 0;
+        } else {
+            return static_cast<int>(collection.size());
+        }
     }
     template <class C>
     static bool IsNullOrEmptyCollection(const C* collection) {

@@ -72,15 +72,15 @@ public:
     }
     template <class C>
     static bool IsInvalidIndex(int index, const C& collection) {
-        return IsInvalidIndex(index, &collection);
-    }
-    template <class C>
-    static bool HasItems(const C* collection) {
-        return !IsInvalidIndex(0, collection);
+        if constexpr (std::is_pointer_v<C>) {
+            return IsInvalidIndex(index, static_cast<const std::remove_pointer_t<C>*>(collection));
+        } else {
+            return IsInvalidIndex(index, &collection);
+        }
     }
     template <class C>
     static bool HasItems(const C& collection) {
-        return !IsInvalidIndex(0, &collection);
+        return !IsInvalidIndex(0, collection);
     }
 
     // Cells between separators, parsed one by one (invariant culture, white space allowed); cells

@@ -93,6 +93,11 @@ TEST(CUtil, IndexHelpers) {
     EXPECT_EQ(CUtil::CountOf(absent), 0);
     EXPECT_TRUE(CUtil::IsNullOrEmptyCollection(absent));
     EXPECT_TRUE(CUtil::IsInvalidIndex(0, absent));
+    std::vector<int> owned{5};
+    std::vector<int>* pointer = &owned;
+    EXPECT_FALSE(CUtil::IsInvalidIndex(0, pointer));
+    EXPECT_EQ(CUtil::CountOf(pointer), 1);
+    EXPECT_EQ(CUtil::ClampIndex(4, owned), 0);
 }
 
 TEST(CUtil, SortsAndTexts) {

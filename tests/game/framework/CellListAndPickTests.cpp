@@ -21,6 +21,13 @@ TEST(CellList, IsInvalidIndexGuardsEveryRead) {
     EXPECT_FALSE(CommonExtensionUtil::IsInvalidIndex(2, three));
     const IntList* absent = nullptr;
     for (const int i : {-1, 0, 1, 100}) EXPECT_TRUE(CommonExtensionUtil::IsInvalidIndex(i, absent));
+    IntList mutableList{1};
+    IntList* mutablePointer = &mutableList;
+    IntList* nullPointer = nullptr;
+    EXPECT_FALSE(CommonExtensionUtil::IsInvalidIndex(0, mutablePointer));
+    EXPECT_TRUE(CommonExtensionUtil::IsInvalidIndex(1, mutablePointer));
+    EXPECT_TRUE(CommonExtensionUtil::IsInvalidIndex(0, nullPointer));
+    EXPECT_FALSE(CommonExtensionUtil::HasItems(nullPointer));
     const std::map<int, int> dict{{1, 1}};
     EXPECT_FALSE(CommonExtensionUtil::IsInvalidIndex(0, dict));
     EXPECT_TRUE(CommonExtensionUtil::HasItems(three));
