@@ -9,6 +9,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "framework/CDeviceManager.h"
+#include "framework/CameraSnapshot.h"
 #include "framework/CommonExtensionUtil.h"
 #include "framework/FPS_Check.h"
 
@@ -137,6 +138,32 @@ TEST(FrameTimeOverlay, LayoutSmoothingAndText) {
     defaults.SmoothedDeltaTime = 0.016f;
     EXPECT_EQ(defaults.LabelText(), "16.0 ms (63 fps)");
     engine::Time::Reset();
+}
+
+TEST_F(SceneHelpers, CameraSnapshotKeepsItsFirstTextureAndShowsTheObjectOnlyWhileRendering) {
+    engine::GameObject* cameraObject = engine::GameObject::Create("SnapshotCamera");
+    auto* camera = cameraObject->AddComponent<engine::Camera>();
+    engine::GameObject* shown = engine::GameObject::Create("Shown");
+    shown->SetActive(false);
+    int renders = 0;
+    bool shownWhileRendering = false;
+    CameraSnapshot::SetRenderFunction([&](const engine::Camera&, engine::Texture2D& target) {
+        ++renders;
+        shownWhileRendering = shown->activeSelf();
+        target.Fill(engine::Color(1, 0, 0, 1));
+    });
+    const auto first = CameraSnapshot::Capture(camera, shown, 256, 256);
+    const auto second = CameraSnapshot::Capture(camera, shown, 512, 512);
+    CameraSnapshot::SetRenderFunction(nullptr);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(second->width(), 256);
+    EXPECT_EQ(second->height(), 256);
+    EXPECT_EQ(renders, 2);
+    EXPECT_TRUE(shownWhileRendering);
+    EXPECT_FALSE(shown->activeSelf());
+    EXPECT_EQ(second->GetPixel(3, 3), engine::Color(1, 0, 0, 1));
+    EXPECT_EQ(CameraSnapshot::Capture(nullptr, shown, 8, 8), nullptr);
 }
 
 }  // namespace
