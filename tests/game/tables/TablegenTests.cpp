@@ -174,8 +174,8 @@ TEST(TablegenSheets, AFolderWithoutEverySheetOrWithoutConfigurationRowOneIsRefus
 
     SheetFolder noRowOne;
     std::string config = tables_test::ReadText(Fixtures() / "complete/TableConfig.tsv");
-    config.replace(config.find("\n1\t") + 1, 1, "2");
-    noRowOne.Replace("TableConfig.tsv", config);
+    const auto rowOne = config.find("\n1\t") + 1;
+    noRowOne.Replace("TableConfig.tsv", config.substr(0, rowOne) + "2" + config.substr(rowOne + 1));
     EXPECT_EQ(CheckErrors(noRowOne.Path()), "TableConfig.tsv: the configuration needs its row 1\n");
 }
 
