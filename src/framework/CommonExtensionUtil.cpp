@@ -377,3 +377,53 @@ void CommonExtensionUtil::DestroyAllChildren(engine::Transform* transform) {
         engine::Scene::DestroyImmediate(child->gameObject());
     }
 }
+
+std::vector<CommonExtensionUtil::OpenArc> CommonExtensionUtil::FindOpenArcs(
+    const std::function<bool(int degrees)>& hitsAt) {
+    std::vector<OpenArc> arcs;
+    int start = -1;
+    for (int i = 1; i <= 360; ++i) {
+        const bool hit = hitsAt(i);
+        if (start < 0 && !hit) {
+            start = i;
+        } else if (start >= 0 && hit) {
+            arcs.push_back({start, i});
+            start = -1;
+        }
+    }
+    if (start >= 0) arcs.push_back({start, 360});
+    return arcs;
+}
+
+glm::vec3 CommonExtensionUtil::RandomOpenPoint(const engine::Transform* transform, float distanceHundredths,
+                                               int layerMask, const RayHitTest& rayHits) {
+    if (IsAbsent(transform)) return glm::vec3(0.0f);
+    const float distance = distanceHundredths * 0.01f;
+    const glm::vec3 position = transform->position();
+    const glm::vec3 origin = position + glm::vec3(0.0f, 1.0f, 0.0f);
+    const float yaw = transform->eulerAngles().y;
+    const auto heading = [&](float offsetDegrees) {
+        const float h = (yaw + offsetDegrees) * 0.0174532924f;
+        return glm::vec3(std::sin(h), 0.0f, std::cos(h));
+    };
+    const auto arcs = FindOpenArcs([&](int degrees) {
+        return rayHits && rayHits(origin, heading(static_cast<float>(degrees)), distance, layerMask);
+    });
+    if (arcs.empty()) return glm::vec3(0.0f);
+    int total = 0;
+    for (const OpenArc& arc : arcs) total += arc.end - arc.start;
+    // Only a zero-length arc (the last heading alone) is free: take it.
+    int offset = arcs.front().start;
+    if (total > 0) {
+        int r = engine::Random::Range(0, total);
+        for (const OpenArc& arc : arcs) {
+            const int length = arc.end - arc.start;
+            if (r < length) {
+                offset = arc.start + r;
+                break;
+            }
+            r -= length;
+        }
+    }
+    return position + distance * heading(static_cast<float>(offset));
+}

@@ -236,6 +236,23 @@ public:
     // Detaches and destroys every child at once.
     static void DestroyAllChildren(engine::Transform* transform);
 
+    // Whether a ray from origin along the (unit) direction hits something of the layer mask within
+    // the length. The scene has no ray casts of its own, so the caller supplies the test.
+    using RayHitTest =
+        std::function<bool(const glm::vec3& origin, const glm::vec3& direction, float length, int layerMask)>;
+    struct OpenArc {
+        int start;
+        int end;
+    };
+    // Free headings among 1..360 degrees as arcs: an arc starts at a free heading and ends at the next
+    // heading whose ray hits (or at 360).
+    static std::vector<OpenArc> FindOpenArcs(const std::function<bool(int degrees)>& hitsAt);
+    // A random point `distanceHundredths` / 100 away from the transform, on a heading (relative to its
+    // yaw) whose ray from one unit above the transform is free; the zero vector without a transform
+    // or a free heading. Draws from the engine random.
+    static glm::vec3 RandomOpenPoint(const engine::Transform* transform, float distanceHundredths, int layerMask,
+                                     const RayHitTest& rayHits);
+
 private:
     template <class F>
     static int FlagBits(F flag) {

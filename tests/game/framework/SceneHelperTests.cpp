@@ -7,6 +7,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "framework/CDeviceManager.h"
 #include "framework/CameraSnapshot.h"
@@ -164,6 +165,43 @@ TEST_F(SceneHelpers, CameraSnapshotKeepsItsFirstTextureAndShowsTheObjectOnlyWhil
     EXPECT_FALSE(shown->activeSelf());
     EXPECT_EQ(second->GetPixel(3, 3), engine::Color(1, 0, 0, 1));
     EXPECT_EQ(CameraSnapshot::Capture(nullptr, shown, 8, 8), nullptr);
+}
+
+TEST(OpenPoint, ArcsEndAtTheNextHitOrAt360) {
+    const auto all = C::FindOpenArcs([](int) { return false; });
+    ASSERT_EQ(all.size(), 1u);
+    EXPECT_EQ(all[0].start, 1);
+    EXPECT_EQ(all[0].end, 360);
+    EXPECT_TRUE(C::FindOpenArcs([](int) { return true; }).empty());
+    // Free from 10 to 19 and from 300 on.
+    const auto two = C::FindOpenArcs([](int d) { return !((d >= 10 && d < 20) || d >= 300); });
+    ASSERT_EQ(two.size(), 2u);
+    EXPECT_EQ(two[0].start, 10);
+    EXPECT_EQ(two[0].end, 20);
+    EXPECT_EQ(two[1].start, 300);
+    EXPECT_EQ(two[1].end, 360);
+}
+
+TEST_F(SceneHelpers, RandomOpenPointLandsOnAFreeHeading) {
+    engine::GameObject* object = engine::GameObject::Create("Finder");
+    object->transform()->SetPosition({10.0f, 0.0f, 5.0f});
+    // Everything blocked but headings 90..99 (pointing along +x).
+    const auto rays = [](const glm::vec3& origin, const glm::vec3& direction, float length, int mask) {
+        EXPECT_FLOAT_EQ(origin.y, 1.0f);
+        EXPECT_FLOAT_EQ(length, 3.0f);
+        EXPECT_EQ(mask, 4);
+        const float degrees = std::atan2(direction.x, direction.z) * 57.29578f;
+        return !(degrees > 89.5f && degrees < 99.5f);
+    };
+    engine::Random::InitState(5);
+    for (int i = 0; i < 20; ++i) {
+        const glm::vec3 p = C::RandomOpenPoint(object->transform(), 300.0f, 4, rays);
+        EXPECT_NEAR(glm::length(p - glm::vec3(10.0f, 0.0f, 5.0f)), 3.0f, 1e-4f);
+        EXPECT_GT(p.x, 12.9f);
+        EXPECT_FLOAT_EQ(p.y, 0.0f);
+    }
+    EXPECT_EQ(C::RandomOpenPoint(nullptr, 300.0f, 4, rays), glm::vec3(0.0f));
+    EXPECT_EQ(C::RandomOpenPoint(object->transform(), 300.0f, 4, [](auto&&...) { return true; }), glm::vec3(0.0f));
 }
 
 }  // namespace
