@@ -33,7 +33,16 @@ TEST_F(GameDataTest, FullListAddsNothing) {
     EXPECT_TRUE(data->IsEquipmentFull());
     EXPECT_EQ(data->GetFreeEquipSlotCount(), 0);
     EXPECT_EQ(data->AddEquipment(1001001, 1), nullptr);
-    EXPECT_FALSE(data->HasEquipRoomForProduct(*data->GetProductRow(10)) == false);  // not an equipment box
+    // A product that is not an equipment box needs no room; an equipment box of reward 2 needs 1 + 2.
+    EXPECT_TRUE(data->HasEquipRoomForProduct(*data->GetProductRow(10)));
+    Ostra79::TableProduct box;
+    box.ProductType = static_cast<int>(RewardType::EquipBox);
+    box.RewardIndex = 2;
+    EXPECT_FALSE(data->HasEquipRoomForProduct(box));
+    for (int slot = 1; slot <= 3; ++slot) data->RemoveEquipment(slot);
+    EXPECT_TRUE(data->HasEquipRoomForProduct(box));
+    data->AddEquipment(1001001, 1);
+    EXPECT_FALSE(data->HasEquipRoomForProduct(box));
 }
 
 TEST_F(GameDataTest, EquippingLeavesOnePieceOfAPartWorn) {
