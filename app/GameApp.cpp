@@ -1,0 +1,125 @@
+#include "GameApp.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+#include <thread>
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Application.h"
+#include "engine/core/Engine.h"
+#include "engine/core/InputScript.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/RunSummary.h"
+#include "engine/core/Time.h"
+#include "engine/render/Window.h"
+
+#if __has_include("flow/GameEntry.h")
+#include "flow/GameEntry.h"
+#define OSTRA79_HAS_GAME_ENTRY 1
+#endif
+
+namespace {
+
+constexpr int kHeadlessDefaultFrames = 600;
+constexpr float kDefaultDt = 1.0f / 60.0f;
+constexpr float kLongestFrame = 0.25f;  // a stalled frame (debugger, suspend) does not leap the game
+
+int Fail(const std::string& message) {
+    std::fprintf(stderr, "ostra79: %s\n", message.c_str());
+    return 1;
+}
+
+bool PreparePaths(const AppOptions& o, std::string& error) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (!o.dataDir.empty()) {
+        fs::create_directories(o.dataDir, ec);
+        if (ec || !fs::is_directory(o.dataDir)) {
+            error = "cannot use data folder '" + o.dataDir + "': " + (ec ? ec.message() : "not a folder");
+            return false;
+        }
+        engine::Application::SetPersistentDataPath(fs::absolute(o.dataDir).lexically_normal().string());
+    }
+    if (!o.resourcesDir.empty()) {
+        if (!fs::is_directory(o.resourcesDir, ec)) {
+            error = "resources folder '" + o.resourcesDir + "' does not exist";
+            return false;
+        }
+        engine::Application::SetResourcesPath(fs::absolute(o.resourcesDir).lexically_normal().string());
+    }
+    return true;
+}
+
+}  // namespace
+
+int GameApp::Run(const AppOptions& o) {
+    if (o.headless) {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+    }
+    std::string error;
+    if (!PreparePaths(o, error)) return Fail(error);
+
+    engine::InputScript script;
+    if (!o.inputScript.empty() && !script.LoadFile(o.inputScript, &error)) return Fail(error);
+
+    engine::Random::InitState(o.seed ? *o.seed : std::random_device{}());
+
+    auto window = engine::Window::Create({.Headless = o.headless}, &error);
+    if (!window) return Fail(error);
+    if (!engine::AudioSystem::Main().Init(o.headless, &error))
+        engine::Log::Warning("App", "no sound: " + error);
+
+    engine::Engine& engine = engine::Engine::Instance();
+    engine::Window* w = window.get();
+    engine.SetPresentHook([w] { w->Present(); });
+
+#ifdef OSTRA79_HAS_GAME_ENTRY
+    GameEntry::Start();
+#endif
+
+    const int frameLimit = o.frames ? *o.frames : (o.headless ? kHeadlessDefaultFrames : 0);
+    const bool fixedDt = o.dt.has_value() || o.headless;
+    const float dt = o.dt ? *o.dt : kDefaultDt;
+
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    int frames = 0;
+    while (frameLimit == 0 || frames < frameLimit) {
+        if (!w->PollEvents()) break;
+        float frameDt = dt;
+        if (!fixedDt) {
+            auto now = Clock::now();
+            frameDt = std::min(kLongestFrame, std::chrono::duration<float>(now - last).count());
+            last = now;
+        }
+        script.QueueDue(static_cast<double>(engine::Time::unscaledTime()) + frameDt);
+        engine.Tick(frameDt);
+        ++frames;
+        if (engine::Application::IsQuitRequested()) break;
+        if (!o.headless) {
+            int fps = engine::Time::targetFrameRate() > 0 ? engine::Time::targetFrameRate() : 60;
+            auto next = last + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
+            if (fixedDt) next = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
+            std::this_thread::sleep_until(next);
+        }
+    }
+
+    int code = 0;
+    if (!o.screenshot.empty() && !w->Screenshot(o.screenshot, &error)) code = Fail("screenshot: " + error);
+
+    engine.Shutdown();
+    engine.SetPresentHook(nullptr);
+    engine::AudioSystem::Main().Shutdown();
+    window.reset();
+
+    if (o.headless) {
+        std::printf("%s\n", engine::RunSummary::Line(frames).c_str());
+        std::fflush(stdout);
+    }
+    return code;
+}

@@ -1,0 +1,31 @@
+#include "engine/core/RunSummary.h"
+
+#include <map>
+
+namespace engine {
+namespace {
+
+std::map<std::string, nlohmann::json>& Fields() {
+    static std::map<std::string, nlohmann::json> fields;
+    return fields;
+}
+
+}  // namespace
+
+void RunSummary::Set(const std::string& field, nlohmann::json value) { Fields()[field] = std::move(value); }
+
+nlohmann::json RunSummary::Get(const std::string& field) {
+    auto it = Fields().find(field);
+    return it == Fields().end() ? nlohmann::json() : it->second;
+}
+
+void RunSummary::Clear() { Fields().clear(); }
+
+std::string RunSummary::Line(int frames) {
+    nlohmann::ordered_json line;
+    for (const char* field : {"ui", "stage", "stageTime", "kills", "level", "gold"}) line[field] = Get(field);
+    line["frames"] = frames;
+    return line.dump();
+}
+
+}  // namespace engine
