@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "engine/core/Scene.h"
+#include "engine/render/ParticleSystem.h"
 #include "framework/CellNumberParser.h"
 
 namespace {
@@ -367,6 +368,14 @@ float CommonExtensionUtil::WrapAngle180(float degrees) {
 
 float CommonExtensionUtil::RandomEighthAngle() {
     return 45.0f * static_cast<float>(engine::Random::Range(0, 8));
+}
+
+float CommonExtensionUtil::GetEffectDuration(const engine::GameObject* object, bool includeInactive) {
+    if (IsAbsent(object)) return 0.0f;
+    float longest = 0.0f;
+    for (const engine::ParticleSystem* particles : object->GetComponentsInChildren<engine::ParticleSystem>(includeInactive))
+        if (particles->startLifetime() > longest) longest = particles->startLifetime();
+    return longest;
 }
 
 void CommonExtensionUtil::DestroyAllChildren(engine::Transform* transform) {

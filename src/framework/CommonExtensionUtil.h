@@ -233,6 +233,10 @@ public:
     static float WrapAngle180(float degrees);
     // One of 0, 45, ... 315 by the engine random.
     static float RandomEighthAngle();
+    // How long an effect runs: the largest start lifetime of the particle systems in the object and
+    // its children (the engine's particles start at once and its animators carry no clip lengths).
+    // 0 without an object.
+    static float GetEffectDuration(const engine::GameObject* object, bool includeInactive);
     // Detaches and destroys every child at once.
     static void DestroyAllChildren(engine::Transform* transform);
 

@@ -9,6 +9,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/render/ParticleSystem.h"
 #include "framework/CDeviceManager.h"
 #include "framework/CameraSnapshot.h"
 #include "framework/CommonExtensionUtil.h"
@@ -54,6 +55,17 @@ TEST_F(SceneHelpers, HierarchySearchesAndPaths) {
     C::DestroyAllChildren(root->transform());
     EXPECT_EQ(root->transform()->childCount(), 0);
     EXPECT_TRUE(a1->isDestroyed());
+}
+
+TEST_F(SceneHelpers, EffectDurationIsTheLongestParticleLifetime) {
+    engine::GameObject* effect = engine::GameObject::Create("Effect");
+    effect->AddComponent<engine::ParticleSystem>()->SetStartLifetime(0.5f);
+    engine::GameObject* child = engine::Scene::CreateGameObject("Spark", effect->transform());
+    child->AddComponent<engine::ParticleSystem>()->SetStartLifetime(1.25f);
+    child->SetActive(false);
+    EXPECT_FLOAT_EQ(C::GetEffectDuration(effect, false), 0.5f);
+    EXPECT_FLOAT_EQ(C::GetEffectDuration(effect, true), 1.25f);
+    EXPECT_EQ(C::GetEffectDuration(nullptr, true), 0.0f);
 }
 
 TEST(VectorHelpers, ConversionsCopyComponentsBitForBit) {
