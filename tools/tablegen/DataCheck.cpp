@@ -140,6 +140,21 @@ public:
         }
     }
 
+    // A row of a level chain that is not its last level has its next level at index + 1.
+    template <class T>
+    void NextLevel(const T& row, int connType) {
+        if (connType != static_cast<int>(SkillLevelStep::Last) && !Table<T>().Contains(row.GetKey() + 1)) {
+            Fault("CONN_TYPE", "is not Last (2), but the next level's row " + std::to_string(row.GetKey() + 1) + " does not exist");
+        }
+    }
+
+    // A pet skill of the slot a pet field fills: the thousands digit of its index.
+    void PetSkillSlot(std::string_view field, int skill, PetSkillSlotType slot) {
+        if (skill > 0 && skill / 1000 % 10 != static_cast<int>(slot)) {
+            Fault(field, "pet skill " + std::to_string(skill) + " is not of slot " + std::to_string(static_cast<int>(slot)));
+        }
+    }
+
     void Flag(std::string_view field, int value) {
         if (value != 0 && value != 1) {
             Fault(field, std::to_string(value) + " is not a flag (0 or 1)");
@@ -299,6 +314,10 @@ void CheckCharactersAndPets(Checker& c) {
         c.RefRequired<TablePetSkill>("MAG_SKILL_IDX", row.MAG_SKILL_IDX);
         c.RefRequired<TablePetSkill>("ULT_SKILL_IDX", row.ULT_SKILL_IDX);
         c.RefRequired<TablePetSkill>("REVIVE_SKILL_IDX", row.REVIVE_SKILL_IDX);
+        c.PetSkillSlot("ATK_SKILL_IDX", row.ATK_SKILL_IDX, PetSkillSlotType::BaseAtk);
+        c.PetSkillSlot("MAG_SKILL_IDX", row.MAG_SKILL_IDX, PetSkillSlotType::Magnetic);
+        c.PetSkillSlot("ULT_SKILL_IDX", row.ULT_SKILL_IDX, PetSkillSlotType::Ultimate);
+        c.PetSkillSlot("REVIVE_SKILL_IDX", row.REVIVE_SKILL_IDX, PetSkillSlotType::Revival);
     }
     for (const auto& row : c.Table<TablePetSkill>()) {
         c.At(row);
@@ -324,6 +343,7 @@ void CheckWeaponsAndSkills(Checker& c) {
     }
     for (const auto& row : c.Table<TableWeaponSkill>()) {
         c.At(row);
+        c.NextLevel(row, row.CONN_TYPE);
         c.Range("WEAPON_TYPE", row.WEAPON_TYPE, 1, 10);
         c.Range("CONN_TYPE", row.CONN_TYPE, 0, 2);
         c.Range("SKILL_GRADE", row.SKILL_GRADE, 1, 3);
@@ -337,6 +357,7 @@ void CheckWeaponsAndSkills(Checker& c) {
     }
     for (const auto& row : c.Table<TableActiveSkill>()) {
         c.At(row);
+        c.NextLevel(row, row.CONN_TYPE);
         c.Range("CONN_TYPE", row.CONN_TYPE, 0, 2);
         c.Text("SKILL_NAME_IDX", row.SKILL_NAME_IDX);
         c.Text("SKILL_DESC_IDX", row.SKILL_DESC_IDX);
@@ -349,6 +370,7 @@ void CheckWeaponsAndSkills(Checker& c) {
     }
     for (const auto& row : c.Table<TablePassiveSkill>()) {
         c.At(row);
+        c.NextLevel(row, row.CONN_TYPE);
         c.Range("CONN_TYPE", row.CONN_TYPE, 0, 2);
         c.Text("SKILL_NAME_IDX", row.SKILL_NAME_IDX);
         c.Text("SKILL_DESC_IDX", row.SKILL_DESC_IDX);
@@ -362,6 +384,7 @@ void CheckWeaponsAndSkills(Checker& c) {
 void CheckEquipment(Checker& c) {
     for (const auto& row : c.Table<TableEquipment>()) {
         c.At(row);
+        c.NextLevel(row, row.CONN_TYPE);
         c.Text("EQ_NAME_IDX", row.EQ_NAME_IDX);
         c.Text("EQ_DESC_IDX", row.EQ_DESC_IDX);
         c.Range("CONN_TYPE", row.CONN_TYPE, 0, 2);

@@ -226,6 +226,11 @@ TEST(TablegenCheck, FaultsAcrossTables) {
          "TableWeapon.tsv: line 3, column 1 (WEAPON_INDEX): row 101003: is not 100000 + WEAPON_TYPE x 1000 + LEVEL\n"},
         {"pet without its revival skill", "TablePet.tsv", "\t104001", "\t104002",
          "TablePet.tsv: line 2, column 9 (REVIVE_SKILL_IDX): row 1: 104002 is not a row of TablePetSkill\n"},
+        {"level chain that stops before its last level", "TableActiveSkill.tsv", "101001\t2\t1", "101001\t1\t1",
+         "TableActiveSkill.tsv: line 2, column 2 (CONN_TYPE): row 101001: is not Last (2), but the next level's row 101002 does "
+         "not exist\n"},
+        {"magnet skill in the ultimate slot", "TablePet.tsv", "\t102001\t103001\t", "\t103001\t103001\t",
+         "TablePet.tsv: line 2, column 7 (MAG_SKILL_IDX): row 1: pet skill 103001 is not of slot 2\n"},
         {"two save keys alike", "TableSaveKey.tsv", "2\tGOLD", "2\tUSER_ID",
          "TableSaveKey.tsv: line 3, column 2 (KEY): row 2: 'USER_ID' is the key of another row too\n"},
     };
