@@ -5,7 +5,9 @@
 //   tablegen --verify <table file>           load a table file as the game does
 // Exit status 0 on success, 1 on any error (each printed with its sheet, line and column), 2 on
 // wrong usage.
+#include <filesystem>
 #include <iostream>
+#include <system_error>
 #include <string>
 #include <string_view>
 
@@ -42,10 +44,13 @@ int Generate(const std::string& folder, const std::string& output) {
         diagnostics.AddPlain(error);
         return Report(diagnostics);
     }
-    // Read back as the game will, so a file the game would refuse never leaves the build.
+    // Read back as the game will, so a file the game would refuse never leaves the build (it is
+    // removed, or the next build would take it as up to date).
     Ostra79::TableSet check;
     if (!Ostra79::TableFile::Load(output, check, error)) {
         diagnostics.AddPlain(error);
+        std::error_code ignored;
+        std::filesystem::remove(output, ignored);
     }
     return Report(diagnostics);
 }
