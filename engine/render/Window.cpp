@@ -8,6 +8,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Input.h"
 #include "engine/render/SceneRenderer.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/UIConfig.h"
 
 namespace engine {
@@ -125,7 +126,10 @@ bool Window::PollEvents() {
         else Input::QueuePointerUp(id, p);
         break;
       }
+      case SDL_TEXTINPUT: EventSystem::Main().SubmitText(e.text.text); break;
       case SDL_KEYDOWN:
+        if (e.key.keysym.sym == SDLK_BACKSPACE) EventSystem::Main().SubmitEditKey(EditKey::Backspace);
+        if (e.key.keysym.sym == SDLK_RETURN) EventSystem::Main().SubmitEditKey(EditKey::Enter);
         if (e.key.repeat) break;
         if (e.key.keysym.sym == SDLK_ESCAPE) Input::QueueKey(Key::Escape);
         else if (e.key.keysym.scancode == SDL_SCANCODE_AC_BACK) Input::QueueKey(Key::Back);

@@ -2,6 +2,8 @@
 // The pointer events a UI component can receive. A component implements the interfaces it needs;
 // the event system sends each event to the first object, from the hit object up through its parents,
 // that has a component handling it.
+#include <string>
+
 #include "engine/ui/PointerEventData.h"
 
 namespace engine {
@@ -50,6 +52,20 @@ class IEndDragHandler {
  public:
   virtual ~IEndDragHandler() = default;
   virtual void OnEndDrag(PointerEventData& e) = 0;
+};
+
+}  // namespace engine
+
+namespace engine {
+
+enum class EditKey { Backspace, Enter, Escape };
+
+// The selected object receives typed text and editing keys (input fields).
+class ITextInputHandler {
+ public:
+  virtual ~ITextInputHandler() = default;
+  virtual void OnTextInput(const std::string& utf8) = 0;
+  virtual void OnEditKey(EditKey key) = 0;
 };
 
 }  // namespace engine

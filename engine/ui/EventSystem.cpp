@@ -152,6 +152,18 @@ void EventSystem::SetSelectedGameObject(GameObject* object) {
   selectedId_ = object ? object->instanceId() : 0;
 }
 
+void EventSystem::SubmitText(const std::string& utf8) {
+  if (GameObject* o = currentSelectedGameObject())
+    for (Component* c : o->Components())
+      if (auto* h = dynamic_cast<ITextInputHandler*>(c); h && c->isActiveAndEnabled()) h->OnTextInput(utf8);
+}
+
+void EventSystem::SubmitEditKey(EditKey key) {
+  if (GameObject* o = currentSelectedGameObject())
+    for (Component* c : o->Components())
+      if (auto* h = dynamic_cast<ITextInputHandler*>(c); h && c->isActiveAndEnabled()) h->OnEditKey(key);
+}
+
 bool EventSystem::IsPointerOverGameObject(int pointerId) const {
   auto it = pointers_.find(pointerId);
   return it != pointers_.end() && Resolve(it->second.enterId) != nullptr;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/core/Input.h"
+#include "engine/ui/EventHandlers.h"
 #include "engine/ui/PointerEventData.h"
 
 namespace engine {
@@ -43,6 +44,10 @@ class EventSystem {
   // The selected object (focused input field), or null.
   GameObject* currentSelectedGameObject() const;
   void SetSelectedGameObject(GameObject* object);
+
+  // Typed text and editing keys go to the selected object (the window calls these).
+  void SubmitText(const std::string& utf8);
+  void SubmitEditKey(EditKey key);
 
   bool IsPointerOverGameObject(int pointerId) const;
   const PointerEventData* PointerData(int pointerId) const;
