@@ -5,11 +5,18 @@
 class UISubPanel_Battle : public engine::Component {
 public:
     // Re-evaluates the tab's red dots: attendance (today not yet counted), missions (anything
-    // claimable), mail (always off), and the previous and next stage buttons.
+    // claimable), mail (always off), and the previous and next stage buttons (a clear-time or
+    // first-clear reward of that stage that is open and not taken).
     void RefreshRedDots();
+
+    // Whether the stage has a clear-time reward (best time reached) or a first-clear reward
+    // (cleared) in the difficulty that is open and not yet taken.
+    static bool HasOpenStageReward(int stage, int difficulty);
 
     bool AttendanceRedDot = false;
     bool MissionRedDot = false;
     bool MailRedDot = false;
+    bool PrevStageRedDot = false;
+    bool NextStageRedDot = false;
     int RefreshCount = 0;
 };

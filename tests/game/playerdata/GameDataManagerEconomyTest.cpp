@@ -7,6 +7,7 @@
 #include "flow/GameSoundManager.h"
 #include "flow/GameUIManager.h"
 #include "ui/lobby/UIPanel_Lobby.h"
+#include "ui/lobby/UISubPanel_Battle.h"
 
 using playerdata_test::GameDataTest;
 
@@ -267,4 +268,28 @@ TEST_F(GameDataTest, EquipmentBonusesAndSetStats) {
     EXPECT_EQ(data->GetEquipClassStatText(EquipSetType::Metal, 1), "Metal 50% 38%");
     EXPECT_EQ(data->GetEquipClassStatText(EquipSetType::Bio, 1), "Bio 2.5");
     EXPECT_EQ(data->GetEquipClassStatText(EquipSetType::Bio, 7), "");
+}
+
+TEST_F(GameDataTest, DailyAccessRefreshesTheBattleTabRedDots) {
+    GameDataManager* data = Start();
+    GameUIManager* ui = engine::Scene::CreateGameObject("GameUIManager")->AddComponent<GameUIManager>();
+    GameMainManager* main = engine::Scene::CreateGameObject("GameMainManager")->AddComponent<GameMainManager>();
+    UIPanel_Lobby* lobby = engine::Scene::CreateGameObject("Lobby")->AddComponent<UIPanel_Lobby>();
+    UISubPanel_Battle* battle = engine::Scene::CreateGameObject("Battle")->AddComponent<UISubPanel_Battle>();
+    ui->PnLobby = lobby;
+    lobby->PnBattle = battle;
+    main->CurrDifficulty = 1;
+    main->CurrStage = 1;
+    data->UpdateStageBestValue(61.0f);  // stage 1: the 1-minute reward opens
+    main->CurrStage = 2;
+    data->CheckDailyAccess(engine::Clock::LocalNow());
+    EXPECT_EQ(battle->RefreshCount, 1);
+    EXPECT_FALSE(battle->AttendanceRedDot);
+    EXPECT_TRUE(battle->PrevStageRedDot);
+    EXPECT_FALSE(battle->NextStageRedDot);
+    data->SetStageRecordFlag1(1, 1);
+    battle->RefreshRedDots();
+    EXPECT_FALSE(battle->PrevStageRedDot);
+    data->CheckDailyAccess(engine::Clock::LocalNow());  // counted already: no refresh
+    EXPECT_EQ(battle->RefreshCount, 2);
 }

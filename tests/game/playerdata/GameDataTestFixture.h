@@ -68,6 +68,7 @@ inline Ostra79::TableSet MakeFixtureTables() {
         stage.INITIAL_MAP_BLOCK = "1/x/3";
         stage.SPAWN_PERIOD_LIST = "3/0/5";
         stage.GOLD_VAR = 1.0f + 0.5f * static_cast<float>(i - 1);
+        stage.TIME_CLEAR_4M = stage.TIME_CLEAR_7M = stage.TIME_CLEAR_LAST = 3;
         Put(set, stage);
     }
     Ostra79::TableSpawnPeriod period;
