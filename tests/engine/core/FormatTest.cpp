@@ -11,6 +11,9 @@
 #include <filesystem>
 #include <locale>
 
+// glibc keeps the LOCPATH search list for the life of the process; not a leak of ours.
+extern "C" const char* __lsan_default_suppressions() { return "leak:__argz_add_sep\n"; }
+
 namespace engine {
 namespace {
 
