@@ -3,10 +3,20 @@
 // to be played are kept here.
 #include <cstdint>
 
+#include "engine/core/Routine.h"
+
 #include "framework/MonoSingletonDontDestory.h"
 
 class GameMainManager : public MonoSingletonDontDestory<GameMainManager> {
 public:
     std::int32_t CurrStage = 1;
     std::int32_t CurrDifficulty = 1;  // DifficultyType
+
+    // The lobby entry that ends start-up; the start-up data step starts it once the player data is
+    // initialised. Entries are counted.
+    int LobbyEntryCount = 0;
+    engine::Routine LobbyEntryRoutine() {
+        ++LobbyEntryCount;
+        co_return;
+    }
 };

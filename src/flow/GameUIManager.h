@@ -1,5 +1,6 @@
 #pragma once
 // Switches the panels and shows the global popups and toasts.
+#include <functional>
 #include <string>
 
 #include "framework/MonoSingletonDontDestory.h"
@@ -23,4 +24,30 @@ public:
 
 private:
     std::string lastToast_;
+
+public:
+    // The global alert, above every panel: the message and two button labels from the text tables;
+    // a second-button id of -1 hides the second button. A press hides the alert and runs that
+    // button's callback once (an absent one does nothing).
+    struct GlobalAlertState {
+        bool Visible = false;
+        std::string Message;
+        int FirstButtonTextId = -1;
+        int SecondButtonTextId = -1;
+    };
+    void ShowGlobalAlert(const std::string& message, int firstButtonTextId, int secondButtonTextId,
+                         std::function<void()> onFirst, std::function<void()> onSecond);
+    // The alert's buttons: 1 or 2.
+    void PressGlobalAlertButton(int button);
+    const GlobalAlertState& GlobalAlert() const { return globalAlert_; }
+    // Fades the full-screen fade image to black (fadeOut) or from it over `duration` seconds of real
+    // time, whatever the time scale, then runs onEnd.
+    void FadeBlack(bool fadeOut, float duration, std::function<void()> onEnd);
+    bool IsFadedBlack() const { return fadedBlack_; }
+
+private:
+    GlobalAlertState globalAlert_;
+    std::function<void()> onGlobalAlertFirst_;
+    std::function<void()> onGlobalAlertSecond_;
+    bool fadedBlack_ = false;
 };
