@@ -15,9 +15,12 @@ Engine& Engine::Instance() {
 }
 
 void Engine::RunHooks(const std::vector<Hook>& hooks) {
-    auto copy = hooks;  // a hook may add or remove hooks
-    for (auto& h : copy)
-        if (h.fn) h.fn();
+    // Hooks added while running wait for the next frame; removed ones finish their current call.
+    std::size_t n = hooks.size();
+    for (std::size_t i = 0; i < n && i < hooks.size(); ++i) {
+        std::shared_ptr<std::function<void()>> fn = hooks[i].fn;
+        if (fn && *fn) (*fn)();
+    }
 }
 
 void Engine::Tick(float realDt) {
@@ -64,19 +67,19 @@ void Engine::SetEntityWorldHook(std::function<void(float, int)> hook) { worldHoo
 
 int Engine::AddInputHook(std::function<void()> hook) {
     int id = nextHookId_++;
-    inputHooks_.push_back({id, std::move(hook)});
+    inputHooks_.push_back({id, std::make_shared<std::function<void()>>(std::move(hook))});
     return id;
 }
 
 int Engine::AddAfterUpdateHook(std::function<void()> hook) {
     int id = nextHookId_++;
-    afterUpdateHooks_.push_back({id, std::move(hook)});
+    afterUpdateHooks_.push_back({id, std::make_shared<std::function<void()>>(std::move(hook))});
     return id;
 }
 
 int Engine::AddAfterRoutinesHook(std::function<void()> hook) {
     int id = nextHookId_++;
-    afterRoutinesHooks_.push_back({id, std::move(hook)});
+    afterRoutinesHooks_.push_back({id, std::make_shared<std::function<void()>>(std::move(hook))});
     return id;
 }
 

@@ -7,6 +7,7 @@
 //   8 the present hook (renderer).
 // Other modules register hooks; the engine core knows none of them.
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace engine {
@@ -39,7 +40,7 @@ private:
     Engine() = default;
     struct Hook {
         int id;
-        std::function<void()> fn;
+        std::shared_ptr<std::function<void()>> fn;  // shared: a hook may add or remove hooks while it runs
     };
     static void RunHooks(const std::vector<Hook>& hooks);
 

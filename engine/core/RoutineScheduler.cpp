@@ -22,10 +22,12 @@ SchedulerState& S() {
     return state;
 }
 
+// Routines stay in start order, so ids are sorted.
 RoutineState* FindState(std::uint64_t id) {
-    for (auto& r : S().routines)
-        if (r->id == id) return r.get();
-    return nullptr;
+    auto& list = S().routines;
+    auto it = std::lower_bound(list.begin(), list.end(), id,
+                               [](const std::unique_ptr<RoutineState>& r, std::uint64_t v) { return r->id < v; });
+    return (it != list.end() && (*it)->id == id) ? it->get() : nullptr;
 }
 
 bool WaitOver(const RoutineWait& w) {
@@ -138,8 +140,8 @@ std::size_t RoutineScheduler::Count() {
 
 void RoutineScheduler::ResumeDue() {
     // Routines started during this pass wait for the next one; ids only grow, so walk by id.
-    std::vector<std::uint64_t> ids;
-    ids.reserve(S().routines.size());
+    static std::vector<std::uint64_t> ids;  // reused: no allocation per frame
+    ids.clear();
     for (auto& r : S().routines) ids.push_back(r->id);
     for (std::uint64_t id : ids) {
         RoutineState* r = FindState(id);

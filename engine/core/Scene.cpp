@@ -355,10 +355,10 @@ void Scene::ForEachLive(Fn&& fn) {
     for (std::size_t i = 0; i < n; ++i) {
         GameObject* o = objects[i].get();
         if (!o || o->destroyed_) continue;
-        if (!o->activeInHierarchy()) continue;
-        auto comps = o->Components();
-        for (Component* c : comps) {
-            if (c->destroyed_ || !c->enabled() || !o->activeInHierarchy()) continue;
+        // Index loop over the live slots: callbacks may add components (the vector may grow).
+        for (std::size_t j = 0; j < o->slots_.size(); ++j) {
+            Component* c = o->slots_[j].component.get();
+            if (!c || c->destroyed_ || !c->enabled_ || !o->activeInHierarchy()) continue;
             fn(c);
         }
     }
