@@ -27,6 +27,7 @@
 
 #include "engine/core/DateTime.h"
 #include "engine/core/Format.h"
+#include "framework/LoginType.h"
 #include "framework/MonoSingletonDontDestory.h"
 #include "playerdata/CooldownTimerRecord.h"
 #include "playerdata/LevelUpChoice.h"
@@ -268,7 +269,7 @@ public:
 
     void SetUid(std::int64_t uid);
     void SetHasMigrationOnRemoveServer(bool on);
-    int GetLoginType() const;  // LoginType
+    LoginType GetLoginType() const;
 
     // --- weapons ---
     int GetWeaponLevel(WeaponType type) const;

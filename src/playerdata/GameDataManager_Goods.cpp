@@ -209,6 +209,6 @@ void GameDataManager::SetHasMigrationOnRemoveServer(bool on) {
     Save().Save(GetSaveKey(SaveKeyType::HASMIGRATIONONREMOVESERVER), HasMigrationOnRemoveServer);
 }
 
-int GameDataManager::GetLoginType() const {
-    return static_cast<int>(GameTuningConstants::LoginTypeFromCode(ChannelType));
+LoginType GameDataManager::GetLoginType() const {
+    return GameTuningConstants::LoginTypeFromCode(ChannelType);
 }

@@ -153,45 +153,65 @@ TEST_F(GameDataTest, SkillPickersAtTheirLimits) {
     EXPECT_FALSE(data->BuildLevelUpChoices().has_value());
 }
 
-// 10,000 seeded drawings: never a repeated entry, only offers the gates allow, and the same
-// drawings for the same seed.
+// 10,000 seeded drawings over battles with a grade-2 Pistol and a grade-1 Katana: never a repeated
+// entry, only what the weapon, grade and level gates allow, recovery once nothing is left, and the
+// same drawings for the same seed.
 TEST_F(GameDataTest, TenThousandSeededLevelUpDrawings) {
     GameDataManager* data = Start();
     data->WeaponGradeDict[WeaponType::Pistol] = 2;
+    auto holds = [](const SkillIdArray& held, int id) { return std::find(held.begin(), held.end(), id) != held.end(); };
+    auto holdsKind = [](const SkillIdArray& held, int id) {
+        return std::any_of(held.begin(), held.end(), [&](int h) { return h > 0 && h / 1000 == id / 1000; });
+    };
     auto draw = [&](std::uint32_t seed) {
         engine::Random::InitState(seed);
         std::vector<LevelUpChoice> all;
         int recoveries = 0;
         for (int i = 0; i < 10000; ++i) {
-            // A different battle every 50 drawings: the drawn choices are taken one by one.
+            // A new battle every 50 drawings, the weapon switching between them.
             if (i % 50 == 0) {
                 *data->BattleWeaponSkillLevels = {1, 0, 0};
                 *data->BattleActiveSkills = {0, 0, 0, 0};
                 *data->BattlePassiveSkills = {0, 0, 0, 0};
+                data->SetEquippedWeapon((i / 50) % 2 == 0 ? WeaponType::Pistol : WeaponType::Katana);
             }
+            const bool katana = data->EquippedWeapon == static_cast<int>(WeaponType::Katana);
+            const int grade = katana ? 1 : 2;
             const auto choices = data->BuildLevelUpChoices();
             if (!choices || choices->empty()) {
                 ++recoveries;
                 continue;
             }
+            EXPECT_LE(choices->size(), 3u);
             std::set<std::pair<int, int>> seen;
             for (const LevelUpChoice& c : *choices) {
                 EXPECT_TRUE(seen.insert({c.Type, c.Value}).second);
+                const int level = c.Value % 1000;
                 if (c.Type == static_cast<int>(LevelUpChoiceType::WeaponSkill)) {
                     EXPECT_GE(c.Value, 1);
-                    EXPECT_LE(c.Value, 2);  // grade 2
+                    EXPECT_LE(c.Value, grade);
                     EXPECT_LT(data->GetBattleWeaponSkillLevelAt(c.Value), 5);
                     if (c.Value == 2) {
                         EXPECT_GT(data->GetBattleWeaponSkillLevelAt(1), 2);
                     }
                 } else {
-                    EXPECT_GE(c.Value % 1000, 1);
-                    EXPECT_LE(c.Value % 1000, 5);
+                    const SkillIdArray& held = c.Type == static_cast<int>(LevelUpChoiceType::ActiveSkill)
+                                                   ? *data->BattleActiveSkills
+                                                   : *data->BattlePassiveSkills;
+                    EXPECT_GE(level, 1);
+                    EXPECT_LE(level, 5);
+                    if (level == 1) {
+                        EXPECT_FALSE(holdsKind(held, c.Value));
+                    } else {
+                        EXPECT_TRUE(holds(held, c.Value - 1));
+                    }
+                    if (katana && c.Type == static_cast<int>(LevelUpChoiceType::PassiveSkill) && level == 1) {
+                        EXPECT_NE(c.Value, 207001);
+                    }
                 }
                 all.push_back(c);
             }
-            EXPECT_LE(choices->size(), 3u);
-            const LevelUpChoice& taken = choices->front();
+            const LevelUpChoice& taken = choices->back();
             if (taken.Type == static_cast<int>(LevelUpChoiceType::WeaponSkill)) data->AddBattleWeaponSkillLevel(taken.Value);
             if (taken.Type == static_cast<int>(LevelUpChoiceType::ActiveSkill)) data->AddBattleActiveSkill(taken.Value);
             if (taken.Type == static_cast<int>(LevelUpChoiceType::PassiveSkill)) data->AddBattlePassiveSkill(taken.Value);
@@ -200,5 +220,6 @@ TEST_F(GameDataTest, TenThousandSeededLevelUpDrawings) {
     };
     const auto first = draw(2024);
     EXPECT_EQ(first, draw(2024));
+    EXPECT_NE(first.first, draw(2025).first);
     EXPECT_GT(first.second, 0);  // full battles fall back to recovery
 }
