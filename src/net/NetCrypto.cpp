@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/crypto/Crypto.h"
+#include "framework/CipherKeyProvider.h"
 #include "net/CipherConfig.h"
 
 namespace {
@@ -29,10 +30,15 @@ void LoadConfigurationOnce() {
     CipherState& state = State();
     if (state.Loaded) return;
     state.Loaded = true;
-    if (auto settings = CipherConfig::Load()) {
-        state.DefaultKey = settings->Key;
-        state.CipherIv = settings->Iv;
+    const std::optional<CipherSettings> settings = CipherConfig::Load();
+    if (settings) state.CipherIv = settings->Iv;
+    // The key provider holds the default key once start-up (or this first use) has handed it in.
+    std::string key = CipherKeyProvider::GetDefaultKey();
+    if (key.empty() && settings) {
+        key = settings->Key;
+        CipherKeyProvider::SetDefaultKey(key);
     }
+    if (!key.empty()) state.DefaultKey = key;
 }
 
 bool IsUtf8(const std::vector<std::uint8_t>& bytes) {

@@ -11,7 +11,8 @@
 
 class NetCrypto {
 public:
-    // Installs the configured default key when none is set yet (CipherConfig).
+    // Installs the default key when none is set yet: the key provider's, else the configured one
+    // (CipherConfig), which is then handed to the provider. The IV always comes from CipherConfig.
     static void EnsureDefaultKey();
 
     // Null in, null out; failOnNull only adds an error line for a null text. An empty key selects the

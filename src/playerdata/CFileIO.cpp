@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/FileSystem.h"
 #include "engine/io/PlayerPrefs.h"
+#include "framework/CDeviceManager.h"
 #include "net/NetCrypto.h"
 
 namespace {
@@ -65,13 +66,7 @@ std::string Trim(const std::string& text) {
 
 }  // namespace
 
-std::string CFileIOText::BasePath() {
-    const std::string path = engine::FileSystem::Combine(engine::Application::PersistentDataPath(), "game");
-    std::string error;
-    if (!engine::FileSystem::IsDirectory(path) && !engine::FileSystem::CreateDirectory(path, &error))
-        engine::Log::Error(kTag, "GetBasePath: " + error);
-    return path;
-}
+std::string CFileIOText::BasePath() { return CDeviceManager::GetBasePath(); }
 
 std::string CFileIOText::ResourceFolder() {
     return engine::FileSystem::Combine(engine::Application::ResourcesPath(), "OfflineDatas") + "/";

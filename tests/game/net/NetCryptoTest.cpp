@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "framework/CipherKeyProvider.h"
 #include "net/CipherConfig.h"
 #include "net/NetCrypto.h"
 
@@ -111,6 +112,50 @@ TEST(NetCryptoDigest, Crc16IsKermit) {
     NetCrypto::SplitNibbles(nibbles, bytes, check.size());
     EXPECT_EQ(std::vector<std::uint8_t>(nibbles, nibbles + 4), (std::vector<std::uint8_t>{0x2, 0x1, 0x8, 0x9}));
     EXPECT_EQ(NetCrypto::ChecksumText(check, 9), std::string("\x02\x01\x08\x09\0\0\0\0\0", 9));
+}
+
+// The default key and IV as start-up finds them: the settings file, the environment over it, and
+// the key provider.
+class CipherSourceTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        NetCrypto::ResetConfiguration();
+        CipherKeyProvider::SetDefaultKey("");
+        ::setenv("OSTRA79_CIPHER_FILE", (std::string(OSTRA_SOURCE_DIR) + "/data/config/cipher.json").c_str(), 1);
+        ::unsetenv("OSTRA79_CIPHER_KEY");
+        ::unsetenv("OSTRA79_CIPHER_IV");
+    }
+    void TearDown() override {
+        ::unsetenv("OSTRA79_CIPHER_FILE");
+        ::unsetenv("OSTRA79_CIPHER_KEY");
+        ::unsetenv("OSTRA79_CIPHER_IV");
+        CipherKeyProvider::SetDefaultKey("");
+        NetCrypto::ResetConfiguration();
+    }
+};
+
+TEST_F(CipherSourceTest, SettingsFileFeedsTheKeyProvider) {
+    EXPECT_EQ(NetCrypto::EncryptString("hello"), "mjIfNL9AEDXPr2RBi72Ldg==");
+    EXPECT_EQ(CipherKeyProvider::GetDefaultKey(), kKey);
+}
+
+TEST_F(CipherSourceTest, KeyProviderAndEnvironmentTakePrecedence) {
+    const std::string other = "zyxwvutsrqponmlkjihgfedcba987654";
+    CipherKeyProvider::SetDefaultKey(other);
+    EXPECT_EQ(NetCrypto::EncryptString("hello"), NetCrypto::EncryptString("hello", false, other));
+    EXPECT_NE(NetCrypto::EncryptString("hello"), "mjIfNL9AEDXPr2RBi72Ldg==");
+
+    NetCrypto::ResetConfiguration();
+    CipherKeyProvider::SetDefaultKey("");
+    ::setenv("OSTRA79_CIPHER_IV", "000102030405060708090a0b0c0d0e0f", 1);
+    const auto withEnvIv = NetCrypto::EncryptString("hello");
+    ASSERT_TRUE(withEnvIv);
+    EXPECT_NE(*withEnvIv, "mjIfNL9AEDXPr2RBi72Ldg==");
+    EXPECT_EQ(NetCrypto::DecryptString(*withEnvIv), "hello");
+
+    NetCrypto::ResetConfiguration();
+    ::setenv("OSTRA79_CIPHER_IV", "not hex", 1);  // a malformed setting gives no cipher at all
+    EXPECT_EQ(NetCrypto::EncryptString("hello"), std::nullopt);
 }
 
 TEST(CipherConfigTest, ReadsTheCommittedTestValues) {
