@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/SaveFile.h"
 #include "net/CDataNetPlayerLogin.h"
+#include "playerdata/SavedValueReader.h"
 
 namespace {
 
@@ -44,14 +45,14 @@ void GameDataManager::Awake() {
     CheckSaveKeys();
     save_ = std::make_unique<engine::SaveFile>(DefaultSaveFilePath());
 
-    Uid = Save().Load<std::int64_t>(GetSaveKey(SaveKeyType::UID), -1);
+    Uid = SavedValueReader::Read<std::int64_t>(Save(), GetSaveKey(SaveKeyType::UID), -1);
     const std::string languageKey = GetSaveKey(SaveKeyType::LANGUAGE);
     if (Save().KeyExists(languageKey)) {
-        Language = Save().Load<std::int32_t>(languageKey);
+        Language = SavedValueReader::Read<std::int32_t>(Save(), languageKey, Language);
     } else {
         SetLanguage(static_cast<int>(LanguageOfDevice(engine::Application::systemLanguage())));
     }
-    HasMigrationOnRemoveServer = Save().Load<bool>(GetSaveKey(SaveKeyType::HASMIGRATIONONREMOVESERVER), false);
+    HasMigrationOnRemoveServer = SavedValueReader::Read<bool>(Save(), GetSaveKey(SaveKeyType::HASMIGRATIONONREMOVESERVER), false);
 }
 
 engine::SaveFile& GameDataManager::Save() {

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <cctype>
+#include <limits>
 
 #include "engine/core/Format.h"
 #include "engine/core/Random.h"

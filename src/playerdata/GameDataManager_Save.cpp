@@ -7,6 +7,7 @@
 #include "playerdata/GameDataManager.h"
 #include "playerdata/MissionBookLink.h"
 #include "playerdata/RecordText.h"
+#include "playerdata/SavedValueReader.h"
 
 namespace {
 
@@ -30,6 +31,18 @@ int ParseDifficulty(std::string_view text, int fallback) {
 template <class T>
 void ReadInto(T& field, std::optional<T> value) {
     if (value) field = *value;
+}
+
+// A stored record text; a value of another type reads as the empty text (the record's defaults).
+std::string StoredText(const engine::SaveFile& save, const std::string& key) {
+    return SavedValueReader::Read<std::string>(save, key, std::string());
+}
+
+// The first character only.
+std::vector<bool> DefaultUnlockedPlayers() {
+    std::vector<bool> list(12, false);
+    list[0] = true;
+    return list;
 }
 
 // Whether the device could hold 60 frames a second, for the first start's frame-rate choice.
@@ -206,37 +219,37 @@ void GameDataManager::LoadPlainValues() {
     auto key = [this](SaveKeyType t) { return GetSaveKey(t); };
 
     if (s.KeyExists(key(SaveKeyType::FIRSTLOGINDAY))) {
-        FirstLoginDay = s.Load<std::int32_t>(key(SaveKeyType::FIRSTLOGINDAY));
+        FirstLoginDay = SavedValueReader::Read<std::int32_t>(s, key(SaveKeyType::FIRSTLOGINDAY), Now().DayOfYear());
     } else {
         FirstLoginDay = Now().DayOfYear();
         s.Save(key(SaveKeyType::FIRSTLOGINDAY), FirstLoginDay);
     }
-    ReadInto(LastNoticeRecv, s.TryLoad<std::int32_t>(key(SaveKeyType::LASTNOTICERECV)));
-    ReadInto(NoticeStr, s.TryLoad<std::string>(key(SaveKeyType::NOTICESTR)));
-    ReadInto(AdFree, s.TryLoad<bool>(key(SaveKeyType::ADFREE)));
+    ReadInto(LastNoticeRecv, SavedValueReader::TryRead<std::int32_t>(s, key(SaveKeyType::LASTNOTICERECV)));
+    ReadInto(NoticeStr, SavedValueReader::TryRead<std::string>(s, key(SaveKeyType::NOTICESTR)));
+    ReadInto(AdFree, SavedValueReader::TryRead<bool>(s, key(SaveKeyType::ADFREE)));
 
-    SetBgmMute(s.Load<bool>(key(SaveKeyType::BGM_MUTE), false));
-    SetSfxMute(s.Load<bool>(key(SaveKeyType::SFX_MUTE), false));
+    SetBgmMute(SavedValueReader::Read<bool>(s, key(SaveKeyType::BGM_MUTE), false));
+    SetSfxMute(SavedValueReader::Read<bool>(s, key(SaveKeyType::SFX_MUTE), false));
     const DeviceGraphicsInfo& gpu = GraphicsInfo();
     const bool strongDevice = gpu.GraphicsMemoryMB > 5000 && gpu.ComputeSubGroupSize > 63;
-    SetFps60(s.Load<bool>(key(SaveKeyType::FPS60), strongDevice));
+    SetFps60(SavedValueReader::Read<bool>(s, key(SaveKeyType::FPS60), strongDevice));
 
-    Vibration = s.Load<bool>(key(SaveKeyType::VIBRATION), true);
-    CheckCoppa = s.Load<bool>(key(SaveKeyType::CHECKCOPPA), false);
-    LastLogin = s.Load<std::int32_t>(key(SaveKeyType::LASTLOGIN), -1);
-    ConsecutiveFailCnt = s.Load<std::int32_t>(key(SaveKeyType::CONSECUTIVEFAILCNT), 0);
-    NewUnlockByStageClearW = s.Load<std::string>(key(SaveKeyType::NEWUNLOCKBYSTAGECLEAR_W), std::string());
-    LastPurchaseDailyPackOnShop = s.Load<std::string>(key(SaveKeyType::LASTPURCHASEDAILYPACKONSHOP), std::string());
-    RecvFreeDict = s.Load<std::map<int, std::string>>(key(SaveKeyType::RECVFREE), {});
-    GoldCount = s.Load<std::int32_t>(key(SaveKeyType::GOLD), 0);
-    GemCount = s.Load<std::int32_t>(key(SaveKeyType::GEM), 0);
-    ChipCount = s.Load<std::int32_t>(key(SaveKeyType::CHIP), 0);
-    UnlockedStage = s.Load<std::int32_t>(key(SaveKeyType::UNLOCKED_STAGE), 1);
-    SelectPlayer = s.Load<std::int32_t>(key(SaveKeyType::SELECT_PLAYER), 1);
-    SelectPet = s.Load<std::int32_t>(key(SaveKeyType::SELECT_PET), -1);
-    AccessDaySum = s.Load<std::int32_t>(key(SaveKeyType::ACCESSDAYSUM), 0);
-    LastRecvAttendanceDate = s.Load<std::int32_t>(key(SaveKeyType::LASTRECVATTENDANCEDATE), -1);
-    EquippedWeapon = s.Load<std::int32_t>(key(SaveKeyType::EQWEAPON), 1);
+    Vibration = SavedValueReader::Read<bool>(s, key(SaveKeyType::VIBRATION), true);
+    CheckCoppa = SavedValueReader::Read<bool>(s, key(SaveKeyType::CHECKCOPPA), false);
+    LastLogin = SavedValueReader::Read<std::int32_t>(s, key(SaveKeyType::LASTLOGIN), -1);
+    ConsecutiveFailCnt = SavedValueReader::Read<std::int32_t>(s, key(SaveKeyType::CONSECUTIVEFAILCNT), 0);
+    NewUnlockByStageClearW = SavedValueReader::Read<std::string>(s, key(SaveKeyType::NEWUNLOCKBYSTAGECLEAR_W), std::string());
+    LastPurchaseDailyPackOnShop = SavedValueReader::Read<std::string>(s, key(SaveKeyType::LASTPURCHASEDAILYPACKONSHOP), std::string());
+    RecvFreeDict = SavedValueReader::Read<std::map<int, std::string>>(s, key(SaveKeyType::RECVFREE), {});
+    GoldCount = SavedValueReader::Read<std::int32_t>(s, key(SaveKeyType::GOLD), 0);
+    GemCount = SavedValueReader::Read<std::int32_t>(s, key(SaveKeyType::GEM), 0);
+    ChipCount = SavedValueReader::Read<std::int32_t>(s, key(SaveKeyType::CHIP), 0);
+    UnlockedStage = SavedValueReader::Read<std::int32_t>(s, key(SaveKeyType::UNLOCKED_STAGE), 1);
+    SelectPlayer = SavedValueReader::Read<std::int32_t>(s, key(SaveKeyType::SELECT_PLAYER), 1);
+    SelectPet = SavedValueReader::Read<std::int32_t>(s, key(SaveKeyType::SELECT_PET), -1);
+    AccessDaySum = SavedValueReader::Read<std::int32_t>(s, key(SaveKeyType::ACCESSDAYSUM), 0);
+    LastRecvAttendanceDate = SavedValueReader::Read<std::int32_t>(s, key(SaveKeyType::LASTRECVATTENDANCEDATE), -1);
+    EquippedWeapon = SavedValueReader::Read<std::int32_t>(s, key(SaveKeyType::EQWEAPON), 1);
 }
 
 // The daily shop pack's timer restarts at every load; its saved entry is never read.
@@ -248,14 +261,14 @@ void GameDataManager::LoadRecommendPackages() {
         if (RecommendPackageDict->count(package) != 0) continue;
         const std::string key = GetRecommendPackageKey(package);
         if (!Save().KeyExists(key)) continue;
-        RecommendPackageDict->emplace(package, ParseRecommendPackage(Save().Load<std::string>(key)));
+        RecommendPackageDict->emplace(package, ParseRecommendPackage(StoredText(Save(), key)));
     }
 }
 
 void GameDataManager::LoadBattleRecord() {
     const std::string key = GetSaveKey(SaveKeyType::BATTLE_DATA);
     if (Save().KeyExists(key)) {
-        BattleRecord = std::make_shared<StageRunRecord>(StageRunRecord::Parse(Save().Load<std::string>(key)));
+        BattleRecord = std::make_shared<StageRunRecord>(StageRunRecord::Parse(StoredText(Save(), key)));
     } else {
         BattleRecord = std::make_shared<StageRunRecord>();
     }
@@ -293,7 +306,7 @@ void GameDataManager::LoadOwnedEquipment() {
     for (int slot = 1; slot <= GameTuningConstants::MaxEquipmentCount; ++slot) {
         const std::string key = GetEquipSlotKey(slot);
         if (!Save().KeyExists(key)) continue;
-        auto piece = std::make_shared<OwnedEquipRecord>(ParseOwnedEquip(Save().Load<std::string>(key)));
+        auto piece = std::make_shared<OwnedEquipRecord>(ParseOwnedEquip(StoredText(Save(), key)));
         if (!piece->IsValid()) {
             engine::Log::Warning(kTag, "unreadable equipment entry at slot " + std::to_string(slot));
             continue;
@@ -305,15 +318,14 @@ void GameDataManager::LoadOwnedEquipment() {
 void GameDataManager::LoadUnlockLists() {
     const std::string playerKey = GetSaveKey(SaveKeyType::UNLOCKED_PLAYER);
     if (Save().KeyExists(playerKey)) {
-        UnlockedPlayerList = Save().Load<std::vector<bool>>(playerKey);
+        UnlockedPlayerList = SavedValueReader::Read<std::vector<bool>>(Save(), playerKey, DefaultUnlockedPlayers());
     } else {
-        UnlockedPlayerList.assign(12, false);
-        UnlockedPlayerList[0] = true;
+        UnlockedPlayerList = DefaultUnlockedPlayers();
         Save().Save(playerKey, UnlockedPlayerList);
     }
     const std::string petKey = GetSaveKey(SaveKeyType::UNLOCKED_PET);
     if (Save().KeyExists(petKey)) {
-        UnlockedPetList = Save().Load<std::vector<bool>>(petKey);
+        UnlockedPetList = SavedValueReader::Read<std::vector<bool>>(Save(), petKey, std::vector<bool>(12, false));
     } else {
         UnlockedPetList.assign(12, false);
         Save().Save(petKey, UnlockedPetList);
@@ -328,7 +340,7 @@ void GameDataManager::LoadStageRecords() {
             const std::string key = GetStageRecordKey(row.STAGE_INDEX, difficulty);
             StageClearRecord record(row.STAGE_INDEX, difficulty);
             if (Save().KeyExists(key)) {
-                record = ParseStageRecord(Save().Load<std::string>(key));
+                record = ParseStageRecord(StoredText(Save(), key));
                 record.StageIndex = row.STAGE_INDEX;
                 record.Difficulty = difficulty;
             }
@@ -341,8 +353,8 @@ void GameDataManager::LoadWeapons() {
     WeaponLevelDict.clear();
     WeaponGradeDict.clear();
     for (WeaponType type : PlayerDataEnums::AllWeaponTypes()) {
-        WeaponLevelDict[type] = Save().Load<std::int32_t>(GetWeaponLevelKey(type), type == WeaponType::Pistol ? 1 : 0);
-        WeaponGradeDict[type] = Save().Load<std::int32_t>(GetWeaponGradeKey(type), 1);
+        WeaponLevelDict[type] = SavedValueReader::Read<std::int32_t>(Save(), GetWeaponLevelKey(type), type == WeaponType::Pistol ? 1 : 0);
+        WeaponGradeDict[type] = SavedValueReader::Read<std::int32_t>(Save(), GetWeaponGradeKey(type), 1);
     }
 }
 
@@ -353,13 +365,13 @@ void GameDataManager::LoadPurchaseRecordsAndRedDots() {
         const std::string key = GetPurchaseRecordKey(row.ProductIndex);
         if (!Save().KeyExists(key)) continue;
         if (!PurchaseRecordDict) PurchaseRecordDict.emplace();
-        (*PurchaseRecordDict)[row.ProductIndex] = Save().Load<std::int32_t>(key);
+        (*PurchaseRecordDict)[row.ProductIndex] = SavedValueReader::Read<std::int32_t>(Save(), key, 0);
     }
     for (PackageType package : PlayerDataEnums::AllPackageTypes()) {
         const std::string key = GetShopPackRedDotKey(package);
         if (!Save().KeyExists(key)) continue;
         if (!ShopPackRedDotDict) ShopPackRedDotDict.emplace();
-        (*ShopPackRedDotDict)[package] = Save().Load<bool>(key);
+        (*ShopPackRedDotDict)[package] = SavedValueReader::Read<bool>(Save(), key, false);
     }
 }
 

@@ -292,3 +292,18 @@ TEST_F(GameDataTest, DeleteAllSavedDataStartsOver) {
     data = Start();
     EXPECT_EQ(data->GoldCount, 0);
 }
+
+TEST_F(GameDataTest, ValueOfAnotherTypeReadsAsItsDefaultAndStartUpGoesOn) {
+    GameDataManager* data = Create();
+    data->Save().Save("GOLD", std::string("lots"));
+    data->Save().Save("UNLOCKED_PLAYER", 5);
+    data->Save().Save("FMT_STAGE_RECORD_1_n", 17);
+    data->SetGem(9);
+    data->LoadAllSavedData();
+    EXPECT_TRUE(data->IsInitialized);
+    EXPECT_EQ(data->GoldCount, 0);
+    EXPECT_EQ(data->GemCount, 9);
+    EXPECT_TRUE(data->IsPlayerUnlocked(1));
+    EXPECT_FALSE(data->IsStageCleared(1, 1));
+    EXPECT_EQ(data->NormalStageRecordDict.at(1).StageIndex, 1);
+}
