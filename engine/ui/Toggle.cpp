@@ -6,6 +6,11 @@
 
 namespace engine {
 
+ToggleGroup::~ToggleGroup() {
+  // Whichever goes first, neither keeps a pointer to the other.
+  for (Toggle* t : toggles_) t->group_ = nullptr;
+}
+
 void ToggleGroup::Register(Toggle* t) {
   if (std::find(toggles_.begin(), toggles_.end(), t) == toggles_.end()) toggles_.push_back(t);
 }

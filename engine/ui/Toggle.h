@@ -14,6 +14,7 @@ class Toggle;
 
 class ToggleGroup : public Component {
  public:
+  ~ToggleGroup() override;
   bool allowSwitchOff() const { return allowSwitchOff_; }
   void SetAllowSwitchOff(bool v) { allowSwitchOff_ = v; }
   void Register(Toggle* t);
@@ -42,6 +43,7 @@ class Toggle : public Selectable, public IPointerClickHandler {
   void OnCloned(const CloneMap& map) override;
 
  private:
+  friend class ToggleGroup;
   void Set(bool on, bool notify);
   void ShowGraphic();
   bool isOn_ = true;
