@@ -31,6 +31,7 @@ public:
     FormatArg(double v) : value_(v) {}
     FormatArg(float v) : value_(v) {}
     FormatArg(bool v) : value_(v) {}
+    FormatArg(char c) : value_(std::string(1, c)) {}
     FormatArg(const char* v) : value_(std::string(v ? v : "")) {}
     FormatArg(std::string v) : value_(std::move(v)) {}
     FormatArg(std::string_view v) : value_(std::string(v)) {}
