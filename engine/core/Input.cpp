@@ -12,6 +12,8 @@ struct InputState {
     std::vector<int> downThisFrame;
     std::vector<int> upThisFrame;
     std::vector<Key> keysThisFrame;
+    bool multiTouch = true;
+    int followed = -1;  // the one pointer followed while multi-touch is off
 };
 
 InputState& S() {
@@ -58,6 +60,17 @@ void Input::BeginFrame() {
     s.keysThisFrame.clear();
     s.frame.swap(s.queued);
     s.queued.clear();
+    if (!s.multiTouch) {
+        std::erase_if(s.frame, [&s](const InputEvent& e) {
+            bool pointer = e.type == InputEventType::PointerDown || e.type == InputEventType::PointerMove ||
+                           e.type == InputEventType::PointerUp;
+            if (!pointer) return false;
+            if (s.followed < 0 && e.type == InputEventType::PointerDown) s.followed = e.pointerId;
+            if (e.pointerId != s.followed) return true;
+            if (e.type == InputEventType::PointerUp) s.followed = -1;
+            return false;
+        });
+    }
 
     for (const InputEvent& e : s.frame) {
         switch (e.type) {
@@ -115,6 +128,12 @@ bool Input::GetKeyDown(Key key) {
 }
 bool Input::backKeyDown() { return GetKeyDown(Key::Back) || GetKeyDown(Key::Escape); }
 bool Input::anyKeyDown() { return !S().keysThisFrame.empty() || !S().downThisFrame.empty(); }
+
+void Input::SetMultiTouchEnabled(bool enabled) {
+    S().multiTouch = enabled;
+    S().followed = -1;
+}
+bool Input::multiTouchEnabled() { return S().multiTouch; }
 
 void Input::Reset() { S() = InputState{}; }
 

@@ -49,6 +49,11 @@ public:
     static bool backKeyDown();               // Back or Escape this frame
     static bool anyKeyDown();                // a key or a pointer went down this frame
 
+    // With multi-touch off only one pointer is followed at a time: the first to go down, until it is up;
+    // events of other pointers are dropped (FrameEvents() does not show them either).
+    static void SetMultiTouchEnabled(bool enabled);
+    static bool multiTouchEnabled();
+
     // Frame loop: moves queued events into this frame.
     static void BeginFrame();
     static void Reset();

@@ -165,6 +165,26 @@ TEST(Input, ScriptEventsBecomeFrameState) {
     Input::Reset();
 }
 
+TEST(Input, MultiTouchOffFollowsOnePointer) {
+    Input::Reset();
+    Input::SetMultiTouchEnabled(false);
+    Input::QueuePointerDown(3, {10, 10});
+    Input::QueuePointerDown(4, {20, 20});
+    Input::BeginFrame();
+    EXPECT_EQ(Input::pointerCount(), 1);
+    EXPECT_EQ(Input::FrameEvents().size(), 1u);
+    Input::QueuePointerUp(4, {20, 20});
+    Input::QueuePointerUp(3, {11, 11});
+    Input::BeginFrame();
+    EXPECT_TRUE(Input::GetPointerUp(3));
+    EXPECT_FALSE(Input::GetPointerUp(4));
+    Input::QueuePointerDown(4, {5, 5});  // free again: the next pointer down is followed
+    Input::BeginFrame();
+    EXPECT_TRUE(Input::GetPointerDown(4));
+    Input::Reset();
+    EXPECT_TRUE(Input::multiTouchEnabled());
+}
+
 TEST(RunSummary, FieldsInFixedOrderWithNulls) {
     RunSummary::Clear();
     EXPECT_EQ(RunSummary::Line(3),
