@@ -8,6 +8,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Input.h"
 #include "engine/render/SceneRenderer.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UIConfig.h"
 
@@ -20,6 +21,7 @@ struct Window::State {
   SDL_Renderer* renderer = nullptr;
   std::unique_ptr<SceneRenderer> scene;
   bool mouseDown = false;
+  bool framePending = false;  // headless: a frame was presented but not drawn yet
 
   ~State() {
     scene.reset();
@@ -83,6 +85,8 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options, std::string
     return nullptr;
   }
   state->scene = std::make_unique<SceneRenderer>(state->renderer);
+  EventSystem::Install();
+  TweenManager::Install();
   return std::unique_ptr<Window>(new Window(std::move(state)));
 }
 
@@ -144,11 +148,21 @@ bool Window::PollEvents() {
 }
 
 void Window::Present() {
-  state_->scene->DrawFrame();
-  SDL_RenderPresent(state_->renderer);
+  if (state_->headless) {
+    state_->framePending = true;
+    return;
+  }
+  DrawNow();
 }
 
-bool Window::Screenshot(const std::string& path, std::string* error) const {
+void Window::DrawNow() {
+  state_->scene->DrawFrame();
+  SDL_RenderPresent(state_->renderer);
+  state_->framePending = false;
+}
+
+bool Window::Screenshot(const std::string& path, std::string* error) {
+  if (state_->framePending) DrawNow();
   int w = UIConfig::ReferenceWidth;
   int h = UIConfig::ReferenceHeight;
   if (!state_->headless) SDL_GetRendererOutputSize(state_->renderer, &w, &h);

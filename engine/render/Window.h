@@ -7,6 +7,13 @@
 // a window of another size shows it scaled, and pointer positions reach engine::Input already in
 // reference pixels, so input scripts, the event system and the canvas all share one coordinate space.
 //
+// Creating a window also installs the engine hooks of the UI event system (input step) and of the
+// main tween manager (after the scene's Update), once per process.
+//
+// Headless, Present only notes that a frame is due and the drawing happens when a screenshot is
+// taken, so long headless runs pay nothing for pictures nobody looks at; the picture is the same,
+// since it is drawn from the scene as the last frame left it.
+//
 // Typical use by the executable:
 //   std::string error;
 //   auto window = engine::Window::Create({.Headless = headless}, &error);
@@ -41,8 +48,10 @@ class Window {
   bool PollEvents();
   // Draws the current scene: the world stand-ins through the main camera, then every canvas.
   void Present();
+  // Draws now even when headless (tests and benchmarks of the renderer).
+  void DrawNow();
   // Writes the last presented frame as PNG. Returns false and fills `error` on failure.
-  bool Screenshot(const std::string& path, std::string* error) const;
+  bool Screenshot(const std::string& path, std::string* error);
 
   bool IsHeadless() const;
   SceneRenderer& GetRenderer();
