@@ -1,0 +1,3 @@
+#pragma once
+// Marks a boss.
+struct BossEnemyTag {};

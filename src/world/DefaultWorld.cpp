@@ -1,0 +1,7 @@
+#include "world/DefaultWorld.h"
+
+#include "engine/ecs/World.h"
+
+engine::EntityManager* DefaultWorld::Manager() {
+    return world_ ? &world_->GetEntityManager() : nullptr;
+}

@@ -1,0 +1,3 @@
+#pragma once
+// Marks an enemy of grade Elite.
+struct EliteEnemyTag {};

@@ -1,0 +1,3 @@
+#pragma once
+// Marks every enemy and boss.
+struct EnemyTag {};

@@ -1,0 +1,3 @@
+#pragma once
+// Marks the resource entity.
+struct ResourceTag {};

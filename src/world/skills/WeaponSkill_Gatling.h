@@ -1,0 +1,55 @@
+#pragma once
+// Weapon-skill components of the gatling, one per tier. Only the equipped weapon's three exist during a
+// stage, each on its tier anchor's entity. Counters and timers restart at every (re)initialisation.
+#include <cstdint>
+
+#include "engine/ecs/Entity.h"
+#include "tables/TableEnums.h"
+
+struct WeaponSkill_Gatling_1 {
+    std::int32_t SkillIndex = 0;
+    engine::Entity EntSelf;
+    std::int32_t Tier = 0;
+    std::int32_t SkillLevel = 0;
+    ::WeaponType WeaponType = ::WeaponType::Gatling;
+    SkillLevelStep LevelStep = SkillLevelStep::First;
+    GradeType DispGrade = GradeType::None;
+    std::int32_t BurstCount = 0;
+    float SpreadAngle = 0.0f;
+    float SpawnOffset = 0.0f;
+    float ShotInterval = 0.0f;
+    bool IsActive = false;
+    std::int32_t ShotsLeft = 0;
+    float ShotTimer = 0.0f;
+};
+
+struct WeaponSkill_Gatling_2 {
+    std::int32_t SkillIndex = 0;
+    engine::Entity EntSelf;
+    std::int32_t Tier = 0;
+    std::int32_t SkillLevel = 0;
+    ::WeaponType WeaponType = ::WeaponType::Gatling;
+    SkillLevelStep LevelStep = SkillLevelStep::First;
+    GradeType DispGrade = GradeType::None;
+    std::int32_t TriggerShotCount = 0;
+    std::int32_t MaxReflectCount = 0;
+    float Value3 = 0.0f;
+    float IceBulletSpeed = 0.0f;
+    float IceBulletRadius = 0.0f;
+    std::int32_t IceBulletCount = 0;
+    bool IsActive = false;
+    std::int32_t ShotCountdown = 0;
+};
+
+struct WeaponSkill_Gatling_3 {
+    std::int32_t SkillIndex = 0;
+    engine::Entity EntSelf;
+    std::int32_t Tier = 0;
+    std::int32_t SkillLevel = 0;
+    ::WeaponType WeaponType = ::WeaponType::Gatling;
+    SkillLevelStep LevelStep = SkillLevelStep::First;
+    GradeType DispGrade = GradeType::None;
+    std::int32_t ShardCount = 0;
+    float FreezeTime = 0.0f;
+    bool IsActive = false;
+};
