@@ -1,5 +1,6 @@
 #include "engine/sdk/Sdk.h"
 
+#include "engine/core/Engine.h"
 #include "engine/sdk/DesktopAdsSdk.h"
 
 namespace engine {
@@ -22,7 +23,7 @@ Registry& R() {
 }
 
 template <class T>
-void Install(std::unique_ptr<T>& slot, std::unique_ptr<T> sdk) {
+void Replace(std::unique_ptr<T>& slot, std::unique_ptr<T> sdk) {
   if (sdk) slot = std::move(sdk);
 }
 
@@ -37,14 +38,14 @@ NotificationSdk& Sdk::Notifications() { return *R().notifications; }
 StoreSdk& Sdk::Store() { return *R().store; }
 VibrationSdk& Sdk::Vibration() { return *R().vibration; }
 
-void Sdk::SetAds(std::unique_ptr<AdsSdk> sdk) { Install(R().ads, std::move(sdk)); }
-void Sdk::SetAttribution(std::unique_ptr<AnalyticsSdk> sdk) { Install(R().attribution, std::move(sdk)); }
-void Sdk::SetGameAnalytics(std::unique_ptr<AnalyticsSdk> sdk) { Install(R().analytics, std::move(sdk)); }
-void Sdk::SetSocial(std::unique_ptr<SocialSdk> sdk) { Install(R().social, std::move(sdk)); }
-void Sdk::SetGameServices(std::unique_ptr<GameServicesSdk> sdk) { Install(R().gameServices, std::move(sdk)); }
-void Sdk::SetNotifications(std::unique_ptr<NotificationSdk> sdk) { Install(R().notifications, std::move(sdk)); }
-void Sdk::SetStore(std::unique_ptr<StoreSdk> sdk) { Install(R().store, std::move(sdk)); }
-void Sdk::SetVibration(std::unique_ptr<VibrationSdk> sdk) { Install(R().vibration, std::move(sdk)); }
+void Sdk::SetAds(std::unique_ptr<AdsSdk> sdk) { Replace(R().ads, std::move(sdk)); }
+void Sdk::SetAttribution(std::unique_ptr<AnalyticsSdk> sdk) { Replace(R().attribution, std::move(sdk)); }
+void Sdk::SetGameAnalytics(std::unique_ptr<AnalyticsSdk> sdk) { Replace(R().analytics, std::move(sdk)); }
+void Sdk::SetSocial(std::unique_ptr<SocialSdk> sdk) { Replace(R().social, std::move(sdk)); }
+void Sdk::SetGameServices(std::unique_ptr<GameServicesSdk> sdk) { Replace(R().gameServices, std::move(sdk)); }
+void Sdk::SetNotifications(std::unique_ptr<NotificationSdk> sdk) { Replace(R().notifications, std::move(sdk)); }
+void Sdk::SetStore(std::unique_ptr<StoreSdk> sdk) { Replace(R().store, std::move(sdk)); }
+void Sdk::SetVibration(std::unique_ptr<VibrationSdk> sdk) { Replace(R().vibration, std::move(sdk)); }
 
 void Sdk::SetAnalyticsLogFolder(const std::string& folder) {
   const std::string prefix = folder.empty() ? "" : folder + "/";
@@ -53,6 +54,13 @@ void Sdk::SetAnalyticsLogFolder(const std::string& folder) {
 }
 
 void Sdk::Poll() { R().ads->Poll(); }
+
+void Sdk::Install() {
+  static bool installed = false;
+  if (installed) return;
+  installed = true;
+  Engine::Instance().AddAfterRoutinesHook([] { Sdk::Poll(); });
+}
 
 void Sdk::Reset() { R() = Registry{}; }
 

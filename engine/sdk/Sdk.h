@@ -38,8 +38,10 @@ class Sdk {
   // The desktop analytics forms append their events to files in this folder
   // (attribution.jsonl, analytics.jsonl); empty keeps them in memory only.
   static void SetAnalyticsLogFolder(const std::string& folder);
-  // Ads polls its events (the frame loop calls it once a frame).
+  // Delivers the ads service's queued events (once a frame).
   static void Poll();
+  // Adds the engine hook that polls once a frame, after the routines (once per process).
+  static void Install();
   static void Reset();
 };
 

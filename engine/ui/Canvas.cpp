@@ -3,9 +3,12 @@
 #include <algorithm>
 
 #include "engine/core/Scene.h"
+#include "engine/ui/Camera.h"
 #include "engine/ui/UIConfig.h"
 
 namespace engine {
+
+void Canvas::OnCloned(const CloneMap& map) { worldCamera_ = map.Map(worldCamera_); }
 
 void Canvas::SetScaleFactor(float scale) {
   scaleFactor_ = scale > 0.0f ? scale : 1.0f;

@@ -40,6 +40,7 @@ class Canvas : public Component {
   // canvas object needs a RectTransform.
   void FitToScreen();
   void Awake() override { FitToScreen(); }
+  void OnCloned(const CloneMap& map) override;
 
   // Every enabled root canvas in the scene, in draw order.
   static std::vector<Canvas*> RootCanvasesInDrawOrder();

@@ -147,6 +147,14 @@ void LoopScrollRect::ScrollToCell(int index, float pixelsPerSecond) {
   ScrollToCellWithinTime(index, pixelsPerSecond > 0.0f ? distance / pixelsPerSecond : 0.0f);
 }
 
+void LoopScrollRect::OnCloned(const CloneMap& map) {
+  ScrollRect::OnCloned(map);
+  cells_.clear();
+  scrolling_ = false;
+  prefabSource = nullptr;
+  dataSource = nullptr;
+}
+
 void LoopScrollRect::LateUpdate() {
   if (scrolling_) {
     scrollElapsed_ += Time::unscaledDeltaTime();

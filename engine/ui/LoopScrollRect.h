@@ -49,6 +49,8 @@ class LoopScrollRect : public ScrollRect {
   glm::vec2 cellSize() const { return cellSize_; }
 
   void LateUpdate() override;
+  // A copy starts without cells: they belong to the original's content.
+  void OnCloned(const CloneMap& map) override;
   // Keeps the cells matching the rows in view.
   void UpdateCells();
 
