@@ -77,3 +77,8 @@ TEST_F(GameDataTest, FirstStartOnTheGamesOwnTables) {
     EXPECT_NE(data->GetSelectedPlayerRow(), nullptr);
     EXPECT_NE(data->GetEquippedWeaponRow(), nullptr);
 }
+
+TEST_F(GameDataTest, MissingTableFileStopsCreation) {
+    std::filesystem::remove(Ostra79::TableFile::DefaultPath());
+    EXPECT_THROW(Create(), std::runtime_error);
+}
