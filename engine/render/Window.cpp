@@ -7,7 +7,9 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Input.h"
+#include "engine/core/Log.h"
 #include "engine/render/SceneRenderer.h"
+#include "engine/text/TextRasterizer.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UIConfig.h"
@@ -87,6 +89,8 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options, std::string
   state->scene = std::make_unique<SceneRenderer>(state->renderer);
   EventSystem::Install();
   TweenManager::Install();
+  std::string fontError;
+  if (!TextRasterizer::Main().Init(&fontError)) Log::Error("Text", "texts cannot be drawn: " + fontError);
   return std::unique_ptr<Window>(new Window(std::move(state)));
 }
 

@@ -54,6 +54,13 @@ void Camera::ScreenPointToRay(glm::vec2 screen, glm::vec3& origin, glm::vec3& di
   direction = glm::normalize(ScreenToWorldPoint({screen.x, screen.y, 1.0f}) - origin);
 }
 
+void Camera::SetupAsUICamera(float distance) {
+  orthographic_ = true;
+  orthographicSize_ = static_cast<float>(UIConfig::ReferenceHeight) * 0.5f;
+  transform()->SetPosition({static_cast<float>(UIConfig::ReferenceWidth) * 0.5f, orthographicSize_, -distance});
+  transform()->SetRotation(glm::quat(1, 0, 0, 0));
+}
+
 Camera* Camera::main() {
   Camera* best = nullptr;
   for (Camera* c : Scene::FindObjectsOfType<Camera>(false)) {

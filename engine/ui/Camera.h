@@ -34,6 +34,11 @@ class Camera : public Component {
   // Origin and direction of the ray through a screen point.
   void ScreenPointToRay(glm::vec2 screen, glm::vec3& origin, glm::vec3& direction) const;
 
+  // Makes this an orthographic UI camera over the reference screen: screen points come back from
+  // ScreenToWorldPoint as canvas points (x, y in reference pixels), `distance` in front of the camera
+  // lying on the canvas plane z = 0.
+  void SetupAsUICamera(float distance = 100.0f);
+
   // The enabled camera on an active object tagged "MainCamera" (lowest depth first), else null.
   static Camera* main();
 

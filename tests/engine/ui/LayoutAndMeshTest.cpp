@@ -70,9 +70,7 @@ TEST(CameraTest, WorldToScreenAndBackThroughBothCameras) {
   // A UI camera: orthographic over the reference screen, so screen points come back as canvas points.
   GameObject* u = Scene::CreateGameObject("uicam");
   auto* ui = u->AddComponent<Camera>();
-  ui->SetOrthographic(true);
-  ui->SetOrthographicSize(960.0f);
-  u->transform()->SetPosition({540, 960, -100});
+  ui->SetupAsUICamera(100.0f);
   const glm::vec3 onCanvas = ui->ScreenToWorldPoint({screen.x, screen.y, 100.0f});
   EXPECT_NEAR(onCanvas.x, screen.x, 1e-2f);
   EXPECT_NEAR(onCanvas.y, screen.y, 1e-2f);
