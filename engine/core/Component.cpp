@@ -6,6 +6,15 @@
 
 namespace engine {
 
+void CloneMap::Add(const GameObject* original, GameObject* copy) {
+    targets[static_cast<const void*>(original)] = static_cast<void*>(copy);
+}
+
+void CloneMap::Add(const Component* original, Component* copy) {
+    targets[dynamic_cast<const void*>(original)] = dynamic_cast<void*>(copy);
+    components.emplace_back(original, copy);
+}
+
 Component::Component() = default;
 
 Component::Component(const Component& other) : enabled_(other.enabled_) {}

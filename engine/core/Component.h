@@ -12,6 +12,7 @@
 // override OnCloned to point references into the copied tree.
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Routine.h"
@@ -23,11 +24,20 @@ class GameObject;
 class Transform;
 
 // Original → clone, for objects and components of a tree copied by Scene::Instantiate.
+// Map works with forward-declared types: pointers are matched by the address of the object they
+// point to (components by their most-derived address, as held in single-inheritance hierarchies).
 struct CloneMap {
-    std::unordered_map<const GameObject*, GameObject*> objects;
-    std::unordered_map<const Component*, Component*> components;
+    std::unordered_map<const void*, void*> targets;
+    std::vector<std::pair<const Component*, Component*>> components;  // in copy order
+    void Add(const GameObject* original, GameObject* copy);
+    void Add(const Component* original, Component* copy);
+    // The copy of `original` when it was part of the copied tree, else `original` itself.
     template <class T>
-    T* Map(T* original) const;
+    T* Map(T* original) const {
+        if (!original) return nullptr;
+        auto it = targets.find(static_cast<const void*>(original));
+        return it == targets.end() ? original : static_cast<T*>(it->second);
+    }
 };
 
 class Component {

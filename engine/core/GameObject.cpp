@@ -51,11 +51,14 @@ std::vector<Component*> GameObject::Components() const {
 
 Component* GameObject::Attach(std::unique_ptr<Component> component, Cloner cloner) {
     Component* raw = component.get();
-    if (destroyed_) {
-        Log::Error("GameObject", "AddComponent on destroyed object '" + name_ + "'");
-        return raw;  // still owned so the pointer handed back stays valid until reclaimed
-    }
     raw->gameObject_ = this;
+    if (destroyed_) {
+        // Kept (as destroyed) so the pointer handed back stays valid until the object is reclaimed.
+        Log::Error("GameObject", "AddComponent on destroyed object '" + name_ + "'");
+        raw->destroyed_ = true;
+        slots_.push_back({std::move(component), cloner});
+        return raw;
+    }
     slots_.push_back({std::move(component), cloner});
     Scene::OnComponentAttached(this, raw);
     return raw;

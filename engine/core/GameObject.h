@@ -166,18 +166,6 @@ T* GameObject::GetComponentInParent() const {
 }
 
 template <class T>
-T* CloneMap::Map(T* original) const {
-    if (!original) return nullptr;
-    if constexpr (std::is_base_of_v<GameObject, T>) {
-        auto it = objects.find(original);
-        return it == objects.end() ? original : static_cast<T*>(it->second);
-    } else {
-        auto it = components.find(original);
-        return it == components.end() ? original : static_cast<T*>(it->second);
-    }
-}
-
-template <class T>
 T* Component::GetComponent() const {
     return gameObject_ ? gameObject_->GetComponent<T>() : nullptr;
 }

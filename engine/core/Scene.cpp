@@ -174,7 +174,7 @@ GameObject* Scene::CloneTree(const GameObject* original, Transform* parent, Clon
     copy->tag_ = original->tag_;
     copy->layer_ = original->layer_;
     copy->activeSelf_ = original->activeSelf_;
-    map.objects[original] = copy;
+    map.Add(original, copy);
     for (const GameObject::Slot& slot : original->slots_) {
         const Component* c = slot.component.get();
         if (!c || c->destroyed_) continue;
@@ -190,7 +190,7 @@ GameObject* Scene::CloneTree(const GameObject* original, Transform* parent, Clon
                 t->localRotation_ = original->transform_->localRotation_;
                 t->localScale_ = original->transform_->localScale_;
             }
-            map.components[c] = t;
+            map.Add(c, t);
             continue;
         }
         if (!slot.cloner) {
@@ -198,7 +198,7 @@ GameObject* Scene::CloneTree(const GameObject* original, Transform* parent, Clon
             continue;
         }
         Component* cc = copy->Attach(slot.cloner(*c), slot.cloner);
-        map.components[c] = cc;
+        map.Add(c, cc);
     }
     for (Transform* child : original->transform_->children()) {
         if (child->gameObject()->destroyed_) continue;
