@@ -30,11 +30,13 @@ class VirtualDisplay {
       return;
     }
     for (int n = 90 + static_cast<int>(::getpid() % 200); n < 600; ++n) {
-      if (std::filesystem::exists("/tmp/.X" + std::to_string(n) + "-lock") ||
-          std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(n)))
-        continue;
-      display_ = ":" + std::to_string(n);
-      socket_ = "/tmp/.X11-unix/X" + std::to_string(n);
+      char lock[64], socket[64], display[16];
+      std::snprintf(lock, sizeof lock, "/tmp/.X%d-lock", n);
+      std::snprintf(socket, sizeof socket, "/tmp/.X11-unix/X%d", n);
+      std::snprintf(display, sizeof display, ":%d", n);
+      if (std::filesystem::exists(lock) || std::filesystem::exists(socket)) continue;
+      display_ = display;
+      socket_ = socket;
       break;
     }
     pid_ = ::fork();
@@ -43,7 +45,7 @@ class VirtualDisplay {
       ::_exit(127);
     }
     for (int i = 0; i < 100 && !std::filesystem::exists(socket_); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    if (!std::filesystem::exists(socket_)) reason_ = "Xvfb did not start on " + display_;
+    if (!std::filesystem::exists(socket_)) reason_ = std::string("Xvfb did not start on ").append(display_);
   }
   ~VirtualDisplay() {
     if (pid_ > 0) {

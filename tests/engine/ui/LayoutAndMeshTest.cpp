@@ -148,7 +148,7 @@ TEST(LayoutTest, GridPlacesCellsInRowsAndVerticalStacks) {
   g->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
   g->constraintCount = 3;
   std::vector<RectTransform*> cells;
-  for (int i = 0; i < 7; ++i) cells.push_back(UIBuilder::Rect("c" + std::to_string(i), grid, {0, 0}, {1, 1}));
+  for (int i = 0; i < 7; ++i) cells.push_back(UIBuilder::Rect(std::to_string(i), grid, {0, 0}, {1, 1}));
   cells[6]->gameObject()->SetActive(false);
   LayoutRebuilder::ForceRebuildLayoutImmediate(grid);
   // Measured from the grid's top-left corner (-250, 250).
