@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "framework/GameTuningConstants.h"
 #include "playerdata/RecordText.h"
 
 namespace {
 
-constexpr int kMaxSkillLevel = 5;  // every slot at its highest level
 constexpr int kSkillSlots = 11;
 constexpr int kOldestPieceCount = 28;  // texts written before the obstacle coordinates existed
 
@@ -108,7 +108,7 @@ bool StageRunRecord::HasPendingSkillPick() const {
         for (std::int32_t id : *ActiveSkills) sum += id % 1000;
     if (PassiveSkills)
         for (std::int32_t id : *PassiveSkills) sum += id % 1000;
-    return sum != static_cast<long long>(kSkillSlots) * kMaxSkillLevel && sum < PlayerLevel;
+    return sum != static_cast<long long>(kSkillSlots) * GameTuningConstants::MaxSkillLevel && sum < PlayerLevel;
 }
 
 std::shared_ptr<WeaponSkillLevelArray> StageRunRecord::NewWeaponSkillLevels() {

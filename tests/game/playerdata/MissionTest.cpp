@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include "GameDataTestFixture.h"
+
 #include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "engine/core/Clock.h"
 #include "engine/core/DateTime.h"
+#include "engine/io/SaveFile.h"
+#include "playerdata/GameDataManager.h"
 #include "playerdata/MissionBookHost.h"
 #include "playerdata/MissionProgressBook.h"
 #include "tables/TableMission.h"
@@ -324,6 +329,72 @@ TEST(MissionRecordTest, ProgressRatioAndState) {
     EXPECT_FALSE(record.IsInProgress());
     record.Progress = 3;
     EXPECT_TRUE(record.IsInProgress());
+}
+
+// The book in the player data manager: saved under the manager's keys, read back by the load step.
+class MissionBookInManagerTest : public playerdata_test::GameDataTest {
+protected:
+    void SetUp() override {
+        GameDataTest::SetUp();
+        Ostra79::TableSet set = playerdata_test::MakeFixtureTables();
+        playerdata_test::Put(set, Mission(101, MissionPeriodType::Daily, MissionType::Login, 1, 30, kGold, 5));
+        playerdata_test::Put(set, Mission(102, MissionPeriodType::Daily, MissionType::KillZombie, 300, 20, kGem, 3));
+        playerdata_test::Put(set, Mission(103, MissionPeriodType::Daily, MissionType::DailyMissionClear, 2, 10, kGem, 1));
+        playerdata_test::Put(set, Mission(201, MissionPeriodType::Weekly, MissionType::KillBoss, 5, 40, kChip, 9));
+        for (int step = 1; step <= 5; ++step) {
+            playerdata_test::Put(set, PointReward(10 + step, MissionPeriodType::Daily, step, 3, 10 * step));
+            playerdata_test::Put(set, PointReward(20 + step, MissionPeriodType::Weekly, step, 3, 100 * step));
+        }
+        WriteTables(set);
+    }
+    std::string Saved(GameDataManager* data, const std::string& key) {
+        return data->Save().Load<std::string>(key, std::string("<absent>"));
+    }
+};
+
+TEST_F(MissionBookInManagerTest, SavedTextsReadBackByteForByte) {
+    engine::Clock::SetFixed(DateTime(2026, 12, 25, 13, 5, 9));
+    GameDataManager* data = Start();
+    ASSERT_TRUE(data->MissionBook);
+    MissionProgressBook& book = *data->MissionBook;
+    book.GetMissions(MissionPeriodType::Daily, true);
+    book.GetMissions(MissionPeriodType::Weekly, true);
+    book.AddProgress(MissionType::Login, 1);
+    book.AddProgress(MissionType::KillZombie, 120);
+    ASSERT_TRUE(book.ClaimMission(MissionPeriodType::Daily, 101));
+    ASSERT_TRUE(book.ClaimPointReward(MissionPeriodType::Daily, MissionPointStep::Per20));
+
+    EXPECT_EQ(Saved(data, data->GetSaveKey(SaveKeyType::MISSION_RECV_DAILY)), "12/25/2026 13:05:09");
+    EXPECT_EQ(Saved(data, data->GetMissionKey(101)), "101/Login/1/30/Gold/5/Rewarded/1/");
+    EXPECT_EQ(Saved(data, data->GetMissionKey(102)), "102/KillZombie/300/20/Gem/3/Ing/120/");
+    EXPECT_EQ(Saved(data, data->GetMissionPointRewardKey(true)), "10,True/20,False/30,False/40,False/50,False/");
+    EXPECT_EQ(Saved(data, data->GetMissionPointRewardKey(false)), "100,False/200,False/300,False/400,False/500,False/");
+
+    // Claimed daily missions are the shown progress of a DailyMissionClear mission.
+    EXPECT_EQ(book.FindMission(MissionPeriodType::Daily, MissionType::DailyMissionClear)->GetProgress(), 1);
+
+    std::vector<std::string> dailyTexts;
+    for (const MissionRecord& m : book.DailyMissions) dailyTexts.push_back(MissionRecord::ToText(m));
+    const std::string marks = MissionProgressBook::PointMarksToText(book.DailyPointMarks);
+    const std::string stamp = book.DailyResetStamp;
+
+    GameDataManager* restarted = Start();  // the first manager and its book are gone
+    const MissionProgressBook& loaded = *restarted->MissionBook;
+    ASSERT_EQ(loaded.DailyMissions.size(), 3u);
+    ASSERT_EQ(loaded.WeeklyMissions.size(), 1u);
+    for (std::size_t i = 0; i < loaded.DailyMissions.size(); ++i)
+        EXPECT_EQ(MissionRecord::ToText(loaded.DailyMissions[i]), dailyTexts[i]);
+    EXPECT_EQ(MissionProgressBook::PointMarksToText(loaded.DailyPointMarks), marks);
+    EXPECT_EQ(loaded.DailyResetStamp, stamp);
+    EXPECT_EQ(restarted->MissionBook->GetPointRewardState(MissionPeriodType::Daily, MissionPointStep::Per20),
+              MissionState::Rewarded);
+    EXPECT_FALSE(restarted->MissionBook->IsResetDue(MissionPeriodType::Daily));
+
+    // The next day rebuilds the daily list from the table; the claims of the old day are gone.
+    engine::Clock::SetFixed(DateTime(2026, 12, 26, 0, 0, 1));
+    restarted->MissionBook->GetMissions(MissionPeriodType::Daily, true);
+    EXPECT_EQ(Saved(restarted, restarted->GetMissionKey(101)), "101/Login/1/30/Gold/5/Ing/0/");
+    EXPECT_FALSE(restarted->MissionBook->IsResetDue(MissionPeriodType::Weekly));  // Saturday, same week
 }
 
 }  // namespace
