@@ -10,6 +10,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/ShapeRenderer.h"
+#include "engine/render/WorldShapes.h"
 #include "engine/text/TextRasterizer.h"
 #include "engine/text/Utf8.h"
 #include "engine/ui/Camera.h"
@@ -103,21 +104,26 @@ void SceneRenderer::DrawWorld(const Camera* camera) {
     return glm::vec2(s.x, s.y);
   };
   auto inFront = [&](const glm::vec3& w) { return camera->WorldToScreenPoint(w).z > camera->nearClipPlane(); };
-  // Ground shapes, lower sorting order first, then scene order.
-  std::vector<ShapeRenderer*> shapes = Scene::FindObjectsOfType<ShapeRenderer>(false);
-  std::stable_sort(shapes.begin(), shapes.end(), [](auto* a, auto* b) { return a->sortingOrder() < b->sortingOrder(); });
-  for (ShapeRenderer* s : shapes) {
+  // Ground shapes of scene objects and of the registered sources, lower sorting order first, then
+  // scene order, then source order.
+  std::vector<WorldShape> shapes;
+  for (ShapeRenderer* s : Scene::FindObjectsOfType<ShapeRenderer>(false)) {
     if (!s->isActiveAndEnabled()) continue;
     const Transform* t = s->transform();
-    const glm::vec3 centre = t->position();
-    if (!inFront(centre)) continue;
     const glm::vec3 scale = t->lossyScale();
-    const float hx = s->size().x * 0.5f * scale.x;
-    const float hz = s->size().y * 0.5f * scale.z;
-    const glm::quat rot = t->rotation();
+    shapes.push_back({s->shape(), t->position(), t->eulerAngles().y, {s->size().x * scale.x, s->size().y * scale.z},
+                      s->DrawColor(), s->sortingOrder()});
+  }
+  WorldShapes::Collect(shapes);
+  std::stable_sort(shapes.begin(), shapes.end(), [](const WorldShape& a, const WorldShape& b) { return a.sortingOrder < b.sortingOrder; });
+  for (const WorldShape& s : shapes) {
+    if (!inFront(s.position)) continue;
+    const float hx = s.size.x * 0.5f;
+    const float hz = s.size.y * 0.5f;
+    const glm::quat rot = glm::angleAxis(glm::radians(s.yawDegrees), glm::vec3(0, 1, 0));
     std::vector<glm::vec2> pts;
-    auto corner = [&](float x, float z) { return project(centre + rot * glm::vec3(x, 0.0f, z)); };
-    switch (s->shape()) {
+    auto corner = [&](float x, float z) { return project(s.position + rot * glm::vec3(x, 0.0f, z)); };
+    switch (s.kind) {
       case ShapeKind::Box:
         pts = {corner(-hx, -hz), corner(-hx, hz), corner(hx, hz), corner(hx, -hz)};
         break;
@@ -132,8 +138,8 @@ void SceneRenderer::DrawWorld(const Camera* camera) {
         }
         break;
     }
-    Color color = s->DrawColor();
-    if (s->shape() == ShapeKind::Ring) color.a *= 0.35f;
+    Color color = s.color;
+    if (s.kind == ShapeKind::Ring) color.a *= 0.35f;
     FillPolygon(pts, color);
   }
   for (LineRenderer* line : Scene::FindObjectsOfType<LineRenderer>(false)) {

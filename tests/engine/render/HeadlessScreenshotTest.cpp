@@ -9,6 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/render/ShapeRenderer.h"
+#include "engine/render/WorldShapes.h"
 #include "engine/render/Window.h"
 #include "engine/text/TextRasterizer.h"
 #include "engine/ui/Camera.h"
@@ -138,6 +139,35 @@ TEST_F(ScreenshotTest, TestSceneDrawsWorldShapesAndUi) {
     EXPECT_GT(pic.Count(400, 950, 1000, 1050, magenta), 200);
     EXPECT_GT(pic.Count(400, 950, 1000, 1050, white), 50);
   }
+}
+
+TEST_F(ScreenshotTest, RegisteredSourcesDrawShapesThatAreNotSceneObjects) {
+  std::string error;
+  auto window = Window::Create({.Headless = true}, &error);
+  ASSERT_TRUE(window) << error;
+  GameObject* camObject = Scene::CreateGameObject("Main Camera");
+  camObject->SetTag("MainCamera");
+  auto* camera = camObject->AddComponent<Camera>();
+  camera->SetBackgroundColor(Colors::Black);
+  camObject->transform()->SetPosition({0, 20, 0});
+  camObject->transform()->SetEulerAngles({90, 0, 0});
+  int calls = 0;
+  const int id = WorldShapes::AddSource([&](std::vector<WorldShape>& out) {
+    ++calls;
+    out.push_back({ShapeKind::Box, {-5, 0, 0}, 45.0f, {2, 2}, Colors::Green, 0});
+  });
+  for (int i = 0; i < 5; ++i) window->Present();
+  EXPECT_EQ(calls, 0);  // headless frames are drawn only for a screenshot
+  const std::string path = (dir_ / "shapes.png").string();
+  ASSERT_TRUE(window->Screenshot(path, &error)) << error;
+  EXPECT_EQ(calls, 1);
+  WorldShapes::RemoveSource(id);
+  const glm::vec3 at = camera->WorldToScreenPoint({-5, 0, 0});
+  Picture pic(path);
+  ASSERT_NE(pic.surface, nullptr);
+  EXPECT_TRUE(Near(pic.At(static_cast<int>(at.x), static_cast<int>(at.y)), 0, 255, 0));
+  window->DrawNow();
+  EXPECT_EQ(calls, 1);
 }
 
 TEST_F(ScreenshotTest, ScreenshotToAnUnwritablePathFailsClearly) {
