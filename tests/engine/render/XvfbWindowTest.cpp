@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -29,23 +30,33 @@ class VirtualDisplay {
       reason_ = "Xvfb is not installed (Debian package xvfb)";
       return;
     }
-    for (int n = 90 + static_cast<int>(::getpid() % 200); n < 600; ++n) {
-      char lock[64], socket[64], display[16];
-      std::snprintf(lock, sizeof lock, "/tmp/.X%d-lock", n);
-      std::snprintf(socket, sizeof socket, "/tmp/.X11-unix/X%d", n);
-      std::snprintf(display, sizeof display, ":%d", n);
-      if (std::filesystem::exists(lock) || std::filesystem::exists(socket)) continue;
-      display_ = display;
-      socket_ = socket;
-      break;
+    // Xvfb picks a free display itself and writes its number to the pipe, so parallel runs never
+    // fight over one.
+    int fds[2];
+    if (::pipe(fds) != 0) {
+      reason_ = "cannot make a pipe for Xvfb";
+      return;
     }
     pid_ = ::fork();
     if (pid_ == 0) {
-      ::execl(xvfb.c_str(), "Xvfb", display_.c_str(), "-screen", "0", "640x1024x24", "-nolisten", "tcp", static_cast<char*>(nullptr));
+      ::close(fds[0]);
+      char fd[16];
+      std::snprintf(fd, sizeof fd, "%d", fds[1]);
+      ::execl(xvfb.c_str(), "Xvfb", "-displayfd", fd, "-screen", "0", "640x1024x24", "-nolisten", "tcp", static_cast<char*>(nullptr));
       ::_exit(127);
     }
-    for (int i = 0; i < 100 && !std::filesystem::exists(socket_); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    if (!std::filesystem::exists(socket_)) reason_ = std::string("Xvfb did not start on ").append(display_);
+    ::close(fds[1]);
+    std::string number;
+    pollfd p{fds[0], POLLIN, 0};
+    char c = 0;
+    while (::poll(&p, 1, 5000) > 0 && ::read(fds[0], &c, 1) == 1 && c != '\n') number.push_back(c);
+    ::close(fds[0]);
+    if (number.empty()) {
+      reason_ = "Xvfb did not start";
+      return;
+    }
+    display_ = ":";
+    display_ += number;
   }
   ~VirtualDisplay() {
     if (pid_ > 0) {
@@ -61,7 +72,6 @@ class VirtualDisplay {
  private:
   pid_t pid_ = -1;
   std::string display_;
-  std::string socket_;
   std::string reason_;
 };
 
