@@ -15,6 +15,7 @@ void ParticleSystem::Play() {
 }
 
 void ParticleSystem::Stop(bool clear) {
+  if (isEmitting()) particlesAge_ = 0.0f;  // the last particles were emitted just now
   playing_ = false;
   paused_ = false;
   emitting_ = false;
@@ -41,6 +42,7 @@ void ParticleSystem::Advance(float dt) {
       time_ = std::fmod(time_, duration_);
       particlesAge_ = time_;  // a new burst each loop
     } else {
+      particlesAge_ = time_ - duration_;  // the last particles left at the end of the emission
       emitting_ = false;
       playing_ = false;
     }

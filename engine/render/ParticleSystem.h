@@ -1,7 +1,8 @@
 #pragma once
-// A particle effect stand-in: a burst drawn as a ring that grows and fades over the particles'
+// A particle effect stand-in: a burst drawn as a disc that grows and fades over the particles'
 // lifetime, repeated while the effect loops. It keeps the state the game asks about: playing,
-// emitting, alive (emitting or with particles still showing), and runs on scaled time.
+// emitting, alive (emitting, or particles emitted last still within their lifetime), and runs on
+// scaled time.
 #include "engine/core/Component.h"
 #include "engine/text/Color.h"
 
