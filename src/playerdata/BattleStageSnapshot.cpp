@@ -1,7 +1,5 @@
 #include "playerdata/BattleStageSnapshot.h"
 
-#include <algorithm>
-
 #include "flow/GameMainManager.h"
 
 BattleStageSnapshot BattleStageSnapshot::FromRunningStage() {
@@ -13,5 +11,3 @@ BattleStageSnapshot BattleStageSnapshot::FromRunningStage() {
     }
     return snapshot;
 }
-
-float BattleStageSnapshot::StoredRemainTime(float duration, float spent) { return std::max(1.0f, duration - spent); }

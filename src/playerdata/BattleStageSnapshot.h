@@ -24,6 +24,4 @@ struct BattleStageSnapshot {
 
     // Read from the game's main, stage and map managers.
     static BattleStageSnapshot FromRunningStage();
-    // Time left in a timed period as stored: never below 1 s.
-    static float StoredRemainTime(float duration, float spent);
 };

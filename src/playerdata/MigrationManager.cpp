@@ -27,7 +27,7 @@ constexpr int kNoButton = -1;
 
 GameDataManager* Data() { return GameDataManager::HasInstance() ? GameDataManager::Instance() : nullptr; }
 
-std::string Text(int index) {
+std::string TextOf(int index) {
     GameDataManager* data = Data();
     return data ? data->GetText(index) : std::string();
 }
@@ -52,7 +52,7 @@ void MigrationManager::CheckAccountState() {
         return;
     }
     if (GameUIManager* ui = GameUIManager::HasInstance() ? GameUIManager::Instance() : nullptr) {
-        ui->ShowGlobalAlert(Text(kTxtMigrationNotice), kTxtOk, kNoButton, [this] { StartMigration(); }, nullptr);
+        ui->ShowGlobalAlert(TextOf(kTxtMigrationNotice), kTxtOk, kNoButton, [this] { StartMigration(); }, nullptr);
     } else {
         StartMigration();
     }
@@ -84,7 +84,7 @@ engine::Routine MigrationManager::MigrationRoutine() {
         const std::string url = data ? data->GetMigrationUrl(k) : std::string();
         co_await RequestSection(url, section);
         if (HasNetError) {
-            failure = Text(kTxtMigrationFailed);
+            failure = TextOf(kTxtMigrationFailed);
             break;
         }
         if (section == PlayerDataSection::Validation) {
@@ -169,5 +169,5 @@ void MigrationManager::ShowFailure(const std::string& message) {
 
 std::string MigrationManager::FailureWithUid() const {
     GameDataManager* data = Data();
-    return engine::Format::String("{0}[{1}]", Text(kTxtMigrationFailed), data ? data->Uid : -1LL);
+    return engine::Format::String("{0}[{1}]", TextOf(kTxtMigrationFailed), data ? data->Uid : -1LL);
 }
