@@ -8,11 +8,17 @@
 namespace {
 
 void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
+    if (text.find(from) == std::string::npos) return;
+    std::string out;
+    out.reserve(text.size());
     std::size_t pos = 0;
-    while ((pos = text.find(from, pos)) != std::string::npos) {
-        text.replace(pos, from.size(), to);
-        pos += to.size();
+    for (std::size_t hit = text.find(from); hit != std::string::npos; hit = text.find(from, pos)) {
+        out.append(text, pos, hit - pos);
+        out.append(to);
+        pos = hit + from.size();
     }
+    out.append(text, pos, std::string::npos);
+    text = std::move(out);
 }
 
 // Both escapes of a line break the text tables use: backslash-n, and n-backslash.
