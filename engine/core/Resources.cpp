@@ -7,18 +7,18 @@
 namespace engine {
 namespace {
 
-std::unordered_map<std::string, std::unique_ptr<Prefab>>& Prefabs() {
-    static std::unordered_map<std::string, std::unique_ptr<Prefab>> prefabs;
+std::unordered_map<std::string, std::unique_ptr<PrefabAsset>>& Prefabs() {
+    static std::unordered_map<std::string, std::unique_ptr<PrefabAsset>> prefabs;
     return prefabs;
 }
 
 }  // namespace
 
-void Resources::RegisterPrefab(const std::string& path, Prefab::Factory factory) {
-    Prefabs()[path] = std::make_unique<Prefab>(path, std::move(factory));
+void Resources::RegisterPrefab(const std::string& path, PrefabAsset::Factory factory) {
+    Prefabs()[path] = std::make_unique<PrefabAsset>(path, std::move(factory));
 }
 
-const Prefab* Resources::Load(const std::string& path) {
+const PrefabAsset* Resources::Load(const std::string& path) {
     auto it = Prefabs().find(path);
     if (it == Prefabs().end()) {
         Log::Warning("Resources", "no prefab at '" + path + "'");

@@ -7,15 +7,15 @@
 #include <typeindex>
 #include <utility>
 
-#include "engine/core/Prefab.h"
+#include "engine/core/PrefabAsset.h"
 
 namespace engine {
 
 class Resources {
 public:
     // Replaces any prefab already registered at the path.
-    static void RegisterPrefab(const std::string& path, Prefab::Factory factory);
-    static const Prefab* Load(const std::string& path);
+    static void RegisterPrefab(const std::string& path, PrefabAsset::Factory factory);
+    static const PrefabAsset* Load(const std::string& path);
     static bool Exists(const std::string& path);
 
     template <class T>

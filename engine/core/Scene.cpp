@@ -5,7 +5,7 @@
 #include <unordered_set>
 
 #include "engine/core/Log.h"
-#include "engine/core/Prefab.h"
+#include "engine/core/PrefabAsset.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/Time.h"
 
@@ -135,7 +135,7 @@ void Scene::SetComponentEnabled(Component* c, bool enabled) {
     }
 }
 
-GameObject* Scene::Instantiate(const Prefab* prefab, Transform* parent, bool worldPositionStays) {
+GameObject* Scene::Instantiate(const PrefabAsset* prefab, Transform* parent, bool worldPositionStays) {
     if (!prefab) {
         Log::Error("Scene", "Instantiate of a null prefab");
         return nullptr;
@@ -152,7 +152,7 @@ GameObject* Scene::Instantiate(const Prefab* prefab, Transform* parent, bool wor
     return root;
 }
 
-GameObject* Scene::Instantiate(const Prefab* prefab, const glm::vec3& position, const glm::quat& rotation,
+GameObject* Scene::Instantiate(const PrefabAsset* prefab, const glm::vec3& position, const glm::quat& rotation,
                                Transform* parent) {
     if (!prefab) {
         Log::Error("Scene", "Instantiate of a null prefab");

@@ -12,7 +12,7 @@
 
 namespace engine {
 
-class Prefab;
+class PrefabAsset;
 
 class Scene {
 public:
@@ -20,8 +20,8 @@ public:
 
     // Instantiate of a null prefab or object logs and returns null. The copy is named like the original
     // plus "(Clone)" and is active if the original was active.
-    static GameObject* Instantiate(const Prefab* prefab, Transform* parent = nullptr, bool worldPositionStays = false);
-    static GameObject* Instantiate(const Prefab* prefab, const glm::vec3& position, const glm::quat& rotation,
+    static GameObject* Instantiate(const PrefabAsset* prefab, Transform* parent = nullptr, bool worldPositionStays = false);
+    static GameObject* Instantiate(const PrefabAsset* prefab, const glm::vec3& position, const glm::quat& rotation,
                                    Transform* parent = nullptr);
     static GameObject* Instantiate(const GameObject* original, Transform* parent = nullptr,
                                    bool worldPositionStays = false);

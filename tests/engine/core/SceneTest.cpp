@@ -177,7 +177,7 @@ TEST_F(SceneTest, PrefabFactoryFieldsAreSetBeforeAwake) {
         return root;
     });
     EXPECT_EQ(Resources::Load("Prefabs/Weapons/Missing"), nullptr);
-    EXPECT_EQ(Scene::Instantiate(static_cast<const Prefab*>(nullptr)), nullptr);
+    EXPECT_EQ(Scene::Instantiate(static_cast<const PrefabAsset*>(nullptr)), nullptr);
 
     GameObject* holder = Scene::CreateGameObject("holder");
     holder->transform()->SetPosition({10, 0, 0});
@@ -199,6 +199,34 @@ TEST_F(SceneTest, PrefabFactoryFieldsAreSetBeforeAwake) {
     ASSERT_NE(cw->muzzle, nullptr);
     EXPECT_EQ(cw->muzzle->transform()->parent(), copy->transform());
     EXPECT_EQ(copy->transform()->Find("Muzzle"), cw->muzzle->transform());
+}
+
+struct DefinedLater;
+struct PointsAtLater : Component {
+    DefinedLater* inside = nullptr;
+    DefinedLater* outside = nullptr;
+    void OnCloned(const CloneMap& map) override {  // DefinedLater is still incomplete here
+        inside = map.Map(inside);
+        outside = map.Map(outside);
+    }
+};
+struct DefinedLater : Component {
+    int value = 1;
+};
+
+TEST_F(SceneTest, CloneRemapsOnlyReferencesIntoTheCopiedTree) {
+    GameObject* root = Scene::CreateGameObject("root");
+    GameObject* child = Scene::CreateGameObject("child", root->transform());
+    GameObject* elsewhere = Scene::CreateGameObject("elsewhere");
+    auto* pointer = root->AddComponent<PointsAtLater>();
+    pointer->inside = child->AddComponent<DefinedLater>();
+    pointer->outside = elsewhere->AddComponent<DefinedLater>();
+    GameObject* copy = Scene::Instantiate(root);
+    auto* cp = copy->GetComponent<PointsAtLater>();
+    ASSERT_NE(cp, nullptr);
+    EXPECT_EQ(cp->inside, copy->transform()->GetChild(0)->gameObject()->GetComponent<DefinedLater>());
+    EXPECT_NE(cp->inside, pointer->inside);
+    EXPECT_EQ(cp->outside, pointer->outside);
 }
 
 TEST_F(SceneTest, FindAndHierarchyOrder) {

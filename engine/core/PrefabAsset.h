@@ -1,5 +1,5 @@
 #pragma once
-// Prefabs are code: a factory builds the object tree (Scene::CreateGameObject, AddComponent, set
+// A scene prefab (named apart from the entity world's `Prefab` tag). Prefabs are code: a factory builds the object tree (Scene::CreateGameObject, AddComponent, set
 // fields). Awake and OnEnable of the new tree wait until the factory has returned and the root is
 // placed under its parent, so components see their fields set, as they would from an authored asset.
 #include <functional>
@@ -10,11 +10,11 @@ namespace engine {
 class GameObject;
 class Transform;
 
-class Prefab {
+class PrefabAsset {
 public:
     using Factory = std::function<GameObject*()>;
 
-    Prefab(std::string path, Factory factory) : path_(std::move(path)), factory_(std::move(factory)) {}
+    PrefabAsset(std::string path, Factory factory) : path_(std::move(path)), factory_(std::move(factory)) {}
     const std::string& path() const { return path_; }
     // Builds without awakening; Scene::Instantiate calls this.
     GameObject* Build() const { return factory_ ? factory_() : nullptr; }
