@@ -46,15 +46,12 @@ Archetype::Archetype(std::vector<int> sortedTypes, int sequence) : types_(std::m
         offset += info.Size * static_cast<uint32_t>(capacity_);
     }
     chunkBytes_ = std::max<size_t>(Chunk::DefaultBytes, AlignUp(offset, 64));
+    usedBytes_ = offset;
 }
 
-Archetype::~Archetype() {
-    for (auto& chunk : chunks_) {
-        std::free(chunk->Data);
-    }
-}
+Archetype::~Archetype() = default;
 
-Chunk& Archetype::ChunkWithSpace(int& nextChunkSequence, bool& created) {
+Chunk& Archetype::ChunkWithSpace(ChunkAllocator& allocator, int& nextChunkSequence, bool& created) {
     created = false;
     while (firstWithSpace_ < chunks_.size() && chunks_[firstWithSpace_]->Count >= capacity_) {
         ++firstWithSpace_;
@@ -63,8 +60,8 @@ Chunk& Archetype::ChunkWithSpace(int& nextChunkSequence, bool& created) {
         return *chunks_[firstWithSpace_];
     }
     auto chunk = std::make_unique<Chunk>();
-    chunk->Data = static_cast<std::byte*>(std::aligned_alloc(64, chunkBytes_));
-    std::memset(chunk->Data, 0, chunkBytes_);
+    chunk->Data = allocator.Allocate(chunkBytes_);
+    chunk->ByteSize = usedBytes_;
     chunk->Owner = this;
     chunk->Capacity = capacity_;
     chunk->Sequence = nextChunkSequence++;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/ecs/Chunk.h"
+#include "engine/ecs/ChunkAllocator.h"
 
 namespace engine {
 
@@ -35,7 +36,7 @@ public:
 
     const std::vector<std::unique_ptr<Chunk>>& Chunks() const { return chunks_; }
     // A chunk with room, creating one when needed (new chunks get the next world sequence).
-    Chunk& ChunkWithSpace(int& nextChunkSequence, bool& created);
+    Chunk& ChunkWithSpace(ChunkAllocator& allocator, int& nextChunkSequence, bool& created);
     void NoteFreed(Chunk& chunk);
 
     // Cached structural moves.
@@ -51,6 +52,7 @@ private:
     std::vector<uint32_t> offsets_;
     std::vector<uint32_t> sizes_;
     size_t chunkBytes_ = Chunk::DefaultBytes;
+    size_t usedBytes_ = 0;
     int capacity_ = 0;
     int sequence_ = 0;
     bool isPrefab_ = false;

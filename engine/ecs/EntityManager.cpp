@@ -81,7 +81,7 @@ void EntityManager::InitDefaults(Archetype& a, Chunk& c, int index, int column) 
 
 void EntityManager::Place(Entity e, Archetype* archetype) {
     bool created = false;
-    Chunk& c = archetype->ChunkWithSpace(nextChunkSequence_, created);
+    Chunk& c = archetype->ChunkWithSpace(chunkMemory_, nextChunkSequence_, created);
     if (created) allChunks_.push_back(&c);
     const int index = c.Count++;
     c.Entities()[index] = e;
@@ -117,7 +117,7 @@ void EntityManager::Move(Entity e, Archetype* to) {
     Archetype* from = fromChunk->Owner;
     const int fromIndex = r.IndexInChunk;
     bool created = false;
-    Chunk& c = to->ChunkWithSpace(nextChunkSequence_, created);
+    Chunk& c = to->ChunkWithSpace(chunkMemory_, nextChunkSequence_, created);
     if (created) allChunks_.push_back(&c);
     const int index = c.Count++;
     c.Entities()[index] = e;

@@ -241,6 +241,8 @@ private:
         return *new (p) T{};
     }
 
+    // Declared first: destroyed after the archetypes whose chunks it holds.
+    ChunkAllocator chunkMemory_;
     std::vector<Record> records_;
     std::deque<int> freeIndices_;
     int liveCount_ = 0;

@@ -116,14 +116,17 @@ struct CallTraits : CallTraits<decltype(&std::remove_cvref_t<F>::operator())> {}
 template <class C, class R, class... A>
 struct CallTraits<R (C::*)(A...) const> {
     using Args = std::tuple<A...>;
+    static constexpr bool IsConst = true;
 };
 template <class C, class R, class... A>
 struct CallTraits<R (C::*)(A...)> {
     using Args = std::tuple<A...>;
+    static constexpr bool IsConst = false;
 };
 template <class R, class... A>
 struct CallTraits<R (*)(A...)> {
     using Args = std::tuple<A...>;
+    static constexpr bool IsConst = true;
 };
 
 template <class T>
@@ -190,6 +193,17 @@ struct ParamFetch {
     }
 };
 
+// Each column of a chunk is a short array, so the hardware prefetcher starts cold at every chunk;
+// touching the heads of the next chunk's columns while this one runs hides that start.
+inline void PrefetchColumnHeads(const Chunk& c) {
+    const Archetype& a = *c.Owner;
+    for (int col = 0; col < static_cast<int>(a.Types().size()); ++col) {
+        if (a.ColumnSize(col) == 0) continue;
+        const std::byte* p = c.Data + a.ColumnOffset(col);
+        for (int line = 0; line < 4; ++line) __builtin_prefetch(p + line * 64, 1, 3);
+    }
+}
+
 template <class F, class Tuple>
 struct ChunkRunner;
 
@@ -200,15 +214,22 @@ struct ChunkRunner<F, std::tuple<P...>> {
         std::tuple<ParamFetch<P>...> fetch;
         const bool ok = std::apply([&](auto&... p) { return (p.Bind(chunk, chunkIndex, firstInQuery) && ... && true); }, fetch);
         if (!ok) return false;
-        const int n = chunk.Count;
-        RunLoop(f, n, fetch, std::index_sequence_for<P...>{});
+        if constexpr (CallTraits<F>::IsConst && std::is_trivially_copyable_v<std::remove_const_t<F>>) {
+            // A local copy keeps captured values in registers: writes to components cannot touch it.
+            std::remove_const_t<F> local = f;
+            std::apply([&](const auto&... p) { RunLoop(local, chunk.Count, p...); }, fetch);
+        } else {
+            std::apply([&](const auto&... p) { RunLoop(f, chunk.Count, p...); }, fetch);
+        }
         return true;
     }
 
-    template <size_t... I>
-    static void RunLoop(F& f, int n, std::tuple<ParamFetch<P>...>& fetch, std::index_sequence<I...>) {
+    // The fetchers arrive by value: the loop works on local pointers the compiler knows are not
+    // changed by the writes of the function.
+    template <class G, class... Fetch>
+    static void RunLoop(G& f, int n, Fetch... fetch) {
         for (int i = 0; i < n; ++i) {
-            f(std::get<I>(fetch).Get(i)...);
+            f(fetch.Get(i)...);
         }
     }
 };
@@ -280,6 +301,7 @@ public:
         for (size_t ci = 0; ci < chunks.size(); ++ci) {
             Chunk* c = chunks[ci];
             if (c->Count == 0) continue;
+            if (ci + 1 < chunks.size()) detail::PrefetchColumnHeads(*chunks[ci + 1]);
             if (!Runner::Run(f, *c, static_cast<int>(ci), first)) {
                 ReportMissing();
                 return;

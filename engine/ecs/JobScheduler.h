@@ -2,10 +2,12 @@
 // Runs the parallel part of jobs on TBB with a chosen number of workers. Work is handed out by
 // chunk; whatever a job records is ordered by sort keys and by the job and chunk that recorded it,
 // so results do not depend on how many workers ran it or which worker took which chunk.
+#include <algorithm>
 #include <memory>
 
 #include <tbb/blocked_range.h>
 #include <tbb/parallel_for.h>
+#include <tbb/parallel_sort.h>
 #include <tbb/task_arena.h>
 
 namespace engine {
@@ -51,6 +53,17 @@ public:
                 CurrentKey() = saved;
             });
         });
+    }
+
+    // Sorts [begin, end) with the workers. Give the comparison a total order (no equal keys) so
+    // the result is the same for any worker count.
+    template <class It, class Compare>
+    void ParallelSort(It begin, It end, Compare compare) {
+        if (workers_ <= 1 || !arena_ || end - begin < 4096) {
+            std::sort(begin, end, compare);
+            return;
+        }
+        arena_->execute([&] { tbb::parallel_sort(begin, end, compare); });
     }
 
     // A job number for work recorded from the main thread between jobs.

@@ -9,7 +9,7 @@
 namespace engine {
 
 namespace {
-constexpr int BodiesPerBlock = 256;
+constexpr int EntriesPerTask = 2048;
 }
 
 PhysicsTriggerSystem& PhysicsTriggerSystem::Install(World& world) {
@@ -48,63 +48,85 @@ void PhysicsTriggerSystem::Gather() {
     // Bodies in entity-index order, so pairs come out sorted with A the lower index.
     slotOfIndex_.assign(static_cast<size_t>(em.IndexCapacity()), -1);
     for (int i = 0; i < n; ++i) slotOfIndex_[static_cast<size_t>(gathered_[static_cast<size_t>(i)].Id.Index)] = i;
-    sorted_.clear();
-    sorted_.reserve(static_cast<size_t>(n));
+    order_.clear();
+    order_.reserve(static_cast<size_t>(n));
     for (int slot : slotOfIndex_) {
-        if (slot >= 0) sorted_.push_back(gathered_[static_cast<size_t>(slot)]);
+        if (slot >= 0) order_.push_back(slot);
     }
-    bounds_.resize(sorted_.size());
-    for (size_t i = 0; i < sorted_.size(); ++i) bounds_[i] = sorted_[i].Bounds;
+    bounds_.resize(order_.size());
+    for (size_t k = 0; k < order_.size(); ++k) bounds_[k] = gathered_[static_cast<size_t>(order_[k])].Bounds;
 }
 
 void PhysicsTriggerSystem::Step() {
     Gather();
     JobScheduler& jobs = GetEntityManager().Jobs();
-    const int n = static_cast<int>(sorted_.size());
+    const int n = static_cast<int>(order_.size());
     grid_.Build(jobs, bounds_, cellSize_ > 0.0f ? cellSize_ : SpatialGrid::SuggestCellSize(bounds_));
-    const int blocks = (n + BodiesPerBlock - 1) / BodiesPerBlock;
-    if (static_cast<int>(blockEvents_.size()) < blocks) {
-        blockEvents_.resize(static_cast<size_t>(blocks));
-        blockPartners_.resize(static_cast<size_t>(blocks));
-    }
-    jobs.ParallelFor(blocks, [&](int block) {
-        std::vector<TriggerEvent>& out = blockEvents_[static_cast<size_t>(block)];
-        std::vector<int>& partners = blockPartners_[static_cast<size_t>(block)];
+    // Cell by cell: a pair is tested only in the first cell both bodies share, so once. Tasks take
+    // runs of whole cells.
+    const auto entries = grid_.Entries();
+    const int total_entries = static_cast<int>(entries.size());
+    const int tasks = (total_entries + EntriesPerTask - 1) / EntriesPerTask;
+    if (static_cast<int>(taskPairs_.size()) < tasks) taskPairs_.resize(static_cast<size_t>(tasks));
+    auto runStart = [&](int k) {
+        // First entry of the cell run that contains or follows entry k.
+        while (k > 0 && k < total_entries && entries[static_cast<size_t>(k)].Cell == entries[static_cast<size_t>(k) - 1].Cell) ++k;
+        return std::min(k, total_entries);
+    };
+    jobs.ParallelFor(tasks, [&](int task) {
+        std::vector<Pair>& out = taskPairs_[static_cast<size_t>(task)];
         out.clear();
-        const int end = std::min(n, (block + 1) * BodiesPerBlock);
-        for (int i = block * BodiesPerBlock; i < end; ++i) {
-            partners.clear();
-            const Body& a = sorted_[static_cast<size_t>(i)];
-            const GridCellRange& ra = grid_.RangeOf(i);
-            for (int cx = ra.MinX; cx <= ra.MaxX; ++cx) {
-                for (int cz = ra.MinZ; cz <= ra.MaxZ; ++cz) {
-                    grid_.ForEachInCell(cx, cz, [&](int j) {
-                        if (j <= i) return;
-                        // Test a pair only in the first cell both share, so it is found once.
-                        const GridCellRange& rb = grid_.RangeOf(j);
-                        if (cx != std::max(ra.MinX, rb.MinX) || cz != std::max(ra.MinZ, rb.MinZ)) return;
-                        if (Meets(a, sorted_[static_cast<size_t>(j)])) partners.push_back(j);
-                    });
-                }
+        const int begin = runStart(task * EntriesPerTask);
+        const int end = runStart(std::min(total_entries, (task + 1) * EntriesPerTask));
+        for (int x = begin; x < end; ++x) {
+            const SpatialGrid::Entry& ex = entries[static_cast<size_t>(x)];
+            const int cx = SpatialGrid::CellX(ex.Cell);
+            const int cz = SpatialGrid::CellZ(ex.Cell);
+            const int i = ex.Body;
+            const GridCellRange& ri = grid_.RangeOf(i);
+            for (int y = x + 1; y < total_entries && entries[static_cast<size_t>(y)].Cell == ex.Cell; ++y) {
+                const int j = entries[static_cast<size_t>(y)].Body;  // j > i: runs are in body order
+                const GridCellRange& rj = grid_.RangeOf(j);
+                if (cx != std::max(ri.MinX, rj.MinX) || cz != std::max(ri.MinZ, rj.MinZ)) continue;
+                if (!bounds_[static_cast<size_t>(i)].Overlaps(bounds_[static_cast<size_t>(j)])) continue;
+                if (Meets(Sorted(i), Sorted(j))) out.push_back(Pair{i, j});
             }
-            std::sort(partners.begin(), partners.end());
-            for (int j : partners) out.push_back(TriggerEvent{a.Id, sorted_[static_cast<size_t>(j)].Id});
         }
     });
-    events_.clear();
-    for (int b = 0; b < blocks; ++b) {
-        const auto& part = blockEvents_[static_cast<size_t>(b)];
-        events_.insert(events_.end(), part.begin(), part.end());
+    // Gather the pairs by their first body (counting), then order each body's partners.
+    pairStart_.assign(static_cast<size_t>(n) + 1, 0);
+    size_t total = 0;
+    for (int t = 0; t < tasks; ++t) {
+        for (const Pair& p : taskPairs_[static_cast<size_t>(t)]) ++pairStart_[static_cast<size_t>(p.A) + 1];
+        total += taskPairs_[static_cast<size_t>(t)].size();
+    }
+    for (int i = 0; i < n; ++i) pairStart_[static_cast<size_t>(i) + 1] += pairStart_[static_cast<size_t>(i)];
+    partners_.resize(total);
+    {
+        std::vector<int>& cursor = slotOfIndex_;  // reused as scratch
+        cursor.assign(pairStart_.begin(), pairStart_.end() - 1);
+        for (int t = 0; t < tasks; ++t) {
+            for (const Pair& p : taskPairs_[static_cast<size_t>(t)]) partners_[static_cast<size_t>(cursor[static_cast<size_t>(p.A)]++)] = p.B;
+        }
+    }
+    events_.resize(total);
+    for (int i = 0; i < n; ++i) {
+        const auto lo = partners_.begin() + pairStart_[static_cast<size_t>(i)];
+        const auto hi = partners_.begin() + pairStart_[static_cast<size_t>(i) + 1];
+        if (hi - lo > 1) std::sort(lo, hi);
+        for (auto it = lo; it != hi; ++it) {
+            events_[static_cast<size_t>(it - partners_.begin())] = TriggerEvent{Sorted(i).Id, Sorted(*it).Id};
+        }
     }
 }
 
 void PhysicsTriggerSystem::StepAllPairs() {
     Gather();
     events_.clear();
-    const size_t n = sorted_.size();
-    for (size_t i = 0; i < n; ++i) {
-        for (size_t j = i + 1; j < n; ++j) {
-            if (Meets(sorted_[i], sorted_[j])) events_.push_back(TriggerEvent{sorted_[i].Id, sorted_[j].Id});
+    const int n = static_cast<int>(order_.size());
+    for (int i = 0; i < n; ++i) {
+        for (int j = i + 1; j < n; ++j) {
+            if (Meets(Sorted(i), Sorted(j))) events_.push_back(TriggerEvent{Sorted(i).Id, Sorted(j).Id});
         }
     }
 }

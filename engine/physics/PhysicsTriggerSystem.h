@@ -28,7 +28,7 @@ public:
     // One step now (what OnUpdate does), and the same result by testing every pair (a reference).
     void Step();
     void StepAllPairs();
-    int BodyCount() const { return static_cast<int>(sorted_.size()); }
+    int BodyCount() const { return static_cast<int>(order_.size()); }
 
 protected:
     void OnCreate() override;
@@ -47,15 +47,23 @@ private:
                WorldShape::Overlap(a.Shape, b.Shape);
     }
 
+    const Body& Sorted(int k) const { return gathered_[static_cast<size_t>(order_[static_cast<size_t>(k)])]; }
+
     EntityQuery bodies_;
     float cellSize_ = 0.0f;
+    // Bodies in query order, and their order by entity index.
     std::vector<Body> gathered_;
-    std::vector<Body> sorted_;
+    std::vector<int> order_;
     std::vector<int> slotOfIndex_;
     std::vector<Aabb> bounds_;
     SpatialGrid grid_;
-    std::vector<std::vector<TriggerEvent>> blockEvents_;
-    std::vector<std::vector<int>> blockPartners_;
+    struct Pair {
+        int A;
+        int B;
+    };
+    std::vector<std::vector<Pair>> taskPairs_;
+    std::vector<int> pairStart_;
+    std::vector<int> partners_;
     std::vector<TriggerEvent> events_;
 };
 

@@ -1,8 +1,9 @@
 #include "engine/physics/SpatialGrid.h"
 
 #include <algorithm>
-#include <atomic>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 
 namespace engine {
 
@@ -10,6 +11,63 @@ namespace {
 constexpr int BodiesPerTask = 512;
 constexpr float CellLimit = 1.0e8f;
 }  // namespace
+
+void SpatialGrid::BuildDense(JobScheduler& jobs) {
+    // Counting sort by cell, banded by rows: each task owns whole rows of the table, counts and
+    // fills only those, and walks the bodies in order, so every run comes out in body order
+    // without atomics.
+    const int n = static_cast<int>(ranges_.size());
+    const size_t cells = static_cast<size_t>(width_) * static_cast<size_t>(height_);
+    cellStart_.assign(cells + 1, 0);
+    const int bands = std::min(height_, std::max(1, jobs.WorkerCount() * 4));
+    const int rowsPerBand = (height_ + bands - 1) / bands;
+    bandTotals_.assign(static_cast<size_t>(bands) + 1, 0);
+    auto cellOf = [&](int cx, int cz) {
+        return static_cast<size_t>(cz - minZ_) * static_cast<size_t>(width_) + static_cast<size_t>(cx - minX_);
+    };
+    jobs.ParallelFor(bands, [&](int band) {
+        const int z0 = minZ_ + band * rowsPerBand;
+        const int z1 = std::min(minZ_ + height_, z0 + rowsPerBand);
+        for (int i = 0; i < n; ++i) {
+            const GridCellRange& r = ranges_[static_cast<size_t>(i)];
+            const int lo = std::max(r.MinZ, z0);
+            const int hi = std::min(r.MaxZ, z1 - 1);
+            for (int cz = lo; cz <= hi; ++cz)
+                for (int cx = r.MinX; cx <= r.MaxX; ++cx) ++cellStart_[cellOf(cx, cz) + 1];
+        }
+        const size_t c0 = cellOf(minX_, z0);
+        const size_t c1 = z1 > z0 ? cellOf(minX_, z1 - 1) + static_cast<size_t>(width_) : c0;
+        long long sum = 0;
+        for (size_t c = c0; c < c1; ++c) {
+            sum += cellStart_[c + 1];
+            cellStart_[c + 1] = static_cast<int>(sum);  // prefix inside the band for now
+        }
+        bandTotals_[static_cast<size_t>(band) + 1] = sum;
+    });
+    for (int b = 0; b < bands; ++b) bandTotals_[static_cast<size_t>(b) + 1] += bandTotals_[static_cast<size_t>(b)];
+    jobs.ParallelFor(bands, [&](int band) {
+        const int z0 = minZ_ + band * rowsPerBand;
+        const int z1 = std::min(minZ_ + height_, z0 + rowsPerBand);
+        if (z1 <= z0) return;
+        const size_t c0 = cellOf(minX_, z0);
+        const size_t c1 = cellOf(minX_, z1 - 1) + static_cast<size_t>(width_);
+        const int base = static_cast<int>(bandTotals_[static_cast<size_t>(band)]);
+        for (size_t c = c0; c < c1; ++c) cellStart_[c + 1] += base;
+        // cellStart_[c0] belongs to the previous band; the band's first cell starts at `base`.
+        for (size_t c = c0; c < c1; ++c) cursor_[c] = (c == c0 ? base : cellStart_[c]);
+        for (int i = 0; i < n; ++i) {
+            const GridCellRange& r = ranges_[static_cast<size_t>(i)];
+            const int lo = std::max(r.MinZ, z0);
+            const int hi = std::min(r.MaxZ, z1 - 1);
+            for (int cz = lo; cz <= hi; ++cz)
+                for (int cx = r.MinX; cx <= r.MaxX; ++cx) {
+                    const size_t c = cellOf(cx, cz);
+                    entries_[static_cast<size_t>(cursor_[c]++)] = Entry{CellKey(cx, cz), i};
+                }
+        }
+    });
+    cellStart_[0] = 0;
+}
 
 int SpatialGrid::Cell(float v) const {
     const float c = std::floor(v * inverse_);
@@ -29,64 +87,56 @@ void SpatialGrid::Build(JobScheduler& jobs, std::span<const Aabb> bounds, float 
     const int n = static_cast<int>(bounds.size());
     ranges_.resize(static_cast<size_t>(n));
     const int tasks = (n + BodiesPerTask - 1) / BodiesPerTask;
-    std::vector<long long> taskEntries(static_cast<size_t>(tasks), 0);
+    taskOffsets_.assign(static_cast<size_t>(tasks) + 1, 0);
     jobs.ParallelFor(tasks, [&](int t) {
         long long count = 0;
         const int end = std::min(n, (t + 1) * BodiesPerTask);
         for (int i = t * BodiesPerTask; i < end; ++i) {
             const Aabb& b = bounds[static_cast<size_t>(i)];
-            GridCellRange r{Cell(b.Min.x), Cell(b.Min.z), Cell(b.Max.x), Cell(b.Max.z)};
+            const GridCellRange r{Cell(b.Min.x), Cell(b.Min.z), Cell(b.Max.x), Cell(b.Max.z)};
             ranges_[static_cast<size_t>(i)] = r;
             count += static_cast<long long>(r.MaxX - r.MinX + 1) * (r.MaxZ - r.MinZ + 1);
         }
-        taskEntries[static_cast<size_t>(t)] = count;
+        taskOffsets_[static_cast<size_t>(t) + 1] = count;
     });
-    long long total = 0;
-    for (long long c : taskEntries) total += c;
-    uint32_t tableSize = 16;
-    while (tableSize < static_cast<uint64_t>(total) * 2 && tableSize < (1u << 30)) tableSize <<= 1;
-    mask_ = tableSize - 1;
-    bucketStart_.assign(tableSize + 1, 0);
-    cursor_.assign(tableSize, 0);
+    for (int t = 0; t < tasks; ++t) taskOffsets_[static_cast<size_t>(t) + 1] += taskOffsets_[static_cast<size_t>(t)];
+    const long long total = taskOffsets_.back();
     entries_.resize(static_cast<size_t>(total));
 
-    // Count per bucket, fill, then sort each bucket by body so the order never depends on the workers.
-    jobs.ParallelFor(tasks, [&](int t) {
-        const int end = std::min(n, (t + 1) * BodiesPerTask);
-        for (int i = t * BodiesPerTask; i < end; ++i) {
-            const GridCellRange& r = ranges_[static_cast<size_t>(i)];
-            for (int cx = r.MinX; cx <= r.MaxX; ++cx)
-                for (int cz = r.MinZ; cz <= r.MaxZ; ++cz)
-                    std::atomic_ref<int>(bucketStart_[Hash(cx, cz) + 1]).fetch_add(1, std::memory_order_relaxed);
+    long long minX = 0, minZ = 0, maxX = -1, maxZ = -1;
+    if (n > 0) {
+        minX = minZ = INT32_MAX;
+        maxX = maxZ = INT32_MIN;
+        for (const GridCellRange& r : ranges_) {
+            minX = std::min<long long>(minX, r.MinX);
+            minZ = std::min<long long>(minZ, r.MinZ);
+            maxX = std::max<long long>(maxX, r.MaxX);
+            maxZ = std::max<long long>(maxZ, r.MaxZ);
         }
-    });
-    for (uint32_t b = 0; b < tableSize; ++b) {
-        bucketStart_[b + 1] += bucketStart_[b];
-        cursor_[b] = bucketStart_[b];
     }
+    const long long cells = (maxX - minX + 1) * (maxZ - minZ + 1);
+    dense_ = n > 0 && cells <= std::max<long long>(4 * total, 4096);
+    if (dense_) {
+        minX_ = static_cast<int>(minX);
+        minZ_ = static_cast<int>(minZ);
+        width_ = static_cast<int>(maxX - minX + 1);
+        height_ = static_cast<int>(maxZ - minZ + 1);
+        cursor_.resize(static_cast<size_t>(cells));
+        BuildDense(jobs);
+        return;
+    }
+    cellStart_.clear();
     jobs.ParallelFor(tasks, [&](int t) {
+        size_t at = static_cast<size_t>(taskOffsets_[static_cast<size_t>(t)]);
         const int end = std::min(n, (t + 1) * BodiesPerTask);
         for (int i = t * BodiesPerTask; i < end; ++i) {
             const GridCellRange& r = ranges_[static_cast<size_t>(i)];
             for (int cx = r.MinX; cx <= r.MaxX; ++cx)
-                for (int cz = r.MinZ; cz <= r.MaxZ; ++cz) {
-                    const int at = std::atomic_ref<int>(cursor_[Hash(cx, cz)]).fetch_add(1, std::memory_order_relaxed);
-                    entries_[static_cast<size_t>(at)] = Entry{i, cx, cz};
-                }
+                for (int cz = r.MinZ; cz <= r.MaxZ; ++cz) entries_[at++] = Entry{CellKey(cx, cz), i};
         }
     });
-    constexpr uint32_t BucketsPerTask = 4096;
-    jobs.ParallelFor(static_cast<int>((tableSize + BucketsPerTask - 1) / BucketsPerTask), [&](int t) {
-        const uint32_t end = std::min(tableSize, (static_cast<uint32_t>(t) + 1) * BucketsPerTask);
-        for (uint32_t b = static_cast<uint32_t>(t) * BucketsPerTask; b < end; ++b) {
-            const int lo = bucketStart_[b];
-            const int hi = bucketStart_[b + 1];
-            if (hi - lo > 1) {
-                std::sort(entries_.begin() + lo, entries_.begin() + hi, [](const Entry& x, const Entry& y) {
-                    return x.Body != y.Body ? x.Body < y.Body : (x.Cx != y.Cx ? x.Cx < y.Cx : x.Cz < y.Cz);
-                });
-            }
-        }
+    jobs.ParallelSort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) {
+        return a.Cell != b.Cell ? a.Cell < b.Cell : a.Body < b.Body;
     });
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // A uniform grid over the ground plane (X, Z) for finding nearby bodies. Each body is entered in
-// every cell its bounds touch; cells are found through a hash table sized to the entries, so the
-// world may be unbounded. Built in parallel; what it answers does not depend on the workers.
+// every cell its bounds touch; a cell's bodies are one contiguous run of entries in body order, and
+// nothing depends on how many workers built it. Cells of a compact area are counted into a dense
+// table; a sparse world (bodies far apart) is sorted by cell instead, so the world may be unbounded.
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -20,43 +21,72 @@ struct GridCellRange {
 
 class SpatialGrid {
 public:
+    struct Entry {
+        uint64_t Cell;
+        int Body;
+    };
+
     void Build(JobScheduler& jobs, std::span<const Aabb> bounds, float cellSize);
 
     float CellSize() const { return cellSize_; }
     int Cell(float v) const;
+    static uint64_t CellKey(int cx, int cz) {
+        return (static_cast<uint64_t>(static_cast<uint32_t>(cx)) << 32) | static_cast<uint32_t>(cz);
+    }
+    static int CellX(uint64_t key) { return static_cast<int>(static_cast<uint32_t>(key >> 32)); }
+    static int CellZ(uint64_t key) { return static_cast<int>(static_cast<uint32_t>(key)); }
     const GridCellRange& RangeOf(int body) const { return ranges_[static_cast<size_t>(body)]; }
 
-    // Calls f(body) for every body entered in cell (cx, cz).
+    // All entries, grouped by cell, each cell's run in body order.
+    std::span<const Entry> Entries() const { return entries_; }
+
+    // Calls f(body) for every body entered in cell (cx, cz), in body order.
     template <class F>
     void ForEachInCell(int cx, int cz, F&& f) const {
-        if (bucketStart_.empty()) return;
-        const uint32_t b = Hash(cx, cz);
-        for (int k = bucketStart_[b]; k < bucketStart_[b + 1]; ++k) {
-            const Entry& e = entries_[static_cast<size_t>(k)];
-            if (e.Cx == cx && e.Cz == cz) f(e.Body);
+        size_t lo;
+        size_t hi;
+        if (dense_) {
+            if (cx < minX_ || cz < minZ_ || cx >= minX_ + width_ || cz >= minZ_ + height_) return;
+            const size_t cell = static_cast<size_t>(cz - minZ_) * static_cast<size_t>(width_) + static_cast<size_t>(cx - minX_);
+            lo = static_cast<size_t>(cellStart_[cell]);
+            hi = static_cast<size_t>(cellStart_[cell + 1]);
+        } else {
+            const uint64_t key = CellKey(cx, cz);
+            lo = 0;
+            hi = entries_.size();
+            while (lo < hi) {
+                const size_t mid = (lo + hi) / 2;
+                if (entries_[mid].Cell < key) {
+                    lo = mid + 1;
+                } else {
+                    hi = mid;
+                }
+            }
+            hi = lo;
+            while (hi < entries_.size() && entries_[hi].Cell == key) ++hi;
         }
+        for (size_t k = lo; k < hi; ++k) f(entries_[k].Body);
     }
 
     // A cell size twice the mean horizontal extent of the bounds (at least `minimum`).
     static float SuggestCellSize(std::span<const Aabb> bounds, float minimum = 0.01f);
 
 private:
-    struct Entry {
-        int Body;
-        int Cx;
-        int Cz;
-    };
-    uint32_t Hash(int cx, int cz) const {
-        return ((static_cast<uint32_t>(cx) * 73856093u) ^ (static_cast<uint32_t>(cz) * 19349663u)) & mask_;
-    }
+    void BuildDense(JobScheduler& jobs);
 
     float cellSize_ = 1.0f;
     float inverse_ = 1.0f;
-    uint32_t mask_ = 0;
     std::vector<GridCellRange> ranges_;
-    std::vector<int> bucketStart_;
-    std::vector<int> cursor_;
+    std::vector<long long> taskOffsets_;
     std::vector<Entry> entries_;
+    bool dense_ = false;
+    int minX_ = 0;
+    int minZ_ = 0;
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<int> cellStart_;
+    std::vector<int> cursor_;
+    std::vector<long long> bandTotals_;
 };
 
 }  // namespace engine

@@ -55,7 +55,17 @@ float SegmentSegmentDistSq(const float3& p1, const float3& q1, const float3& p2,
     return Dot(diff, diff);
 }
 
-float PointBoxDistSq(const float3& p, const WorldShape& box) {
+struct Obb {
+    float3 Center;
+    float3 Axis[3];
+    float3 Half;
+};
+
+Obb ToObb(const WorldShape& w) {
+    return Obb{w.A, {w.Rotation * float3(1, 0, 0), w.Rotation * float3(0, 1, 0), w.Rotation * float3(0, 0, 1)}, w.B};
+}
+
+float PointBoxDistSq(const float3& p, const Obb& box) {
     const float3 d = p - box.Center;
     float dist2 = 0.0f;
     for (int i = 0; i < 3; ++i) {
@@ -70,7 +80,7 @@ float PointBoxDistSq(const float3& p, const WorldShape& box) {
     return dist2;
 }
 
-float SegmentBoxDistSq(const float3& a, const float3& b, const WorldShape& box) {
+float SegmentBoxDistSq(const float3& a, const float3& b, const Obb& box) {
     // Distance to a convex set is convex along the segment: narrow it down by ternary search.
     float lo = 0.0f;
     float hi = 1.0f;
@@ -88,7 +98,7 @@ float SegmentBoxDistSq(const float3& a, const float3& b, const WorldShape& box) 
     return std::min({best, PointBoxDistSq(a, box), PointBoxDistSq(b, box)});
 }
 
-bool BoxBox(const WorldShape& a, const WorldShape& b) {
+bool BoxBox(const Obb& a, const Obb& b) {
     // Separating axes: the 3 + 3 face normals and the 9 edge cross products.
     float r[3][3];
     float absR[3][3];
@@ -127,69 +137,45 @@ bool BoxBox(const WorldShape& a, const WorldShape& b) {
 
 }  // namespace
 
-WorldShape WorldShape::Place(const PhysicsCollider& c, const float3& position, const quaternion& rotation, float scale) {
-    WorldShape w;
-    w.Shape = c.Shape;
-    const float s = std::fabs(scale);
-    switch (c.Shape) {
-        case ColliderShape::Sphere:
-            w.Center = position + rotation * (c.Center * scale);
-            w.Radius = c.Radius * s;
-            break;
-        case ColliderShape::Capsule:
-            w.P0 = position + rotation * (c.Vertex0 * scale);
-            w.P1 = position + rotation * (c.Vertex1 * scale);
-            w.Radius = c.Radius * s;
-            break;
-        case ColliderShape::Box:
-            w.Center = position + rotation * (c.Center * scale);
-            w.Axis[0] = rotation * float3(1, 0, 0);
-            w.Axis[1] = rotation * float3(0, 1, 0);
-            w.Axis[2] = rotation * float3(0, 0, 1);
-            w.Half = c.HalfExtents * s;
-            break;
-    }
-    return w;
-}
-
-Aabb WorldShape::Bounds() const {
+Aabb WorldShape::SlowBounds() const {
     switch (Shape) {
         case ColliderShape::Sphere:
-            return Aabb{Center - float3(Radius), Center + float3(Radius)};
+            return Aabb{A - float3(Radius), A + float3(Radius)};
         case ColliderShape::Capsule:
-            return Aabb{glm::min(P0, P1) - float3(Radius), glm::max(P0, P1) + float3(Radius)};
+            return Aabb{glm::min(A, B) - float3(Radius), glm::max(A, B) + float3(Radius)};
         case ColliderShape::Box: {
+            const Obb o = ToObb(*this);
             float3 e;
             for (int k = 0; k < 3; ++k) {
-                e[k] = std::fabs(Axis[0][k]) * Half.x + std::fabs(Axis[1][k]) * Half.y + std::fabs(Axis[2][k]) * Half.z;
+                e[k] = std::fabs(o.Axis[0][k]) * o.Half.x + std::fabs(o.Axis[1][k]) * o.Half.y + std::fabs(o.Axis[2][k]) * o.Half.z;
             }
-            return Aabb{Center - e, Center + e};
+            return Aabb{o.Center - e, o.Center + e};
         }
     }
     return Aabb{};
 }
 
-bool WorldShape::Overlap(const WorldShape& a, const WorldShape& b) {
+bool WorldShape::SlowOverlap(const WorldShape& a, const WorldShape& b) {
     using S = ColliderShape;
     if (a.Shape == S::Sphere && b.Shape == S::Sphere) {
-        const float3 d = a.Center - b.Center;
+        const float3 d = a.A - b.A;
         const float r = a.Radius + b.Radius;
         return Dot(d, d) <= r * r;
     }
-    if (a.Shape == S::Box && b.Shape != S::Box) return Overlap(b, a);
-    if (a.Shape == S::Capsule && b.Shape == S::Sphere) return Overlap(b, a);
+    if (a.Shape == S::Box && b.Shape != S::Box) return SlowOverlap(b, a);
+    if (a.Shape == S::Capsule && b.Shape == S::Sphere) return SlowOverlap(b, a);
     if (a.Shape == S::Sphere && b.Shape == S::Capsule) {
-        const float3 p = ClosestOnSegment(a.Center, b.P0, b.P1) - a.Center;
+        const float3 p = ClosestOnSegment(a.A, b.A, b.B) - a.A;
         const float r = a.Radius + b.Radius;
         return Dot(p, p) <= r * r;
     }
     if (a.Shape == S::Capsule && b.Shape == S::Capsule) {
         const float r = a.Radius + b.Radius;
-        return SegmentSegmentDistSq(a.P0, a.P1, b.P0, b.P1) <= r * r;
+        return SegmentSegmentDistSq(a.A, a.B, b.A, b.B) <= r * r;
     }
-    if (a.Shape == S::Sphere && b.Shape == S::Box) return PointBoxDistSq(a.Center, b) <= a.Radius * a.Radius;
-    if (a.Shape == S::Capsule && b.Shape == S::Box) return SegmentBoxDistSq(a.P0, a.P1, b) <= a.Radius * a.Radius;
-    return BoxBox(a, b);
+    if (a.Shape == S::Sphere && b.Shape == S::Box) return PointBoxDistSq(a.A, ToObb(b)) <= a.Radius * a.Radius;
+    if (a.Shape == S::Capsule && b.Shape == S::Box) return SegmentBoxDistSq(a.A, a.B, ToObb(b)) <= a.Radius * a.Radius;
+    return BoxBox(ToObb(a), ToObb(b));
 }
 
 }  // namespace engine

@@ -16,18 +16,52 @@ struct Aabb {
     }
 };
 
+// Sphere: A = centre. Capsule: A, B = segment ends. Box: A = centre, B = half extents, Rotation.
 struct WorldShape {
     ColliderShape Shape = ColliderShape::Sphere;
-    float3 Center{0.0f};  // sphere, box
-    float3 P0{0.0f};      // capsule segment
-    float3 P1{0.0f};
-    float Radius = 0.0f;  // sphere, capsule
-    float3 Axis[3] = {float3(1, 0, 0), float3(0, 1, 0), float3(0, 0, 1)};  // box, unit axes
-    float3 Half{0.0f};                                                      // box
+    float Radius = 0.0f;
+    float3 A{0.0f};
+    float3 B{0.0f};
+    quaternion Rotation{1.0f, 0.0f, 0.0f, 0.0f};
 
-    static WorldShape Place(const PhysicsCollider& c, const float3& position, const quaternion& rotation, float scale);
-    Aabb Bounds() const;
-    static bool Overlap(const WorldShape& a, const WorldShape& b);
+    static WorldShape Place(const PhysicsCollider& c, const float3& position, const quaternion& rotation, float scale) {
+        WorldShape w;
+        w.Shape = c.Shape;
+        const float s = scale < 0.0f ? -scale : scale;
+        switch (c.Shape) {
+            case ColliderShape::Sphere:
+                w.A = position + rotation * (c.Center * scale);
+                w.Radius = c.Radius * s;
+                break;
+            case ColliderShape::Capsule:
+                w.A = position + rotation * (c.Vertex0 * scale);
+                w.B = position + rotation * (c.Vertex1 * scale);
+                w.Radius = c.Radius * s;
+                break;
+            case ColliderShape::Box:
+                w.A = position + rotation * (c.Center * scale);
+                w.B = c.HalfExtents * s;
+                w.Rotation = rotation;
+                break;
+        }
+        return w;
+    }
+    Aabb Bounds() const {
+        if (Shape == ColliderShape::Sphere) return Aabb{A - float3(Radius), A + float3(Radius)};
+        return SlowBounds();
+    }
+    static bool Overlap(const WorldShape& a, const WorldShape& b) {
+        if (a.Shape == ColliderShape::Sphere && b.Shape == ColliderShape::Sphere) {
+            const float3 d = a.A - b.A;
+            const float r = a.Radius + b.Radius;
+            return d.x * d.x + d.y * d.y + d.z * d.z <= r * r;
+        }
+        return SlowOverlap(a, b);
+    }
+
+private:
+    Aabb SlowBounds() const;
+    static bool SlowOverlap(const WorldShape& a, const WorldShape& b);
 };
 
 }  // namespace engine

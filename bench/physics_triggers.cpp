@@ -1,0 +1,76 @@
+// The trigger step over moving bodies at a fixed density, beside all-pairs testing, and on 1 and 8
+// workers. Each iteration moves every body (a parallel job, as a frame would) and then steps.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <memory>
+
+#include "engine/ecs/LocalTransform.h"
+#include "engine/ecs/World.h"
+#include "engine/math/MathRandom.h"
+#include "engine/physics/PhysicsTriggerSystem.h"
+
+using namespace engine;
+
+namespace {
+struct Drift {
+    float3 Velocity{0.0f};
+};
+
+// Bodies of radius 0.25 to 0.75 spread over a square that grows with their number.
+struct Scene {
+    explicit Scene(int bodies, int workers) {
+        world.SetWorkerCount(workers);
+        physics = &PhysicsTriggerSystem::Install(world);
+        EntityManager& em = world.GetEntityManager();
+        const float side = std::sqrt(static_cast<float>(bodies) / 0.25f);
+        MathRandom r(7u);
+        for (int i = 0; i < bodies; ++i) {
+            const Entity e = em.CreateEntity();
+            em.AddComponent(e, PhysicsCollider::Sphere(0.25f + 0.5f * r.NextFloat(), CollisionFilter{1u << (i % 3), 7u}));
+            em.AddComponent(e, LocalTransform::FromPosition({r.NextFloat(0, side), 0.0f, r.NextFloat(0, side)}));
+            em.AddComponent(e, Drift{float3(r.NextFloat(-1, 1), 0.0f, r.NextFloat(-1, 1))});
+        }
+        moving = em.Query<LocalTransform, Drift>();
+    }
+    void Move() {
+        moving.ScheduleParallel([](LocalTransform& t, const Drift& d) { t.Position += d.Velocity * (1.0f / 60.0f); });
+    }
+
+    World world;
+    PhysicsTriggerSystem* physics = nullptr;
+    EntityQuery moving;
+};
+}  // namespace
+
+static void BM_TriggerStep(benchmark::State& state) {
+    Scene scene(static_cast<int>(state.range(0)), 8);
+    for (auto _ : state) {
+        scene.Move();
+        scene.physics->Step();
+        benchmark::DoNotOptimize(scene.physics->TriggerEvents().data());
+    }
+    state.counters["events"] = static_cast<double>(scene.physics->TriggerEvents().size());
+}
+BENCHMARK(BM_TriggerStep)->Arg(2000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+static void BM_TriggerAllPairs(benchmark::State& state) {
+    Scene scene(static_cast<int>(state.range(0)), 8);
+    for (auto _ : state) {
+        scene.Move();
+        scene.physics->StepAllPairs();
+        benchmark::DoNotOptimize(scene.physics->TriggerEvents().data());
+    }
+    state.counters["events"] = static_cast<double>(scene.physics->TriggerEvents().size());
+}
+BENCHMARK(BM_TriggerAllPairs)->Arg(2000)->Arg(10000)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+static void BM_TriggerStep20k_Workers(benchmark::State& state) {
+    Scene scene(20000, static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        scene.Move();
+        scene.physics->Step();
+        benchmark::DoNotOptimize(scene.physics->TriggerEvents().data());
+    }
+}
+BENCHMARK(BM_TriggerStep20k_Workers)->Arg(1)->Arg(8)->Unit(benchmark::kMicrosecond)->UseRealTime();
