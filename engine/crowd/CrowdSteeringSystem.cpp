@@ -1,0 +1,98 @@
+#include "engine/crowd/CrowdSteeringSystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/crowd/AgentBody.h"
+#include "engine/crowd/AgentCollider.h"
+#include "engine/crowd/AgentLocomotion.h"
+#include "engine/crowd/AgentShape.h"
+#include "engine/ecs/LocalTransform.h"
+
+namespace engine {
+
+namespace {
+constexpr int AgentsPerTask = 256;
+}
+
+CrowdSteeringSystem& CrowdSteeringSystem::Install(World& world) {
+    if (auto* existing = world.GetExistingSystem<CrowdSteeringSystem>()) return *existing;
+    return world.CreateSystemAt<CrowdSteeringSystem>(SystemSlot::Agents, GroupPosition::Head);
+}
+
+void CrowdSteeringSystem::OnCreate() {
+    agents_ = GetEntityQuery(QueryDesc().With<LocalTransform, AgentBody, AgentShape, AgentLocomotion>());
+    colliders_ = GetEntityQuery(QueryDesc().With<LocalTransform, AgentShape, AgentCollider>());
+}
+
+void CrowdSteeringSystem::OnUpdate() {
+    const float dt = DeltaTime();
+    if (dt > 0.0f) {
+        agents_.ScheduleParallel([dt](LocalTransform& t, AgentBody& body, const AgentLocomotion& loco) {
+            body.Velocity = float3(0.0f);
+            if (body.IsStopped) return;
+            float3 to = body.Destination - t.Position;
+            to.y = 0.0f;
+            const float distance = std::sqrt(to.x * to.x + to.z * to.z);
+            const float travel = std::min(loco.Speed * dt, std::max(0.0f, distance - loco.StoppingDistance));
+            if (!(travel > 0.0f)) return;
+            const float3 dir = to / distance;
+            t.Position += dir * travel;
+            t.Rotation = Math::LookRotationSafe(dir, Math::Up());
+            body.Velocity = dir * (travel / dt);
+        });
+    }
+    Separate();
+}
+
+void CrowdSteeringSystem::Separate() {
+    const int n = colliders_.CalculateEntityCount();
+    if (n < 2) return;
+    positions_.resize(static_cast<size_t>(n));
+    radii_.resize(static_cast<size_t>(n));
+    bounds_.resize(static_cast<size_t>(n));
+    pushes_.assign(static_cast<size_t>(n), float3(0.0f));
+    colliders_.ForEach([&](const LocalTransform& t, const AgentShape& s, ForEachIndex idx) {
+        const size_t i = static_cast<size_t>(idx.EntityInQueryIndex);
+        positions_[i] = t.Position;
+        radii_[i] = s.Radius * std::fabs(t.Scale);
+        bounds_[i] = Aabb{t.Position - float3(radii_[i]), t.Position + float3(radii_[i])};
+    });
+    JobScheduler& jobs = GetEntityManager().Jobs();
+    grid_.Build(jobs, bounds_, SpatialGrid::SuggestCellSize(bounds_));
+    const int tasks = (n + AgentsPerTask - 1) / AgentsPerTask;
+    if (static_cast<int>(neighbours_.size()) < tasks) neighbours_.resize(static_cast<size_t>(tasks));
+    // Every push is computed from the positions before any is applied, neighbours in index order.
+    jobs.ParallelFor(tasks, [&](int task) {
+        std::vector<int>& near = neighbours_[static_cast<size_t>(task)];
+        const int end = std::min(n, (task + 1) * AgentsPerTask);
+        for (int i = task * AgentsPerTask; i < end; ++i) {
+            near.clear();
+            const GridCellRange& r = grid_.RangeOf(i);
+            for (int cx = r.MinX; cx <= r.MaxX; ++cx)
+                for (int cz = r.MinZ; cz <= r.MaxZ; ++cz)
+                    grid_.ForEachInCell(cx, cz, [&](int j) {
+                        if (j != i) near.push_back(j);
+                    });
+            std::sort(near.begin(), near.end());
+            near.erase(std::unique(near.begin(), near.end()), near.end());
+            float3 push(0.0f);
+            const float3 pi = positions_[static_cast<size_t>(i)];
+            for (int j : near) {
+                float3 d = pi - positions_[static_cast<size_t>(j)];
+                d.y = 0.0f;
+                const float reach = radii_[static_cast<size_t>(i)] + radii_[static_cast<size_t>(j)];
+                const float dist2 = d.x * d.x + d.z * d.z;
+                if (dist2 >= reach * reach) continue;
+                const float dist = std::sqrt(dist2);
+                // Agents on the same spot part along X, the higher index to +X.
+                const float3 dir = dist > 1e-6f ? d / dist : float3(i > j ? 1.0f : -1.0f, 0.0f, 0.0f);
+                push += dir * ((reach - dist) * 0.5f);
+            }
+            pushes_[static_cast<size_t>(i)] = push;
+        }
+    });
+    colliders_.ForEach([&](LocalTransform& t, ForEachIndex idx) { t.Position += pushes_[static_cast<size_t>(idx.EntityInQueryIndex)]; });
+}
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+#pragma once
+// Moves crowd agents (LocalTransform, AgentBody, AgentShape, AgentLocomotion) on the ground plane:
+// a non-stopped agent walks straight toward its destination at its speed, stopping at its stopping
+// distance, and turns to face its motion; then agents with AgentCollider are pushed apart where
+// their radii overlap, found through the spatial grid. Heights (y) are kept. No navigation mesh.
+#include <vector>
+
+#include "engine/ecs/World.h"
+#include "engine/physics/SpatialGrid.h"
+
+namespace engine {
+
+class CrowdSteeringSystem : public SystemBase {
+public:
+    // Creates the system at the head of the agent group.
+    static CrowdSteeringSystem& Install(World& world);
+
+protected:
+    void OnCreate() override;
+    void OnUpdate() override;
+
+private:
+    void Separate();
+
+    EntityQuery agents_;
+    EntityQuery colliders_;
+    std::vector<float3> positions_;
+    std::vector<float> radii_;
+    std::vector<Aabb> bounds_;
+    std::vector<float3> pushes_;
+    std::vector<std::vector<int>> neighbours_;
+    SpatialGrid grid_;
+};
+
+}  // namespace engine
