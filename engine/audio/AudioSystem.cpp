@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include "engine/core/Log.h"
+
 namespace engine {
 
 AudioSystem& AudioSystem::Main() {
@@ -20,9 +22,15 @@ bool AudioSystem::Init(bool headless, std::string* error) {
     return false;
   }
   if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-    if (error) *error = std::string("cannot open the sound device: ") + Mix_GetError();
+    const std::string reason = std::string("cannot open the sound device: ") + Mix_GetError();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return false;
+    // No sound card: play into the dummy driver so sources behave the same, only silent.
+    if (headless) {
+      if (error) *error = reason;
+      return false;
+    }
+    Log::Warning("Audio", reason + "; the game runs silent");
+    return Init(true, error);
   }
   Uint16 format = 0;
   Mix_QuerySpec(&rate_, &format, &channels_);

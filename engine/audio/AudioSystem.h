@@ -11,8 +11,9 @@ class AudioSystem {
   static AudioSystem& Main();
   ~AudioSystem();
 
-  // Opens the device (`headless` picks the dummy driver). False and `error` filled when no device
-  // opens; the game can go on silent.
+  // Opens the device (`headless` picks the dummy driver). Without a sound card a windowed run falls
+  // back to the dummy driver with a warning. False and `error` filled when not even that opens; the
+  // game can go on silent.
   bool Init(bool headless, std::string* error);
   void Shutdown();
   bool IsOpen() const { return open_; }
