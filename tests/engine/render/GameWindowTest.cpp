@@ -24,6 +24,11 @@ int RunWithDisplay(const std::string& display, const std::vector<std::string>& a
     ::setenv("DISPLAY", display.c_str(), 1);
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
     ::unsetenv("SDL_VIDEODRIVER");
+    // In a sanitizer build the X and D-Bus client libraries keep allocations until exit; they are
+    // not ours, so the game's leak check is left to its headless runs.
+    std::string asan = ::getenv("ASAN_OPTIONS") ? ::getenv("ASAN_OPTIONS") : "";
+    asan.append(asan.empty() ? "detect_leaks=0" : ":detect_leaks=0");
+    ::setenv("ASAN_OPTIONS", asan.c_str(), 1);
     std::vector<char*> argv;
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
