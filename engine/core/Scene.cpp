@@ -304,6 +304,21 @@ void Scene::DontDestroyOnLoad(GameObject* object) {
 bool Scene::IsAlive(int instanceId) { return instanceId != 0 && S().alive.count(instanceId) != 0; }
 
 GameObject* Scene::Find(const std::string& name) {
+    std::size_t slash = name.find('/');
+    if (slash != std::string::npos) {
+        // "Root/Child/Leaf": a root object, then the path below it; leading '/' names a root.
+        std::size_t start = slash == 0 ? 1 : 0;
+        std::size_t end = name.find('/', start);
+        std::string rootName = name.substr(start, end - start);
+        std::string rest = end == std::string::npos ? std::string() : name.substr(end + 1);
+        for (GameObject* root : RootObjects()) {
+            if (root->name_ != rootName || !root->activeInHierarchy()) continue;
+            if (rest.empty()) return root;
+            Transform* t = root->transform_->Find(rest);
+            if (t && t->gameObject()->activeInHierarchy()) return t->gameObject();
+        }
+        return nullptr;
+    }
     for (auto& o : S().objects)
         if (o && !o->destroyed_ && o->name_ == name && o->activeInHierarchy()) return o.get();
     return nullptr;

@@ -43,7 +43,8 @@ public:
     static T* FindObjectOfType(bool includeInactive = false);
     template <class T>
     static std::vector<T*> FindObjectsOfType(bool includeInactive = false);
-    static GameObject* Find(const std::string& name);  // first active object with this name
+    // First active object with this name (creation order), or an active object at a path "Root/Child".
+    static GameObject* Find(const std::string& name);
     static GameObject* FindByInstanceId(int instanceId);
     static std::vector<GameObject*> RootObjects();
     static std::vector<GameObject*> AllObjects(bool includeInactive = true);

@@ -248,6 +248,10 @@ TEST_F(SceneTest, FindAndHierarchyOrder) {
     EXPECT_EQ(d->GetComponentInParent<Recorder>()->label, "d");
     EXPECT_EQ(a->transform()->Find("b/d"), d->transform());
     EXPECT_EQ(Scene::Find("c"), nullptr);  // inactive
+    EXPECT_EQ(Scene::Find("a/b/d"), d);
+    EXPECT_EQ(Scene::Find("/a"), a);
+    EXPECT_EQ(Scene::Find("b/d"), nullptr);  // b is no root
+    EXPECT_EQ(Scene::Find("a/c"), nullptr);
 
     c->transform()->SetSiblingIndex(0);
     EXPECT_EQ(a->transform()->GetChild(0), c->transform());
