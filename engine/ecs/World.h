@@ -131,11 +131,6 @@ private:
     int64_t frameCount_ = 0;
 };
 
-// Runs the world at the entity-world step of an engine's frame. Engine is any type with
-// SetEntityWorldHook(std::function<void(float deltaTime, int fixedSteps)>).
-template <class Engine>
-void AttachWorldToEngine(World& world, Engine& engine) {
-    engine.SetEntityWorldHook([&world](float deltaTime, int fixedSteps) { world.Update(deltaTime, fixedSteps); });
-}
+// Attaching to the engine frame: see engine/ecs/EngineBridge.h.
 
 }  // namespace engine
