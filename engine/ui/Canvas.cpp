@@ -35,12 +35,19 @@ void Canvas::FitToScreen() {
   if (!rt) return;
   const float w = static_cast<float>(UIConfig::ReferenceWidth);
   const float h = static_cast<float>(UIConfig::ReferenceHeight);
+  const glm::vec2 size(w / scaleFactor_, h / scaleFactor_);
+  const glm::vec3 scale(scaleFactor_);
+  const glm::vec3 centre(w * 0.5f, h * 0.5f, 0.0f);
+  // Already in place: nothing to touch (this runs for every raycast and every frame).
+  if (rt->anchorMin() == glm::vec2(0.5f) && rt->anchorMax() == glm::vec2(0.5f) && rt->pivot() == glm::vec2(0.5f) &&
+      rt->sizeDelta() == size && rt->localScale() == scale && rt->position() == centre && rt->rotation() == glm::quat(1, 0, 0, 0))
+    return;
   rt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
   rt->SetPivot({0.5f, 0.5f});
-  rt->SetSizeDelta({w / scaleFactor_, h / scaleFactor_});
-  rt->SetLocalScale({scaleFactor_, scaleFactor_, scaleFactor_});
+  rt->SetSizeDelta(size);
+  rt->SetLocalScale(scale);
   rt->SetRotation(glm::quat(1, 0, 0, 0));
-  rt->SetPosition({w * 0.5f, h * 0.5f, 0.0f});
+  rt->SetPosition(centre);
 }
 
 Canvas* Canvas::Create(const std::string& name, int sortingOrder) {

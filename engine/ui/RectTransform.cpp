@@ -60,16 +60,25 @@ void RectTransform::KeepChildren(const std::function<void()>& change) {
   for (auto& [rt, pos] : kept) rt->SetAnchoredPosition(pos);  // parents before their children
 }
 
-void RectTransform::SetAnchorMin(glm::vec2 v) { KeepChildren([&] { anchorMin_ = v; }); }
-void RectTransform::SetAnchorMax(glm::vec2 v) { KeepChildren([&] { anchorMax_ = v; }); }
+void RectTransform::SetAnchorMin(glm::vec2 v) {
+  if (v != anchorMin_) KeepChildren([&] { anchorMin_ = v; });
+}
+void RectTransform::SetAnchorMax(glm::vec2 v) {
+  if (v != anchorMax_) KeepChildren([&] { anchorMax_ = v; });
+}
 void RectTransform::SetAnchors(glm::vec2 min, glm::vec2 max) {
+  if (min == anchorMin_ && max == anchorMax_) return;
   KeepChildren([&] {
     anchorMin_ = min;
     anchorMax_ = max;
   });
 }
-void RectTransform::SetPivot(glm::vec2 v) { KeepChildren([&] { pivot_ = v; }); }
-void RectTransform::SetSizeDelta(glm::vec2 v) { KeepChildren([&] { sizeDelta_ = v; }); }
+void RectTransform::SetPivot(glm::vec2 v) {
+  if (v != pivot_) KeepChildren([&] { pivot_ = v; });
+}
+void RectTransform::SetSizeDelta(glm::vec2 v) {
+  if (v != sizeDelta_) KeepChildren([&] { sizeDelta_ = v; });
+}
 
 void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
   const glm::vec2 parent = ParentSize();
