@@ -7,6 +7,9 @@
 
 #include "framework/MonoSingletonDontDestory.h"
 
+class PlayerUnit;
+struct PlayerCompData;
+
 class GameMainManager : public MonoSingletonDontDestory<GameMainManager> {
 public:
     std::int32_t CurrStage = 1;
@@ -19,4 +22,12 @@ public:
         ++LobbyEntryCount;
         co_return;
     }
+    // The player object of the running stage; null outside a stage.
+    PlayerUnit* CurrPlayer = nullptr;
+
+    // Starts the end of the stage with the success flag and the player's values (level, kills,
+    // gains). StageEndCount counts the calls.
+    void OnStageEnd(bool success, const PlayerCompData& player);
+    int StageEndCount = 0;
+    bool LastStageSuccess = false;
 };

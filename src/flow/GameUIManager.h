@@ -3,9 +3,13 @@
 #include <functional>
 #include <string>
 
+#include "engine/ecs/Entity.h"
+#include "engine/math/MathTypes.h"
 #include "framework/MonoSingletonDontDestory.h"
 
 class UIPanel_Lobby;
+class UIPanel_InGame;
+class GameCameraManager;
 
 class GameUIManager : public MonoSingletonDontDestory<GameUIManager> {
 public:
@@ -50,4 +54,19 @@ private:
     std::function<void()> onGlobalAlertFirst_;
     std::function<void()> onGlobalAlertSecond_;
     bool fadedBlack_ = false;
+public:
+    // The in-game panel; absent outside a stage. The camera manager may be unset.
+    UIPanel_InGame* PnInGame = nullptr;
+    GameCameraManager* CamMng = nullptr;
+
+    // Relays to the in-game panel; nothing without one.
+    // Binds the first free elite HP bar to the entity (index and version).
+    void AddEliteHp(engine::Entity enemy);
+    // Hides the bar bound to that entity index.
+    void HideEliteHp(int entityIndex);
+    // Sets the ratio of the active bar bound to that entity index; nothing when none is bound.
+    void SetEliteHp(int entityIndex, float hpRatio);
+    void SetKillCount(int count);
+    // A floating damage number at the world position, in the critical style when critical.
+    void ShowDamageFloating(const engine::float3& position, float damage, bool critical);
 };

@@ -20,7 +20,7 @@
 namespace engine {
 class Animator;
 class ParticleSystem;
-class Prefab;
+class PrefabAsset;
 class SystemBase;
 class Transform;
 }  // namespace engine
@@ -43,7 +43,7 @@ public:
     engine::ParticleSystem* FxRevival = nullptr;
     PetUnit* CurrPetUnit = nullptr;
     engine::Transform* TransPetUnitParent = nullptr;
-    std::array<const engine::Prefab*, PetTemplateCount> PetUnitTemplates{};
+    std::array<const engine::PrefabAsset*, PetTemplateCount> PetUnitTemplates{};
     EnemySpawnSystemBase* EnemySpawnSystem = nullptr;
     PlayerDataManageSystemBase* PlayerDataSystem = nullptr;
 

@@ -1,0 +1,47 @@
+#include "ui/hud/UIPanel_InGame.h"
+
+#include "flow/GameSoundManager.h"
+
+void UIPanel_InGame::ShowBossAlert(int enemyIndex) {
+    bossAlertIndex_ = enemyIndex;
+    ++bossAlertCount_;
+    GameSoundManager::Instance()->PlaySound(SoundType::BossAlarm);
+}
+
+void UIPanel_InGame::AddEliteHp(engine::Entity enemy) {
+    for (EliteHpBar& bar : eliteBars_) {
+        if (bar.Active) continue;
+        bar = EliteHpBar{true, enemy, 1.0f};
+        return;
+    }
+}
+
+void UIPanel_InGame::HideEliteHp(int entityIndex) {
+    for (EliteHpBar& bar : eliteBars_) {
+        if (bar.Active && bar.Enemy.Index == entityIndex) bar.Active = false;
+    }
+}
+
+void UIPanel_InGame::SetEliteHp(int entityIndex, float hpRatio) {
+    for (EliteHpBar& bar : eliteBars_) {
+        if (bar.Active && bar.Enemy.Index == entityIndex) bar.Ratio = hpRatio;
+    }
+}
+
+void UIPanel_InGame::SetKillCount(int count) {
+    killCount_ = count;
+}
+
+void UIPanel_InGame::SetAmmo(int remainAmmo) {
+    ammo_ = remainAmmo;
+}
+
+void UIPanel_InGame::SetReload(bool start, int magazineSize, float reloadTime) {
+    (void)reloadTime;
+    reloadShown_ = start;
+    if (!start) ammo_ = magazineSize;
+}
+
+void UIPanel_InGame::ShowDamageFloating(const engine::float3& position, float damage, bool critical) {
+    damageNumbers_.push_back(DamageNumber{position, damage, critical});
+}

@@ -1,0 +1,67 @@
+#pragma once
+// The in-game HUD. This part holds what the entity world reaches: the boss HP bar, the elite HP
+// bars, the gained-goods counters, the player HP control, the kill count, the ammunition, floating
+// damage numbers and the boss warning.
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/ecs/Entity.h"
+#include "engine/math/MathTypes.h"
+
+namespace engine {
+class GameObject;
+class Image;
+}  // namespace engine
+class UICtrl_PlayerHp;
+class UIGainItems;
+
+class UIPanel_InGame : public engine::Component {
+public:
+    static constexpr int EliteHpBarCount = 5;
+
+    // The boss bar's fill image (fill amount clamped to 0 to 1) and its object.
+    engine::Image* ImgBossHp = nullptr;
+    engine::GameObject* GoBossHpBar = nullptr;
+    UIGainItems* GainGold = nullptr;
+    UIGainItems* GainGem = nullptr;
+    UIGainItems* GainChip = nullptr;
+    UICtrl_PlayerHp* CtrlPlayerHp = nullptr;
+
+    struct EliteHpBar {
+        bool Active = false;
+        engine::Entity Enemy;
+        float Ratio = 1.0f;
+    };
+    struct DamageNumber {
+        engine::float3 Position{0.0f};
+        float Damage = 0.0f;
+        bool Critical = false;
+    };
+
+    // The boss warning banner, the vibration (when on) and the alarm.
+    void ShowBossAlert(int enemyIndex);
+    void AddEliteHp(engine::Entity enemy);
+    void HideEliteHp(int entityIndex);
+    void SetEliteHp(int entityIndex, float hpRatio);
+    void SetKillCount(int count);
+    void SetAmmo(int remainAmmo);
+    void SetReload(bool start, int magazineSize, float reloadTime);
+    void ShowDamageFloating(const engine::float3& position, float damage, bool critical);
+
+    const std::vector<EliteHpBar>& EliteHpBars() const { return eliteBars_; }
+    const std::vector<DamageNumber>& DamageNumbers() const { return damageNumbers_; }
+    int KillCount() const { return killCount_; }
+    int Ammo() const { return ammo_; }
+    bool IsReloadShown() const { return reloadShown_; }
+    int BossAlertIndex() const { return bossAlertIndex_; }
+    int BossAlertCount() const { return bossAlertCount_; }
+
+private:
+    std::vector<EliteHpBar> eliteBars_ = std::vector<EliteHpBar>(EliteHpBarCount);
+    std::vector<DamageNumber> damageNumbers_;
+    int killCount_ = 0;
+    int ammo_ = 0;
+    bool reloadShown_ = false;
+    int bossAlertIndex_ = 0;
+    int bossAlertCount_ = 0;
+};

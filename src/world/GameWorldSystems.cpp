@@ -1,0 +1,15 @@
+#include "world/GameWorldSystems.h"
+
+#include "engine/ecs/World.h"
+#include "enemies/EnemySpawnSystemBase.h"
+#include "world/PlayerAgentSyncSystemBase.h"
+#include "world/PlayerDataManageSystemBase.h"
+#include "world/ReqMonoTicketSystemBase.h"
+
+void GameWorldSystems::Create(engine::World& world) {
+    world.CreateSystem<PlayerAgentSyncSystemBase>(engine::SystemSlot::Agents);
+    world.CreateSystem<PlayerDataManageSystemBase>(engine::SystemSlot::Default);
+    // The stage start enables the spawner.
+    world.CreateSystem<EnemySpawnSystemBase>(engine::SystemSlot::Default).Enabled = false;
+    world.CreateSystemAt<ReqMonoTicketSystemBase>(engine::SystemSlot::Default, engine::GroupPosition::Tail);
+}

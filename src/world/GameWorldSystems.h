@@ -1,0 +1,13 @@
+#pragma once
+// Creates the game's entity systems in the world's declared slots and order: the player transform
+// sync after crowd steering; in the default group the player-data system and the spawner first (the
+// combat systems follow them in order as they are added) and the request dispatcher last, so it
+// performs what is visible this frame.
+namespace engine {
+class World;
+}
+
+class GameWorldSystems {
+public:
+    static void Create(engine::World& world);
+};

@@ -1,0 +1,21 @@
+#pragma once
+// The player is steered on the scene side; every frame this copies the player object's placement
+// into the player component and entity, hands the current target back to the object for aiming,
+// moves the item collectors with the player and counts down the invincibility timer.
+#include "engine/ecs/EntityQuery.h"
+#include "engine/ecs/SystemBase.h"
+
+class PlayerUnit;
+
+class PlayerAgentSyncSystemBase : public engine::SystemBase {
+public:
+    // The main manager's current player object, or null.
+    static PlayerUnit* CurrPlayer();
+
+protected:
+    void OnCreate() override;
+    void OnUpdate() override;
+
+private:
+    engine::EntityQuery collectors_;
+};

@@ -1,0 +1,65 @@
+#include "world/ResourceBaker.h"
+
+#include "engine/ecs/EntityManager.h"
+#include "engine/ecs/LocalToWorld.h"
+#include "engine/ecs/LocalTransform.h"
+#include "engine/ecs/Prefab.h"
+#include "world/RandomGenerator.h"
+#include "world/ResEnemyEntityBuffer.h"
+#include "world/ResourceAuthoring.h"
+#include "world/ResourceCompData.h"
+#include "world/ResourceTag.h"
+
+engine::Entity ResourceBaker::GetEntity(const EntityTemplateAuthoring* object) {
+    if (object == nullptr) return engine::Entity::Null;
+    if (auto it = baked_.find(object); it != baked_.end()) return it->second;
+    // A template keeps a transform so what is instantiated from it can be placed; it is a Prefab so
+    // no query sees it.
+    const engine::Entity e = manager_.CreateEntity();
+    manager_.AddComponent(e, engine::Prefab{});
+    manager_.AddComponent(e, engine::LocalTransform{});
+    manager_.AddComponent(e, engine::LocalToWorld{});
+    if (object->Collider) manager_.AddComponent(e, *object->Collider);
+    if (object->Shape) manager_.AddComponent(e, *object->Shape);
+    baked_[object] = e;
+    return e;
+}
+
+engine::Entity ResourceBaker::Bake(const ResourceAuthoring& a) {
+    const engine::Entity resource = manager_.CreateEntity();
+    manager_.AddComponent(resource, RandomGenerator{engine::MathRandom(RandomGenerator::BakedSeed)});
+    manager_.AddComponent(resource, ResourceTag{});
+
+    ResourceCompData r{};
+    r.EntResDotsPhysics = GetEntity(a.GoResDotsPhysics.get());
+    r.EntResDotsPlayer = GetEntity(a.GoResDotsPlayer.get());
+    r.EntResHitbox_Capsule = GetEntity(a.GoResHitbox_Capsule.get());
+    r.EntResHitbox_ShotGun = GetEntity(a.GoResHitbox_ShotGun.get());
+    r.EntResHitbox_FlameThrower = GetEntity(a.GoResHitbox_FlameThrower.get());
+    r.EntResHitbox_SwordSlash = GetEntity(a.GoResHitbox_SwordSlash.get());
+    r.EntResHitbox_SpearNear = GetEntity(a.GoResHitbox_SpearNear.get());
+    r.IsDrawHitbox = a.IsDrawHitbox;
+    r.EntResHitbox_Capsule_Test_Ally = GetEntity(a.GoResHitbox_Capsule_Test_Ally.get());
+    r.EntResHitbox_Capsule_Test_Enemy = GetEntity(a.GoResHitbox_Capsule_Test_Enemy.get());
+    r.EntResHitbox_ShotGun_Test = GetEntity(a.GoResHitbox_ShotGun_Test.get());
+    r.EntResHitbox_FlameThrower_Test = GetEntity(a.GoResHitbox_FlameThrower_Test.get());
+    r.EntResHitbox_SwordSlash_Test = GetEntity(a.GoResHitbox_SwordSlash_Test.get());
+    r.EntResHitbox_SpearNear_Test = GetEntity(a.GoResHitbox_SpearNear_Test.get());
+    r.EntResHitbox_Item_Collector = GetEntity(a.GoResHitbox_Item_Collector.get());
+    r.EntResHitbox_Item_Collector_Pet = GetEntity(a.GoResHitbox_Item_Collector_Pet.get());
+    r.EntResHitbox_Item_Exp = GetEntity(a.GoResHitbox_Item_Exp.get());
+    r.EntResHitbox_Aggro = GetEntity(a.GoResHitbox_Aggro.get());
+    r.EntResHitbox_Dropbox = GetEntity(a.GoResHitbox_Dropbox.get());
+    r.EntResHitbox_DropItem = GetEntity(a.GoResHitbox_DropItem.get());
+    manager_.AddComponent(resource, r);
+
+    manager_.AddBuffer<ResEnemyEntityBuffer>(resource);
+    for (const auto& enemy : a.GoResEnemyList) {
+        ResEnemyEntityBuffer element;
+        element.EntPrefab = GetEntity(enemy.get());
+        if (enemy) element.PrefabName = engine::FixedString64Bytes(enemy->Name);
+        // Look the buffer up again: baking the template may have moved entities between chunks.
+        manager_.GetBuffer<ResEnemyEntityBuffer>(resource).Add(element);
+    }
+    return resource;
+}

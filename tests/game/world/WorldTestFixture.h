@@ -1,0 +1,153 @@
+#pragma once
+// An entity world with the baked entity scene and the request dispatcher, a small table set in a
+// private temporary folder with the player data manager on it, and helpers to append requests
+// through the begin-simulation command buffer as a job's writer does.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <filesystem>
+#include <string>
+
+#include "engine/core/Application.h"
+#include "engine/core/Clock.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/ecs/World.h"
+#include "playerdata/GameDataManager.h"
+#include "playerdata/PlayerDataEnums.h"
+#include "tables/TableFile.h"
+#include "tables/TableSet.h"
+#include "world/DefaultWorld.h"
+#include "world/ReqMonoTicketSystemBase.h"
+#include "world/ResourceCompData.h"
+#include "world/ResourceEntityScene.h"
+
+namespace world_test {
+
+template <class Row>
+void Put(Ostra79::TableSet& set, const Row& row) {
+    set.Get<Row>().Add(row.GetKey(), row);
+}
+
+// Items: 1 gold 10, 2 gold 5, 3 large potion, 4 gem 2, 5 chip 3, 6 small potion.
+// Rewards: 1 = gold 10 + gold 5 + large potion (fixed), 2 = a premium box of gem, chip and a small
+// potion, 3 = a row that rolls nothing.
+inline Ostra79::TableSet MakeWorldTables() {
+    Ostra79::TableSet set;
+    // Save keys: distinct texts; patterns get their places.
+    for (int v = 1; v < SaveKeyTypeCount; ++v) {
+        Ostra79::TableSaveKey row;
+        row.SAVE_KEY_INDEX = v;
+        const bool pattern = v >= static_cast<int>(SaveKeyType::FMT_MISSION) && v <= static_cast<int>(SaveKeyType::FMT_RECOMMPACK);
+        row.KEY = "KEY" + std::to_string(v) + (v == static_cast<int>(SaveKeyType::FMT_STAGE_RECORD) ? "_{0}_{1}" : pattern ? "_{0}" : "");
+        Put(set, row);
+    }
+    Ostra79::TableConfig config;
+    config.CONFIG_INDEX = 1;
+    config.HP_POSION_S_RECOVERY = 0.1f;
+    config.HP_POSION_L_RECOVERY = 0.3f;
+    Put(set, config);
+    auto item = [&](int index, int type, int count) {
+        Ostra79::TableItem row;
+        row.ITEM_INDEX = index;
+        row.ITEM_TYPE = type;
+        row.ITEM_COUNT = count;
+        Put(set, row);
+    };
+    item(1, 1, 10);
+    item(2, 1, 5);
+    item(3, 5, 1);
+    item(4, 2, 2);
+    item(5, 3, 3);
+    item(6, 4, 1);
+    auto reward = [&](int index, int boxType, const char* fixed) {
+        Ostra79::TableReward row;
+        row.REWARD_INDEX = index;
+        row.REWARD_CATEGORY = 1;
+        row.REWARD_BOX_TYPE = boxType;
+        row.FIXED_ITEM_IDX = fixed;
+        Put(set, row);
+    };
+    reward(1, 1, "1/2/3");
+    reward(2, 2, "4/5/6");
+    reward(3, 1, "");
+    return set;
+}
+
+class WorldTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        static std::atomic<int> counter{0};
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = "ostra79_world_" + std::to_string(::getpid()) + "_" + std::to_string(counter++) + "_" +
+                           info->name();
+        for (char& c : name) {
+            if (c == '/') c = '_';
+        }
+        dir_ = std::filesystem::temp_directory_path() / name;
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_ / "resources" / "tables");
+        engine::Application::Reset();
+        engine::Application::SetResourcesPath((dir_ / "resources").string());
+        engine::Application::SetPersistentDataPath((dir_ / "data").string());
+        GameDataManager::SetSaveFilePath((dir_ / "save.db").string());
+        engine::Clock::SetFixed(engine::DateTime(2026, 3, 10, 12, 0, 0));
+        engine::Random::InitState(12345);
+        std::string error;
+        ASSERT_TRUE(Ostra79::TableFile::Save(Ostra79::TableFile::DefaultPath(), MakeWorldTables(), error)) << error;
+        data_ = engine::Scene::CreateGameObject("GameDataManager")->AddComponent<GameDataManager>();
+
+        world_.SetWorkerCount(1);
+        DefaultWorld::Set(&world_);
+        dispatcher_ = &world_.CreateSystemAt<ReqMonoTicketSystemBase>(engine::SystemSlot::Default,
+                                                                       engine::GroupPosition::Tail);
+    }
+
+    void TearDown() override {
+        DefaultWorld::Set(nullptr);
+        engine::Scene::Clear();
+        GameDataManager::SetSaveFilePath("");
+        engine::Clock::Reset();
+        engine::Application::Reset();
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+    }
+
+    engine::EntityManager& Em() { return world_.GetEntityManager(); }
+
+    // Bakes the entity scene and runs one frame, so the tickets exist.
+    void LoadScene(bool drawHitbox = false) {
+        resource_ = ResourceEntityScene::Load(Em(), drawHitbox);
+        Frame();
+    }
+    void Frame() { world_.Update(1.0f / 64.0f, 1); }
+
+    ResourceCompData Res() { return Em().GetSingleton<ResourceCompData>(); }
+
+    // Appends a record to its kind's ticket through the begin-simulation buffer: it lands at the
+    // start of the next frame.
+    template <class Rec>
+    void Request(MonoRequestType kind, const Rec& record) {
+        world_.BeginSimulationCommandBuffers().CreateCommandBuffer().AppendToBuffer(Res().GetReqTicket(kind), record);
+    }
+
+    template <class Rec>
+    int Pending(MonoRequestType kind) {
+        return Em().GetBuffer<Rec>(Res().GetReqTicket(kind)).Length();
+    }
+
+    template <class T>
+    std::vector<T> All() {
+        return Em().Query<T>().template ToComponentDataArray<T>();
+    }
+
+    std::filesystem::path dir_;
+    GameDataManager* data_ = nullptr;
+    engine::World world_;
+    ReqMonoTicketSystemBase* dispatcher_ = nullptr;
+    engine::Entity resource_;
+};
+
+}  // namespace world_test
