@@ -249,9 +249,10 @@ void SceneRenderer::DrawText(Text& text, float alpha) {
     float x = column == 0 ? r.x : (column == 1 ? r.center().x - static_cast<float>(line.width) * 0.5f : r.xMax() - static_cast<float>(line.width));
     for (const RichRun& run : line.runs) {
       if (run.Text.empty()) continue;
+      // Glyphs are kept white and tinted when drawn, so colour tweens reuse one texture.
       const std::uint32_t rgba = ToRGBA8(run.TextColor);
-      std::string key = Utf8::Encode(run.Text) + '\x1F' + std::to_string(text.fontSize()) + '\x1F' + std::to_string(rgba) +
-                        '\x1F' + std::to_string(static_cast<int>(text.font()->hanScript()));
+      std::string key = Utf8::Encode(run.Text) + '\x1F' + std::to_string(text.fontSize()) + '\x1F' +
+                        std::to_string(static_cast<int>(text.font()->hanScript()));
       if (textCache_.size() > kTextCacheLimit && !textCache_.count(key)) {
         for (auto& [k, tex] : textCache_)
           if (tex) SDL_DestroyTexture(tex);
@@ -263,10 +264,7 @@ void SceneRenderer::DrawText(Text& text, float alpha) {
         const TextMask mask = TextRasterizer::Main().Render(run.Text, text.fontSize(), text.font()->hanScript());
         if (mask.Width > 0 && mask.Height > 0) {
           std::vector<std::uint32_t> px(mask.Alpha.size());
-          const std::uint32_t rgb = rgba & 0xFFFFFF00u;
-          const float ca = static_cast<float>(rgba & 0xFF) / 255.0f;
-          for (std::size_t i = 0; i < px.size(); ++i)
-            px[i] = rgb | static_cast<std::uint32_t>(std::lround(static_cast<float>(mask.Alpha[i]) * ca));
+          for (std::size_t i = 0; i < px.size(); ++i) px[i] = 0xFFFFFF00u | mask.Alpha[i];
           cached = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_STATIC, mask.Width, mask.Height);
           if (cached) {
             SDL_UpdateTexture(cached, nullptr, px.data(), mask.Width * 4);
@@ -276,7 +274,8 @@ void SceneRenderer::DrawText(Text& text, float alpha) {
       }
       if (!cached) continue;
       SDL_QueryTexture(cached, nullptr, nullptr, &w, &h);
-      SDL_SetTextureAlphaMod(cached, static_cast<Uint8>(std::lround(alpha * 255.0f)));
+      SDL_SetTextureColorMod(cached, static_cast<Uint8>(rgba >> 24), static_cast<Uint8>(rgba >> 16), static_cast<Uint8>(rgba >> 8));
+      SDL_SetTextureAlphaMod(cached, static_cast<Uint8>(std::lround(alpha * static_cast<float>(rgba & 0xFF))));
       const glm::vec3 world = rt->TransformPoint({x, top, 0.0f});
       const glm::vec2 s = ToSdl({world.x, world.y});
       const float lineOffset = (static_cast<float>(lineHeight) - static_cast<float>(h)) * 0.5f * scale;
