@@ -69,12 +69,16 @@ SDL_Texture* SceneRenderer::Upload(const Texture2D& texture) {
   return cached.texture;
 }
 
-void SceneRenderer::DrawFrame() {
-  const Camera* camera = Camera::main();
-  const SDL_Color bg = ToSdlColor(camera ? camera->backgroundColor() : Colors::Black);
+void SceneRenderer::Clear(const Color& color) {
+  const SDL_Color bg = ToSdlColor(color);
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
   SDL_RenderClear(renderer_);
+}
+
+void SceneRenderer::DrawFrame() {
+  const Camera* camera = Camera::main();
+  Clear(camera ? camera->backgroundColor() : Colors::Black);
   if (camera) DrawWorld(camera);
   for (Canvas* canvas : Canvas::RootCanvasesInDrawOrder()) DrawCanvas(*canvas);
   SDL_RenderSetClipRect(renderer_, nullptr);

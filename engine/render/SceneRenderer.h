@@ -33,6 +33,7 @@ class SceneRenderer {
 
   // The whole frame: clear, world, canvases.
   void DrawFrame();
+  void Clear(const Color& color);
   void DrawWorld(const Camera* camera);
   void DrawCanvas(Canvas& canvas);
 

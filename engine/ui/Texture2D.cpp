@@ -40,6 +40,12 @@ Color Texture2D::GetPixelBilinear(float u, float v) const {
   return (a * (1 - tx) + b * tx) * (1 - ty) + (c * (1 - tx) + d * tx) * ty;
 }
 
+void Texture2D::SetPixels(const std::vector<std::uint32_t>& rgba) {
+  if (rgba.size() != pixels_.size()) return;
+  pixels_ = rgba;
+  ++version_;
+}
+
 void Texture2D::Fill(const Color& color) {
   std::fill(pixels_.begin(), pixels_.end(), ToRGBA8(color));
   ++version_;

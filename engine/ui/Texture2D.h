@@ -28,6 +28,8 @@ class Texture2D {
   // Bilinear sample at texture coordinates (0..1 each, clamped).
   Color GetPixelBilinear(float u, float v) const;
   void Fill(const Color& color);
+  // Replaces every pixel (row 0 at the bottom); ignored when the count does not match the size.
+  void SetPixels(const std::vector<std::uint32_t>& rgba);
   const std::vector<std::uint32_t>& pixels() const { return pixels_; }
   // Bumped on every change, so a renderer knows when to upload again.
   std::uint64_t version() const { return version_; }

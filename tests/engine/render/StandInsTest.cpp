@@ -4,6 +4,8 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/render/Animator.h"
+#include "engine/render/CameraCapture.h"
+#include "engine/ui/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/ShapeRenderer.h"
@@ -95,6 +97,22 @@ TEST_F(StandIns, LinePositions) {
   EXPECT_EQ(line->GetPosition(7), glm::vec3(0));
   line->SetPositionCount(0);
   EXPECT_EQ(line->positionCount(), 0);
+}
+
+TEST_F(StandIns, CameraCaptureDrawsTheWorldIntoATexture) {
+  GameObject* camObject = Scene::CreateGameObject("snapshot camera");
+  auto* camera = camObject->AddComponent<Camera>();
+  camera->SetBackgroundColor(Colors::Black);
+  camObject->transform()->SetPosition({0, 10, 0});
+  camObject->transform()->SetEulerAngles({90, 0, 0});
+  auto* shape = Scene::CreateGameObject("pet")->AddComponent<ShapeRenderer>();
+  shape->SetShape(ShapeKind::Box);
+  shape->SetSize({3, 3});
+  shape->SetColor(Colors::Red);
+  Texture2D target(64, 64);
+  ASSERT_TRUE(CameraCapture::Render(*camera, target));
+  EXPECT_EQ(target.GetPixel(32, 32), Colors::Red);
+  EXPECT_EQ(target.GetPixel(1, 1), Colors::Black);
 }
 
 TEST_F(StandIns, GeneratedSprites) {
