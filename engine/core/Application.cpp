@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -52,18 +53,21 @@ std::string ExecutableDirectory() {
 }
 
 void DefaultOpenUrl(const std::string& url) {
+    // Handed-over openers are reaped on later calls, never waited for on the frame.
+    static std::vector<pid_t> openers;
+    std::erase_if(openers, [](pid_t p) {
+        int status = 0;
+        return waitpid(p, &status, WNOHANG) != 0;
+    });
     // Only web links leave the process, and never through a shell.
     bool web = url.rfind("https://", 0) == 0 || url.rfind("http://", 0) == 0;
     if (!web || Env("DISPLAY").empty() || Env("SDL_VIDEODRIVER") == "dummy") return;
     pid_t pid = 0;
     const char* argv[] = {"xdg-open", url.c_str(), nullptr};
-    if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, const_cast<char* const*>(argv), environ) == 0) {
-        // Reaped without blocking the frame: xdg-open returns at once after handing over.
-        int status = 0;
-        waitpid(pid, &status, WNOHANG);
-    } else {
+    if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, const_cast<char* const*>(argv), environ) == 0)
+        openers.push_back(pid);
+    else
         Log::Warning("Application", "could not start xdg-open for " + url);
-    }
 }
 
 }  // namespace
