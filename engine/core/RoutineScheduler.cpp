@@ -15,6 +15,15 @@ namespace {
 struct SchedulerState {
     std::vector<std::unique_ptr<RoutineState>> routines;  // start order
     std::uint64_t nextId = 1;
+    // Routines still suspended at exit give their frames back (nested frames go with their callers).
+    ~SchedulerState() {
+        for (auto& r : routines)
+            if (r->top && !r->running) {
+                Routine::Handle top = r->top;
+                r->top = {};
+                top.destroy();
+            }
+    }
 };
 
 SchedulerState& S() {
