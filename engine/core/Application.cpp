@@ -21,6 +21,7 @@ namespace {
 
 struct AppState {
     std::string dataPath;
+    std::string createdDataPath;
     std::string resourcesPath;
     std::optional<SystemLanguage> language;
     std::string identifier = "com.ostra79.game";
@@ -82,8 +83,12 @@ std::string Application::PersistentDataPath() {
         }
         s.dataPath = base + "/ostra79";
     }
-    std::error_code ec;
-    std::filesystem::create_directories(s.dataPath, ec);
+    if (s.createdDataPath != s.dataPath) {
+        std::error_code ec;
+        std::filesystem::create_directories(s.dataPath, ec);
+        if (!ec) s.createdDataPath = s.dataPath;
+        else Log::Error("Application", "cannot create data folder '" + s.dataPath + "': " + ec.message());
+    }
     return s.dataPath;
 }
 
