@@ -36,7 +36,7 @@ Entity EntityCommandBuffer::RecordCreate(SortKey key, Entity templateEntity, boo
         EcsLog::Debug("Instantiate of a null template recorded nothing");
         return Entity::Null;
     }
-    Chain& chain = LocalChain();
+    Chain& chain = ChainFor(key);
     Command c;
     c.Key = key;
     c.Sequence = chain.NextSequence++;
@@ -49,7 +49,7 @@ Entity EntityCommandBuffer::RecordCreate(SortKey key, Entity templateEntity, boo
 }
 
 void EntityCommandBuffer::Record(SortKey key, CommandType type, Entity e, int typeId, const void* payload, uint32_t size) {
-    Chain& chain = LocalChain();
+    Chain& chain = ChainFor(key);
     Command c;
     c.Key = key;
     c.Sequence = chain.NextSequence++;
@@ -66,7 +66,7 @@ void EntityCommandBuffer::Record(SortKey key, CommandType type, Entity e, int ty
 }
 
 std::vector<std::byte>* EntityCommandBuffer::RecordBuffer(SortKey key, CommandType type, Entity e, int typeId) {
-    Chain& chain = LocalChain();
+    Chain& chain = ChainFor(key);
     Command c;
     c.Key = key;
     c.Sequence = chain.NextSequence++;
@@ -82,7 +82,7 @@ std::vector<std::byte>* EntityCommandBuffer::RecordBuffer(SortKey key, CommandTy
 bool EntityCommandBuffer::IsEmpty() const { return CommandCount() == 0; }
 
 int EntityCommandBuffer::CommandCount() const {
-    size_t n = 0;
+    size_t n = main_.Commands.size();
     for (const Chain& chain : chains_) n += chain.Commands.size();
     return static_cast<int>(n);
 }
@@ -121,12 +121,16 @@ PlaybackResult EntityCommandBuffer::Playback(EntityManager& manager) {
         int ChainIndex;
     };
     std::vector<Ref> order;
-    int chainIndex = 0;
+    order.reserve(static_cast<size_t>(CommandCount()));
+    for (Command& c : main_.Commands) order.push_back(Ref{&c, &main_, 0});
+    int chainIndex = 1;
     for (Chain& chain : chains_) {
         for (Command& c : chain.Commands) order.push_back(Ref{&c, &chain, chainIndex});
         ++chainIndex;
     }
-    std::stable_sort(order.begin(), order.end(), [](const Ref& a, const Ref& b) {
+    // One chain recorded in order needs no sort (the usual main-thread buffer).
+    if (order.size() != main_.Commands.size())
+        std::stable_sort(order.begin(), order.end(), [](const Ref& a, const Ref& b) {
         const SortKey& x = a.C->Key;
         const SortKey& y = b.C->Key;
         if (x.Key != y.Key) return x.Key < y.Key;
@@ -139,14 +143,39 @@ PlaybackResult EntityCommandBuffer::Playback(EntityManager& manager) {
     PlaybackResult result;
     result.NullInstantiates = nullInstantiates_.load();
     std::vector<Entity> created(static_cast<size_t>(nextPlaceholder_.load()), Entity::Null);
-    for (const Ref& ref : order) {
+    std::vector<int> batchTypes;
+    for (size_t at = 0; at < order.size(); ++at) {
+        const Ref& ref = order[at];
         Command& c = *ref.C;
         bool valid = true;
         bool ok = true;
         switch (c.Type) {
-            case CommandType::Create:
-                created[static_cast<size_t>(c.Placeholder)] = manager.CreateEntity();
+            case CommandType::Create: {
+                // The adds that directly follow a create go into the entity's final archetype at
+                // once instead of moving it once per component.
+                const Entity placeholder{-(c.Placeholder + 1), id_};
+                size_t last = at;
+                batchTypes.clear();
+                while (last + 1 < order.size()) {
+                    const Command& next = *order[last + 1].C;
+                    if (next.Type != CommandType::Add || next.Target != placeholder) break;
+                    batchTypes.push_back(next.TypeId);
+                    ++last;
+                }
+                const Entity e = manager.CreateEntityWithTypes(batchTypes);
+                created[static_cast<size_t>(c.Placeholder)] = e;
+                for (size_t k = at + 1; k <= last; ++k) {
+                    const Ref& add = order[k];
+                    if (add.C->PayloadSize == 0) continue;
+                    const ComponentTypeInfo& info = ComponentTypes::Get(add.C->TypeId);
+                    std::byte* payload = add.Owner->Payload.data() + add.C->PayloadOffset;
+                    RemapFields(payload, 1, info.Size, info.EntityOffsets, created);
+                    manager.SetComponentRaw(e, add.C->TypeId, payload);
+                }
+                result.Played += static_cast<int>(last - at);
+                at = last;
                 break;
+            }
             case CommandType::Instantiate: {
                 const Entity src = Resolve(c.Source, created, valid);
                 ok = valid && manager.Exists(src);
@@ -216,6 +245,7 @@ PlaybackResult EntityCommandBuffer::Playback(EntityManager& manager) {
     manager.Stats().SkippedCommands += result.Skipped;
     manager.Stats().NullInstantiates += result.NullInstantiates;
     chains_.clear();
+    main_ = Chain{};
     nextPlaceholder_.store(0);
     nullInstantiates_.store(0);
     return result;

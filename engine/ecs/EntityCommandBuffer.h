@@ -150,6 +150,7 @@ private:
     };
 
     Chain& LocalChain();
+    Chain& ChainFor(const SortKey& key) { return key.Key == INT32_MIN && key.Job < 0 ? main_ : LocalChain(); }
     Entity MakePlaceholder();
     Entity Resolve(Entity e, const std::vector<Entity>& created, bool& valid) const;
     void RemapFields(std::byte* data, size_t count, uint32_t stride, const std::vector<uint32_t>& offsets,
@@ -158,6 +159,8 @@ private:
     int id_;
     std::atomic<int> nextPlaceholder_{0};
     std::atomic<int> nullInstantiates_{0};
+    // Commands recorded on the buffer itself (main thread), and those of parallel writers per thread.
+    Chain main_;
     tbb::enumerable_thread_specific<Chain> chains_;
 };
 
