@@ -13,6 +13,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/ecs/World.h"
 #include "playerdata/GameDataManager.h"
@@ -108,6 +109,7 @@ protected:
     void TearDown() override {
         DefaultWorld::Set(nullptr);
         engine::Scene::Clear();
+        engine::Resources::Clear();
         GameDataManager::SetSaveFilePath("");
         engine::Clock::Reset();
         engine::Application::Reset();

@@ -1,0 +1,245 @@
+// The player transform sync, the system bridge's follow units, pet object and particles, and the
+// place of the systems in the frame order.
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/ecs/LocalToWorld.h"
+#include "engine/ecs/LocalTransform.h"
+#include "engine/render/ParticleSystem.h"
+#include "enemies/EnemySpawnSystemBase.h"
+#include "flow/GameMainManager.h"
+#include "player/PetUnit.h"
+#include "player/PlayerUnit.h"
+#include "world/DotsSystemManager.h"
+#include "world/GameWorldSystems.h"
+#include "world/PlayerAgentSyncSystemBase.h"
+#include "world/PlayerCompData.h"
+#include "world/PlayerDataManageSystemBase.h"
+#include "world/PlayerItemCollectorTag.h"
+#include "WorldTestFixture.h"
+
+namespace world_test {
+namespace {
+
+class SyncTest : public WorldTest {
+protected:
+    void SetUp() override {
+        WorldTest::SetUp();
+        LoadScene();
+        world_.CreateSystem<PlayerAgentSyncSystemBase>(engine::SystemSlot::Agents);
+        main_ = engine::Scene::CreateGameObject("Main")->AddComponent<GameMainManager>();
+        playerEntity_ = Em().Instantiate(Res().EntResDotsPlayer);
+        PlayerCompData player;
+        player.EntPlayer = playerEntity_;
+        player.Hp = 10.0f;
+        player.RemainInvTime = 0.01f;
+        player.EntTargetEnemy = engine::Entity{30, 1};
+        Em().AddComponent(playerEntity_, player);
+        collector_ = Em().Instantiate(Res().EntResHitbox_Item_Collector);
+        Em().AddComponent(collector_, PlayerItemCollectorTag{collector_, 1.5f});
+    }
+    PlayerUnit* SpawnPlayerObject() {
+        engine::GameObject* object = engine::Scene::CreateGameObject("PlayerUnit");
+        object->transform()->SetPosition({3.0f, 0.0f, -2.0f});
+        object->transform()->SetRotation(engine::Math::RotateY(0.5f));
+        PlayerUnit* unit = object->AddComponent<PlayerUnit>();
+        main_->CurrPlayer = unit;
+        return unit;
+    }
+    void FrameAt(float dt) { world_.Update(dt, 1); }
+
+    GameMainManager* main_ = nullptr;
+    engine::Entity playerEntity_;
+    engine::Entity collector_;
+};
+
+TEST_F(SyncTest, WithoutAPlayerObjectNothingChanges) {
+    FrameAt(0.02f);
+    const PlayerCompData player = Em().GetSingleton<PlayerCompData>();
+    EXPECT_EQ(player.RemainInvTime, 0.01f);
+    EXPECT_EQ(player.Position, engine::float3(0.0f));
+    EXPECT_EQ(Em().GetComponent<engine::LocalTransform>(collector_).Position, engine::float3(0.0f));
+}
+
+TEST_F(SyncTest, CopiesPlacementTargetCollectorsAndCountsDownInvincibility) {
+    PlayerUnit* unit = SpawnPlayerObject();
+    FrameAt(0.02f);
+    PlayerCompData player = Em().GetSingleton<PlayerCompData>();
+    EXPECT_EQ(player.Position, engine::float3(3.0f, 0.0f, -2.0f));
+    EXPECT_EQ(player.MuzzlePosition, player.Position);  // no muzzle transforms
+    EXPECT_FLOAT_EQ(player.Rotation.y, engine::Math::RotateY(0.5f).y);
+    EXPECT_FLOAT_EQ(player.RemainInvTime, 0.01f - 0.02f);
+    EXPECT_EQ(unit->Target(), (engine::Entity{30, 1}));
+    const auto t = Em().GetComponent<engine::LocalTransform>(playerEntity_);
+    EXPECT_EQ(t.Position, player.Position);
+    EXPECT_EQ(t.Scale, 1.0f);
+    const auto c = Em().GetComponent<engine::LocalTransform>(collector_);
+    EXPECT_EQ(c.Position, player.Position);
+    EXPECT_EQ(c.Scale, 3.0f);
+
+    // Below 0 it is not touched again; a new radius shows on the next update.
+    Em().SetComponent(collector_, PlayerItemCollectorTag{collector_, 2.5f});
+    FrameAt(0.02f);
+    player = Em().GetSingleton<PlayerCompData>();
+    EXPECT_FLOAT_EQ(player.RemainInvTime, 0.01f - 0.02f);
+    EXPECT_EQ(Em().GetComponent<engine::LocalTransform>(collector_).Scale, 5.0f);
+}
+
+class BridgeTest : public WorldTest {
+protected:
+    void SetUp() override {
+        WorldTest::SetUp();
+        bridge_ = engine::Scene::CreateGameObject("Dots")->AddComponent<DotsSystemManager>();
+    }
+    std::shared_ptr<FollowUnitOnMono> AddUnit(FollowUnitType type) {
+        auto unit = std::make_shared<FollowUnitOnMono>();
+        unit->UnitType = type;
+        unit->TransUnit = engine::Scene::CreateGameObject("Unit")->transform();
+        bridge_->FollowUnitList.push_back(unit);
+        return unit;
+    }
+    FollowUnitParticle AddParticle(FollowParticleType type) {
+        auto* fx = engine::Scene::CreateGameObject("Fx")->AddComponent<engine::ParticleSystem>();
+        fx->gameObject()->SetActive(false);
+        bridge_->FollowUnitFxList.push_back(FollowUnitParticle{type, fx});
+        return bridge_->FollowUnitFxList.back();
+    }
+    static void RegisterPets() {
+        for (int i = 1; i <= 4; ++i) {
+            engine::Resources::RegisterPrefab("Prefabs/Pets/OnInGame/PetUnit_" + std::to_string(i), [i] {
+                engine::GameObject* o = engine::GameObject::Create("PetUnit_" + std::to_string(i));
+                o->AddComponent<PetUnit>()->PetIdx = i;
+                return o;
+            });
+        }
+    }
+    DotsSystemManager* bridge_ = nullptr;
+};
+
+TEST_F(BridgeTest, FollowUnitTracksItsOwnerAndHidesOnceTheOwnerIsGone) {
+    auto unit = AddUnit(FollowUnitType::BulletDrone);
+    const engine::Entity owner = Em().CreateEntity();
+    engine::LocalToWorld m;
+    m.Value = engine::Math::TRS(engine::float3(5.0f, 1.0f, 6.0f), engine::Math::Identity(), 1.0f);
+    Em().AddComponent(owner, m);
+    bridge_->SetFollowUnit(FollowUnitType::BulletDrone, owner);
+    bridge_->Update();
+    EXPECT_EQ(unit->TransUnit->position(), engine::float3(5.0f, 1.0f, 6.0f));
+    EXPECT_TRUE(unit->TransUnit->gameObject()->activeSelf());
+
+    Em().DestroyEntity(owner);
+    bridge_->Update();
+    EXPECT_FALSE(unit->TransUnit->gameObject()->activeSelf());
+    EXPECT_EQ(unit->TransUnit->position(), engine::float3(5.0f, 1.0f, 6.0f));  // stays in place
+    bridge_->ResetFollowUnits();
+    EXPECT_TRUE(unit->EntOwner.IsNull());
+}
+
+TEST_F(BridgeTest, PetIsCreatedForItsOwnerHiddenOnDetachAndReplacedWhenTheSelectionChanges) {
+    RegisterPets();
+    AddUnit(FollowUnitType::Pet);
+    data_->SelectPet = 2;
+    bridge_->SetFollowUnit(FollowUnitType::Pet, engine::Entity{9, 1});
+    ASSERT_NE(bridge_->CurrPetUnit, nullptr);
+    PetUnit* first = bridge_->CurrPetUnit;
+    EXPECT_EQ(first->PetIdx, 2);
+    EXPECT_TRUE(first->gameObject()->activeSelf());
+
+    bridge_->SetFollowUnit(FollowUnitType::Pet, engine::Entity::Null);
+    EXPECT_EQ(bridge_->CurrPetUnit, first);  // kept for reuse
+    EXPECT_FALSE(first->gameObject()->activeSelf());
+
+    data_->SelectPet = 3;
+    bridge_->SetFollowUnit(FollowUnitType::Pet, engine::Entity{9, 1});
+    ASSERT_NE(bridge_->CurrPetUnit, nullptr);
+    EXPECT_EQ(bridge_->CurrPetUnit->PetIdx, 3);
+}
+
+TEST_F(BridgeTest, NoPetForAnIndexOutsideTheFourSlots) {
+    RegisterPets();
+    AddUnit(FollowUnitType::Pet);
+    for (const int selected : {-1, 0, 5}) {
+        data_->SelectPet = selected;
+        bridge_->SetFollowUnit(FollowUnitType::Pet, engine::Entity{9, 1});
+        EXPECT_EQ(bridge_->CurrPetUnit, nullptr) << selected;
+    }
+}
+
+TEST_F(BridgeTest, EmptyFollowListPlaysNoRevivalEffect) {
+    auto* revival = engine::Scene::CreateGameObject("Revival")->AddComponent<engine::ParticleSystem>();
+    bridge_->FxRevival = revival;
+    bridge_->SetFollowUnit(FollowUnitType::RevivalFx, engine::Entity{3, 1});
+    EXPECT_FALSE(revival->isPlaying());
+    AddUnit(FollowUnitType::RevivalFx);
+    bridge_->SetFollowUnit(FollowUnitType::RevivalFx, engine::Entity{3, 1});
+    EXPECT_TRUE(revival->isPlaying());
+}
+
+TEST_F(BridgeTest, ParticlesByKindAndNoneDoesNothing) {
+    const FollowUnitParticle none = AddParticle(FollowParticleType::None);
+    const FollowUnitParticle shield = AddParticle(FollowParticleType::MagneticShield);
+    const FollowUnitParticle dragon = AddParticle(FollowParticleType::RedDragon);
+    bridge_->PlayFollowParticles(FollowParticleType::None);
+    EXPECT_FALSE(none.Particles->isPlaying());
+
+    bridge_->DoFollowUnitAction(FollowUnitActionType::Active_MagneticShield);
+    EXPECT_TRUE(shield.Particles->isPlaying());
+    EXPECT_TRUE(shield.Particles->gameObject()->activeSelf());
+    EXPECT_FALSE(dragon.Particles->isPlaying());
+    bridge_->DoFollowUnitAction(FollowUnitActionType::Resize_MagneticShield);
+    EXPECT_TRUE(shield.Particles->isPlaying());
+    bridge_->DoFollowUnitAction(FollowUnitActionType::Deactive_MagneticShield);
+    EXPECT_FALSE(shield.Particles->isPlaying());
+    EXPECT_FALSE(shield.Particles->gameObject()->activeSelf());
+
+    bridge_->SetFollowParticleScale(FollowParticleType::RedDragon, 2.0f, true);
+    EXPECT_EQ(dragon.Particles->transform()->localScale(), engine::float3(2.0f));
+    EXPECT_EQ(shield.Particles->transform()->localScale(), engine::float3(1.0f));
+}
+
+TEST_F(BridgeTest, SupernovaEffectIsPlacedSevenUnitsAboveThePlayer) {
+    auto* main = engine::Scene::CreateGameObject("Main")->AddComponent<GameMainManager>();
+    engine::GameObject* player = engine::Scene::CreateGameObject("Player");
+    player->transform()->SetPosition({2.0f, 0.0f, 3.0f});
+    main->CurrPlayer = player->AddComponent<PlayerUnit>();
+    bridge_->FxSupernova = engine::Scene::CreateGameObject("Supernova")->AddComponent<engine::ParticleSystem>();
+    int shakes = 0;
+    bridge_->DctCamShake = [&] { ++shakes; };
+    bridge_->UsePetUltimate(103002);
+    EXPECT_EQ(bridge_->FxSupernova->transform()->position(), engine::float3(2.0f, 7.0f, 3.0f));
+    EXPECT_TRUE(bridge_->FxSupernova->isPlaying());
+    EXPECT_EQ(shakes, 1);
+    bridge_->UsePetUltimate(103003);
+    EXPECT_EQ(shakes, 1);
+}
+
+TEST_F(BridgeTest, SystemAccessWithoutSystems) {
+    EXPECT_EQ(bridge_->GetSpawnedEnemyCount(), 0);
+    EXPECT_EQ(bridge_->GetPetGaugeValue(), 0.0f);
+    EXPECT_EQ(bridge_->GetPetGaugeRatio(), 1.0f);
+    EXPECT_FALSE(DotsSystemManager::IsSystemEnabled(nullptr));
+    DotsSystemManager::SetSystemEnabled(nullptr, true);
+}
+
+TEST(GameWorldSystemsTest, DispatcherIsLastOfTheDefaultGroupAndSyncFollowsSteering) {
+    engine::World world;
+    GameWorldSystems::Create(world);
+    const auto agents = world.AgentGroup().Systems();
+    ASSERT_FALSE(agents.empty());
+    EXPECT_EQ(agents.back(), world.GetExistingSystem<PlayerAgentSyncSystemBase>());
+    // A system added later still runs before the dispatcher.
+    struct LaterSystem : engine::SystemBase {};
+    world.CreateSystem<LaterSystem>(engine::SystemSlot::Default);
+    const auto systems = world.DefaultGroup().Systems();
+    ASSERT_GE(systems.size(), 4u);
+    EXPECT_EQ(systems[0], world.GetExistingSystem<PlayerDataManageSystemBase>());
+    EXPECT_EQ(systems[1], world.GetExistingSystem<EnemySpawnSystemBase>());
+    EXPECT_EQ(systems.back(), world.GetExistingSystem<ReqMonoTicketSystemBase>());
+    EXPECT_FALSE(world.GetExistingSystem<EnemySpawnSystemBase>()->Enabled);
+}
+
+}  // namespace
+}  // namespace world_test
