@@ -166,7 +166,8 @@ void Image::FilledMesh(VertexHelper& vh, const Rect& r, const Sprite* s) {
   }
   const float sweep = span * fillAmount_ * (fillClockwise_ ? -1.0f : 1.0f);
   if (fillMethod_ != FillMethod::Radial360 && fillClockwise_) startAngle += span;
-  const int steps = std::max(2, static_cast<int>(std::ceil(std::abs(sweep) / 6.0f)));
+  // Fine steps keep the chords across the corners within a fraction of a pixel.
+  const int steps = std::max(2, static_cast<int>(std::ceil(std::abs(sweep) / 2.0f)));
   const float reach = std::hypot(r.width, r.height) * 2.0f;
   auto pointAt = [&](float degrees) {
     const float a = degrees * std::numbers::pi_v<float> / 180.0f;
