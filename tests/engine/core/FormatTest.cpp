@@ -70,6 +70,29 @@ TEST(Format, CompositeCases) {
     for (const auto& c : cases) EXPECT_EQ(c.actual, c.expected) << "format " << c.format;
 }
 
+// Arbitrary format texts never throw and never read outside the text (run under the sanitizers too).
+TEST(Format, AnyFormatTextIsSafe) {
+    const char alphabet[] = "{}0123,:-#.;%E+e'\\\"xXDNFPGC ";
+    std::uint32_t state = 12345;
+    auto next = [&] {
+        state ^= state << 13;
+        state ^= state >> 17;
+        state ^= state << 5;
+        return state;
+    };
+    for (int i = 0; i < 20000; ++i) {
+        std::string f;
+        int length = static_cast<int>(next() % 14);
+        for (int k = 0; k < length; ++k) f += alphabet[next() % (sizeof alphabet - 1)];
+        EXPECT_NO_THROW({
+            Format::Composite(f, {FormatArg(-1234.5678), FormatArg(42), FormatArg("s"), FormatArg(0.0f)});
+            FormatArg(std::int64_t{-9'223'372'036'854'775'807 - 1}).ToString(f);
+            FormatArg(1e300).ToString(f);
+            FormatArg(DateTime(2026, 2, 3)).ToString(f);
+        }) << f;
+    }
+}
+
 TEST(Format, RoundHalfEven) {
     const std::pair<double, double> cases[] = {
         {2.5, 2.0}, {3.5, 4.0}, {-2.5, -2.0}, {-3.5, -4.0}, {0.5, 0.0}, {1.5, 2.0}, {2.4999, 2.0}, {2.5001, 3.0},
