@@ -11,6 +11,7 @@
 #include "world/ItemExpCompData.h"
 #include "world/PetItemCollectorCompData.h"
 #include "world/PetLinkTag.h"
+#include "world/PlayerAnimEventCompData.h"
 #include "world/PlayerItemCollectorTag.h"
 #include "world/skills/ActiveSkillComps.h"
 #include "world/skills/PassiveSkillComps.h"
@@ -19,6 +20,7 @@
 #include "world/skills/PetRevivalCompData.h"
 #include "world/skills/PetTimerCompData.h"
 #include "world/skills/SkillCompTypes.h"
+#include "world/skills/WeaponSkillInit.h"
 #include "world/skills/WeaponSkillTierCompData.h"
 
 namespace world_test {
@@ -396,7 +398,7 @@ TEST_F(PlayerDataManageSystemTest, StageEndsOnceAndADeadPlayerHasLost) {
 }
 
 TEST_F(PlayerDataManageSystemTest, WeaponSkillLevelUpStopsAtTheMaximum) {
-    data_->BattleWeaponSkillLevels = std::make_shared<WeaponSkillLevelArray>(WeaponSkillLevelArray{5, 4, 0});
+    data_->BattleWeaponSkillLevels = std::make_shared<WeaponSkillLevelArray>(WeaponSkillLevelArray{5, 4, 2});
     StartStage();
     const bool savedBefore = data_->Save().KeyExists(BattleKey());
     system_->LevelUpWeaponSkill(1);
@@ -414,6 +416,36 @@ TEST_F(PlayerDataManageSystemTest, WeaponSkillLevelUpStopsAtTheMaximum) {
     EXPECT_EQ(data_->GetBattleWeaponSkillLevelAt(2), 5);
     EXPECT_EQ(system_->GetWeaponSkillTierLevel(2), 5);
     EXPECT_EQ(system_->GetWeaponSkillTierLevel(4), 0);
+
+    // Tier 3: 0.4 of the next level's experience, also past the threshold; the level follows later.
+    auto& p = Em().GetSingletonRW<PlayerCompData>();
+    p.Exp = 90.0f;
+    p.IsExpChanged = false;
+    system_->LevelUpWeaponSkill(3);
+    EXPECT_FLOAT_EQ(Single<PlayerCompData>().Exp, 130.0f);
+    EXPECT_EQ(Single<PlayerCompData>().Level, 1);
+    Frame();
+    EXPECT_EQ(Single<PlayerCompData>().Level, 2);
+    EXPECT_FLOAT_EQ(Single<PlayerCompData>().Exp, 30.0f);
+    EXPECT_EQ(Single<WeaponSkillTier3CompData>().Level, 3);
+}
+
+TEST_F(PlayerDataManageSystemTest, LuckyRifleGoldFollowsTheStage) {
+    EXPECT_EQ(WeaponSkillInit::LuckyRifleGoldAmount(data_, 501), 13);  // 10 x 1.25, rounded up
+    EXPECT_EQ(WeaponSkillInit::LuckyRifleGoldAmount(data_, 999), 0);
+    main_->CurrStage = 42;  // no such stage: factor 1
+    EXPECT_EQ(WeaponSkillInit::LuckyRifleGoldAmount(data_, 501), 10);
+}
+
+TEST_F(PlayerDataManageSystemTest, MarkPlayerAnimEventFlagsEveryEvent) {
+    bool found = false;
+    system_->MarkPlayerAnimEvent(found);
+    EXPECT_FALSE(found);
+    const engine::Entity e = Em().CreateEntity();
+    Em().AddComponent(e, PlayerAnimEventCompData{e, false});
+    system_->MarkPlayerAnimEvent(found);
+    EXPECT_TRUE(found);
+    EXPECT_TRUE(Em().GetComponent<PlayerAnimEventCompData>(e).Flag);
 }
 
 TEST_F(PlayerDataManageSystemTest, ShotgunTierTwoDuringAReloadRequestsTheNewFlame) {

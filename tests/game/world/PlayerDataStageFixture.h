@@ -233,6 +233,12 @@ inline Ostra79::TableSet MakeStageTables() {
     petSkill(103001, 20, 10, 0, "3");
     petSkill(103002, 25, 10, 0, "");
     petSkill(104001, 0, 0, 0, "0.5/2");
+
+    Ostra79::TableItem gold;
+    gold.ITEM_INDEX = 501;
+    gold.ITEM_TYPE = 1;
+    gold.ITEM_COUNT = 10;
+    Put(set, gold);
     return set;
 }
 
