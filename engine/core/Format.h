@@ -57,8 +57,9 @@ public:
     }
     static std::string Composite(std::string_view format, std::initializer_list<FormatArg> args);
 
-    // value.ToString(format) in the invariant culture. Empty format: the shortest text that reads
-    // back as the same value ("G" for doubles, 7 significant digits for floats, like .NET's "G").
+    // The value's text under `format` in the invariant culture. Empty format ("G", "R" likewise): the
+    // shortest text that reads back as the same value, in exponent form from 1E+15 (doubles) or 1E+07
+    // (floats) up and below 1E-05.
     static std::string Number(double value, std::string_view format = {});
     static std::string Number(float value, std::string_view format = {});
     static std::string Number(std::int64_t value, std::string_view format = {});
