@@ -2,6 +2,7 @@
 // Start-up, stages and the return to the lobby. The stage and difficulty that is played or about
 // to be played are kept here.
 #include <cstdint>
+#include <memory>
 
 #include "engine/core/Routine.h"
 
@@ -30,4 +31,5 @@ public:
     void OnStageEnd(bool success, const PlayerCompData& player);
     int StageEndCount = 0;
     bool LastStageSuccess = false;
+    std::shared_ptr<const PlayerCompData> LastStagePlayer;
 };

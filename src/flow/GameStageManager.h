@@ -5,6 +5,7 @@
 
 #include "engine/math/MathTypes.h"
 #include "framework/MonoSingleton.h"
+#include "tables/TableStage.h"
 
 class PlayerUnit;
 
@@ -12,6 +13,10 @@ class GameStageManager : public MonoSingleton<GameStageManager> {
 public:
     static constexpr int NavPointAttempts = 50;
     static constexpr float NavPointTolerance = 0.01f;
+
+    // The stage row being played (null outside a stage) and the seconds played in it.
+    const Ostra79::TableStage* CurrStageData = nullptr;
+    float ElapsedPlayTime = 0.0f;
 
     // The walkable navigation area: the nearest walkable point to a position and whether one
     // exists. Unset: every point is walkable.

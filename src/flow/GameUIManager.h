@@ -69,4 +69,6 @@ public:
     void SetKillCount(int count);
     // A floating damage number at the world position, in the critical style when critical.
     void ShowDamageFloating(const engine::float3& position, float damage, bool critical);
+    // The level and experience bar; withLevelUp opens the level-up choice (see UIPanel_InGame).
+    void SetPlayerExp(int level, float ratio, bool withLevelUp, bool immediate);
 };

@@ -21,3 +21,7 @@ void GameUIManager::SetKillCount(int count) {
 void GameUIManager::ShowDamageFloating(const engine::float3& position, float damage, bool critical) {
     if (PnInGame != nullptr) PnInGame->ShowDamageFloating(position, damage, critical);
 }
+
+void GameUIManager::SetPlayerExp(int level, float ratio, bool withLevelUp, bool immediate) {
+    if (PnInGame != nullptr) PnInGame->SetPlayerExp(level, ratio, withLevelUp, immediate);
+}

@@ -1,5 +1,6 @@
 #include "world/GameWorldSystems.h"
 
+#include "combat/HitboxMoveSystem.h"
 #include "engine/ecs/World.h"
 #include "enemies/EnemySpawnSystemBase.h"
 #include "world/PlayerAgentSyncSystemBase.h"
@@ -12,4 +13,5 @@ void GameWorldSystems::Create(engine::World& world) {
     // The stage start enables the spawner.
     world.CreateSystem<EnemySpawnSystemBase>(engine::SystemSlot::Default).Enabled = false;
     world.CreateSystemAt<ReqMonoTicketSystemBase>(engine::SystemSlot::Default, engine::GroupPosition::Tail);
+    world.CreateSystem<HitboxMoveSystem>(engine::SystemSlot::Transform);
 }

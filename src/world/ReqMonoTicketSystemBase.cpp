@@ -37,14 +37,13 @@ void ReqMonoTicketSystemBase::OnUpdate() {
     engine::EntityManager& em = GetEntityManager();
     if (!em.HasSingleton<RandomGenerator>() || !em.HasSingleton<ResourceCompData>()) return;
 
-    engine::EntityCommandBuffer ecb;
     if (!ResMng.IsReady()) SetUpTickets(em);
 
     if (auto* cache = em.GetComponentPtr<TransformCacheCompData>(ResMng.EntTransformCache)) {
         ResourceManager::Instance()->TransformCache = cache->Map;
     }
-    DrainAll(em, ecb);
-    ecb.Playback(em);
+    DrainAll(em, ecb_);
+    ecb_.Playback(em);
 }
 
 void ReqMonoTicketSystemBase::SetUpTickets(engine::EntityManager& em) {

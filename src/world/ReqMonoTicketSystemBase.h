@@ -55,5 +55,7 @@ private:
     void SpawnLuckyRifleExplosion(engine::EntityCommandBuffer& ecb, const engine::float3& pos);
 
     std::unique_ptr<TransformCacheMap> cacheMap_;
+    // Kept between updates: it is empty after every playback, and making it anew each frame costs.
+    engine::EntityCommandBuffer ecb_;
     bool loggedMissingPlayerTemplate_ = false;
 };

@@ -1,5 +1,9 @@
 #include "ui/hud/UIPanel_InGame.h"
 
+#include "engine/tween/Tween.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/tween/TweenShortcuts.h"
+#include "engine/ui/Image.h"
 #include "flow/GameSoundManager.h"
 
 void UIPanel_InGame::ShowBossAlert(int enemyIndex) {
@@ -44,4 +48,25 @@ void UIPanel_InGame::SetReload(bool start, int magazineSize, float reloadTime) {
 
 void UIPanel_InGame::ShowDamageFloating(const engine::float3& position, float damage, bool critical) {
     damageNumbers_.push_back(DamageNumber{position, damage, critical});
+}
+
+void UIPanel_InGame::SetPlayerExp(int level, float ratio, bool withLevelUp, bool immediate) {
+    if (immediate) {
+        shownLevel_ = level;
+        if (ImgExp != nullptr) {
+            engine::TweenManager::Main().KillTarget(ImgExp);
+            ImgExp->SetFillAmount(ratio);
+        }
+        if (withLevelUp) {
+            ++levelUpOpenCount_;
+            GameSoundManager::Instance()->PlaySound(SoundType::PlayerLevelup);
+        }
+        return;
+    }
+    if (ImgExp == nullptr) {
+        shownLevel_ = level;
+        return;
+    }
+    engine::TweenManager::Main().KillTarget(ImgExp);
+    engine::TweenShortcuts::FillAmount(*ImgExp, ratio, ExpTweenDuration).OnComplete([this, level] { shownLevel_ = level; });
 }

@@ -18,6 +18,7 @@ class UIGainItems;
 class UIPanel_InGame : public engine::Component {
 public:
     static constexpr int EliteHpBarCount = 5;
+    static constexpr float ExpTweenDuration = 0.3f;
 
     // The boss bar's fill image (fill amount clamped to 0 to 1) and its object.
     engine::Image* ImgBossHp = nullptr;
@@ -26,6 +27,7 @@ public:
     UIGainItems* GainGem = nullptr;
     UIGainItems* GainChip = nullptr;
     UICtrl_PlayerHp* CtrlPlayerHp = nullptr;
+    engine::Image* ImgExp = nullptr;  // the experience bar
 
     struct EliteHpBar {
         bool Active = false;
@@ -47,6 +49,10 @@ public:
     void SetAmmo(int remainAmmo);
     void SetReload(bool start, int magazineSize, float reloadTime);
     void ShowDamageFloating(const engine::float3& position, float damage, bool critical);
+    // Immediate: the level text and the bar at once, and with withLevelUp the level-up choice
+    // opens (with the level-up sound). Otherwise the bar is tweened to the ratio in 0.3 s and the
+    // level text follows at the end of the tween.
+    void SetPlayerExp(int level, float ratio, bool withLevelUp, bool immediate);
 
     const std::vector<EliteHpBar>& EliteHpBars() const { return eliteBars_; }
     const std::vector<DamageNumber>& DamageNumbers() const { return damageNumbers_; }
@@ -55,6 +61,8 @@ public:
     bool IsReloadShown() const { return reloadShown_; }
     int BossAlertIndex() const { return bossAlertIndex_; }
     int BossAlertCount() const { return bossAlertCount_; }
+    int ShownLevel() const { return shownLevel_; }
+    int LevelUpOpenCount() const { return levelUpOpenCount_; }
 
 private:
     std::vector<EliteHpBar> eliteBars_ = std::vector<EliteHpBar>(EliteHpBarCount);
@@ -64,4 +72,6 @@ private:
     bool reloadShown_ = false;
     int bossAlertIndex_ = 0;
     int bossAlertCount_ = 0;
+    int shownLevel_ = 0;
+    int levelUpOpenCount_ = 0;
 };
