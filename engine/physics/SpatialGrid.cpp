@@ -13,22 +13,31 @@ constexpr float CellLimit = 1.0e8f;
 }  // namespace
 
 void SpatialGrid::BuildDense(JobScheduler& jobs) {
-    // Counting sort by cell, banded by rows: each task owns whole rows of the table, counts and
-    // fills only those, and walks the bodies in order, so every run comes out in body order
-    // without atomics.
+    // Counting sort by cell, banded by rows: each task owns whole rows of the table and the bodies
+    // that reach them (listed in body order), counts and fills only those rows, so every run comes
+    // out in body order without atomics.
     const int n = static_cast<int>(ranges_.size());
     const size_t cells = static_cast<size_t>(width_) * static_cast<size_t>(height_);
     cellStart_.assign(cells + 1, 0);
-    const int bands = std::min(height_, std::max(1, jobs.WorkerCount() * 4));
+    const int bands = std::min(height_, std::max(1, jobs.WorkerCount() * 2));
     const int rowsPerBand = (height_ + bands - 1) / bands;
     bandTotals_.assign(static_cast<size_t>(bands) + 1, 0);
+    bandBodies_.resize(static_cast<size_t>(bands));
+    for (auto& list : bandBodies_) list.clear();
+    for (int i = 0; i < n; ++i) {
+        const GridCellRange& r = ranges_[static_cast<size_t>(i)];
+        const int first = (r.MinZ - minZ_) / rowsPerBand;
+        const int last = (r.MaxZ - minZ_) / rowsPerBand;
+        for (int b = first; b <= last; ++b) bandBodies_[static_cast<size_t>(b)].push_back(i);
+    }
     auto cellOf = [&](int cx, int cz) {
         return static_cast<size_t>(cz - minZ_) * static_cast<size_t>(width_) + static_cast<size_t>(cx - minX_);
     };
     jobs.ParallelFor(bands, [&](int band) {
         const int z0 = minZ_ + band * rowsPerBand;
         const int z1 = std::min(minZ_ + height_, z0 + rowsPerBand);
-        for (int i = 0; i < n; ++i) {
+        if (z1 <= z0) return;
+        for (int i : bandBodies_[static_cast<size_t>(band)]) {
             const GridCellRange& r = ranges_[static_cast<size_t>(i)];
             const int lo = std::max(r.MinZ, z0);
             const int hi = std::min(r.MaxZ, z1 - 1);
@@ -36,7 +45,7 @@ void SpatialGrid::BuildDense(JobScheduler& jobs) {
                 for (int cx = r.MinX; cx <= r.MaxX; ++cx) ++cellStart_[cellOf(cx, cz) + 1];
         }
         const size_t c0 = cellOf(minX_, z0);
-        const size_t c1 = z1 > z0 ? cellOf(minX_, z1 - 1) + static_cast<size_t>(width_) : c0;
+        const size_t c1 = cellOf(minX_, z1 - 1) + static_cast<size_t>(width_);
         long long sum = 0;
         for (size_t c = c0; c < c1; ++c) {
             sum += cellStart_[c + 1];
@@ -55,7 +64,7 @@ void SpatialGrid::BuildDense(JobScheduler& jobs) {
         for (size_t c = c0; c < c1; ++c) cellStart_[c + 1] += base;
         // cellStart_[c0] belongs to the previous band; the band's first cell starts at `base`.
         for (size_t c = c0; c < c1; ++c) cursor_[c] = (c == c0 ? base : cellStart_[c]);
-        for (int i = 0; i < n; ++i) {
+        for (int i : bandBodies_[static_cast<size_t>(band)]) {
             const GridCellRange& r = ranges_[static_cast<size_t>(i)];
             const int lo = std::max(r.MinZ, z0);
             const int hi = std::min(r.MaxZ, z1 - 1);

@@ -87,6 +87,7 @@ private:
     std::vector<int> cellStart_;
     std::vector<int> cursor_;
     std::vector<long long> bandTotals_;
+    std::vector<std::vector<int>> bandBodies_;
 };
 
 }  // namespace engine
