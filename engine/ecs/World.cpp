@@ -41,14 +41,15 @@ ComponentSystemGroup* World::GroupOf(SystemSlot slot) {
 
 void World::Adopt(std::type_index type, std::unique_ptr<SystemBase> system, SystemSlot slot, GroupPosition position) {
     SystemBase* raw = system.get();
-    if (byType_.count(type)) {
+    const bool duplicate = byType_.count(type) > 0;
+    if (duplicate) {
         EcsLog::Error("a system of this type already exists in the world; the new one is not updated");
     } else {
         byType_[type] = raw;
     }
     raw->world_ = this;
     systems_.push_back(std::move(system));
-    if (ComponentSystemGroup* group = GroupOf(slot)) group->AddSystemToUpdateList(raw, position);
+    if (ComponentSystemGroup* group = GroupOf(slot); group && !duplicate) group->AddSystemToUpdateList(raw, position);
     raw->OnCreate();
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/ecs/EntityManager.h"
+#include "engine/ecs/ParallelList.h"
 
 using namespace engine;
 
@@ -109,4 +110,21 @@ TEST(Query, ForEachOfAComponentOutsideTheQueryIsReportedNotRead) {
     EcsLog::SetSink({});
     EXPECT_EQ(calls, 0);
     EXPECT_EQ(errors, 1);
+}
+
+TEST(ParallelList, GrowsPastAnyCapacityAndOrdersLikeOneWorker) {
+    auto run = [](int workers) {
+        EntityManager em;
+        em.SetWorkerCount(workers);
+        for (int i = 0; i < 20000; ++i) em.AddComponent(em.CreateEntity(), A{i});
+        ParallelList<int> kills;
+        em.Query<A>().ScheduleParallel([&](const A& a, ForEachIndex idx) {
+            if (a.Value % 3 == 0) kills.Append(idx.ChunkIndex, a.Value);
+            if (a.Value % 5 == 0) kills.Append(idx.ChunkIndex, -a.Value);
+        });
+        return kills.ToVector();
+    };
+    const auto one = run(1);
+    EXPECT_EQ(one.size(), static_cast<size_t>(6667 + 4000));
+    EXPECT_EQ(run(8), one);
 }
