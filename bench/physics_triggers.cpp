@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "engine/ecs/LocalTransform.h"
 #include "engine/ecs/World.h"
@@ -74,3 +75,19 @@ static void BM_TriggerStep20k_Workers(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_TriggerStep20k_Workers)->Arg(1)->Arg(8)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// What 8 workers can give on this machine right now: the same scheduler over pure arithmetic.
+static void BM_SchedulerCeiling_Workers(benchmark::State& state) {
+    JobScheduler jobs;
+    jobs.SetWorkerCount(static_cast<int>(state.range(0)));
+    std::vector<float> out(160);
+    for (auto _ : state) {
+        jobs.ParallelFor(160, [&](int chunk) {
+            float acc = static_cast<float>(chunk);
+            for (int i = 0; i < 20000; ++i) acc = acc * 0.999f + 1.0f;
+            out[static_cast<size_t>(chunk)] = acc;
+        });
+        benchmark::DoNotOptimize(out.data());
+    }
+}
+BENCHMARK(BM_SchedulerCeiling_Workers)->Arg(1)->Arg(8)->Unit(benchmark::kMicrosecond)->UseRealTime();

@@ -326,7 +326,16 @@ public:
         Scheduler().ParallelFor(static_cast<int>(chunks.size()), [&](int ci) {
             Chunk* c = chunks[static_cast<size_t>(ci)];
             if (c->Count == 0) return;
-            if (!Runner::Run(f, *c, ci, firsts[static_cast<size_t>(ci)])) missing = true;
+            bool ok;
+            if constexpr (std::is_trivially_copyable_v<std::remove_cvref_t<F>>) {
+                // Each chunk gets its own copy of the job, as a worker would: no shared mutable state.
+                std::remove_cvref_t<F> local = f;
+                ok = detail::ChunkRunner<std::remove_cvref_t<F>, typename detail::CallTraits<F>::Args>::Run(
+                    local, *c, ci, firsts[static_cast<size_t>(ci)]);
+            } else {
+                ok = Runner::Run(f, *c, ci, firsts[static_cast<size_t>(ci)]);
+            }
+            if (!ok) missing = true;
         });
         if (missing) ReportMissing();
     }
