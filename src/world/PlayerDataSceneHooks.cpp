@@ -1,36 +1,58 @@
 #include "world/PlayerDataSceneHooks.h"
 
-#include <cmath>
-#include <numbers>
-
-#include "engine/core/Random.h"
 #include "flow/GameMainManager.h"
-#include "playerdata/GameDataManager.h"
+#include "flow/GameStageManager.h"
+#include "flow/GameUIManager.h"
+#include "framework/GameTuningConstants.h"
+#include "player/PlayerParticleBundle.h"
+#include "player/PlayerUnit.h"
+#include "ui/hud/UICtrl_PlayerHp.h"
+#include "ui/hud/UIPanel_InGame.h"
 
-void PlayerDataSceneHooks::SetPlayerHp(float, bool) {}
+namespace {
 
-void PlayerDataSceneHooks::SetPlayerExp(int, float, bool, bool) {}
+PlayerUnit* StagePlayer() {
+    return GameStageManager::HasInstance() ? GameStageManager::Instance()->GetCurrPlayer() : nullptr;
+}
 
-bool PlayerDataSceneHooks::HasPlayerUnit() { return false; }
+}  // namespace
 
-void PlayerDataSceneHooks::SetAtkRangeFx(float) {}
+void PlayerDataSceneHooks::SetPlayerHp(float ratio, bool animate) {
+    if (!GameUIManager::HasInstance()) return;
+    UIPanel_InGame* panel = GameUIManager::Instance()->PnInGame;
+    if (panel == nullptr || panel->CtrlPlayerHp == nullptr) return;
+    panel->CtrlPlayerHp->SetHp(ratio, animate);
+}
 
-void PlayerDataSceneHooks::PlayHealFx() {}
+void PlayerDataSceneHooks::SetPlayerExp(int level, float ratio, bool withLevelUp, bool immediate) {
+    if (GameUIManager::HasInstance()) GameUIManager::Instance()->SetPlayerExp(level, ratio, withLevelUp, immediate);
+}
 
-void PlayerDataSceneHooks::OnStageEnd(bool, const PlayerCompData&) {}
+bool PlayerDataSceneHooks::HasPlayerUnit() { return StagePlayer() != nullptr; }
+
+void PlayerDataSceneHooks::SetAtkRangeFx(float range) {
+    if (PlayerUnit* player = StagePlayer()) player->SetAtkRangeFx(range);
+}
+
+void PlayerDataSceneHooks::PlayHealFx() {
+    if (!GameMainManager::HasInstance()) return;
+    PlayerUnit* player = GameMainManager::Instance()->CurrPlayer;
+    if (player != nullptr && player->FxBundle != nullptr) player->FxBundle->PlayHealFx();
+}
+
+void PlayerDataSceneHooks::OnStageEnd(bool success, const PlayerCompData& player) {
+    if (GameMainManager::HasInstance()) GameMainManager::Instance()->OnStageEnd(success, player);
+}
 
 int PlayerDataSceneHooks::CurrStage() {
     return GameMainManager::HasInstance() ? GameMainManager::Instance()->CurrStage : 0;
 }
 
 const Ostra79::TableStage* PlayerDataSceneHooks::CurrStageData() {
-    if (!GameDataManager::HasInstance()) return nullptr;
-    return GameDataManager::Instance()->GetStageRow(CurrStage());
+    return GameStageManager::HasInstance() ? GameStageManager::Instance()->CurrStageData : nullptr;
 }
 
-// Without a navigation surface every point of the ring counts as walkable.
 engine::float3 PlayerDataSceneHooks::GetRandomNavPointInRing(const engine::float3& centre, float minimum, float maximum) {
-    const float angle = engine::Random::Range(0.0f, 2.0f * std::numbers::pi_v<float>);
-    const float distance = engine::Random::Range(minimum, maximum);
-    return {centre.x + std::cos(angle) * distance, 0.0f, centre.z + std::sin(angle) * distance};
+    if (!GameStageManager::HasInstance()) return GameTuningConstants::GetInvalidFloat3();
+    return GameStageManager::Instance()->GetRandomNavPointInRing(centre, minimum, maximum);
 }

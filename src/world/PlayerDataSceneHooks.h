@@ -1,8 +1,8 @@
 #pragma once
 // What the player-data system asks of the scene side: the HUD's HP and experience bars, the player
 // object's heal effect and attack-range ring, the stage manager's running stage and free points on
-// the map, and the main manager's end of a stage. The defaults reach the managers that offer these
-// today and do nothing where none does; the game flow (or a test) installs its own.
+// the map, and the main manager's end of a stage. This default reaches the managers themselves;
+// tests install a recording one.
 #include "engine/math/MathTypes.h"
 #include "tables/TableStage.h"
 
@@ -12,22 +12,22 @@ class PlayerDataSceneHooks {
 public:
     virtual ~PlayerDataSceneHooks() = default;
 
-    // The in-game panel's player HP bar; nothing without the panel or its control.
+    // The in-game panel's player HP bar; nothing without the UI manager, the panel or its control.
     virtual void SetPlayerHp(float ratio, bool animate);
     // The in-game panel's level and experience bar; withLevelUp opens the level-up choice.
     virtual void SetPlayerExp(int level, float ratio, bool withLevelUp, bool immediate);
-    // The stage's player object exists.
+    // The stage manager's current player object exists.
     virtual bool HasPlayerUnit();
     // The player object's attack-range ring.
     virtual void SetAtkRangeFx(float range);
-    // The player object's heal effect.
+    // The heal effect of the main manager's current player object.
     virtual void PlayHealFx();
     // Starts the end-of-stage sequence with a copy of the player component.
     virtual void OnStageEnd(bool success, const PlayerCompData& player);
-    // The stage being played (its STAGE_INDEX), and its row as the stage manager runs it.
+    // The main manager's stage (its STAGE_INDEX), and the row the stage manager runs.
     virtual int CurrStage();
     virtual const Ostra79::TableStage* CurrStageData();
     // A walkable point between minimum and maximum from the centre on the ground plane; the
-    // invalid-position sentinel when none is found.
+    // invalid-position sentinel when none is found or no stage runs.
     virtual engine::float3 GetRandomNavPointInRing(const engine::float3& centre, float minimum, float maximum);
 };
