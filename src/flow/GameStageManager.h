@@ -1,10 +1,13 @@
 #pragma once
 // The stage loop's manager. This part holds what the entity world asks of it: the current player
 // object, a random walkable point in a ring, and the report of a boss kill.
+#include <algorithm>
 #include <functional>
+#include <queue>
 
 #include "engine/math/MathTypes.h"
 #include "framework/MonoSingleton.h"
+#include "tables/TableSpawnPeriod.h"
 #include "tables/TableStage.h"
 
 class PlayerUnit;
@@ -34,4 +37,22 @@ public:
 
 private:
     int bossKilledCount_ = 0;
+
+public:
+    // Spawn periods still to run, the front one being the current period, and the seconds spent in
+    // the current timed period.
+    std::queue<const Ostra79::TableSpawnPeriod*> SpawnPeriodQueue;
+    float ElapsedPeriodTime = -1.0f;
+
+    // SPAWN_PERIOD_INDEX of the current period; 0 when the queue is empty.
+    int GetCurrPeriodIndex() const {
+        return SpawnPeriodQueue.empty() || !SpawnPeriodQueue.front() ? 0 : SpawnPeriodQueue.front()->SPAWN_PERIOD_INDEX;
+    }
+    // Seconds left in the current period: -1 for a boss period or none, else at least 1.
+    float GetRemainPeriodTime() const {
+        if (SpawnPeriodQueue.empty() || !SpawnPeriodQueue.front()) return -1.0f;
+        const Ostra79::TableSpawnPeriod& period = *SpawnPeriodQueue.front();
+        if (period.IS_BOSS_PERIOD == 1) return -1.0f;
+        return std::max(1.0f, period.DURATION - ElapsedPeriodTime);
+    }
 };

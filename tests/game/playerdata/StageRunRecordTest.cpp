@@ -7,6 +7,7 @@
 
 #include "engine/io/SaveFile.h"
 #include "flow/GameMainManager.h"
+#include "flow/GameStageManager.h"
 #include "playerdata/GameDataManager.h"
 #include "playerdata/RecordText.h"
 #include "playerdata/StageRunRecord.h"
@@ -225,10 +226,22 @@ protected:
 
 TEST_F(BattleStateTest, CaptureSharesTheSkillArraysAndSavesOnlyWhenAsked) {
     GameDataManager* data = Start();
-    engine::GameObject* mainObject = engine::Scene::CreateGameObject("GameMainManager");
-    GameMainManager* main = mainObject->AddComponent<GameMainManager>();
-    main->CurrStage = 2;
+    GameMainManager* main = engine::Scene::CreateGameObject("GameMainManager")->AddComponent<GameMainManager>();
     main->CurrDifficulty = 2;
+    GameStageManager* stage = engine::Scene::CreateGameObject("GameStageManager")->AddComponent<GameStageManager>();
+    Ostra79::TableStage stageRow;
+    stageRow.STAGE_INDEX = 2;
+    Ostra79::TableSpawnPeriod timed;
+    timed.SPAWN_PERIOD_INDEX = 201;
+    timed.DURATION = 30.0f;
+    Ostra79::TableSpawnPeriod boss;
+    boss.SPAWN_PERIOD_INDEX = 202;
+    boss.IS_BOSS_PERIOD = 1;
+    stage->CurrStageData = &stageRow;
+    stage->SpawnPeriodQueue.push(&timed);
+    stage->SpawnPeriodQueue.push(&boss);
+    stage->ElapsedPeriodTime = 29.6f;  // 0.4 s left is stored as 1
+    stage->ElapsedPlayTime = 95.5f;
     const std::string before = SavedText(data);
 
     data->CaptureBattleState(false, 4, 12.5f, 640.0f, 33, 120, 2, 5, 3.5f, 1);
@@ -236,8 +249,12 @@ TEST_F(BattleStateTest, CaptureSharesTheSkillArraysAndSavesOnlyWhenAsked) {
     ASSERT_TRUE(data->BattleRecord);
     EXPECT_EQ(data->BattleRecord->StageIndex, 2);
     EXPECT_EQ(data->BattleRecord->Difficulty, 2);
+    EXPECT_EQ(data->BattleRecord->SpawnPeriodIndex, 201);
+    EXPECT_EQ(data->BattleRecord->RemainPeriodTime, 1.0f);
+    EXPECT_EQ(data->BattleRecord->ElapsedPlayTime, 95.5f);
     EXPECT_EQ(data->BattleRecord->KillCount, 33);
     EXPECT_EQ(data->BattleRecord->ActiveSkills, data->BattleActiveSkills);
+    EXPECT_TRUE(data->BattleRecord->IsValid());
 
     // A level-up choice writes through the manager's array into the record.
     (*data->BattleActiveSkills)[0] = 101001;
@@ -247,6 +264,17 @@ TEST_F(BattleStateTest, CaptureSharesTheSkillArraysAndSavesOnlyWhenAsked) {
     EXPECT_EQ(saved.PlayerLevel, 5);
     EXPECT_EQ(saved.GainGold, 150);
     EXPECT_EQ(saved.PetUltimateGauge, -1.0f);
+
+    // A boss period stores -1; with the last period gone the record is no longer valid.
+    stage->SpawnPeriodQueue.pop();
+    data->CaptureBattleState(false, 5, 0.0f, 640.0f, 40, 150, 2, 5, -1.0f, 0);
+    EXPECT_EQ(data->BattleRecord->SpawnPeriodIndex, 202);
+    EXPECT_EQ(data->BattleRecord->RemainPeriodTime, -1.0f);
+    stage->SpawnPeriodQueue.pop();
+    data->CaptureBattleState(true, 5, 0.0f, 640.0f, 40, 150, 2, 5, -1.0f, 0);
+    EXPECT_EQ(data->BattleRecord->SpawnPeriodIndex, 0);
+    EXPECT_FALSE(StageRunRecord::Parse(SavedText(data)).IsValid());
+    stage->CurrStageData = nullptr;
 }
 
 TEST_F(BattleStateTest, ClearLeavesAnInvalidSavedRecordAndNewArrays) {
