@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsTriggerSystem.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/ecs/LocalToWorld.h"
 #include "engine/ecs/LocalTransform.h"
@@ -10,6 +11,7 @@ namespace engine {
 
 namespace {
 constexpr int EntriesPerTask = 2048;
+constexpr int BodiesPerTask = 1024;
 }
 
 PhysicsTriggerSystem& PhysicsTriggerSystem::Install(World& world) {
@@ -46,15 +48,25 @@ void PhysicsTriggerSystem::Gather() {
         }
     });
     // Bodies in entity-index order, so pairs come out sorted with A the lower index.
+    JobScheduler& jobs = em.Jobs();
     slotOfIndex_.assign(static_cast<size_t>(em.IndexCapacity()), -1);
-    for (int i = 0; i < n; ++i) slotOfIndex_[static_cast<size_t>(gathered_[static_cast<size_t>(i)].Id.Index)] = i;
+    const int tasks = (n + BodiesPerTask - 1) / BodiesPerTask;
+    jobs.ParallelFor(tasks, [&](int t) {
+        const int end = std::min(n, (t + 1) * BodiesPerTask);
+        for (int i = t * BodiesPerTask; i < end; ++i) slotOfIndex_[static_cast<size_t>(gathered_[static_cast<size_t>(i)].Id.Index)] = i;
+    });
     order_.clear();
     order_.reserve(static_cast<size_t>(n));
     for (int slot : slotOfIndex_) {
         if (slot >= 0) order_.push_back(slot);
     }
     bounds_.resize(order_.size());
-    for (size_t k = 0; k < order_.size(); ++k) bounds_[k] = gathered_[static_cast<size_t>(order_[k])].Bounds;
+    jobs.ParallelFor(tasks, [&](int t) {
+        const int end = std::min(n, (t + 1) * BodiesPerTask);
+        for (int k = t * BodiesPerTask; k < end; ++k) {
+            bounds_[static_cast<size_t>(k)] = gathered_[static_cast<size_t>(order_[static_cast<size_t>(k)])].Bounds;
+        }
+    });
 }
 
 void PhysicsTriggerSystem::Step() {
@@ -93,31 +105,36 @@ void PhysicsTriggerSystem::Step() {
             }
         }
     });
-    // Gather the pairs by their first body (counting), then order each body's partners.
+    // Gather the pairs by their first body (counting sort), then order each body's partners; the
+    // order in which tasks fill a body's run does not matter once it is sorted.
     pairStart_.assign(static_cast<size_t>(n) + 1, 0);
-    size_t total = 0;
-    for (int t = 0; t < tasks; ++t) {
-        for (const Pair& p : taskPairs_[static_cast<size_t>(t)]) ++pairStart_[static_cast<size_t>(p.A) + 1];
-        total += taskPairs_[static_cast<size_t>(t)].size();
-    }
+    jobs.ParallelFor(tasks, [&](int t) {
+        for (const Pair& p : taskPairs_[static_cast<size_t>(t)])
+            std::atomic_ref<int>(pairStart_[static_cast<size_t>(p.A) + 1]).fetch_add(1, std::memory_order_relaxed);
+    });
     for (int i = 0; i < n; ++i) pairStart_[static_cast<size_t>(i) + 1] += pairStart_[static_cast<size_t>(i)];
+    const size_t total = static_cast<size_t>(pairStart_[static_cast<size_t>(n)]);
     partners_.resize(total);
-    {
-        std::vector<int>& cursor = slotOfIndex_;  // reused as scratch
-        cursor.assign(pairStart_.begin(), pairStart_.end() - 1);
-        for (int t = 0; t < tasks; ++t) {
-            for (const Pair& p : taskPairs_[static_cast<size_t>(t)]) partners_[static_cast<size_t>(cursor[static_cast<size_t>(p.A)]++)] = p.B;
+    cursor_.assign(pairStart_.begin(), pairStart_.end() - 1);
+    jobs.ParallelFor(tasks, [&](int t) {
+        for (const Pair& p : taskPairs_[static_cast<size_t>(t)]) {
+            const int at = std::atomic_ref<int>(cursor_[static_cast<size_t>(p.A)]).fetch_add(1, std::memory_order_relaxed);
+            partners_[static_cast<size_t>(at)] = p.B;
         }
-    }
+    });
     events_.resize(total);
-    for (int i = 0; i < n; ++i) {
-        const auto lo = partners_.begin() + pairStart_[static_cast<size_t>(i)];
-        const auto hi = partners_.begin() + pairStart_[static_cast<size_t>(i) + 1];
-        if (hi - lo > 1) std::sort(lo, hi);
-        for (auto it = lo; it != hi; ++it) {
-            events_[static_cast<size_t>(it - partners_.begin())] = TriggerEvent{Sorted(i).Id, Sorted(*it).Id};
+    const int bodyTasks = (n + BodiesPerTask - 1) / BodiesPerTask;
+    jobs.ParallelFor(bodyTasks, [&](int t) {
+        const int end = std::min(n, (t + 1) * BodiesPerTask);
+        for (int i = t * BodiesPerTask; i < end; ++i) {
+            const auto lo = partners_.begin() + pairStart_[static_cast<size_t>(i)];
+            const auto hi = partners_.begin() + pairStart_[static_cast<size_t>(i) + 1];
+            if (hi - lo > 1) std::sort(lo, hi);
+            for (auto it = lo; it != hi; ++it) {
+                events_[static_cast<size_t>(it - partners_.begin())] = TriggerEvent{Sorted(i).Id, Sorted(*it).Id};
+            }
         }
-    }
+    });
 }
 
 void PhysicsTriggerSystem::StepAllPairs() {

@@ -64,6 +64,7 @@ private:
     std::vector<std::vector<Pair>> taskPairs_;
     std::vector<int> pairStart_;
     std::vector<int> partners_;
+    std::vector<int> cursor_;
     std::vector<TriggerEvent> events_;
 };
 
