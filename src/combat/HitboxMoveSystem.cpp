@@ -10,9 +10,9 @@ void HitboxMoveSystem::OnUpdate() {
 
 void HitboxMoveSystem::RefreshTransformCache() {
     engine::EntityManager& em = GetEntityManager();
-    const TransformCacheCompData* cache = em.TryGetSingletonRW<TransformCacheCompData>();
-    if (cache == nullptr || cache->Map == nullptr) return;
-    TransformCacheMap& map = *cache->Map;
+    TransformCacheMap* cache = TransformCacheCompData::Map(em);
+    if (cache == nullptr) return;
+    TransformCacheMap& map = *cache;
     for (auto it = map.begin(); it != map.end();) {
         if (!em.Exists(it->first)) {
             it = map.erase(it);

@@ -30,6 +30,12 @@ void ReqMonoTicketSystemBase::OnCreate() {
 }
 
 void ReqMonoTicketSystemBase::OnDestroy() {
+    if (!cacheMap_) return;
+    TransformCacheCompData::Bind(GetEntityManager(), nullptr);
+    // The resource manager outlives the world; it must not keep reading a map that is gone.
+    if (ResourceManager::HasInstance() && ResourceManager::Instance()->TransformCache == cacheMap_.get()) {
+        ResourceManager::Instance()->TransformCache = nullptr;
+    }
     cacheMap_.reset();
 }
 
@@ -39,9 +45,7 @@ void ReqMonoTicketSystemBase::OnUpdate() {
 
     if (!ResMng.IsReady()) SetUpTickets(em);
 
-    if (auto* cache = em.GetComponentPtr<TransformCacheCompData>(ResMng.EntTransformCache)) {
-        ResourceManager::Instance()->TransformCache = cache->Map;
-    }
+    if (TransformCacheMap* cache = TransformCacheCompData::Map(em)) ResourceManager::Instance()->TransformCache = cache;
     DrainAll(em, ecb_);
     ecb_.Playback(em);
 }
@@ -80,7 +84,8 @@ void ReqMonoTicketSystemBase::SetUpTickets(engine::EntityManager& em) {
         cacheMap_ = std::make_unique<TransformCacheMap>();
         cacheMap_->reserve(TransformCacheCapacity);
         res.EntTransformCache = em.CreateEntity();
-        em.AddComponent(res.EntTransformCache, TransformCacheCompData{cacheMap_.get()});
+        em.AddComponent(res.EntTransformCache, TransformCacheCompData{static_cast<std::int32_t>(TransformCacheCapacity)});
+        TransformCacheCompData::Bind(em, cacheMap_.get());
         em.SetSingleton(res);
     }
     ResMng = res;

@@ -222,8 +222,7 @@ void ReqMonoTicketSystemBase::DrainAll(engine::EntityManager& em, engine::Entity
         GameUIManager* ui = GameUIManager::Instance();
         if (ui != nullptr && ui->CamMng != nullptr) ui->CamMng->ZoomTo(r.EnemyCnt);
     });
-    const auto* cacheComp = em.GetComponentPtr<TransformCacheCompData>(t.EntTransformCache);
-    TransformCacheMap* cache = cacheComp != nullptr ? cacheComp->Map : nullptr;
+    TransformCacheMap* cache = TransformCacheCompData::Map(em);
     Drain<ReqParticleSpawnBuffer>(em, t.GetReqTicket(K::ParticleSpawn),
                                   [&](const ReqParticleSpawnBuffer& r) { ParticleSpawned(em, cache, r); });
     Drain<ReqParticleRotateBuffer>(em, t.GetReqTicket(K::ParticleRotate), [](const ReqParticleRotateBuffer& r) {

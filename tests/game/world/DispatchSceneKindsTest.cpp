@@ -189,7 +189,7 @@ TEST_F(SceneKindsTest, HitboxMovementRefreshesCachedOwnersAndDropsGoneOnes) {
         Request(K::ParticleSpawn, p);
     }
     Frame();
-    TransformCacheMap& cache = *Em().GetSingleton<TransformCacheCompData>().Map;
+    TransformCacheMap& cache = *TransformCacheCompData::Map(Em());
     ASSERT_EQ(cache.size(), 2u);
     engine::LocalToWorld moved;
     moved.Value = engine::Math::TRS(engine::float3(9.0f, 0.0f, 1.0f), engine::Math::Identity(), 1.0f);

@@ -72,11 +72,11 @@ TEST_F(WorldTest, SceneBakesTemplatesAndOneUpdateMakesTheTicketsAndCache) {
     EXPECT_TRUE(HasOnlyBuffer<CollRecdBuffer>(Em(), r.EntCollRecd_Base));
     EXPECT_TRUE(HasOnlyBuffer<CollRecdResetBuffer>(Em(), r.EntCollRecd_Reset));
     EXPECT_TRUE(r.EntCollRecd_Copy.IsNull());
-    const auto cache = Em().GetSingleton<TransformCacheCompData>();
-    ASSERT_NE(cache.Map, nullptr);
+    TransformCacheMap* cache = TransformCacheCompData::Map(Em());
+    ASSERT_NE(cache, nullptr);
     EXPECT_EQ(Em().GetSingletonEntity<TransformCacheCompData>(), r.EntTransformCache);
-    EXPECT_GE(cache.Map->bucket_count(), ReqMonoTicketSystemBase::TransformCacheCapacity);
-    EXPECT_EQ(ResourceManager::Instance()->TransformCache, cache.Map);
+    EXPECT_GE(cache->bucket_count(), ReqMonoTicketSystemBase::TransformCacheCapacity);
+    EXPECT_EQ(ResourceManager::Instance()->TransformCache, cache);
 
     Frame();
     EXPECT_EQ(Em().EntityCount(), before + 26);  // made once
@@ -153,7 +153,7 @@ TEST_F(WorldTest, RecordIsPerformedOnceInTheNextFrameInKindOrderAndBuffersEmpty)
     EXPECT_EQ(Pending<ReqPlayStopSoundBuffer>(K::PlayStopSound), 0);
     EXPECT_EQ(Pending<ReqParticleSpawnBuffer>(K::ParticleSpawn), 0);
     // A ticket particle without an owner adds nothing to the cache.
-    EXPECT_TRUE(Em().GetSingleton<TransformCacheCompData>().Map->empty());
+    EXPECT_TRUE(TransformCacheCompData::Map(Em())->empty());
 
     Frame();
     EXPECT_EQ(sound->PlayedSounds().size(), soundsBefore + 2);  // exactly once
@@ -173,7 +173,7 @@ TEST_F(WorldTest, ParticleOwnerIsCachedWithItsWorldMatrix) {
     Request(K::ParticleSpawn, particle);
     Request(K::ParticleDestroy_All, ReqParticleDestroyAllBuffer{owner.Index + 1, EffectDestroyScope::All});
     Frame();
-    const TransformCacheMap& cache = *Em().GetSingleton<TransformCacheCompData>().Map;
+    const TransformCacheMap& cache = *TransformCacheCompData::Map(Em());
     ASSERT_EQ(cache.count(owner), 1u);
     EXPECT_EQ(engine::Math::Translation(cache.at(owner)), engine::float3(4.0f, 0.0f, 2.0f));
     EXPECT_EQ(ResourceManager::Instance()->TicketParticleCount(), 1);  // another key released nothing
@@ -306,6 +306,37 @@ TEST_F(EnemyHudTest, KillCountReachesThePanel) {
     Request(K::OnChangeKillCnt, ReqOnChangeKillCntBuffer{4});
     Frame();
     EXPECT_EQ(panel_->KillCount(), 4);
+}
+
+}  // namespace
+}  // namespace world_test
+
+namespace world_test {
+namespace {
+
+uint64_t RunScriptedWorld(int workers) {
+    engine::World world;
+    world.SetWorkerCount(workers);
+    world.CreateSystemAt<ReqMonoTicketSystemBase>(engine::SystemSlot::Default, engine::GroupPosition::Tail);
+    engine::EntityManager& em = world.GetEntityManager();
+    ResourceEntityScene::Load(em);
+    world.Update(1.0f / 64.0f, 1);
+    const ResourceCompData r = em.GetSingleton<ResourceCompData>();
+    auto& ecb = world.BeginSimulationCommandBuffers().CreateCommandBuffer();
+    ReqParticleSpawnBuffer particle;
+    particle.EntOwner = r.EntTransformCache;
+    particle.ParticleType = ResEntityType::EnemyHit;
+    ecb.AppendToBuffer(r.EntReq_ParticleSpawn, particle);
+    ecb.AppendToBuffer(r.EntReq_DropItemSpawning, ReqDropItemSpawningBuffer{GoodsType::Gold, 3, {1, 0, 2}, false});
+    world.Update(1.0f / 64.0f, 1);
+    return em.ComputeHash();
+}
+
+TEST(WorldDeterminismTest, SameRequestsGiveTheSameWorldWhateverTheWorkers) {
+    const uint64_t one = RunScriptedWorld(1);
+    EXPECT_EQ(RunScriptedWorld(1), one);
+    EXPECT_EQ(RunScriptedWorld(4), one);
+    engine::Scene::Clear();
 }
 
 }  // namespace
