@@ -5,6 +5,9 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Animator.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+#include "framework/GameTuningConstants.h"
 #include "flow/GameMainManager.h"
 #include "flow/GameSoundManager.h"
 #include "flow/GameUIManager.h"
@@ -94,6 +97,11 @@ void PlayerUnit::SetStatusEffect(StatusEffectType type, float value) {
     statusEffect_ = type;
     statusEffectValue_ = value;
     if (AnimPlayer != nullptr) AnimPlayer->SetSpeed(type == StatusEffectType::Frozen ? 1.0f - value : 1.0f);
+    engine::MaterialPropertyBlock block;
+    block.SetColor("_BaseColor", GameTuningConstants::GetStatusEffectColor(type));
+    for (engine::Renderer* renderer : Renderers) {
+        if (renderer != nullptr) renderer->SetPropertyBlock(block);
+    }
 }
 
 void PlayerUnit::Update() {

@@ -3,6 +3,7 @@
 // placement into the entity world every frame, and the request dispatcher calls it to show what the
 // player's systems decided: shots, reloads, hits, status effects and the aimed target.
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/ecs/Entity.h"
@@ -13,6 +14,7 @@
 namespace engine {
 class Animator;
 class GameObject;
+class Renderer;
 class Transform;
 }  // namespace engine
 class PlayerParticleBundle;
@@ -29,6 +31,8 @@ public:
     engine::Transform* TransDefaultFirePos = nullptr;
     engine::GameObject* GoAtkRange = nullptr;  // attack-range ring, may be missing
     WeaponType EquippedWeapon = WeaponType::None;
+    // Tinted in the colour of the status effect on the player.
+    std::vector<engine::Renderer*> Renderers;
 
     engine::float3 GetPosition() const;
     engine::float3 GetMuzzlePos() const;
@@ -42,6 +46,7 @@ public:
     void PlayShotAnim();
     // Shows the ring scaled to 2 x range when the weapon aims (IS_TARGETING not 0 or no row).
     void SetAtkRangeFx(float range);
+    // Keeps the effect, slows the animator by the value while Frozen and tints the renderers.
     void SetStatusEffect(StatusEffectType type, float value);
     // Null clears the target.
     void SetTarget(engine::Entity target) { target_ = target; }

@@ -127,7 +127,8 @@ void EnemyDamaged(engine::EntityManager& em, const ReqOnDamageEnemyBuffer& r) {
 void PlayerDamaged(engine::EntityManager& em, const ReqOnDamagePlayerBuffer& r) {
     PlayerUnit* unit = ReqMonoTicketSystemBase::GetCurrPlayer();
     if (unit == nullptr) return;
-    const PlayerCompData player = em.GetSingleton<PlayerCompData>();
+    PlayerCompData player;
+    em.TryGetSingleton(player);
     unit->OnDamagePlayer(player, r.WithDeath, r.Damage, r.HpRatio, r.WithHitEff, r.IsRunBlink, r.IsPassiveHeal,
                          r.IsPetRevival, r.PetReviveInvicTime);
     if (!r.IsPetRevival) return;
