@@ -11,6 +11,7 @@
 #include "world/PlayerDataManageSystemBase.h"
 #include "world/PlayerItemCollectorTag.h"
 #include "world/ReqRewardDropBoxSpawningBuffer.h"
+#include "world/skills/ActiveSkillComps.h"
 #include "world/skills/PetGaugeCompData.h"
 
 void PlayerDataManageSystemBase::LevelUpWeaponSkill(int tier) {
@@ -97,7 +98,9 @@ void PlayerDataManageSystemBase::ActivatePetUltimate() {
     } else {
         return;
     }
-    g->GaugeTimer = g->CoolTime;
+    // The charge starts over; a row without a charge time still leaves a short wait rather than an
+    // ultimate that can fire every frame.
+    g->GaugeTimer = std::max(g->CoolTime, active_skill_detail::MinCoolTime);
     g->UseCount += 1;
 }
 

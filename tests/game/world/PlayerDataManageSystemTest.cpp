@@ -351,6 +351,10 @@ TEST_F(PlayerDataManageSystemTest, SupernovaArmsItsEffectAndMissingGaugeDoesNoth
     EXPECT_FLOAT_EQ(system_->GetPetGaugeRatio(), 1.0f);
     Frame();
     EXPECT_FALSE(Em().HasSingleton<HitboxCompData>());
+
+    Em().GetSingletonRW<PetGaugeCompData>().CoolTime = 0.0f;  // no charge time in the row
+    system_->ActivatePetUltimate();
+    EXPECT_FLOAT_EQ(Single<PetGaugeCompData>().GaugeTimer, 0.1f);
 }
 
 TEST_F(PlayerDataManageSystemTest, RewardBoxRequestedInTheRingOfALivePlayer) {
