@@ -42,5 +42,8 @@ float PlayerCompData::GetStatusEffectDamage(StatusEffectType kind, float extraAt
         return 0.0f;
     }
     const float a = Atk + extraAtk;
-    return (a + a * PassiveAtkRate) * (rate + StatusEff);
+    const float damage = (a + a * PassiveAtkRate) * (rate + StatusEff);
+    // Negative rates or attack never turn a damage tick into healing.
+    if (std::isnan(damage) || damage < 0.0f) return 0.0f;
+    return damage;
 }

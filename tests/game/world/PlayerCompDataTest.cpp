@@ -112,6 +112,8 @@ TEST(PlayerCompDataTest, StatusEffectDamageByKind) {
                                   StatusEffectType::KilledBySupernova}) {
         EXPECT_EQ(p.GetStatusEffectDamage(kind, 1000.0f), 0.0f);
     }
+    p.StatusEff = -1.0f;  // a tick never heals
+    EXPECT_EQ(p.GetStatusEffectDamage(StatusEffectType::Burning, 10.0f), 0.0f);
 }
 
 TEST(WeaponCompDataTest, ScaledValuesKeepTheirFloors) {
