@@ -20,17 +20,22 @@ bool ConsumeDirty(engine::EntityManager& manager) {
 }  // namespace
 
 void PlayerDataManageSystemBase::OnUpdate() {
-    engine::EntityCommandBuffer& ecb = NewCommandBuffer();
+    // Most frames change nothing structural: the command buffer is made only when a refresh needs one.
+    engine::EntityCommandBuffer* buffer = nullptr;
+    auto ecb = [&]() -> engine::EntityCommandBuffer& {
+        if (buffer == nullptr) buffer = &NewCommandBuffer();
+        return *buffer;
+    };
     RefreshResMng();
     ApplyPendingRefreshes();
 
     engine::EntityManager& m = GetEntityManager();
-    if (ConsumeDirty<WeaponSkillTier1CompData>(m)) RefreshWeaponComp(ecb);
-    if (ConsumeDirty<WeaponSkillTier2CompData>(m)) RefreshWeaponComp(ecb);
-    if (ConsumeDirty<WeaponSkillTier3CompData>(m)) RefreshWeaponComp(ecb);
+    if (ConsumeDirty<WeaponSkillTier1CompData>(m)) RefreshWeaponComp(ecb());
+    if (ConsumeDirty<WeaponSkillTier2CompData>(m)) RefreshWeaponComp(ecb());
+    if (ConsumeDirty<WeaponSkillTier3CompData>(m)) RefreshWeaponComp(ecb());
 
     if (WeaponCompData* w = m.TryGetSingletonRW<WeaponCompData>(); w != nullptr && w->IsChanged) {
-        RefreshPlayerComp(ecb);
+        RefreshPlayerComp(ecb());
         w->IsChanged = false;
         if (GetPlayerUnit()) SceneHooks->SetAtkRangeFx(w->GetTargetRange());
     }
