@@ -155,6 +155,34 @@ TEST_F(PlayerDataManageSystemTest, TimedMagnetPetHasNoCollectorAndNoPetMeansNoPe
     EXPECT_FLOAT_EQ(system_->GetPetGaugeRatio(), 1.0f);
 }
 
+TEST_F(PlayerDataManageSystemTest, MagnetWithoutRangeOrRowMakesNoCollector) {
+    auto rewrite = [&](bool keepMagnet) {
+        const std::vector<Ostra79::TablePetSkill> rows = data_->TablePetSkill.Rows();
+        data_->TablePetSkill.Clear();
+        for (Ostra79::TablePetSkill row : rows) {
+            if (row.PET_SKILL_INDEX == 102001) {
+                if (!keepMagnet) continue;
+                row.ATK_RANGE = 0.0f;
+            }
+            data_->TablePetSkill.Add(row.PET_SKILL_INDEX, row);
+        }
+    };
+    data_->SelectPet = 1;
+    rewrite(true);
+    StartStage();
+    EXPECT_TRUE(Em().HasSingleton<PetCompData>());
+    EXPECT_TRUE(Em().HasSingleton<PetTimerCompData>());
+    EXPECT_FALSE(Em().HasSingleton<PetItemCollectorCompData>());
+
+    system_->Enabled = false;
+    Frame(2);
+    rewrite(false);
+    StartStage();
+    EXPECT_TRUE(Em().HasSingleton<PetCompData>());
+    EXPECT_FALSE(Em().HasSingleton<PetTimerCompData>());
+    EXPECT_FALSE(Em().HasSingleton<PetItemCollectorCompData>());
+}
+
 TEST_F(PlayerDataManageSystemTest, DirtyTierRefreshesWeaponThenPlayerAndKeepsLiveValues) {
     data_->EquippedWeapon = static_cast<int>(WeaponType::Shotgun);
     StartStage();  // frame 2: the new anchors are dirty, the weapon refresh is recorded
