@@ -1,5 +1,6 @@
 #pragma once
-// The world matrix of an entity, refreshed by LocalToWorldSystem at the end of the transform group.
+// The world matrix of an entity, refreshed by LocalToWorldSystem at the end of the transform group
+// for every entity that has both LocalTransform and LocalToWorld (add both to templates).
 #include "engine/math/Math.h"
 
 namespace engine {
