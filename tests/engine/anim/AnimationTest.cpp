@@ -105,3 +105,27 @@ TEST_F(AnimWorld, UnknownClipStopsThePlayback) {
     EXPECT_TRUE(em.GetComponent<AnimatorPlayback>(e).Stopped);
     EXPECT_TRUE(Events().empty());
 }
+
+TEST(Animation, EventEntitiesAreTheSameOnAnyWorkerCount) {
+    auto run = [](int workers) {
+        World world;
+        world.SetWorkerCount(workers);
+        AnimationSystem& anim = AnimationSystem::Install(world);
+        const int set = anim.Library().AddClipSet({AnimationClip{0.3f, true, {{0.1f, 1}, {0.6f, 2}}}});
+        EntityManager& em = world.GetEntityManager();
+        for (int i = 0; i < 3000; ++i) {
+            const Entity e = em.CreateEntity<AnimatorClipSet, AnimatorControl, AnimatorControlState, AnimatorPlayback>();
+            em.SetComponent(e, AnimatorClipSet{set});
+            AnimatorControl c;
+            c.Speed = 0.5f + static_cast<float>(i % 7) * 0.25f;
+            c.StartTime = static_cast<float>(i % 10) / 10.0f;
+            em.SetComponent(e, c);
+        }
+        for (int frame = 0; frame < 12; ++frame) world.Update(1.0f / 16.0f, 1);
+        EXPECT_GT(em.Query<AnimationEvent>().CalculateEntityCount(), 3000);
+        return em.ComputeHash();
+    };
+    const uint64_t one = run(1);
+    EXPECT_EQ(run(2), one);
+    EXPECT_EQ(run(8), one);
+}
