@@ -4,6 +4,11 @@
 // in archetype chunks. Structural changes (create, destroy, add or remove components) must happen
 // on the main thread and not while a query iterates; jobs record them into command buffers.
 //
+// Threads: jobs on the workers may read and write components of the entities they are handed, read
+// any entity through lookups and Exists/HasComponent, and record into parallel command buffers.
+// Everything else (structural changes, singletons, creating or refreshing queries) is for the main
+// thread between jobs.
+//
 // Missing things are not errors: GetComponent of an absent component returns a value-initialized
 // T; RemoveComponent of an absent one and any change on a dead entity do nothing and return false.
 #include <cstdint>
