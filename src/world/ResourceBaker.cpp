@@ -1,5 +1,7 @@
 #include "world/ResourceBaker.h"
 
+#include <cstring>
+
 #include "engine/ecs/EntityManager.h"
 #include "engine/ecs/LocalToWorld.h"
 #include "engine/ecs/LocalTransform.h"
@@ -10,6 +12,36 @@
 #include "world/ResourceCompData.h"
 #include "world/ResourceTag.h"
 
+namespace {
+
+// Template values are copied field by field into zeroed storage: the world hashes components as
+// bytes, and padding copied from a heap value would make equal worlds hash differently.
+engine::PhysicsCollider Zeroed(const engine::PhysicsCollider& c) {
+    engine::PhysicsCollider out;
+    std::memset(static_cast<void*>(&out), 0, sizeof out);
+    out.Shape = c.Shape;
+    out.Center = c.Center;
+    out.Radius = c.Radius;
+    out.Vertex0 = c.Vertex0;
+    out.Vertex1 = c.Vertex1;
+    out.HalfExtents = c.HalfExtents;
+    out.Filter.BelongsTo = c.Filter.BelongsTo;
+    out.Filter.CollidesWith = c.Filter.CollidesWith;
+    return out;
+}
+
+StandInShapeCompData Zeroed(const StandInShapeCompData& s) {
+    StandInShapeCompData out;
+    std::memset(static_cast<void*>(&out), 0, sizeof out);
+    out.Kind = s.Kind;
+    out.Size = s.Size;
+    out.Color = s.Color;
+    out.Visible = s.Visible;
+    return out;
+}
+
+}  // namespace
+
 engine::Entity ResourceBaker::GetEntity(const EntityTemplateAuthoring* object) {
     if (object == nullptr) return engine::Entity::Null;
     if (auto it = baked_.find(object); it != baked_.end()) return it->second;
@@ -19,8 +51,8 @@ engine::Entity ResourceBaker::GetEntity(const EntityTemplateAuthoring* object) {
     manager_.AddComponent(e, engine::Prefab{});
     manager_.AddComponent(e, engine::LocalTransform{});
     manager_.AddComponent(e, engine::LocalToWorld{});
-    if (object->Collider) manager_.AddComponent(e, *object->Collider);
-    if (object->Shape) manager_.AddComponent(e, *object->Shape);
+    if (object->Collider) manager_.AddComponent(e, Zeroed(*object->Collider));
+    if (object->Shape) manager_.AddComponent(e, Zeroed(*object->Shape));
     baked_[object] = e;
     return e;
 }
