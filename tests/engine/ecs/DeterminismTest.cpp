@@ -83,7 +83,7 @@ uint64_t RunScript(int workers) {
     world.CreateSystem<SpawnSystem>(SystemSlot::Default);
     world.CreateSystem<MoveSystem>(SystemSlot::Transform);
     for (int frame = 0; frame < 40; ++frame) world.Update(1.0f / 16.0f, 1);
-    EXPECT_GT(em.EntityCount(), 1000);
+    EXPECT_GT(em.EntityCount(), 2000);
     return em.ComputeHash();
 }
 }  // namespace
