@@ -51,44 +51,55 @@ void ReqMonoTicketSystemBase::OnUpdate() {
 }
 
 void ReqMonoTicketSystemBase::SetUpTickets(engine::EntityManager& em) {
-    ResourceCompData res = em.GetSingleton<ResourceCompData>();
     // The tickets are made once per world, even when the bake left the player template out (then
     // the copy never becomes ready, and the set-up must not repeat every frame).
-    if (res.EntReq_PlayShotAnim.IsNull()) {
-        res.EntReq_PlayShotAnim = CreateTicket<ReqPlayShotAnimBuffer>(em);
-        res.EntReq_PlayStopSound = CreateTicket<ReqPlayStopSoundBuffer>(em);
-        res.EntReq_SetFollowUnit = CreateTicket<ReqSetFollowUnitBuffer>(em);
-        res.EntReq_SetFollowUnitScale = CreateTicket<ReqSetFollowUnitScaleBuffer>(em);
-        res.EntReq_FollowUnitAction = CreateTicket<ReqFollowUnitActionBuffer>(em);
-        res.EntReq_Elite_or_Boss_Spawning = CreateTicket<ReqEliteOrBossSpawningBuffer>(em);
-        res.EntReq_RewardDropBox_Spawning = CreateTicket<ReqRewardDropBoxSpawningBuffer>(em);
-        res.EntReq_DropItemSpawning = CreateTicket<ReqDropItemSpawningBuffer>(em);
-        res.EntReq_OnGainDropItem = CreateTicket<ReqOnGainDropItemBuffer>(em);
-        res.EntReq_OnFireShotGun = CreateTicket<ReqOnFireShotGunBuffer>(em);
-        res.EntReq_OnFireGun = CreateTicket<ReqOnFireGunBuffer>(em);
-        res.EntReq_OnReloadPlayer = CreateTicket<ReqOnReloadPlayerBuffer>(em);
-        res.EntReq_OnChangeKillCnt = CreateTicket<ReqOnChangeKillCntBuffer>(em);
-        res.EntReq_OnDamagePlayer = CreateTicket<ReqOnDamagePlayerBuffer>(em);
-        res.EntReq_OnDamageEnemy = CreateTicket<ReqOnDamageEnemyBuffer>(em);
-        res.EntReq_OnDeathEnemyWithLuckyRifle = CreateTicket<ReqOnDeathEnemyWithLuckyRifleBuffer>(em);
-        res.EntReq_OnStatusEffect = CreateTicket<ReqOnStatusEffectBuffer>(em);
-        res.EntReq_CamZoom = CreateTicket<ReqCamZoomBuffer>(em);
-        res.EntReq_ParticleSpawn = CreateTicket<ReqParticleSpawnBuffer>(em);
-        res.EntReq_ParticleRotate = CreateTicket<ReqParticleRotateBuffer>(em);
-        res.EntReq_ParticleScale = CreateTicket<ReqParticleScaleBuffer>(em);
-        res.EntReq_ParticleDestroy = CreateTicket<ReqParticleDestroyBuffer>(em);
-        res.EntReq_ParticleDestroy_All = CreateTicket<ReqParticleDestroyAllBuffer>(em);
-        res.EntCollRecd_Base = CreateTicket<CollRecdBuffer>(em);
-        res.EntCollRecd_Reset = CreateTicket<CollRecdResetBuffer>(em);
+    if (em.GetSingleton<ResourceCompData>().EntReq_PlayShotAnim.IsNull()) {
+        ResourceCompData made = ResourceCompData();
+        made.EntReq_PlayShotAnim = CreateTicket<ReqPlayShotAnimBuffer>(em);
+        made.EntReq_PlayStopSound = CreateTicket<ReqPlayStopSoundBuffer>(em);
+        made.EntReq_SetFollowUnit = CreateTicket<ReqSetFollowUnitBuffer>(em);
+        made.EntReq_SetFollowUnitScale = CreateTicket<ReqSetFollowUnitScaleBuffer>(em);
+        made.EntReq_FollowUnitAction = CreateTicket<ReqFollowUnitActionBuffer>(em);
+        made.EntReq_Elite_or_Boss_Spawning = CreateTicket<ReqEliteOrBossSpawningBuffer>(em);
+        made.EntReq_RewardDropBox_Spawning = CreateTicket<ReqRewardDropBoxSpawningBuffer>(em);
+        made.EntReq_DropItemSpawning = CreateTicket<ReqDropItemSpawningBuffer>(em);
+        made.EntReq_OnGainDropItem = CreateTicket<ReqOnGainDropItemBuffer>(em);
+        made.EntReq_OnFireShotGun = CreateTicket<ReqOnFireShotGunBuffer>(em);
+        made.EntReq_OnFireGun = CreateTicket<ReqOnFireGunBuffer>(em);
+        made.EntReq_OnReloadPlayer = CreateTicket<ReqOnReloadPlayerBuffer>(em);
+        made.EntReq_OnChangeKillCnt = CreateTicket<ReqOnChangeKillCntBuffer>(em);
+        made.EntReq_OnDamagePlayer = CreateTicket<ReqOnDamagePlayerBuffer>(em);
+        made.EntReq_OnDamageEnemy = CreateTicket<ReqOnDamageEnemyBuffer>(em);
+        made.EntReq_OnDeathEnemyWithLuckyRifle = CreateTicket<ReqOnDeathEnemyWithLuckyRifleBuffer>(em);
+        made.EntReq_OnStatusEffect = CreateTicket<ReqOnStatusEffectBuffer>(em);
+        made.EntReq_CamZoom = CreateTicket<ReqCamZoomBuffer>(em);
+        made.EntReq_ParticleSpawn = CreateTicket<ReqParticleSpawnBuffer>(em);
+        made.EntReq_ParticleRotate = CreateTicket<ReqParticleRotateBuffer>(em);
+        made.EntReq_ParticleScale = CreateTicket<ReqParticleScaleBuffer>(em);
+        made.EntReq_ParticleDestroy = CreateTicket<ReqParticleDestroyBuffer>(em);
+        made.EntReq_ParticleDestroy_All = CreateTicket<ReqParticleDestroyAllBuffer>(em);
+        made.EntCollRecd_Base = CreateTicket<CollRecdBuffer>(em);
+        made.EntCollRecd_Reset = CreateTicket<CollRecdResetBuffer>(em);
 
         cacheMap_ = std::make_unique<TransformCacheMap>();
         cacheMap_->reserve(TransformCacheCapacity);
-        res.EntTransformCache = em.CreateEntity();
-        em.AddComponent(res.EntTransformCache, TransformCacheCompData{static_cast<std::int32_t>(TransformCacheCapacity)});
+        made.EntTransformCache = em.CreateEntity();
+        TransformCacheCompData cache = TransformCacheCompData();
+        cache.Capacity = static_cast<std::int32_t>(TransformCacheCapacity);
+        em.AddComponent(made.EntTransformCache, cache);
         TransformCacheCompData::Bind(em, cacheMap_.get());
-        em.SetSingleton(res);
+
+        // Written field by field into the stored singleton, after every structural change.
+        ResourceCompData& stored = em.GetSingletonRW<ResourceCompData>();
+        for (int kind = 1; kind < MonoRequestTypeCount; ++kind) {
+            const auto type = static_cast<MonoRequestType>(kind);
+            *stored.ReqTicketField(type) = *made.ReqTicketField(type);
+        }
+        stored.EntCollRecd_Base = made.EntCollRecd_Base;
+        stored.EntCollRecd_Reset = made.EntCollRecd_Reset;
+        stored.EntTransformCache = made.EntTransformCache;
     }
-    ResMng = res;
+    ResMng = em.GetSingleton<ResourceCompData>();
     if (!ResMng.IsReady() && !loggedMissingPlayerTemplate_) {
         loggedMissingPlayerTemplate_ = true;
         engine::Log::Error("ReqMonoTicketSystemBase", "the resource entity has no player template");

@@ -24,7 +24,7 @@ void ReqMonoTicketSystemBase::SpawnRewardBox(engine::EntityCommandBuffer& ecb, i
     if (!items || items->empty()) return;
     if (ResMng.EntResHitbox_Dropbox.IsNull()) return;
 
-    DropBoxCompData box;
+    DropBoxCompData box = DropBoxCompData();  // value-initialised: padding bytes are zero
     box.BoxType = static_cast<RewardBoxType>(row->REWARD_BOX_TYPE);
     box.Pos = pos;
     box.DelayTime = DropBoxCompData::InitialDelayTime;
@@ -72,7 +72,7 @@ void ReqMonoTicketSystemBase::SpawnDropItem(engine::EntityCommandBuffer& ecb, Go
     target.y = DropItemCompData::LandingHeight(goodsType, target.y);
 
     const engine::Entity e = ecb.Instantiate(ResMng.EntResHitbox_DropItem);
-    DropItemCompData item;
+    DropItemCompData item = DropItemCompData();
     item.EntSelf = e;
     item.GoodsType = goodsType;
     item.Count = count;
@@ -113,7 +113,7 @@ void ReqMonoTicketSystemBase::OnDeathEnemyWithLuckyRifle(engine::EntityCommandBu
         case LuckyRifleDrop::Exp:
             if (expSize != DropExpSize::None && !ResMng.EntResHitbox_Item_Exp.IsNull()) {
                 const engine::Entity e = ecb.Instantiate(ResMng.EntResHitbox_Item_Exp);
-                ItemExpCompData exp;
+                ItemExpCompData exp = ItemExpCompData();
                 exp.EntSelf = e;
                 exp.ExpSize = expSize;
                 ecb.AddComponent(e, engine::LocalTransform::FromPosition(pos));
@@ -141,7 +141,7 @@ void ReqMonoTicketSystemBase::SpawnLuckyRifleExplosion(engine::EntityCommandBuff
     if (templateEntity.IsNull()) return;
 
     const engine::Entity e = ecb.Instantiate(templateEntity);
-    HitboxCompData hit;
+    HitboxCompData hit = HitboxCompData();
     hit.EntSelf = e;
     hit.MngKey = -1;
     hit.BulletRot = engine::Math::Quat(0.0f, 0.0f, 0.0f, 0.0f);

@@ -62,7 +62,7 @@ engine::Entity ResourceBaker::Bake(const ResourceAuthoring& a) {
     manager_.AddComponent(resource, RandomGenerator{engine::MathRandom(RandomGenerator::BakedSeed)});
     manager_.AddComponent(resource, ResourceTag{});
 
-    ResourceCompData r{};
+    ResourceCompData r = ResourceCompData();  // value-initialised: padding bytes are zero
     r.EntResDotsPhysics = GetEntity(a.GoResDotsPhysics.get());
     r.EntResDotsPlayer = GetEntity(a.GoResDotsPlayer.get());
     r.EntResHitbox_Capsule = GetEntity(a.GoResHitbox_Capsule.get());
