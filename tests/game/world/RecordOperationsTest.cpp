@@ -2,8 +2,13 @@
 // placement and status-effect arithmetic, hit-box tests and the drop flags.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <limits>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "framework/GameTuningConstants.h"
 #include "world/DropBoxCompData.h"
@@ -12,6 +17,7 @@
 #include "world/HitboxCompData.h"
 #include "world/ItemExpCompData.h"
 #include "world/ResEnemyEntityBuffer.h"
+#include "world/ResourceEntityScene.h"
 #include "world/ResourceCompData.h"
 #include "world/StatusEffectConfig.h"
 
@@ -213,6 +219,35 @@ TEST(DropComponentsTest, MagnetThrowAndAvailability) {
     EXPECT_TRUE(box.IsAvailable());
     box.IsOpened = true;
     EXPECT_FALSE(box.IsAvailable());
+}
+
+std::vector<std::string> SplitTabs(const std::string& line) {
+    std::vector<std::string> cells;
+    std::stringstream in(line);
+    std::string cell;
+    while (std::getline(in, cell, '\t')) cells.push_back(cell);
+    return cells;
+}
+
+TEST(EntitySceneDataTest, EveryEnemyRowFindsItsTemplateByPrefabName) {
+    std::ifstream sheet(std::string(OSTRA_SOURCE_DIR) + "/data/sheets/TableEnemy.tsv");
+    ASSERT_TRUE(sheet.good());
+    std::string line;
+    ASSERT_TRUE(std::getline(sheet, line));
+    const auto header = SplitTabs(line);
+    const auto column = std::find(header.begin(), header.end(), "PREFAB_NAME");
+    ASSERT_NE(column, header.end());
+    const size_t at = static_cast<size_t>(column - header.begin());
+    const auto& names = ResourceEntityScene::EnemyPrefabNames();
+    int rows = 0;
+    while (std::getline(sheet, line)) {
+        if (line.empty()) continue;
+        const auto cells = SplitTabs(line);
+        ASSERT_GT(cells.size(), at);
+        EXPECT_NE(std::find(names.begin(), names.end(), cells[at]), names.end()) << cells[at];
+        ++rows;
+    }
+    EXPECT_GT(rows, 0);
 }
 
 }  // namespace
