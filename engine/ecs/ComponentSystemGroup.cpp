@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/ecs/FixedStepSimulationSystemGroup.h"
 #include "engine/ecs/World.h"
 
 namespace engine {

@@ -26,13 +26,4 @@ private:
     std::vector<SystemBase*> tail_;
 };
 
-// Runs its children once per fixed step of the frame (none while paused), with DeltaTime() the
-// fixed step.
-class FixedStepSimulationSystemGroup : public ComponentSystemGroup {
-protected:
-    void OnUpdate() override;
-};
-
-class SimulationSystemGroup : public ComponentSystemGroup {};
-
 }  // namespace engine

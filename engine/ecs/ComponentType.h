@@ -11,40 +11,15 @@
 #include <typeinfo>
 #include <vector>
 
+#include "engine/ecs/BufferHeader.h"
+#include "engine/ecs/ComponentTypeInfo.h"
 #include "engine/ecs/EntityFields.h"
 
 namespace engine {
 
-enum class ComponentKind : uint8_t { Data, Tag, Buffer };
-
-struct ComponentTypeInfo {
-    int Id = -1;
-    std::string Name;
-    ComponentKind Kind = ComponentKind::Data;
-    // Bytes per entity inside a chunk (0 for tags; the buffer header for buffers).
-    uint32_t Size = 0;
-    uint32_t Align = 1;
-    // For buffers: the element.
-    uint32_t ElementSize = 0;
-    uint32_t ElementAlign = 1;
-    // Offsets of Entity fields inside one value (component) or one element (buffer).
-    std::vector<uint32_t> EntityOffsets;
-    // A stable order key (hash of the type name) for world hashing.
-    uint64_t NameHash = 0;
-    // The bytes of a value-initialized T: what a component holds when added without a value.
-    std::vector<std::byte> DefaultValue;
-};
-
 template <class T>
 concept ComponentData = std::is_trivially_copyable_v<T> && std::is_default_constructible_v<T> &&
                         !std::is_reference_v<T> && !std::is_const_v<T>;
-
-// The heap storage of one entity's dynamic buffer; lives in the chunk.
-struct BufferHeader {
-    std::byte* Data = nullptr;
-    int32_t Length = 0;
-    int32_t Capacity = 0;
-};
 
 class ComponentTypes {
 public:

@@ -6,17 +6,10 @@
 #include <new>
 #include <span>
 
+#include "engine/ecs/BufferStorage.h"
 #include "engine/ecs/ComponentType.h"
 
 namespace engine {
-
-class BufferStorage {
-public:
-    // Grows the header's storage to hold at least `capacity` elements.
-    static void Reserve(BufferHeader& h, int capacity, uint32_t elementSize, uint32_t elementAlign);
-    static void Free(BufferHeader& h, uint32_t elementAlign);
-    static void CopyInto(BufferHeader& dst, const BufferHeader& src, uint32_t elementSize, uint32_t elementAlign);
-};
 
 template <class T>
 class DynamicBuffer {

@@ -25,7 +25,4 @@ private:
     PlaybackResult last_;
 };
 
-class BeginSimulationEntityCommandBufferSystem : public EntityCommandBufferSystem {};
-class EndSimulationEntityCommandBufferSystem : public EntityCommandBufferSystem {};
-
 }  // namespace engine

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "engine/ecs/Archetype.h"
+#include "engine/ecs/CommandStats.h"
 #include "engine/ecs/ComponentType.h"
 #include "engine/ecs/DynamicBuffer.h"
 #include "engine/ecs/EcsLog.h"
@@ -26,6 +27,7 @@
 #include "engine/ecs/EntityQuery.h"
 #include "engine/ecs/JobScheduler.h"
 #include "engine/ecs/Prefab.h"
+#include "engine/ecs/QueryData.h"
 
 namespace engine {
 
@@ -33,21 +35,6 @@ template <class T>
 class ComponentLookup;
 template <class T>
 class BufferLookup;
-
-struct QueryData {
-    QueryDesc Desc;
-    std::vector<Archetype*> Matched;
-    size_t ArchetypesSeen = 0;
-    std::vector<Chunk*> Chunks;
-    int ChunksSeen = -1;
-};
-
-// Commands skipped at playback because their entity no longer existed, and Instantiate calls of
-// templates that did not exist; counted over the life of the manager.
-struct CommandStats {
-    int64_t SkippedCommands = 0;
-    int64_t NullInstantiates = 0;
-};
 
 class EntityManager {
 public:

@@ -19,95 +19,12 @@
 #include "engine/ecs/EcsLog.h"
 #include "engine/ecs/Entity.h"
 #include "engine/ecs/JobScheduler.h"
+#include "engine/ecs/ChunkView.h"
+#include "engine/ecs/QueryDesc.h"
 
 namespace engine {
 
 class EntityManager;
-
-// Names a buffer element type inside With<>/Without<>.
-template <class T>
-struct BufferOf {};
-
-namespace detail {
-template <class T>
-struct TypeIdOf {
-    static int Get() { return ComponentTypes::Id<T>(); }
-};
-template <class T>
-struct TypeIdOf<BufferOf<T>> {
-    static int Get() { return ComponentTypes::BufferId<T>(); }
-};
-}  // namespace detail
-
-class QueryDesc {
-public:
-    template <class... Ts>
-    QueryDesc& With() {
-        (All.push_back(detail::TypeIdOf<Ts>::Get()), ...);
-        return *this;
-    }
-    template <class... Ts>
-    QueryDesc& Without() {
-        (None.push_back(detail::TypeIdOf<Ts>::Get()), ...);
-        return *this;
-    }
-    template <class... Ts>
-    QueryDesc& WithAny() {
-        (Any.push_back(detail::TypeIdOf<Ts>::Get()), ...);
-        return *this;
-    }
-    QueryDesc& IncludePrefab() {
-        IncludePrefabs = true;
-        return *this;
-    }
-    // Sorted, without duplicates; two descriptions that mean the same compare equal.
-    void Normalize();
-    bool operator==(const QueryDesc&) const = default;
-
-    std::vector<int> All;
-    std::vector<int> None;
-    std::vector<int> Any;
-    bool IncludePrefabs = false;
-};
-
-struct ForEachIndex {
-    int ChunkIndex = 0;
-    int IndexInChunk = 0;
-    int EntityInQueryIndex = 0;
-};
-
-// One chunk as a query sees it.
-class ChunkView {
-public:
-    ChunkView(Chunk* chunk, int chunkIndex, int firstEntityInQuery)
-        : chunk_(chunk), chunkIndex_(chunkIndex), firstEntityInQuery_(firstEntityInQuery) {}
-
-    int Count() const { return chunk_->Count; }
-    int ChunkIndex() const { return chunkIndex_; }
-    int FirstEntityInQueryIndex() const { return firstEntityInQuery_; }
-    const Entity* Entities() const { return chunk_->Entities(); }
-    template <class T>
-    bool Has() const {
-        return chunk_->Owner->Has(detail::TypeIdOf<T>::Get());
-    }
-    // nullptr when the chunk lacks the component.
-    template <class T>
-    T* Components() const {
-        const int col = chunk_->Owner->ColumnOf(ComponentTypes::Id<T>());
-        return col < 0 ? nullptr : reinterpret_cast<T*>(chunk_->Owner->ColumnData(*chunk_, col));
-    }
-    template <class T>
-    DynamicBuffer<T> Buffer(int indexInChunk) const {
-        const int col = chunk_->Owner->ColumnOf(ComponentTypes::BufferId<T>());
-        if (col < 0) return DynamicBuffer<T>();
-        return DynamicBuffer<T>(reinterpret_cast<BufferHeader*>(chunk_->Owner->ColumnData(*chunk_, col)) + indexInChunk);
-    }
-
-private:
-    Chunk* chunk_;
-    int chunkIndex_;
-    int firstEntityInQuery_;
-};
 
 namespace detail {
 

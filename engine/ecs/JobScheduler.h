@@ -10,13 +10,9 @@
 #include <tbb/parallel_sort.h>
 #include <tbb/task_arena.h>
 
-namespace engine {
+#include "engine/ecs/JobKey.h"
 
-// Which job and chunk the current thread is executing (-1 outside jobs). Command buffers read it.
-struct JobKey {
-    int Job = -1;
-    int Chunk = -1;
-};
+namespace engine {
 
 class JobScheduler {
 public:

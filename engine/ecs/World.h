@@ -16,7 +16,11 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/ecs/BeginSimulationEntityCommandBufferSystem.h"
 #include "engine/ecs/ComponentSystemGroup.h"
+#include "engine/ecs/EndSimulationEntityCommandBufferSystem.h"
+#include "engine/ecs/FixedStepSimulationSystemGroup.h"
+#include "engine/ecs/SimulationSystemGroup.h"
 #include "engine/ecs/EntityCommandBufferSystem.h"
 #include "engine/ecs/EntityManager.h"
 

@@ -8,16 +8,10 @@
 #include <vector>
 
 #include "engine/ecs/JobScheduler.h"
+#include "engine/physics/GridCellRange.h"
 #include "engine/physics/WorldShape.h"
 
 namespace engine {
-
-struct GridCellRange {
-    int MinX = 0;
-    int MinZ = 0;
-    int MaxX = 0;
-    int MaxZ = 0;
-};
 
 class SpatialGrid {
 public:

@@ -2,19 +2,10 @@
 // A collider placed in the world, and the exact overlap tests between the three shapes. Touching
 // counts as overlapping.
 #include "engine/math/MathTypes.h"
+#include "engine/physics/Aabb.h"
 #include "engine/physics/PhysicsCollider.h"
 
 namespace engine {
-
-struct Aabb {
-    float3 Min{0.0f};
-    float3 Max{0.0f};
-
-    bool Overlaps(const Aabb& o) const {
-        return Min.x <= o.Max.x && o.Min.x <= Max.x && Min.y <= o.Max.y && o.Min.y <= Max.y && Min.z <= o.Max.z &&
-               o.Min.z <= Max.z;
-    }
-};
 
 // Sphere: A = centre. Capsule: A, B = segment ends. Box: A = centre, B = half extents, Rotation.
 struct WorldShape {

@@ -1,4 +1,7 @@
-#include "engine/ecs/DynamicBuffer.h"
+#include "engine/ecs/BufferStorage.h"
+
+#include <cstring>
+#include <new>
 
 #include <algorithm>
 

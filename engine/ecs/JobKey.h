@@ -1,0 +1,11 @@
+#pragma once
+
+namespace engine {
+
+// Which job and chunk the current thread is executing (-1 outside jobs). Command buffers read it.
+struct JobKey {
+    int Job = -1;
+    int Chunk = -1;
+};
+
+}  // namespace engine
