@@ -2,29 +2,28 @@
 
 #include "engine/io/SaveFile.h"
 #include "playerdata/MissionProgressBook.h"
+#include "playerdata/SavedValueReader.h"
 #include "tables/TableMission.h"
 
 std::shared_ptr<MissionProgressBook> MissionBookLink::Load(const engine::SaveFile& save, const SavedKeys& keys,
                                                            const std::vector<const Ostra79::TableMission*>& rows) {
     auto book = std::make_shared<MissionProgressBook>();
-    if (save.KeyExists(keys.DailyStamp)) book->DailyResetStamp = save.Load<std::string>(keys.DailyStamp);
-    if (save.KeyExists(keys.WeeklyStamp)) book->WeeklyResetStamp = save.Load<std::string>(keys.WeeklyStamp);
+    // A value of another type (a damaged save) reads as absent, as everywhere in the load step.
+    auto text = [&save](const std::string& key) { return SavedValueReader::TryRead<std::string>(save, key); };
+    if (auto stamp = text(keys.DailyStamp)) book->DailyResetStamp = *stamp;
+    if (auto stamp = text(keys.WeeklyStamp)) book->WeeklyResetStamp = *stamp;
     for (const Ostra79::TableMission* row : rows) {
-        const std::string key = keys.MissionKey(row->MISSION_INDEX);
-        if (!save.KeyExists(key)) continue;
-        MissionRecord record = MissionRecord::Parse(save.Load<std::string>(key));
+        const std::optional<std::string> saved = text(keys.MissionKey(row->MISSION_INDEX));
+        if (!saved) continue;
+        MissionRecord record = MissionRecord::Parse(*saved);
         if (row->MISSION_PERIOD == static_cast<int>(MissionPeriodType::Daily)) {
             book->DailyMissions.push_back(record);
         } else {
             book->WeeklyMissions.push_back(record);
         }
     }
-    if (save.KeyExists(keys.DailyMarks)) {
-        MissionProgressBook::ParsePointMarks(save.Load<std::string>(keys.DailyMarks), book->DailyPointMarks);
-    }
-    if (save.KeyExists(keys.WeeklyMarks)) {
-        MissionProgressBook::ParsePointMarks(save.Load<std::string>(keys.WeeklyMarks), book->WeeklyPointMarks);
-    }
+    if (auto marks = text(keys.DailyMarks)) MissionProgressBook::ParsePointMarks(*marks, book->DailyPointMarks);
+    if (auto marks = text(keys.WeeklyMarks)) MissionProgressBook::ParsePointMarks(*marks, book->WeeklyPointMarks);
     return book;
 }
 

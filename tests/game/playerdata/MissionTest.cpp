@@ -397,4 +397,22 @@ TEST_F(MissionBookInManagerTest, SavedTextsReadBackByteForByte) {
     EXPECT_FALSE(restarted->MissionBook->IsResetDue(MissionPeriodType::Weekly));  // Saturday, same week
 }
 
+// A saved mission value of another type (a damaged save) reads as absent; start-up goes on.
+TEST_F(MissionBookInManagerTest, MissionValueOfAnotherTypeReadsAsAbsent) {
+    GameDataManager* data = Create();
+    data->Save().Save(data->GetSaveKey(SaveKeyType::MISSION_RECV_DAILY), 17);
+    data->Save().Save(data->GetMissionKey(101), 5);
+    data->Save().Save(data->GetMissionKey(102), std::string("102/KillZombie/300/20/Gem/3/Ing/120/"));
+    data->Save().Save(data->GetMissionPointRewardKey(true), true);
+    ASSERT_NO_THROW(data->LoadAllSavedData());
+    EXPECT_TRUE(data->IsInitialized);
+    const MissionProgressBook& book = *data->MissionBook;
+    EXPECT_TRUE(book.DailyResetStamp.empty());
+    EXPECT_TRUE(book.IsResetDue(MissionPeriodType::Daily));
+    ASSERT_EQ(book.DailyMissions.size(), 1u);
+    EXPECT_EQ(book.DailyMissions[0].MissionIndex, 102);
+    EXPECT_EQ(book.DailyMissions[0].Progress, 120);
+    EXPECT_TRUE(book.DailyPointMarks.empty());
+}
+
 }  // namespace
