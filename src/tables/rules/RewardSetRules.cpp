@@ -59,7 +59,10 @@ int RewardSetRules::EquipBoxPieceCount(const TableReward& row) {
 }
 
 int RewardSetRules::ScaleGold(int count, float goldVar) {
-    const double scaled = std::nearbyint(static_cast<double>(count) * static_cast<double>(goldVar));
+    // The product is taken in single precision, as the stage's gold multiplier is a float: 15 × 1.1
+    // is then exactly 16.5 and goes to the even 16.
+    const float product = static_cast<float>(count) * goldVar;
+    const double scaled = std::nearbyint(static_cast<double>(product));
     if (scaled >= static_cast<double>(std::numeric_limits<int>::max())) {
         return std::numeric_limits<int>::max();
     }

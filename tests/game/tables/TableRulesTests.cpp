@@ -97,6 +97,9 @@ TEST(TableRules, GoldScalesWithHalvesToEven) {
     EXPECT_EQ(RewardSetRules::ScaleGold(10, 1.0f), 10);
     EXPECT_EQ(RewardSetRules::ScaleGold(7, 1.3f), 9);
     EXPECT_EQ(RewardSetRules::ScaleGold(2000000000, 2.0f), 2147483647);
+    // Single-precision product: 15 × 1.1f is 16.5 as a float (16.50000036 in double precision).
+    EXPECT_EQ(RewardSetRules::ScaleGold(15, 1.1f), 16);
+    EXPECT_EQ(RewardSetRules::ScaleGold(25, 1.1f), 28);
 }
 
 TEST(TableRules, GradeChancesPickTheFirstGradeWhoseRunningSumExceedsTheRoll) {
