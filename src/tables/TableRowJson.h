@@ -2,6 +2,7 @@
 // JSON form of a row (a record or its twin): an object with one member per field, the field names
 // as keys. Reading is strict and never throws: every field must be there with its type and no
 // other member may appear, so a table file written for other records is refused, not half-read.
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -45,7 +46,12 @@ inline bool ReadJsonValue(const nlohmann::json& value, float& out) {
     if (!value.is_number()) {
         return false;
     }
-    out = static_cast<float>(value.get<double>());
+    // A number beyond the float range cannot be a value this file was written with.
+    const double number = value.get<double>();
+    if (!(std::fabs(number) <= static_cast<double>(std::numeric_limits<float>::max()))) {
+        return false;
+    }
+    out = static_cast<float>(number);
     return true;
 }
 

@@ -122,6 +122,9 @@ TEST(TableFile, BrokenFilesAreRefusedWithTheReasonAndLeaveTheTablesAlone) {
         {"row of the wrong shape",
          [](nlohmann::json& f) { f["Ostra79.TableStage"][0]["Value"]["GOLD_VAR"] = "much"; },
          "entry Ostra79.TableStage, pair 0 (key 1): field GOLD_VAR is not a float: \"much\""},
+        {"float beyond the float range",
+         [](nlohmann::json& f) { f["Ostra79.TableStage"][0]["Value"]["GOLD_VAR"] = 1e39; },
+         "entry Ostra79.TableStage, pair 0 (key 1): field GOLD_VAR is not a float: 1e+39"},
         {"pair without a key", [](nlohmann::json& f) { f["Ostra79.TableLevel"][0].erase("Key"); },
          "entry Ostra79.TableLevel, pair 0: not a {\"Key\": int, \"Value\": row} pair"},
     };
