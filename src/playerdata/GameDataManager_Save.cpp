@@ -1,3 +1,4 @@
+#include <initializer_list>
 #include <string_view>
 
 #include "engine/core/Log.h"
@@ -101,19 +102,28 @@ std::string GameDataManager::GetRecommendPackageKey(PackageType packageType) con
 }
 
 // --- record texts ---
-// Pieces are each followed by their separator. A reader keeps the constructed value of any field
-// whose piece is missing or does not read (only a damaged save has such pieces).
+// Fields are joined by their separator, none after the last (texts of an earlier build that ended
+// in one read the same). A reader keeps the constructed value of any field whose piece is missing
+// or does not read (only a damaged save has such pieces).
 
-std::string GameDataManager::StageRecordToText(const StageClearRecord& r) {
+namespace {
+
+std::string JoinFields(std::initializer_list<std::string> fields, char separator) {
     std::string text;
-    for (const std::string& piece :
-         {RecordText::Int(r.StageIndex), std::string(DifficultyName(r.Difficulty)), RecordText::Bool(r.Cleared),
-          RecordText::Float(r.BestPlayTime), RecordText::Bool(r.Flag1), RecordText::Bool(r.Flag2),
-          RecordText::Bool(r.Flag3)}) {
-        text += piece;
-        text += '/';
+    for (const std::string& field : fields) {
+        if (&field != fields.begin()) text += separator;
+        text += field;
     }
     return text;
+}
+
+}  // namespace
+
+std::string GameDataManager::StageRecordToText(const StageClearRecord& r) {
+    return JoinFields({RecordText::Int(r.StageIndex), std::string(DifficultyName(r.Difficulty)),
+                       RecordText::Bool(r.Cleared), RecordText::Float(r.BestPlayTime), RecordText::Bool(r.Flag1),
+                       RecordText::Bool(r.Flag2), RecordText::Bool(r.Flag3)},
+                      '/');
 }
 
 StageClearRecord GameDataManager::ParseStageRecord(const std::string& text) {
@@ -132,16 +142,12 @@ StageClearRecord GameDataManager::ParseStageRecord(const std::string& text) {
 }
 
 std::string GameDataManager::OwnedEquipToText(const OwnedEquipRecord& r) {
-    std::string text;
-    for (const std::string& piece :
-         {RecordText::Int(r.Slot), RecordText::Int(r.TableId), RecordText::Bool(r.Equipped), RecordText::Int(r.Level),
-          std::string(PlayerDataEnums::NameOf(static_cast<GradeType>(r.Grade))),
-          std::string(PlayerDataEnums::NameOf(static_cast<EquipPartType>(r.Part))),
-          std::string(PlayerDataEnums::NameOf(static_cast<EquipSetType>(r.SetClass)))}) {
-        text += piece.empty() ? "None" : piece;
-        text += '/';
-    }
-    return text;
+    auto name = [](std::string_view n) { return n.empty() ? std::string("None") : std::string(n); };
+    return JoinFields({RecordText::Int(r.Slot), RecordText::Int(r.TableId), RecordText::Bool(r.Equipped),
+                       RecordText::Int(r.Level), name(PlayerDataEnums::NameOf(static_cast<GradeType>(r.Grade))),
+                       name(PlayerDataEnums::NameOf(static_cast<EquipPartType>(r.Part))),
+                       name(PlayerDataEnums::NameOf(static_cast<EquipSetType>(r.SetClass)))},
+                      '/');
 }
 
 OwnedEquipRecord GameDataManager::ParseOwnedEquip(const std::string& text) {
@@ -160,13 +166,9 @@ OwnedEquipRecord GameDataManager::ParseOwnedEquip(const std::string& text) {
 }
 
 std::string GameDataManager::RecommendPackageToText(const CooldownTimerRecord& r) {
-    std::string text;
-    for (const std::string& piece : {RecordText::Int(r.PackageId), engine::Format::DateTimeText(r.Start),
-                                     RecordText::Int(r.Duration), RecordText::Bool(r.Bought)}) {
-        text += piece;
-        text += '|';
-    }
-    return text;
+    return JoinFields({RecordText::Int(r.PackageId), engine::Format::DateTimeText(r.Start),
+                       RecordText::Int(r.Duration), RecordText::Bool(r.Bought)},
+                      '|');
 }
 
 CooldownTimerRecord GameDataManager::ParseRecommendPackage(const std::string& text) {

@@ -96,7 +96,7 @@ TEST_F(GameDataTest, RecordTextsWriteEveryPieceAndReadBack) {
     stage.Cleared = true;
     stage.BestPlayTime = 185.25f;
     stage.Flag2 = true;
-    EXPECT_EQ(GameDataManager::StageRecordToText(stage), "4/Hard/True/185.25/False/True/False/");
+    EXPECT_EQ(GameDataManager::StageRecordToText(stage), "4/Hard/True/185.25/False/True/False");
     const StageClearRecord back = GameDataManager::ParseStageRecord(GameDataManager::StageRecordToText(stage));
     EXPECT_EQ(back.StageIndex, 4);
     EXPECT_EQ(back.Difficulty, 2);
@@ -104,7 +104,7 @@ TEST_F(GameDataTest, RecordTextsWriteEveryPieceAndReadBack) {
     EXPECT_FLOAT_EQ(back.BestPlayTime, 185.25f);
 
     const OwnedEquipRecord piece(9, 2013005, 4, true);
-    EXPECT_EQ(GameDataManager::OwnedEquipToText(piece), "9/2013005/True/5/S/Armor/Bio/");
+    EXPECT_EQ(GameDataManager::OwnedEquipToText(piece), "9/2013005/True/5/S/Armor/Bio");
     const OwnedEquipRecord readPiece = GameDataManager::ParseOwnedEquip("9/2013005/true/5/S/Armor/Bio/extra/");
     EXPECT_EQ(readPiece.Grade, 4);
     EXPECT_EQ(readPiece.Part, 2);
@@ -112,7 +112,13 @@ TEST_F(GameDataTest, RecordTextsWriteEveryPieceAndReadBack) {
     EXPECT_TRUE(readPiece.Equipped);
 
     const CooldownTimerRecord timer(5005, engine::DateTime(2026, 12, 25, 13, 5, 9), 3600, false);
-    EXPECT_EQ(GameDataManager::RecommendPackageToText(timer), "5005|12/25/2026 13:05:09|3600|False|");
+    EXPECT_EQ(GameDataManager::RecommendPackageToText(timer), "5005|12/25/2026 13:05:09|3600|False");
+    // Texts written with a separator after the last field read the same.
+    const StageClearRecord trailing = GameDataManager::ParseStageRecord("4/Hard/True/185.25/False/True/True/");
+    EXPECT_TRUE(trailing.Cleared && trailing.Flag2 && trailing.Flag3);
+    const CooldownTimerRecord trailingTimer = GameDataManager::ParseRecommendPackage("5005|12/25/2026 13:05:09|3600|True|");
+    EXPECT_EQ(trailingTimer.Duration, 3600);
+    EXPECT_TRUE(trailingTimer.Bought);
     const CooldownTimerRecord empty = GameDataManager::ParseRecommendPackage("");
     EXPECT_EQ(empty.PackageId, 0);
     EXPECT_EQ(empty.Start.Ticks(), 0);

@@ -99,9 +99,9 @@ TEST_F(ServerPlayerDataTest, WholeAccountIsWrittenMarkedAndLoaded) {
     EXPECT_EQ(data->GetPurchaseCount(5001), 2);
     // Package timers with the product's sale time; bought after a purchase of that product.
     EXPECT_EQ(Saved<std::string>(data->GetRecommendPackageKey(PackageType::FirstPack), ""),
-              "5001|03/09/2026 08:30:00|3600|True|");
+              "5001|03/09/2026 08:30:00|3600|True");
     EXPECT_EQ(Saved<std::string>(data->GetRecommendPackageKey(PackageType::WPack_ShotGun), ""),
-              "5005|03/10/2026 10:00:00|3600|False|");
+              "5005|03/10/2026 10:00:00|3600|False");
 
     ASSERT_EQ(data->OwnedEquipList.size(), 1u);
     EXPECT_EQ(data->OwnedEquipList[0]->Slot, 4);
