@@ -111,16 +111,17 @@ void ReqMonoTicketSystemBase::OnDeathEnemyWithLuckyRifle(engine::EntityCommandBu
             SpawnDropItem(ecb, GoodsType::Gold, skill.GoldAmount, pos, false);
             break;
         case LuckyRifleDrop::Exp:
-            if (expSize != DropExpSize::None && !ResMng.EntResHitbox_Item_Exp.IsNull()) {
+            // A kill with experience to drop never explodes, even when the drop cannot be made.
+            if (expSize == DropExpSize::None) break;
+            if (!ResMng.EntResHitbox_Item_Exp.IsNull()) {
                 const engine::Entity e = ecb.Instantiate(ResMng.EntResHitbox_Item_Exp);
                 ItemExpCompData exp = ItemExpCompData();
                 exp.EntSelf = e;
                 exp.ExpSize = expSize;
                 ecb.AddComponent(e, engine::LocalTransform::FromPosition(pos));
                 ecb.AddComponent(e, exp);
-                return;
             }
-            break;
+            return;
     }
     SpawnLuckyRifleExplosion(ecb, pos);
 }

@@ -234,6 +234,16 @@ TEST_F(LuckyRifleTest, TierThreeExplosionFollowsOnlyDropsWithoutExperience) {
     for (engine::Entity e : Em().Query<WeaponSkill_LuckyRifle_1>().ToEntityArray()) Em().DestroyEntity(e);
     for (engine::Entity e : Em().Query<WeaponSkill_LuckyRifle_3>().ToEntityArray()) Em().DestroyEntity(e);
 
+    // Experience to drop but no template to make it from: still no explosion.
+    const engine::Entity expTemplate = dispatcher_->ResMng.EntResHitbox_Item_Exp;
+    dispatcher_->ResMng.EntResHitbox_Item_Exp = engine::Entity::Null;
+    Kill(StateFor(0.25f), DropExpSize::Small);
+    EXPECT_TRUE(All<HitboxCompData>().empty());
+    EXPECT_EQ(All<ItemExpCompData>().size(), 1u);
+    dispatcher_->ResMng.EntResHitbox_Item_Exp = expTemplate;
+    for (engine::Entity e : Em().Query<WeaponSkill_LuckyRifle_1>().ToEntityArray()) Em().DestroyEntity(e);
+    for (engine::Entity e : Em().Query<WeaponSkill_LuckyRifle_3>().ToEntityArray()) Em().DestroyEntity(e);
+
     // No experience to drop: the explosion.
     Kill(StateFor(0.25f), DropExpSize::None);
     const auto hits = All<HitboxCompData>();
