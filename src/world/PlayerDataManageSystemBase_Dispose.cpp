@@ -36,6 +36,18 @@ void RemoveAndDestroySelf(engine::EntityManager& manager, engine::EntityCommandB
     RemoveAndDestroy<C>(manager, ecb, [](const C& c) { return c.EntSelf; });
 }
 
+// Hit boxes and drops lose their component even when they name no entity of their own, so no
+// system of the next stage picks them up again.
+template <class C>
+void RemoveEveryAndDestroySelf(engine::EntityManager& manager, engine::EntityCommandBuffer& ecb) {
+    auto query = manager.Query<C>();
+    if (query.IsEmpty()) return;
+    query.ForEach([&](engine::Entity e, const C& c) {
+        ecb.RemoveComponent<C>(e);
+        if (!c.EntSelf.IsNull()) ecb.DestroyEntity(c.EntSelf);
+    });
+}
+
 }  // namespace
 
 void PlayerDataManageSystemBase::OnStopRunning() {
@@ -70,17 +82,17 @@ void PlayerDataManageSystemBase::DisposeCompData() {
 }
 
 void PlayerDataManageSystemBase::DestroyAllHitboxes(engine::EntityCommandBuffer& ecb) {
-    RemoveAndDestroySelf<HitboxCompData>(GetEntityManager(), ecb);
+    RemoveEveryAndDestroySelf<HitboxCompData>(GetEntityManager(), ecb);
 }
 
 void PlayerDataManageSystemBase::DestroyAllExpItems(engine::EntityCommandBuffer& ecb) {
-    RemoveAndDestroySelf<ItemExpCompData>(GetEntityManager(), ecb);
+    RemoveEveryAndDestroySelf<ItemExpCompData>(GetEntityManager(), ecb);
 }
 
 void PlayerDataManageSystemBase::DestroyAllDropItems(engine::EntityCommandBuffer& ecb) {
-    RemoveAndDestroySelf<DropItemCompData>(GetEntityManager(), ecb);
+    RemoveEveryAndDestroySelf<DropItemCompData>(GetEntityManager(), ecb);
 }
 
 void PlayerDataManageSystemBase::DestroyAllDropBoxes(engine::EntityCommandBuffer& ecb) {
-    RemoveAndDestroySelf<DropBoxCompData>(GetEntityManager(), ecb);
+    RemoveEveryAndDestroySelf<DropBoxCompData>(GetEntityManager(), ecb);
 }

@@ -563,6 +563,24 @@ TEST_F(PlayerDataManageSystemTest, DisablingLeavesOnlyTemplatesTicketsAndCache) 
     EXPECT_EQ(Single<PetGaugeCompData>().UseCount, 0);
 }
 
+TEST_F(PlayerDataManageSystemTest, HitboxesAndDropsWithoutTheirOwnEntityLoseTheirComponentAtTheEnd) {
+    StartStage();
+    auto orphan = [&]<class C>() {
+        C c{};  // names no entity of its own
+        Em().AddComponent(Em().CreateEntity(), c);
+    };
+    orphan.operator()<HitboxCompData>();
+    orphan.operator()<ItemExpCompData>();
+    orphan.operator()<DropItemCompData>();
+    orphan.operator()<DropBoxCompData>();
+    system_->Enabled = false;
+    Frame(2);
+    EXPECT_EQ(Em().Query<HitboxCompData>().CalculateEntityCount(), 0);
+    EXPECT_EQ(Em().Query<ItemExpCompData>().CalculateEntityCount(), 0);
+    EXPECT_EQ(Em().Query<DropItemCompData>().CalculateEntityCount(), 0);
+    EXPECT_EQ(Em().Query<DropBoxCompData>().CalculateEntityCount(), 0);
+}
+
 TEST_F(PlayerDataManageSystemTest, DefaultHooksReachTheStageAndMainManagers) {
     system_->SceneHooks = std::make_shared<PlayerDataSceneHooks>();
     system_->Enabled = true;
