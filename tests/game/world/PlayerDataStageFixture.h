@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/Application.h"
+#include "game/common/GameTestSupport.h"
 #include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -64,28 +65,9 @@ struct RecordingHooks : PlayerDataSceneHooks {
     }
 };
 
-template <class Row>
-void Put(Ostra79::TableSet& set, const Row& row) {
-    set.Get<Row>().Add(row.GetKey(), row);
-}
+using game_test::Put;
 
-inline std::string SaveKeyName(int v) {
-    static const char* names[] = {"None", "SAVEFILE", "UID", "LANGUAGE", "HASMIGRATIONONREMOVESERVER", "FIRSTLOGINDAY",
-                                  "LASTNOTICERECV", "NOTICESTR", "BGM_MUTE", "SFX_MUTE", "FPS60", "VIBRATION",
-                                  "CHECKCOPPA", "LASTLOGIN", "CONSECUTIVEFAILCNT", "NEWUNLOCKBYSTAGECLEAR_W",
-                                  "LASTPURCHASEDAILYPACKONSHOP", "CHTYPE", "CHID", "BATTLE_DATA", "RECVFREE", "GOLD",
-                                  "GEM", "CHIP", "UNLOCKED_STAGE", "SELECT_PLAYER", "SELECT_PET", "ACCESSDAYSUM",
-                                  "LASTRECVATTENDANCEDATE", "EQWEAPON", "MISSION_RECV_DAILY", "MISSION_RECV_WEEKLY",
-                                  "UNLOCKED_PLAYER", "UNLOCKED_PET", "FMT_MISSION", "FMT_MISSIONPOINTREWARD",
-                                  "FMT_EQLIST", "FMT_STAGE_RECORD", "FMT_WLEVEL", "FMT_WGRADE", "FMT_PURCHASELIST",
-                                  "FMT_SHOPPACKREDDOT", "FMT_RECOMMPACK", "ADFREE"};
-    std::string key = names[v];
-    if (v == static_cast<int>(SaveKeyType::FMT_STAGE_RECORD)) return key + "_{0}_{1}";
-    if (v >= static_cast<int>(SaveKeyType::FMT_MISSION) && v <= static_cast<int>(SaveKeyType::FMT_RECOMMPACK)) {
-        return key + "_{0}";
-    }
-    return key;
-}
+inline std::string SaveKeyName(int v) { return game_test::SaveKeyText(v); }
 
 inline Ostra79::TableSet MakeStageTables() {
     Ostra79::TableSet set;
@@ -248,15 +230,7 @@ protected:
     static constexpr float Dt = 1.0f / 64.0f;
 
     void SetUp() override {
-        static std::atomic<int> counter{0};
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = "ostra79_world_" + std::to_string(::getpid()) + "_" + std::to_string(counter++) + "_" +
-                           info->name();
-        for (char& c : name) {
-            if (c == '/') c = '_';
-        }
-        dir_ = std::filesystem::temp_directory_path() / name;
-        std::filesystem::remove_all(dir_);
+        dir_ = game_test::MakeCaseFolder("ostra79_world_");
         std::filesystem::create_directories(dir_ / "resources" / "tables");
         engine::Application::Reset();
         engine::Application::SetResourcesPath((dir_ / "resources").string());

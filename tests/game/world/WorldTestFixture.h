@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/core/Application.h"
+#include "game/common/GameTestSupport.h"
 #include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -27,10 +28,7 @@
 
 namespace world_test {
 
-template <class Row>
-void Put(Ostra79::TableSet& set, const Row& row) {
-    set.Get<Row>().Add(row.GetKey(), row);
-}
+using game_test::Put;
 
 // Items: 1 gold 10, 2 gold 5, 3 large potion, 4 gem 2, 5 chip 3, 6 small potion.
 // Rewards: 1 = gold 10 + gold 5 + large potion (fixed), 2 = a premium box of gem, chip and a small
@@ -80,15 +78,7 @@ inline Ostra79::TableSet MakeWorldTables() {
 class WorldTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        static std::atomic<int> counter{0};
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = "ostra79_world_" + std::to_string(::getpid()) + "_" + std::to_string(counter++) + "_" +
-                           info->name();
-        for (char& c : name) {
-            if (c == '/') c = '_';
-        }
-        dir_ = std::filesystem::temp_directory_path() / name;
-        std::filesystem::remove_all(dir_);
+        dir_ = game_test::MakeCaseFolder("ostra79_world_");
         std::filesystem::create_directories(dir_ / "resources" / "tables");
         engine::Application::Reset();
         engine::Application::SetResourcesPath((dir_ / "resources").string());

@@ -1,0 +1,54 @@
+#pragma once
+// Pieces that the game's test fixtures share: rows put into a table set, the key text of every
+// saved value, and a private temporary folder per test case.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <filesystem>
+#include <string>
+
+#include "playerdata/PlayerDataEnums.h"
+#include "tables/TableSet.h"
+
+namespace game_test {
+
+template <class Row>
+void Put(Ostra79::TableSet& set, const Row& row) {
+    set.Get<Row>().Add(row.GetKey(), row);
+}
+
+// Key text of a saved value: its enumeration name, with the places of a pattern key.
+inline std::string SaveKeyText(int v) {
+    static const char* names[] = {"None", "SAVEFILE", "UID", "LANGUAGE", "HASMIGRATIONONREMOVESERVER", "FIRSTLOGINDAY",
+                                  "LASTNOTICERECV", "NOTICESTR", "BGM_MUTE", "SFX_MUTE", "FPS60", "VIBRATION",
+                                  "CHECKCOPPA", "LASTLOGIN", "CONSECUTIVEFAILCNT", "NEWUNLOCKBYSTAGECLEAR_W",
+                                  "LASTPURCHASEDAILYPACKONSHOP", "CHTYPE", "CHID", "BATTLE_DATA", "RECVFREE", "GOLD",
+                                  "GEM", "CHIP", "UNLOCKED_STAGE", "SELECT_PLAYER", "SELECT_PET", "ACCESSDAYSUM",
+                                  "LASTRECVATTENDANCEDATE", "EQWEAPON", "MISSION_RECV_DAILY", "MISSION_RECV_WEEKLY",
+                                  "UNLOCKED_PLAYER", "UNLOCKED_PET", "FMT_MISSION", "FMT_MISSIONPOINTREWARD",
+                                  "FMT_EQLIST", "FMT_STAGE_RECORD", "FMT_WLEVEL", "FMT_WGRADE", "FMT_PURCHASELIST",
+                                  "FMT_SHOPPACKREDDOT", "FMT_RECOMMPACK", "ADFREE"};
+    std::string key = names[v];
+    if (v == static_cast<int>(SaveKeyType::FMT_STAGE_RECORD)) return key + "_{0}_{1}";
+    if (v >= static_cast<int>(SaveKeyType::FMT_MISSION) && v <= static_cast<int>(SaveKeyType::FMT_RECOMMPACK)) {
+        return key + "_{0}";
+    }
+    return key;
+}
+
+// A fresh, empty folder named after the running test case and the process, so parallel test
+// processes never share files.
+inline std::filesystem::path MakeCaseFolder(const std::string& prefix) {
+    static std::atomic<int> counter{0};
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = prefix + std::to_string(::getpid()) + "_" + std::to_string(counter++) + "_" + info->name();
+    for (char& c : name) {
+        if (c == '/') c = '_';
+    }
+    std::filesystem::path dir = std::filesystem::temp_directory_path() / name;
+    std::filesystem::remove_all(dir);
+    return dir;
+}
+
+}  // namespace game_test
