@@ -62,6 +62,10 @@ void Tween::Finish() {
 
 void Tween::Complete() {
   if (dead_) return;
+  if (alive_ && !alive_()) {  // the linked owner is gone: killed without writing or completing
+    dead_ = true;
+    return;
+  }
   if (!started_) {
     Start();
     if (dead_) return;

@@ -159,6 +159,38 @@ TEST(TweenManagerTest, LinkKillsTheTweenWithoutWritingOnceTheOwnerIsGone) {
   EXPECT_EQ(tweens.ActiveCount(), 0u);
 }
 
+// Completing by id, by kill-with-complete or all at once between updates must not write into or
+// complete for an owner that is already gone.
+TEST(TweenManagerTest, CompletingATweenWhoseOwnerIsGoneNeitherWritesNorCompletes) {
+  const char* ways[] = {"Complete", "KillComplete", "KillAllComplete", "HandleComplete"};
+  for (const char* way : ways) {
+    SCOPED_TRACE(way);
+    TweenManager tweens;
+    bool alive = true;
+    float value = 0.0f;
+    int starts = 0;
+    int completes = 0;
+    TweenHandle handle(tweens.To<float>([&] { return value; }, [&](float v) { value = v; }, 1.0f, 1.0f)
+                           .SetId("owned")
+                           .SetEase(Ease::Linear)
+                           .SetDelay(way[0] == 'H' ? 1.0f : 0.0f)
+                           .SetLink([&] { return alive; })
+                           .OnStart([&] { ++starts; })
+                           .OnComplete([&] { ++completes; }));
+    tweens.Update(0.5f, 0.5f);
+    alive = false;
+    const std::string w = way;
+    if (w == "Complete") tweens.Complete("owned");
+    if (w == "KillComplete") tweens.Kill("owned", true);
+    if (w == "KillAllComplete") tweens.KillAll(true);
+    if (w == "HandleComplete") handle.Complete();
+    EXPECT_FLOAT_EQ(value, w == "HandleComplete" ? 0.0f : 0.5f);
+    EXPECT_EQ(starts, w == "HandleComplete" ? 0 : 1);
+    EXPECT_EQ(completes, 0);
+    EXPECT_FALSE(tweens.IsTweening("owned"));
+  }
+}
+
 TEST(TweenManagerTest, HandleOutlivesTheTween) {
   TweenManager tweens;
   TweenHandle handle(tweens.Delay(0.25f));
