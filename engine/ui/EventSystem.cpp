@@ -84,6 +84,11 @@ void EventSystem::Remember(Tracked& t) {
   t.currentId = IdOf(t.data.pointerCurrentRaycast);
 }
 
+bool EventSystem::Tracks(int id, const PointerEventData& data) const {
+  auto it = pointers_.find(id);
+  return it != pointers_.end() && &it->second.data == &data;
+}
+
 EventSystem& EventSystem::Main() {
   static EventSystem system;
   return system;
@@ -182,15 +187,20 @@ void EventSystem::Reset() {
 
 void EventSystem::UpdateHover(PointerEventData& d, GameObject* hit) {
   if (hit == d.pointerEnter) return;
+  const int id = d.pointerId;
   const auto oldChain = Chain(d.pointerEnter);
   const auto newChain = Chain(hit);
   for (GameObject* o : oldChain)
-    if (std::find(newChain.begin(), newChain.end(), o) == newChain.end())
+    if (std::find(newChain.begin(), newChain.end(), o) == newChain.end()) {
       Execute<IPointerExitHandler>(o, d, &IPointerExitHandler::OnPointerExit);
+      if (!Tracks(id, d)) return;
+    }
   d.pointerEnter = hit;
   for (auto it = newChain.rbegin(); it != newChain.rend(); ++it)
-    if (std::find(oldChain.begin(), oldChain.end(), *it) == oldChain.end())
+    if (std::find(oldChain.begin(), oldChain.end(), *it) == oldChain.end()) {
       Execute<IPointerEnterHandler>(*it, d, &IPointerEnterHandler::OnPointerEnter);
+      if (!Tracks(id, d)) return;
+    }
 }
 
 void EventSystem::PointerDown(int id, glm::vec2 position) {
@@ -209,6 +219,7 @@ void EventSystem::PointerDown(int id, glm::vec2 position) {
   d.pointerCurrentRaycast = hit;
   d.pressEventCamera = graphic ? EventCameraOf(*graphic) : nullptr;
   UpdateHover(d, hit);
+  if (!Tracks(id, d)) return;
 
   GameObject* press = FindHandler<IPointerDownHandler>(hit);
   if (!press) press = FindHandler<IPointerClickHandler>(hit);
@@ -216,6 +227,7 @@ void EventSystem::PointerDown(int id, glm::vec2 position) {
   d.pointerDrag = FindHandler<IDragHandler>(hit);
   if (GameObject* selected = currentSelectedGameObject(); selected && press != selected) SetSelectedGameObject(nullptr);
   if (d.pointerDrag) Execute<IInitializePotentialDragHandler>(d.pointerDrag, d, &IInitializePotentialDragHandler::OnInitializePotentialDrag);
+  if (!Tracks(id, d)) return;
   Execute<IPointerDownHandler>(press, d, &IPointerDownHandler::OnPointerDown);
   if (auto it = pointers_.find(id); it != pointers_.end()) Remember(it->second);
 }
@@ -226,16 +238,20 @@ void EventSystem::PointerMove(int id, glm::vec2 position) {
   PointerEventData& d = it->second.data;
   Refresh(it->second);
   struct Keep {
-    EventSystem::Tracked& t;
-    ~Keep() { Remember(t); }
-  } keep{it->second};
+    EventSystem& system;
+    int id;
+    const PointerEventData& data;
+    ~Keep() {
+      if (system.Tracks(id, data)) Remember(system.pointers_.find(id)->second);
+    }
+  } keep{*this, id, d};
   d.delta = position - d.position;
   d.position = position;
   Graphic* graphic = nullptr;
   GameObject* hit = Raycast(position, &graphic);
   d.pointerCurrentRaycast = hit;
   UpdateHover(d, hit);
-  if (!d.pointerDrag) return;
+  if (!Tracks(id, d) || !d.pointerDrag) return;
   if (!d.dragging) {
     const glm::vec2 moved = position - d.pressPosition;
     if (glm::dot(moved, moved) < UIConfig::DragThreshold * UIConfig::DragThreshold) return;
@@ -243,11 +259,13 @@ void EventSystem::PointerMove(int id, glm::vec2 position) {
     // releases the press and cancels the click.
     if (d.pointerPress && d.pointerPress != d.pointerDrag) {
       Execute<IPointerUpHandler>(d.pointerPress, d, &IPointerUpHandler::OnPointerUp);
+      if (!Tracks(id, d)) return;
       d.eligibleForClick = false;
       d.pointerPress = nullptr;
     }
     d.dragging = true;
     Execute<IBeginDragHandler>(d.pointerDrag, d, &IBeginDragHandler::OnBeginDrag);
+    if (!Tracks(id, d)) return;
   }
   Execute<IDragHandler>(Alive(d.pointerDrag), d, &IDragHandler::OnDrag);
 }
@@ -262,15 +280,18 @@ void EventSystem::PointerUp(int id, glm::vec2 position) {
   GameObject* hit = Raycast(position);
   d.pointerCurrentRaycast = hit;
   Execute<IPointerUpHandler>(d.pointerPress, d, &IPointerUpHandler::OnPointerUp);
+  if (!Tracks(id, d)) return;
   GameObject* clickTarget = FindHandler<IPointerClickHandler>(hit);
   if (d.pointerPress && d.pointerPress == clickTarget && d.eligibleForClick) {
     ++d.clickCount;
     Execute<IPointerClickHandler>(Alive(d.pointerPress), d, &IPointerClickHandler::OnPointerClick);
+    if (!Tracks(id, d)) return;
   }
   if (d.dragging && Alive(d.pointerDrag)) Execute<IEndDragHandler>(d.pointerDrag, d, &IEndDragHandler::OnEndDrag);
+  if (!Tracks(id, d)) return;
   // A finger that lifts leaves whatever it was over.
   UpdateHover(d, nullptr);
-  pointers_.erase(id);
+  if (Tracks(id, d)) pointers_.erase(id);
 }
 
 void EventSystem::Press(const std::string& objectName) {

@@ -66,6 +66,8 @@ class EventSystem {
     int enterId = 0, pressId = 0, dragId = 0, currentId = 0;
   };
   static void Refresh(Tracked& t);
+  // Whether `data` is still the record of pointer `id`: a handler may have forgotten every pointer.
+  bool Tracks(int id, const PointerEventData& data) const;
   static void Remember(Tracked& t);
 
   std::map<int, Tracked> pointers_;

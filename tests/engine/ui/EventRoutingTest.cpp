@@ -200,6 +200,58 @@ TEST(EventRoutingTest, PressByNameAndTheEngineInputHook) {
   EXPECT_FLOAT_EQ(centre.y, 300.0f);
 }
 
+// A handler that forgets every pointer (a UI state change) in the middle of an event: the rest of
+// that event and the pointer's later events reach nothing.
+struct ResetCase {
+  const char* in;  // the event whose handler resets
+  Log expect;
+};
+
+class ResetInsideAHandler : public ::testing::TestWithParam<ResetCase> {};
+
+class Resetter : public testing::PointerRecorder {
+ public:
+  std::string in;
+  void OnPointerDown(PointerEventData& e) override { Then("down", e, [&] { PointerRecorder::OnPointerDown(e); }); }
+  void OnPointerClick(PointerEventData& e) override { Then("click", e, [&] { PointerRecorder::OnPointerClick(e); }); }
+  void OnBeginDrag(PointerEventData& e) override { Then("begindrag", e, [&] { PointerRecorder::OnBeginDrag(e); }); }
+  void OnPointerExit(PointerEventData& e) override { Then("exit", e, [&] { PointerRecorder::OnPointerExit(e); }); }
+  template <class F>
+  void Then(const char* what, PointerEventData&, F record) {
+    record();
+    if (in == what) EventSystem::Main().Reset();
+  }
+};
+
+TEST_P(ResetInsideAHandler, Table) {
+  UITestScene s;
+  Image* image = s.AddImage("b", {300, 300}, {200, 200});
+  auto* r = image->gameObject()->AddComponent<Resetter>();
+  r->log = &s.log;
+  r->in = GetParam().in;
+  s.Down(0, {300, 300});
+  s.Move(0, {330, 300});
+  s.Move(0, {340, 300});
+  s.Move(0, {700, 300});  // off the image
+  s.Up(0, {700, 300});
+  s.Tap(0, {300, 300});
+  EXPECT_EQ(s.log, GetParam().expect);
+  EXPECT_EQ(EventSystem::Main().PointerData(0), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Events, ResetInsideAHandler,
+    ::testing::Values(
+        ResetCase{"down", {"b:down 0", "b:down 0"}},
+        ResetCase{"begindrag", {"b:down 0", "b:begindrag 0", "b:down 0", "b:up 0", "b:click 0", "b:exit 0"}},
+        ResetCase{"exit",
+                  {"b:down 0", "b:begindrag 0", "b:drag(30,0) 0", "b:drag(10,0) 0", "b:exit 0", "b:down 0",
+                   "b:up 0", "b:click 0", "b:exit 0"}},
+        ResetCase{"click",
+                  {"b:down 0", "b:begindrag 0", "b:drag(30,0) 0", "b:drag(10,0) 0", "b:exit 0", "b:drag(360,0) 0",
+                   "b:up 0", "b:enddrag 0", "b:down 0", "b:up 0", "b:click 0"}}),
+    [](const ::testing::TestParamInfo<ResetCase>& info) { return std::string(info.param.in); });
+
 TEST(ToggleTest, ClickFlipsAndGroupKeepsOneOn) {
   UITestScene s;
   auto* group = s.canvas->gameObject()->AddComponent<ToggleGroup>();
