@@ -76,6 +76,9 @@ Component* GameObject::AttachTransform(std::unique_ptr<Transform> transform, Clo
                 s.component = std::move(transform);
                 s.cloner = cloner;
                 transform_ = raw;
+                // Kept (as destroyed) until the scene reclaims it: a pending Awake may still name it.
+                old->destroyed_ = true;
+                slots_.push_back({std::move(old), nullptr});
                 Scene::OnComponentAttached(this, raw);
                 return raw;
             }

@@ -47,7 +47,10 @@ void ForSubtree(GameObject* o, Fn&& fn) {
 
 int Scene::NextInstanceId() { return S().nextId++; }
 
-void Scene::UnregisterComponent(Component* c) { S().alive.erase(c->instanceId_); }
+void Scene::UnregisterComponent(Component* c) {
+    S().alive.erase(c->instanceId_);
+    S().needsReclaim = true;
+}
 
 GameObject* Scene::CreateGameObject(const std::string& name, Transform* parent) {
     auto object = std::unique_ptr<GameObject>(new GameObject(name));

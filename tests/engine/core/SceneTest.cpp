@@ -301,6 +301,37 @@ TEST_F(SceneTest, TransformSubclassReplacesTransform) {
     EXPECT_EQ(c->GetComponents<Transform>().size(), 1u);
 }
 
+// A prefab factory (a construction scope) that gives its objects a Transform subclass: the replaced
+// Transform, still waiting for its Awake, is never touched once replaced.
+TEST_F(SceneTest, TransformSubclassInsideAPrefabFactory) {
+    struct Rect : Transform {
+        int awakes = 0;
+        void Awake() override { ++awakes; }
+    };
+    Resources::RegisterPrefab("Prefabs/Test/RectTree", [] {
+        GameObject* root = Scene::CreateGameObject("Root");
+        root->AddComponent<Rect>();
+        GameObject* child = Scene::CreateGameObject("Child", root->transform());
+        child->AddComponent<Rect>();
+        child->AddComponent<Recorder>()->label = "child";
+        return root;
+    });
+    GameObject* root = Scene::Instantiate(Resources::Load("Prefabs/Test/RectTree"));
+    ASSERT_NE(root, nullptr);
+    auto* rootRect = dynamic_cast<Rect*>(root->transform());
+    ASSERT_NE(rootRect, nullptr);
+    ASSERT_EQ(rootRect->childCount(), 1);
+    auto* childRect = dynamic_cast<Rect*>(rootRect->GetChild(0));
+    ASSERT_NE(childRect, nullptr);
+    EXPECT_EQ(rootRect->awakes, 1);
+    EXPECT_EQ(childRect->awakes, 1);
+    EXPECT_EQ(g_events, (std::vector<std::string>{"child.Awake", "child.OnEnable"}));
+    EXPECT_EQ(childRect->gameObject()->Components().size(), 2u);
+    Engine::Instance().Tick(1.0f / 64.0f);
+    EXPECT_EQ(childRect->gameObject()->GetComponents<Transform>().size(), 1u);
+    EXPECT_EQ(childRect->gameObject()->GetComponent<Transform>(), childRect);
+}
+
 TEST_F(SceneTest, ApplicationEventsAndTriggers) {
     struct Listener : Component {
         std::vector<std::string> seen;
