@@ -267,6 +267,7 @@ void Scene::DestroyImmediate(Component* c) {
     RoutineScheduler::StopAllOf(c);
     if (c->awoken_) c->OnDestroy();
     c->destroyed_ = true;
+    RoutineScheduler::StopAllOf(c);  // also those that OnDestroy started
     S().alive.erase(c->instanceId_);
     S().needsReclaim = true;
 }
@@ -285,6 +286,7 @@ void Scene::DestroyImmediate(GameObject* object) {
             S().alive.erase(c->instanceId_);
         }
         o->destroyed_ = true;
+        RoutineScheduler::StopAllOf(o);  // also those that OnDestroy started
         S().alive.erase(o->instanceId_);
     }
     if (Transform* t = object->transform()) {

@@ -134,6 +134,50 @@ TEST_F(SceneTest, AwakeWaitsForActivation) {
     EXPECT_EQ(Take().front(), "r.Start");
 }
 
+// Routines started from OnDisable or OnDestroy while the object is being destroyed end with it.
+int g_lateTicks = 0;
+Routine CountLateTicks() {
+    while (true) {
+        ++g_lateTicks;
+        co_await NextFrame{};
+    }
+}
+struct StartsInItsCallbacks : Component {
+    bool inDisable = false;
+    void OnDisable() override {
+        if (inDisable) StartRoutine(CountLateTicks());
+    }
+    void OnDestroy() override {
+        if (!inDisable) StartRoutine(CountLateTicks());
+    }
+};
+
+TEST_F(SceneTest, RoutinesStartedWhileBeingDestroyedEndWithTheObject) {
+    const char* ways[] = {"Destroy", "DestroyImmediate", "DestroyComponent", "DestroyParent"};
+    for (bool inDisable : {false, true}) {
+        for (const char* way : ways) {
+            SCOPED_TRACE(std::string(way) + (inDisable ? " OnDisable" : " OnDestroy"));
+            Engine::Instance().ResetState();
+            GameObject* parent = Scene::CreateGameObject("parent");
+            GameObject* o = Scene::CreateGameObject("o", parent->transform());
+            auto* c = o->AddComponent<StartsInItsCallbacks>();
+            c->inDisable = inDisable;
+            Tick();
+            const std::string w = way;
+            if (w == "Destroy") Scene::Destroy(o);
+            if (w == "DestroyImmediate") Scene::DestroyImmediate(o);
+            if (w == "DestroyComponent") Scene::Destroy(c);
+            if (w == "DestroyParent") Scene::Destroy(parent);
+            Tick();
+            g_lateTicks = 0;
+            Tick();
+            Tick();
+            EXPECT_EQ(g_lateTicks, 0);
+            EXPECT_EQ(RoutineScheduler::Count(), 0u);
+        }
+    }
+}
+
 TEST_F(SceneTest, DestroyImmediateRunsCallbacksAtOnce) {
     GameObject* parent = Scene::CreateGameObject("parent");
     GameObject* child = Scene::CreateGameObject("child", parent->transform());
