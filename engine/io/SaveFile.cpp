@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 
 #include "engine/io/FileSystem.h"
@@ -83,6 +84,16 @@ void CreateComplete(const std::string& path) {
     }
     CloseDb(db);
     FsyncPath(temp);
+    // Side files without their database (left by a deletion that stopped half-way) belong to no store:
+    // SQLite would replay them into the new file.
+    for (const char* suffix : {"-wal", "-shm"}) {
+        std::string side = path + suffix;
+        if (::unlink(side.c_str()) != 0 && errno != ENOENT) {
+            ::unlink(temp.c_str());
+            throw IoError(IoError::Kind::Unwritable, "save file '" + path + "': cannot remove the stale '" + side +
+                                                         "': " + std::strerror(errno));
+        }
+    }
     if (::rename(temp.c_str(), path.c_str()) != 0) {
         ::unlink(temp.c_str());
         throw IoError(IoError::Kind::Unwritable, "save file '" + path + "': cannot move the new file into place");
@@ -236,7 +247,8 @@ void SaveFile::DeleteFile() {
 bool SaveFile::FileExists(const std::string& path) { return FileSystem::Exists(path); }
 
 void SaveFile::DeleteFile(const std::string& path) {
-    for (const char* suffix : {"", "-wal", "-shm"}) FileSystem::Delete(path + suffix);
+    // The side files go first: a deletion that stops half-way never leaves them without their database.
+    for (const char* suffix : {"-wal", "-shm", ""}) FileSystem::Delete(path + suffix);
 }
 
 }  // namespace engine

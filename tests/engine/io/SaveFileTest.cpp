@@ -191,6 +191,29 @@ TEST(SaveFile, DamagedFilesAreReportedNotReplaced) {
     ExpectCorruptAndUntouched(foreign);
 }
 
+// A write-ahead log left without its database (a deletion that stopped half-way, or a file removed
+// by hand) holds values of a store that is gone; a new file at that path starts empty.
+TEST(SaveFile, NewFileIgnoresTheLogOfADeletedOne) {
+    TempDir dir;
+    std::string path = dir.File("save.db");
+    std::string staleLog = dir.File("stale-wal");
+    {
+        SaveFile save(path);
+        save.Save("gold", 120);
+        ASSERT_TRUE(FileSystem::Exists(path + "-wal"));
+        std::filesystem::copy_file(path + "-wal", staleLog);
+    }
+    SaveFile::DeleteFile(path);
+    EXPECT_FALSE(FileSystem::Exists(path));
+    EXPECT_FALSE(FileSystem::Exists(path + "-wal"));
+    std::filesystem::copy_file(staleLog, path + "-wal");
+    SaveFile fresh(path);
+    EXPECT_TRUE(fresh.Keys().empty());
+    EXPECT_EQ(fresh.Load("gold", 0), 0);
+    fresh.Save("gems", 3);
+    EXPECT_EQ(fresh.Keys(), (std::vector<std::string>{"gems"}));
+}
+
 TEST(SaveFile, NewFileAppearsComplete) {
     TempDir dir;
     std::string path = dir.File("nested/folder/save.db");
