@@ -16,9 +16,14 @@ Engine& Engine::Instance() {
 
 void Engine::RunHooks(const std::vector<Hook>& hooks) {
     // Hooks added while running wait for the next frame; removed ones finish their current call.
-    std::size_t n = hooks.size();
-    for (std::size_t i = 0; i < n && i < hooks.size(); ++i) {
-        std::shared_ptr<std::function<void()>> fn = hooks[i].fn;
+    // Walked by id: a hook that removes itself or another must not make the next one miss its turn.
+    std::vector<int> ids;
+    ids.reserve(hooks.size());
+    for (const Hook& h : hooks) ids.push_back(h.id);
+    for (int id : ids) {
+        auto it = std::find_if(hooks.begin(), hooks.end(), [id](const Hook& h) { return h.id == id; });
+        if (it == hooks.end()) continue;
+        std::shared_ptr<std::function<void()>> fn = it->fn;
         if (fn && *fn) (*fn)();
     }
 }

@@ -268,5 +268,31 @@ TEST(EngineTick, FrameOrderAndFixedSteps) {
     engine.ResetState();
 }
 
+// A hook that removes itself (or another) during a frame: every other hook still runs that frame,
+// the removed one no more.
+TEST(EngineTest, HooksRemovedWhileRunningDoNotMakeOthersMissAFrame) {
+    Engine& engine = Engine::Instance();
+    engine.ResetState();
+    std::vector<std::string> order;
+    int first = 0, second = 0, third = 0;
+    first = engine.AddAfterUpdateHook([&] {
+        order.push_back("first");
+        engine.RemoveHook(first);
+    });
+    second = engine.AddAfterUpdateHook([&] {
+        order.push_back("second");
+        engine.RemoveHook(third);
+    });
+    third = engine.AddAfterUpdateHook([&] { order.push_back("third"); });
+    int fourth = engine.AddAfterUpdateHook([&] { order.push_back("fourth"); });
+    engine.Tick(1.0f / 64.0f);
+    EXPECT_EQ(order, (std::vector<std::string>{"first", "second", "fourth"}));
+    order.clear();
+    engine.Tick(1.0f / 64.0f);
+    EXPECT_EQ(order, (std::vector<std::string>{"second", "fourth"}));
+    for (int id : {second, fourth}) engine.RemoveHook(id);
+    engine.ResetState();
+}
+
 }  // namespace
 }  // namespace engine
