@@ -33,6 +33,14 @@ void CivilFromDays(std::int64_t z, int& year, int& month, int& day) {
 
 std::int64_t ClampTicks(std::int64_t t) { return std::clamp<std::int64_t>(t, 0, DateTime::MaxTicks); }
 
+// Ticks from the epoch plus `count` units of `unit` ticks, saturating at the ends of the range (the
+// count may come from outside, e.g. a server's time stamp).
+std::int64_t TicksFromEpoch(std::int64_t epoch, std::int64_t count, std::int64_t unit) {
+    const std::int64_t lowest = -epoch / unit - 1;
+    const std::int64_t highest = (DateTime::MaxTicks - epoch) / unit + 1;
+    return ClampTicks(epoch + std::clamp(count, lowest, highest) * unit);
+}
+
 }  // namespace
 
 bool DateTime::IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
@@ -57,10 +65,10 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
 }
 
 DateTime DateTime::FromUnixSeconds(std::int64_t seconds) {
-    return DateTime(ClampTicks(UnixEpochTicks + seconds * TicksPerSecond));
+    return DateTime(TicksFromEpoch(UnixEpochTicks, seconds, TicksPerSecond));
 }
 DateTime DateTime::FromUnixMilliseconds(std::int64_t ms) {
-    return DateTime(ClampTicks(UnixEpochTicks + ms * TicksPerMillisecond));
+    return DateTime(TicksFromEpoch(UnixEpochTicks, ms, TicksPerMillisecond));
 }
 std::int64_t DateTime::ToUnixSeconds() const {
     std::int64_t d = ticks_ - UnixEpochTicks;
@@ -104,9 +112,12 @@ DayOfWeek DateTime::GetDayOfWeek() const {
 
 DateTime DateTime::Date() const { return DateTime(ticks_ - ticks_ % TicksPerDay); }
 
-DateTime DateTime::AddTicks(std::int64_t ticks) const { return DateTime(ClampTicks(ticks_ + ticks)); }
+DateTime DateTime::AddTicks(std::int64_t ticks) const { return DateTime(TicksFromEpoch(ticks_, ticks, 1)); }
 DateTime DateTime::AddMilliseconds(double ms) const {
-    return AddTicks(static_cast<std::int64_t>(std::llround(ms)) * TicksPerMillisecond);
+    if (std::isnan(ms)) return *this;
+    const double limit = static_cast<double>(MaxTicks / TicksPerMillisecond + 1);
+    return DateTime(TicksFromEpoch(ticks_, static_cast<std::int64_t>(std::llround(std::clamp(ms, -limit, limit))),
+                                   TicksPerMillisecond));
 }
 DateTime DateTime::AddSeconds(double s) const { return AddMilliseconds(s * 1000.0); }
 DateTime DateTime::AddMinutes(double m) const { return AddMilliseconds(m * 60'000.0); }

@@ -9,6 +9,7 @@
 #include <clocale>
 #include <cmath>
 #include <filesystem>
+#include <limits>
 #include <locale>
 
 // glibc keeps the LOCPATH search list for the life of the process; not a leak of ours.
@@ -187,6 +188,39 @@ TEST(Format, DateTimeTextRoundTrip) {
     for (const char* bad : {"", "13/01/2026 00:00:00", "02/30/2026", "12/25/2026 25:00:00", "yesterday", "12/25"})
         EXPECT_FALSE(Format::ParseDateTimeText(bad).has_value()) << bad;
     EXPECT_EQ(Format::DateTimePattern(t, "yyyy-MM-dd HH:mm"), "2026-12-25 13:05");
+}
+
+// Time stamps and offsets from outside may lie far beyond the calendar: they saturate at its ends.
+TEST(DateTimeTest, OutOfRangeTimesSaturate) {
+    const DateTime last(DateTime::MaxTicks);
+    const DateTime first(0);
+    const DateTime mid(2026, 6, 1);
+    struct Case {
+        const char* name;
+        DateTime got;
+        DateTime expect;
+    };
+    const std::int64_t big = std::numeric_limits<std::int64_t>::max();
+    const std::int64_t small = std::numeric_limits<std::int64_t>::min();
+    const Case cases[] = {
+        {"unix seconds max", DateTime::FromUnixSeconds(big), last},
+        {"unix seconds min", DateTime::FromUnixSeconds(small), first},
+        {"unix seconds far", DateTime::FromUnixSeconds(big / 1000), last},
+        {"unix seconds far back", DateTime::FromUnixSeconds(small / 1000), first},
+        {"unix ms max", DateTime::FromUnixMilliseconds(big), last},
+        {"unix ms min", DateTime::FromUnixMilliseconds(small), first},
+        {"unix ms far", DateTime::FromUnixMilliseconds(big / 100), last},
+        {"unix seconds in range", DateTime::FromUnixSeconds(1'780'272'000), mid},
+        {"add ticks max", mid.AddTicks(big), last},
+        {"add ticks min", mid.AddTicks(small), first},
+        {"add ms huge", mid.AddMilliseconds(1e300), last},
+        {"add ms -huge", mid.AddMilliseconds(-1e300), first},
+        {"add days far", mid.AddDays(1e15), last},
+        {"add seconds inf", mid.AddSeconds(std::numeric_limits<double>::infinity()), last},
+        {"add ms nan", mid.AddMilliseconds(std::numeric_limits<double>::quiet_NaN()), mid},
+        {"add one day", mid.AddDays(1), DateTime(2026, 6, 2)},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.got.Ticks(), c.expect.Ticks()) << c.name;
 }
 
 TEST(Format, DayAndWeekOfYear) {
