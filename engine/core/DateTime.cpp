@@ -126,14 +126,18 @@ DateTime DateTime::AddDays(double d) const { return AddMilliseconds(d * 86'400'0
 
 DateTime DateTime::AddMonths(int months) const {
     int y = Year(), m = Month(), d = Day();
-    int total = (y * 12 + (m - 1)) + months;
-    int ny = total / 12, nm = total % 12 + 1;
-    ny = std::clamp(ny, 1, 9999);
+    const std::int64_t total = (std::int64_t{y} * 12 + (m - 1)) + months;
+    if (total < 12) return DateTime(0);  // before year 1
+    if (total >= 10000 * 12) return DateTime(MaxTicks);  // after year 9999
+    int ny = static_cast<int>(total / 12), nm = static_cast<int>(total % 12) + 1;
     d = std::min(d, DaysInMonth(ny, nm));
     DateTime date(ny, nm, d);
     return DateTime(date.ticks_ + ticks_ % TicksPerDay);
 }
-DateTime DateTime::AddYears(int years) const { return AddMonths(years * 12); }
+DateTime DateTime::AddYears(int years) const {
+    const std::int64_t months = std::clamp<std::int64_t>(std::int64_t{years} * 12, -120000, 120000);
+    return AddMonths(static_cast<int>(months));
+}
 
 double DateTime::SecondsSince(DateTime other) const {
     return static_cast<double>(ticks_ - other.ticks_) / static_cast<double>(TicksPerSecond);

@@ -219,6 +219,13 @@ TEST(DateTimeTest, OutOfRangeTimesSaturate) {
         {"add seconds inf", mid.AddSeconds(std::numeric_limits<double>::infinity()), last},
         {"add ms nan", mid.AddMilliseconds(std::numeric_limits<double>::quiet_NaN()), mid},
         {"add one day", mid.AddDays(1), DateTime(2026, 6, 2)},
+        {"add months max", mid.AddMonths(std::numeric_limits<int>::max()), last},
+        {"add months min", mid.AddMonths(std::numeric_limits<int>::min()), first},
+        {"add years max", mid.AddYears(std::numeric_limits<int>::max()), last},
+        {"add years min", mid.AddYears(std::numeric_limits<int>::min()), first},
+        {"add months back", DateTime(2026, 3, 31).AddMonths(-1), DateTime(2026, 2, 28)},
+        {"add months to year 1", DateTime(2026, 3, 31).AddMonths(-2025 * 12 - 2), DateTime(1, 1, 31)},
+        {"add years to 9999", DateTime(2024, 2, 29).AddYears(9999 - 2024), DateTime(9999, 2, 28)},
     };
     for (const Case& c : cases) EXPECT_EQ(c.got.Ticks(), c.expect.Ticks()) << c.name;
 }
