@@ -3,6 +3,7 @@
 // chunk; whatever a job records is ordered by sort keys and by the job and chunk that recorded it,
 // so results do not depend on how many workers ran it or which worker took which chunk.
 #include <algorithm>
+#include <atomic>
 #include <memory>
 
 #include <tbb/blocked_range.h>
@@ -39,15 +40,26 @@ public:
             CurrentKey() = saved;
             return;
         }
+        // One runner per worker, each taking the next chunks from a shared counter: a few
+        // microseconds to start, and the load evens out whatever the chunks cost.
+        const int runners = std::min(count, workers_);
+        const int grab = std::max(1, count / (runners * 16));
+        std::atomic<int> next{0};
         arena_->execute([&] {
-            tbb::parallel_for(tbb::blocked_range<int>(0, count, 1), [&](const tbb::blocked_range<int>& r) {
-                const JobKey saved = CurrentKey();
-                for (int i = r.begin(); i != r.end(); ++i) {
-                    CurrentKey() = JobKey{job, i};
-                    body(i);
-                }
-                CurrentKey() = saved;
-            });
+            tbb::parallel_for(
+                0, runners, 1,
+                [&](int) {
+                    const JobKey saved = CurrentKey();
+                    for (int first; (first = next.fetch_add(grab, std::memory_order_relaxed)) < count;) {
+                        const int last = std::min(count, first + grab);
+                        for (int i = first; i < last; ++i) {
+                            CurrentKey() = JobKey{job, i};
+                            body(i);
+                        }
+                    }
+                    CurrentKey() = saved;
+                },
+                tbb::static_partitioner());
         });
     }
 

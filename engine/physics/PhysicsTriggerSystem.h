@@ -3,13 +3,14 @@
 // transform (LocalTransform; LocalToWorld for a child under a Parent). Each step reports every
 // overlapping pair whose filters accept each other, touching included, once, for as long as it
 // overlaps: EntityA the lower index, the list sorted by (EntityA.Index, EntityB.Index). Broad phase:
-// a uniform grid on the ground plane; pairs are tested in parallel by blocks of bodies.
+// a uniform grid on the ground plane, searched in parallel by bands of rows (TriggerPairFinder).
 #include <vector>
 
 #include "engine/ecs/World.h"
 #include "engine/physics/PhysicsCollider.h"
-#include "engine/physics/SpatialGrid.h"
+#include "engine/physics/TriggerBody.h"
 #include "engine/physics/TriggerEvent.h"
+#include "engine/physics/TriggerPairFinder.h"
 #include "engine/physics/WorldShape.h"
 
 namespace engine {
@@ -28,43 +29,39 @@ public:
     // One step now (what OnUpdate does), and the same result by testing every pair (a reference).
     void Step();
     void StepAllPairs();
-    int BodyCount() const { return static_cast<int>(order_.size()); }
+    int BodyCount() const { return static_cast<int>(bodies_.size()); }
 
 protected:
     void OnCreate() override;
     void OnUpdate() override { Step(); }
 
 private:
-    struct Body {
-        Entity Id;
-        WorldShape Shape;
-        Aabb Bounds;
-        CollisionFilter Filter;
+    // What each chunk of bodies adds up while it is gathered.
+    struct alignas(64) ChunkSums {
+        double Extent = 0.0;
+        Aabb Area;
     };
+    // Places every body in the world: bodies_, footprints_, shapes_ (capsules and boxes) and ids_
+    // in query order, and the cell size and area of this step.
     void Gather();
-    bool Meets(const Body& a, const Body& b) const {
-        return CollisionFilter::CanCollide(a.Filter, b.Filter) && a.Bounds.Overlaps(b.Bounds) &&
-               WorldShape::Overlap(a.Shape, b.Shape);
+    WorldShape ShapeOf(size_t slot) const {
+        const TriggerBody& b = bodies_[slot];
+        return b.IsSphere ? WorldShape::Sphere(b.Center, b.Radius) : shapes_[slot];
     }
 
-    const Body& Sorted(int k) const { return gathered_[static_cast<size_t>(order_[static_cast<size_t>(k)])]; }
-
-    EntityQuery bodies_;
+    EntityQuery query_;
     float cellSize_ = 0.0f;
-    // Bodies in query order, and their order by entity index.
-    std::vector<Body> gathered_;
-    std::vector<int> order_;
+    std::vector<int> chunkFirst_;
+    std::vector<ChunkSums> chunkSums_;
+    std::vector<TriggerBody> bodies_;
+    std::vector<float4> footprints_;
+    std::vector<WorldShape> shapes_;
+    std::vector<Entity> ids_;
+    float stepCellSize_ = 1.0f;
+    Aabb area_;
+    TriggerPairFinder finder_;
     std::vector<int> slotOfIndex_;
-    std::vector<Aabb> bounds_;
-    SpatialGrid grid_;
-    struct Pair {
-        int A;
-        int B;
-    };
-    std::vector<std::vector<Pair>> taskPairs_;
-    std::vector<int> pairStart_;
-    std::vector<int> partners_;
-    std::vector<int> cursor_;
+    std::vector<int> order_;
     std::vector<TriggerEvent> events_;
 };
 

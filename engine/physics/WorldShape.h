@@ -42,12 +42,20 @@ struct WorldShape {
         return SlowBounds();
     }
     static bool Overlap(const WorldShape& a, const WorldShape& b) {
-        if (a.Shape == ColliderShape::Sphere && b.Shape == ColliderShape::Sphere) {
-            const float3 d = a.A - b.A;
-            const float r = a.Radius + b.Radius;
-            return d.x * d.x + d.y * d.y + d.z * d.z <= r * r;
-        }
+        if (a.Shape == ColliderShape::Sphere && b.Shape == ColliderShape::Sphere) return SpheresOverlap(a.A, a.Radius, b.A, b.Radius);
         return SlowOverlap(a, b);
+    }
+    static bool SpheresOverlap(const float3& ca, float ra, const float3& cb, float rb) {
+        const float3 d = ca - cb;
+        const float r = ra + rb;
+        return d.x * d.x + d.y * d.y + d.z * d.z <= r * r;
+    }
+    // A sphere as Overlap needs it: only the centre and radius matter.
+    static WorldShape Sphere(const float3& center, float radius) {
+        WorldShape w;
+        w.A = center;
+        w.Radius = radius;
+        return w;
     }
 
 private:
