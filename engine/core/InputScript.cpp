@@ -1,6 +1,7 @@
 #include "engine/core/InputScript.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -36,7 +37,7 @@ bool InputScript::Parse(const std::string& text, std::string* error) {
         std::vector<std::string> w = Words(line);
         if (w.empty()) continue;
         auto time = Format::ParseDouble(w[0]);
-        if (!time || *time < 0.0) return Fail(error, lineNo, "expected a time in seconds, got '" + w[0] + "'");
+        if (!time || !std::isfinite(*time) || *time < 0.0) return Fail(error, lineNo, "expected a time in seconds, got '" + w[0] + "'");
         if (w.size() < 2) return Fail(error, lineNo, "missing event after the time");
         const std::string& verb = w[1];
         auto number = [&](std::size_t i) -> std::optional<float> {

@@ -158,7 +158,7 @@ TEST(Input, ScriptEventsBecomeFrameState) {
     EXPECT_TRUE(script.Finished());
 
     for (const char* bad : {"x tap 1 2", "1.0 tap 1", "1.0 down a 1 2", "1.0 key home", "1.0 fly", "-1 tap 1 2",
-                            "1.0", "1.0 press"}) {
+                            "1.0", "1.0 press", "nan tap 1 2", "NaN key back", "Infinity tap 1 2"}) {
         EXPECT_FALSE(script.Parse(std::string("# first\n") + bad, &error)) << bad;
         EXPECT_NE(error.find("line 2"), std::string::npos) << error;
     }
