@@ -16,8 +16,10 @@ void ToggleGroup::Register(Toggle* t) {
 }
 void ToggleGroup::Unregister(Toggle* t) { toggles_.erase(std::remove(toggles_.begin(), toggles_.end(), t), toggles_.end()); }
 void ToggleGroup::NotifyToggleOn(Toggle* on) {
-  for (Toggle* t : toggles_)
-    if (t != on && t->isOn()) t->SetIsOn(false);
+  // A copy: the value-changed listeners may join toggles to the group or take them out.
+  const std::vector<Toggle*> members = toggles_;
+  for (Toggle* t : members)
+    if (t != on && t->isOn() && std::find(toggles_.begin(), toggles_.end(), t) != toggles_.end()) t->SetIsOn(false);
 }
 bool ToggleGroup::AnyTogglesOn() const {
   return std::any_of(toggles_.begin(), toggles_.end(), [](const Toggle* t) { return t->isOn(); });

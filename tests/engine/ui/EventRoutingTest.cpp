@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "UITestScene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -270,6 +272,40 @@ TEST(ToggleTest, ClickFlipsAndGroupKeepsOneOn) {
   s.Tap(0, {600, 200});  // the last one on stays on
   EXPECT_TRUE(tb->isOn());
   EXPECT_EQ(changes, (std::vector<bool>{true}));
+}
+
+// A value-changed listener that changes the group's members while the group turns its toggles off.
+TEST(ToggleTest, ListenersMayChangeTheGroupWhileItSwitches) {
+  UITestScene s;
+  auto* group = s.canvas->gameObject()->AddComponent<ToggleGroup>();
+  std::vector<Toggle*> toggles;
+  for (int i = 0; i < 4; ++i) {
+    Image* image = s.AddImage("t" + std::to_string(i), {100.0f + 200.0f * static_cast<float>(i), 200}, {100, 100});
+    auto* t = image->gameObject()->AddComponent<Toggle>();
+    t->SetIsOnWithoutNotify(i == 0);
+    t->SetGroup(group);
+    toggles.push_back(t);
+  }
+  std::vector<Toggle*> joined;
+  toggles[0]->onValueChanged().AddListener([&](bool on) {
+    if (on) return;
+    // Rebuilds the tabs: more toggles join the group (its list grows) and the third one leaves.
+    for (int i = 0; i < 8; ++i) {
+      auto* t = s.AddImage("late", {900, 900}, {10, 10})->gameObject()->AddComponent<Toggle>();
+      t->SetIsOnWithoutNotify(false);
+      t->SetGroup(group);
+      joined.push_back(t);
+    }
+    toggles[2]->SetGroup(nullptr);
+  });
+  s.Tap(0, {300, 200});  // t1: the group turns t0 off, whose listener changes the members
+  EXPECT_FALSE(toggles[0]->isOn());
+  EXPECT_TRUE(toggles[1]->isOn());
+  EXPECT_FALSE(toggles[2]->isOn());
+  EXPECT_FALSE(toggles[3]->isOn());
+  EXPECT_EQ(std::count(group->toggles().begin(), group->toggles().end(), toggles[2]), 0);
+  EXPECT_EQ(group->toggles().size(), 11u);
+  for (Toggle* t : joined) EXPECT_FALSE(t->isOn());
 }
 
 }  // namespace
