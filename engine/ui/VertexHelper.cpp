@@ -37,7 +37,13 @@ void VertexHelper::SetUIVertex(const UIVertex& vertex, int index) {
 void VertexHelper::GetUIVertexStream(std::vector<UIVertex>& stream) const {
   stream.clear();
   stream.reserve(indices_.size());
-  for (int i : indices_) stream.push_back(vertices_[static_cast<std::size_t>(i)]);
+  // A triangle naming a vertex that is not there (a modifier's mistake) is left out.
+  const int count = currentVertCount();
+  for (std::size_t t = 0; t + 2 < indices_.size(); t += 3) {
+    const int a = indices_[t], b = indices_[t + 1], c = indices_[t + 2];
+    if (a < 0 || b < 0 || c < 0 || a >= count || b >= count || c >= count) continue;
+    for (int i : {a, b, c}) stream.push_back(vertices_[static_cast<std::size_t>(i)]);
+  }
 }
 
 void VertexHelper::AddUIVertexTriangleStream(const std::vector<UIVertex>& stream) {

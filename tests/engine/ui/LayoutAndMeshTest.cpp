@@ -138,6 +138,20 @@ TEST(ImageMeshTest, MeshModifiersRunAfterTheGraphicAndOnlyWhileEnabled) {
   EXPECT_FLOAT_EQ(img->GetMesh().vertices()[0].position.y, -50.0f);
 }
 
+TEST(VertexHelperTest, TriangleStreamLeavesOutTrianglesWithMissingVertices) {
+  VertexHelper vh;
+  for (int i = 0; i < 4; ++i) vh.AddVert({static_cast<float>(i), 0, 0}, Color32{}, {0, 0});
+  vh.AddTriangle(0, 1, 2);
+  vh.AddTriangle(0, 1, 4);   // one past the last vertex
+  vh.AddTriangle(-1, 1, 2);  // negative
+  vh.AddTriangle(1, 2, 3);
+  std::vector<UIVertex> stream;
+  vh.GetUIVertexStream(stream);
+  std::vector<float> xs;
+  for (const UIVertex& v : stream) xs.push_back(v.position.x);
+  EXPECT_EQ(xs, (std::vector<float>{0, 1, 2, 1, 2, 3}));
+}
+
 TEST(LayoutTest, GridPlacesCellsInRowsAndVerticalStacks) {
   UITestScene s;
   RectTransform* grid = UIBuilder::Rect("grid", s.canvas->transform(), {0, 0}, {500, 500});
