@@ -35,10 +35,11 @@ void PhysicsTriggerSystem::Gather() {
     chunkFirst_[0] = 0;
     for (size_t ci = 0; ci < chunks.size(); ++ci) chunkFirst_[ci + 1] = chunkFirst_[ci] + chunks[ci]->Count;
     const size_t n = static_cast<size_t>(chunkFirst_.back());
+    // Two record arrays in turn: this step writes lines that the last step's pair search did not read.
+    std::swap(bodies_, spareBodies_);
     bodies_.resize(n);
     footprints_.resize(n);
     shapes_.resize(n);
-    ids_.resize(n);
     chunkSums_.resize(chunks.size());
     GetEntityManager().Jobs().ParallelFor(chunkCount, [&](int ci) {
         ChunkSums sums;
@@ -65,7 +66,7 @@ void PhysicsTriggerSystem::Gather() {
             const Aabb bb = w.Bounds();
             b.Bounds = bb;
             b.Filter = colliders[i].Filter;
-            b.Index = ids[i].Index;
+            b.Id = ids[i];
             b.IsSphere = w.Shape == ColliderShape::Sphere;
             if (b.IsSphere) {
                 b.Center = w.A;
@@ -74,7 +75,6 @@ void PhysicsTriggerSystem::Gather() {
                 shapes_[s] = w;
             }
             footprints_[s] = float4(bb.Min.x, bb.Min.z, bb.Max.x, bb.Max.z);
-            ids_[s] = ids[i];
             sums.Extent += std::max(bb.Max.x - bb.Min.x, bb.Max.z - bb.Min.z);
             Include(bb.Min.x, sums.Area.Min.x, sums.Area.Max.x);
             Include(bb.Max.x, sums.Area.Min.x, sums.Area.Max.x);
@@ -99,7 +99,7 @@ void PhysicsTriggerSystem::Gather() {
 
 void PhysicsTriggerSystem::Step() {
     Gather();
-    finder_.Find(GetEntityManager().Jobs(), bodies_, footprints_, shapes_, ids_, stepCellSize_, area_,
+    finder_.Find(GetEntityManager().Jobs(), bodies_, footprints_, shapes_, stepCellSize_, area_,
                  GetEntityManager().IndexCapacity(), events_);
 }
 
@@ -107,7 +107,7 @@ void PhysicsTriggerSystem::StepAllPairs() {
     Gather();
     // Bodies in entity-index order, so pairs come out sorted with A the lower index.
     slotOfIndex_.assign(static_cast<size_t>(GetEntityManager().IndexCapacity()), -1);
-    for (size_t s = 0; s < bodies_.size(); ++s) slotOfIndex_[static_cast<size_t>(bodies_[s].Index)] = static_cast<int>(s);
+    for (size_t s = 0; s < bodies_.size(); ++s) slotOfIndex_[static_cast<size_t>(bodies_[s].Id.Index)] = static_cast<int>(s);
     order_.clear();
     for (int s : slotOfIndex_) {
         if (s >= 0) order_.push_back(s);
@@ -122,7 +122,7 @@ void PhysicsTriggerSystem::StepAllPairs() {
             const TriggerBody& b = bodies_[sj];
             if (CollisionFilter::CanCollide(a.Filter, b.Filter) && a.Bounds.Overlaps(b.Bounds) &&
                 WorldShape::Overlap(ShapeOf(si), ShapeOf(sj))) {
-                events_.push_back(TriggerEvent{ids_[si], ids_[sj]});
+                events_.push_back(TriggerEvent{a.Id, b.Id});
             }
         }
     }

@@ -41,8 +41,8 @@ private:
         double Extent = 0.0;
         Aabb Area;
     };
-    // Places every body in the world: bodies_, footprints_, shapes_ (capsules and boxes) and ids_
-    // in query order, and the cell size and area of this step.
+    // Places every body in the world: bodies_, footprints_ and shapes_ (capsules and boxes) in
+    // query order, and the cell size and area of this step.
     void Gather();
     WorldShape ShapeOf(size_t slot) const {
         const TriggerBody& b = bodies_[slot];
@@ -54,9 +54,9 @@ private:
     std::vector<int> chunkFirst_;
     std::vector<ChunkSums> chunkSums_;
     std::vector<TriggerBody> bodies_;
+    std::vector<TriggerBody> spareBodies_;
     std::vector<float4> footprints_;
     std::vector<WorldShape> shapes_;
-    std::vector<Entity> ids_;
     float stepCellSize_ = 1.0f;
     Aabb area_;
     TriggerPairFinder finder_;

@@ -1,8 +1,9 @@
 #pragma once
 // One trigger body as the step tests it: its bounds, its sphere (for a sphere collider), its
-// filter and its entity index. One cache line, so a pair test touches one line per body.
+// filter and its entity. One cache line, so a pair test touches one line per body.
 #include <cstdint>
 
+#include "engine/ecs/Entity.h"
 #include "engine/physics/Aabb.h"
 #include "engine/physics/CollisionFilter.h"
 
@@ -14,8 +15,8 @@ struct alignas(64) TriggerBody {
     float3 Center{0.0f};
     float Radius = 0.0f;
     CollisionFilter Filter;
-    // Entity index: events are ordered by it.
-    int32_t Index = 0;
+    // Events are ordered by its index.
+    Entity Id;
     // False for a capsule or a box, whose shape the step keeps aside.
     bool IsSphere = true;
 };

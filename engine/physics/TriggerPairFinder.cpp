@@ -34,7 +34,7 @@ void SortRun(TriggerEvent* first, TriggerEvent* last) {
 }  // namespace
 
 void TriggerPairFinder::Find(JobScheduler& jobs, std::span<const TriggerBody> bodies, std::span<const float4> footprints,
-                             std::span<const WorldShape> shapes, std::span<const Entity> ids, float cellSize,
+                             std::span<const WorldShape> shapes, float cellSize,
                              const Aabb& area, int indexCapacity, std::vector<TriggerEvent>& events) {
     const int n = static_cast<int>(bodies.size());
     events.clear();
@@ -67,7 +67,7 @@ void TriggerPairFinder::Find(JobScheduler& jobs, std::span<const TriggerBody> bo
     dense_ = static_cast<long long>(width_) * height_ <= std::max<long long>(4 * total, 4096);
 
     if (static_cast<int>(bands_.size()) < bandCount_) bands_.resize(static_cast<size_t>(bandCount_));
-    jobs.ParallelFor(bandCount_, [&](int b) { RunBand(b, bodies, shapes, ids); });
+    jobs.ParallelFor(bandCount_, [&](int b) { RunBand(b, bodies, shapes); });
 
     // Each range of EntityA's index gets its place in the output, then orders itself there.
     bucketStart_.assign(static_cast<size_t>(bucketCount_) + 1, 0);
@@ -107,8 +107,7 @@ void TriggerPairFinder::File(int task, std::span<const float4> footprints) {
     taskEntries_[static_cast<size_t>(task)] = entries;
 }
 
-void TriggerPairFinder::RunBand(int band, std::span<const TriggerBody> bodies, std::span<const WorldShape> shapes,
-                                std::span<const Entity> ids) {
+void TriggerPairFinder::RunBand(int band, std::span<const TriggerBody> bodies, std::span<const WorldShape> shapes) {
     Band& my = bands_[static_cast<size_t>(band)];
     my.Out.resize(static_cast<size_t>(bucketCount_));
     for (auto& out : my.Out) out.clear();
@@ -116,13 +115,13 @@ void TriggerPairFinder::RunBand(int band, std::span<const TriggerBody> bodies, s
     const int z1 = static_cast<int>(std::min<long long>(static_cast<long long>(minZ_) + height_, static_cast<long long>(z0) + (1LL << bandShift_)));
     const int shift = bucketShift_;
 
+    // A pair of entries of one cell whose bits say it is the lowest cell both touch: there one of
+    // them is in its lowest column and one in its lowest row.
     auto consider = [&](uint32_t ea, uint32_t eb) {
-        // Only in the lowest cell both touch: there one of them is in its lowest column and one in its lowest row.
-        if (((ea | eb) & (LowestColumn | LowestRow)) != (LowestColumn | LowestRow)) return;
         const TriggerBody& a = bodies[ea & SlotMask];
         const TriggerBody& b = bodies[eb & SlotMask];
         if (!a.Bounds.Overlaps(b.Bounds) || !CollisionFilter::CanCollide(a.Filter, b.Filter)) return;
-        const bool aFirst = a.Index < b.Index;
+        const bool aFirst = a.Id.Index < b.Id.Index;
         const TriggerBody& lo = aFirst ? a : b;
         const TriggerBody& hi = aFirst ? b : a;
         const uint32_t loSlot = (aFirst ? ea : eb) & SlotMask;
@@ -135,17 +134,21 @@ void TriggerPairFinder::RunBand(int band, std::span<const TriggerBody> bodies, s
             const WorldShape sb = hi.IsSphere ? WorldShape::Sphere(hi.Center, hi.Radius) : shapes[hiSlot];
             hit = WorldShape::Overlap(sa, sb);
         }
-        if (hit) my.Out[static_cast<size_t>(lo.Index >> shift)].push_back(TriggerEvent{ids[loSlot], ids[hiSlot]});
+        if (hit) my.Out[static_cast<size_t>(lo.Id.Index >> shift)].push_back(TriggerEvent{lo.Id, hi.Id});
     };
     auto entryOf = [](const Reach& r, int cx, int cz) {
         return static_cast<uint32_t>(r.Slot) | (cx == r.Cells.MinX ? LowestColumn : 0u) | (cz == r.Cells.MinZ ? LowestRow : 0u);
     };
 
     if (dense_) {
-        // Counting sort of the band's cells: count, place the runs, fill them.
+        // Counting sort of the band's cells: count, place the runs, fill them. Rows have a spare
+        // column and the band a spare row, so a body of at most 2 x 2 cells (nearly all of them)
+        // is counted and filed without branches: its second column or row adds nothing when it
+        // has none, and its entry goes to a spare slot at the end instead.
         const int w = width_;
         const int rows = z1 - z0;
-        const size_t cells = static_cast<size_t>(rows) * static_cast<size_t>(w);
+        const size_t stride = static_cast<size_t>(w) + 1;
+        const size_t cells = static_cast<size_t>(rows + 1) * stride;
         my.CellStart.assign(cells + 1, 0);
         int* start = my.CellStart.data();
         for (int t = 0; t < tasks_; ++t) {
@@ -154,15 +157,26 @@ void TriggerPairFinder::RunBand(int band, std::span<const TriggerBody> bodies, s
                 const int rz1 = std::min(r.Cells.MaxZ, z1 - 1) - z0;
                 const int x0 = r.Cells.MinX - minX_;
                 const int x1 = r.Cells.MaxX - minX_;
+                const int dx = x1 - x0;
+                const int dz = rz1 - rz0;
+                if ((dx | dz) <= 1) {
+                    int* p = start + 1 + static_cast<size_t>(rz0) * stride + static_cast<size_t>(x0);
+                    p[0] += 1;
+                    p[1] += dx;
+                    p[stride] += dz;
+                    p[stride + 1] += dx & dz;
+                    continue;
+                }
                 for (int rz = rz0; rz <= rz1; ++rz) {
-                    int* row = start + 1 + static_cast<size_t>(rz) * static_cast<size_t>(w);
+                    int* row = start + 1 + static_cast<size_t>(rz) * stride;
                     for (int x = x0; x <= x1; ++x) ++row[x];
                 }
             }
         }
         for (size_t c = 0; c < cells; ++c) start[c + 1] += start[c];
         my.Cursor.assign(my.CellStart.begin(), my.CellStart.end() - 1);
-        my.Entries.resize(static_cast<size_t>(start[cells]));
+        const int spare = start[cells];
+        my.Entries.resize(static_cast<size_t>(spare) + 1);
         int* cursor = my.Cursor.data();
         uint32_t* entries = my.Entries.data();
         for (int t = 0; t < tasks_; ++t) {
@@ -171,13 +185,30 @@ void TriggerPairFinder::RunBand(int band, std::span<const TriggerBody> bodies, s
                 const int rz1 = std::min(r.Cells.MaxZ, z1 - 1) - z0;
                 const int x0 = r.Cells.MinX - minX_;
                 const int x1 = r.Cells.MaxX - minX_;
-                __builtin_prefetch(&bodies[static_cast<size_t>(r.Slot)]);
+                const int dx = x1 - x0;
+                const int dz = rz1 - rz0;
+                const uint32_t slot = static_cast<uint32_t>(r.Slot);
+                __builtin_prefetch(&bodies[slot]);
+                const uint32_t firstRow = rz0 + z0 == r.Cells.MinZ ? LowestRow : 0u;
+                if ((dx | dz) <= 1) {
+                    int* q = cursor + static_cast<size_t>(rz0) * stride + static_cast<size_t>(x0);
+                    entries[q[0]++] = slot | firstRow | LowestColumn;
+                    const int k1 = q[1];
+                    entries[dx ? k1 : spare] = slot | firstRow;
+                    q[1] += dx;
+                    const int k2 = q[stride];
+                    entries[dz ? k2 : spare] = slot | LowestColumn;
+                    q[stride] += dz;
+                    const int both = dx & dz;
+                    const int k3 = q[stride + 1];
+                    entries[both ? k3 : spare] = slot;
+                    q[stride + 1] += both;
+                    continue;
+                }
                 for (int rz = rz0; rz <= rz1; ++rz) {
-                    int* row = cursor + static_cast<size_t>(rz) * static_cast<size_t>(w);
-                    const uint32_t rowBit = rz + z0 == r.Cells.MinZ ? LowestRow : 0u;
-                    for (int x = x0; x <= x1; ++x) {
-                        entries[row[x]++] = static_cast<uint32_t>(r.Slot) | rowBit | (x == x0 ? LowestColumn : 0u);
-                    }
+                    int* row = cursor + static_cast<size_t>(rz) * stride;
+                    const uint32_t rowBit = rz == rz0 ? firstRow : 0u;
+                    for (int x = x0; x <= x1; ++x) entries[row[x]++] = slot | rowBit | (x == x0 ? LowestColumn : 0u);
                 }
             }
         }
@@ -186,7 +217,10 @@ void TriggerPairFinder::RunBand(int band, std::span<const TriggerBody> bodies, s
             const int hi = start[c + 1];
             for (int x = lo; x + 1 < hi; ++x) {
                 const uint32_t ea = entries[x];
-                for (int y = x + 1; y < hi; ++y) consider(ea, entries[y]);
+                for (int y = x + 1; y < hi; ++y) {
+                    const uint32_t eb = entries[y];
+                    if (((ea | eb) & BothLowest) == BothLowest) consider(ea, eb);
+                }
             }
         }
         return;
@@ -210,8 +244,11 @@ void TriggerPairFinder::RunBand(int band, std::span<const TriggerBody> bodies, s
     for (size_t lo = 0; lo < count;) {
         size_t hi = lo + 1;
         while (hi < count && my.Sparse[hi].Cell == my.Sparse[lo].Cell) ++hi;
-        for (size_t x = lo; x < hi; ++x)
-            for (size_t y = x + 1; y < hi; ++y) consider(my.Sparse[x].Entry, my.Sparse[y].Entry);
+        for (size_t x = lo; x < hi; ++x) {
+            for (size_t y = x + 1; y < hi; ++y) {
+                if (((my.Sparse[x].Entry | my.Sparse[y].Entry) & BothLowest) == BothLowest) consider(my.Sparse[x].Entry, my.Sparse[y].Entry);
+            }
+        }
         lo = hi;
     }
 }

@@ -27,11 +27,11 @@ namespace engine {
 
 class TriggerPairFinder {
 public:
-    // Slot s is bodies[s], its entity ids[s], its ground footprint footprints[s] (min x, min z,
+    // Slot s is bodies[s], its ground footprint footprints[s] (min x, min z,
     // max x, max z of its bounds) and, unless a sphere, its shape shapes[s]. `area` covers every
     // footprint coordinate that is a number. Entity indices are below `indexCapacity`.
     void Find(JobScheduler& jobs, std::span<const TriggerBody> bodies, std::span<const float4> footprints,
-              std::span<const WorldShape> shapes, std::span<const Entity> ids, float cellSize, const Aabb& area,
+              std::span<const WorldShape> shapes, float cellSize, const Aabb& area,
               int indexCapacity, std::vector<TriggerEvent>& events);
 
     // The grid cell of a coordinate that is a number: floor of v / cell size, clamped.
@@ -48,6 +48,7 @@ private:
     // An entry of a cell: the slot, and whether the cell is in the body's lowest column and row.
     static constexpr uint32_t LowestColumn = 1u << 30;
     static constexpr uint32_t LowestRow = 1u << 31;
+    static constexpr uint32_t BothLowest = LowestColumn | LowestRow;
     static constexpr uint32_t SlotMask = LowestColumn - 1;
 
     // A body filed under a band: its slot and all its cells.
@@ -72,7 +73,7 @@ private:
     };
 
     void File(int task, std::span<const float4> footprints);
-    void RunBand(int band, std::span<const TriggerBody> bodies, std::span<const WorldShape> shapes, std::span<const Entity> ids);
+    void RunBand(int band, std::span<const TriggerBody> bodies, std::span<const WorldShape> shapes);
     void Order(int bucket, std::vector<TriggerEvent>& events);
 
     float inverse_ = 1.0f;
