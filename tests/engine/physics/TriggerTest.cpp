@@ -197,3 +197,36 @@ TEST_F(TriggerWorld, GridMatchesAllPairsOnAnyWorkerCountAndCellSize) {
         }
     }
 }
+
+TEST_F(TriggerWorld, GridMatchesAllPairsInASparseWorld) {
+    // Clusters far apart leave most of the grid's extent empty, so cells are sorted, not counted.
+    auto build = [](World& w) {
+        EntityManager& m = w.GetEntityManager();
+        MathRandom r(5u);
+        for (int i = 0; i < 600; ++i) {
+            const float3 cluster(static_cast<float>(i % 3) * 5000.0f, 0.0f, static_cast<float>(i % 2) * -7000.0f);
+            const Entity e = m.CreateEntity();
+            if (i % 5 == 0) {
+                m.AddComponent(e, PhysicsCollider::Box({0.4f, 0.5f, 0.3f + r.NextFloat()}));
+            } else {
+                m.AddComponent(e, PhysicsCollider::Sphere(0.3f + r.NextFloat() * 0.6f));
+            }
+            m.AddComponent(e, LocalTransform{cluster + float3(r.NextFloat(-6, 6), 0.0f, r.NextFloat(-6, 6)),
+                                             Math::RotateY(r.NextFloat(0, 6.28f)), 1.0f});
+        }
+    };
+    World reference;
+    build(reference);
+    auto& all = PhysicsTriggerSystem::Install(reference);
+    all.StepAllPairs();
+    const std::vector<TriggerEvent> expected = all.TriggerEvents();
+    ASSERT_GT(expected.size(), 200u);
+    for (int workers : {1, 2, 8}) {
+        World w;
+        w.SetWorkerCount(workers);
+        build(w);
+        auto& p = PhysicsTriggerSystem::Install(w);
+        p.Step();
+        EXPECT_EQ(p.TriggerEvents(), expected) << workers << " workers";
+    }
+}
