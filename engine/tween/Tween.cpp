@@ -1,6 +1,9 @@
 #include "engine/tween/Tween.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "engine/tween/TweenManager.h"
 
@@ -95,11 +98,14 @@ void Tween::Advance(float scaledDt, float unscaledDt) {
     return;
   }
   if (elapsed_ >= duration_) {
-    const int steps = static_cast<int>(std::floor(elapsed_ / duration_));
-    if (loops_ > 0 && completedLoops_ + steps >= loops_) {
+    // Counted in float first: a long frame over a very short tween holds more loops than an int.
+    const float loopsPassed = std::floor(elapsed_ / duration_);
+    if (loops_ > 0 && loopsPassed >= static_cast<float>(loops_ - completedLoops_)) {
       Complete();
       return;
     }
+    const int steps = static_cast<int>(std::min<std::int64_t>(static_cast<std::int64_t>(std::min(loopsPassed, 1e9f)),
+                                                              std::numeric_limits<int>::max() - completedLoops_));
     completedLoops_ += steps;
     elapsed_ -= static_cast<float>(steps) * duration_;
     if (elapsed_ >= duration_) elapsed_ = 0.0f;  // rounding at a loop boundary

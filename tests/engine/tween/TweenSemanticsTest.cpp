@@ -191,6 +191,37 @@ TEST(TweenManagerTest, CompletingATweenWhoseOwnerIsGoneNeitherWritesNorCompletes
   }
 }
 
+// One long frame over a very short tween passes more loops than an int holds.
+TEST(TweenManagerTest, ALongFrameOverAVeryShortTweenEndsItsLoops) {
+  struct Case {
+    int loops;
+    LoopType type;
+    int expectCompletes;
+  };
+  for (const Case& c : {Case{3, LoopType::Restart, 1}, Case{-1, LoopType::Yoyo, 0}, Case{-1, LoopType::Restart, 0}}) {
+    SCOPED_TRACE(c.loops);
+    TweenManager tweens;
+    float value = 0.0f;
+    int completes = 0;
+    tweens.To<float>([&] { return value; }, [&](float v) { value = v; }, 1.0f, 1e-6f)
+        .SetEase(Ease::Linear)
+        .SetLoops(c.loops, c.type)
+        .OnComplete([&] { ++completes; });
+    tweens.Update(0.0f, 0.0f);
+    tweens.Update(1e4f, 1e4f);
+    tweens.Update(1e4f, 1e4f);
+    EXPECT_EQ(completes, c.expectCompletes);
+    EXPECT_EQ(tweens.ActiveCount(), c.expectCompletes == 1 ? 0u : 1u);
+    if (c.expectCompletes == 1) {
+      EXPECT_FLOAT_EQ(value, 1.0f);
+    }
+    for (Tween* t : tweens.Find("")) {
+      EXPECT_GE(t->CompletedLoops(), 0);
+    }
+    EXPECT_TRUE(value >= 0.0f && value <= 1.0f);
+  }
+}
+
 TEST(TweenManagerTest, HandleOutlivesTheTween) {
   TweenManager tweens;
   TweenHandle handle(tweens.Delay(0.25f));
