@@ -23,47 +23,55 @@ Archetype::Archetype(std::vector<int> sortedTypes, int sequence) : types_(std::m
         }
     }
     typeToColumn_.assign(static_cast<size_t>(maxId + 1), int16_t{-1});
-    uint32_t perEntity = sizeof(Entity);
-    uint32_t slack = 0;
     for (size_t c = 0; c < types_.size(); ++c) {
         const ComponentTypeInfo& info = ComponentTypes::Get(types_[c]);
         typeToColumn_[static_cast<size_t>(types_[c])] = static_cast<int16_t>(c);
         sizes_.push_back(info.Size);
-        perEntity += info.Size;
-        slack += info.Align;
+        aligns_.push_back(info.Align);
     }
-    size_t usable = Chunk::DefaultBytes - slack;
-    capacity_ = static_cast<int>(usable / perEntity);
-    if (capacity_ < 1) {
-        capacity_ = 1;
-    }
-    uint32_t offset = AlignUp(static_cast<uint32_t>(sizeof(Entity)) * static_cast<uint32_t>(capacity_), 8);
-    offsets_.resize(types_.size());
+    small_ = MakeLayout(Chunk::DefaultBytes);
+    large_ = MakeLayout(Chunk::LargeBytes);
+}
+
+Archetype::Layout Archetype::MakeLayout(size_t bytes) const {
+    Layout l;
+    uint32_t perEntity = sizeof(Entity);
+    uint32_t slack = 0;
     for (size_t c = 0; c < types_.size(); ++c) {
-        const ComponentTypeInfo& info = ComponentTypes::Get(types_[c]);
-        offset = AlignUp(offset, std::max<uint32_t>(info.Align, 1));
-        offsets_[c] = offset;
-        offset += info.Size * static_cast<uint32_t>(capacity_);
+        perEntity += sizes_[c];
+        slack += aligns_[c];
     }
-    chunkBytes_ = std::max<size_t>(Chunk::DefaultBytes, AlignUp(offset, 64));
-    usedBytes_ = offset;
+    const size_t usable = bytes - slack;
+    l.Capacity = std::max(1, static_cast<int>(usable / perEntity));
+    uint32_t offset = AlignUp(static_cast<uint32_t>(sizeof(Entity)) * static_cast<uint32_t>(l.Capacity), 8);
+    l.Offsets.resize(types_.size());
+    for (size_t c = 0; c < types_.size(); ++c) {
+        offset = AlignUp(offset, std::max<uint32_t>(aligns_[c], 1));
+        l.Offsets[c] = offset;
+        offset += sizes_[c] * static_cast<uint32_t>(l.Capacity);
+    }
+    l.Bytes = std::max<size_t>(bytes, AlignUp(offset, 64));
+    l.Used = offset;
+    return l;
 }
 
 Archetype::~Archetype() = default;
 
 Chunk& Archetype::ChunkWithSpace(ChunkAllocator& allocator, int& nextChunkSequence, bool& created) {
     created = false;
-    while (firstWithSpace_ < chunks_.size() && chunks_[firstWithSpace_]->Count >= capacity_) {
+    while (firstWithSpace_ < chunks_.size() && chunks_[firstWithSpace_]->Count >= chunks_[firstWithSpace_]->Capacity) {
         ++firstWithSpace_;
     }
     if (firstWithSpace_ < chunks_.size()) {
         return *chunks_[firstWithSpace_];
     }
+    const Layout& layout = chunks_.empty() ? small_ : large_;
     auto chunk = std::make_unique<Chunk>();
-    chunk->Data = allocator.Allocate(chunkBytes_);
-    chunk->ByteSize = usedBytes_;
+    chunk->Data = allocator.Allocate(layout.Bytes);
+    chunk->ByteSize = layout.Used;
     chunk->Owner = this;
-    chunk->Capacity = capacity_;
+    chunk->Capacity = layout.Capacity;
+    chunk->Offsets = layout.Offsets.data();
     chunk->Sequence = nextChunkSequence++;
     chunk->IndexInArchetype = static_cast<int>(chunks_.size());
     chunks_.push_back(std::move(chunk));

@@ -18,20 +18,21 @@ public:
 
     const std::vector<int>& Types() const { return types_; }
     int Sequence() const { return sequence_; }
-    int ChunkCapacity() const { return capacity_; }
+    // Entities in the first chunk; later chunks hold more (Chunk::Capacity).
+    int ChunkCapacity() const { return small_.Capacity; }
     bool IsPrefab() const { return isPrefab_; }
     bool Has(int typeId) const { return ColumnOf(typeId) >= 0; }
     // Column of a type, -1 when absent.
     int ColumnOf(int typeId) const {
         return typeId >= 0 && typeId < static_cast<int>(typeToColumn_.size()) ? typeToColumn_[static_cast<size_t>(typeId)] : -1;
     }
-    uint32_t ColumnOffset(int column) const { return offsets_[static_cast<size_t>(column)]; }
     uint32_t ColumnSize(int column) const { return sizes_[static_cast<size_t>(column)]; }
     int ColumnType(int column) const { return types_[static_cast<size_t>(column)]; }
 
-    std::byte* ColumnData(Chunk& chunk, int column) const { return chunk.Data + offsets_[static_cast<size_t>(column)]; }
+    std::byte* ColumnData(Chunk& chunk, int column) const { return chunk.Data + chunk.Offsets[column]; }
+    const std::byte* ColumnData(const Chunk& chunk, int column) const { return chunk.Data + chunk.Offsets[column]; }
     void* ComponentPtr(Chunk& chunk, int column, int index) const {
-        return chunk.Data + offsets_[static_cast<size_t>(column)] + static_cast<size_t>(index) * sizes_[static_cast<size_t>(column)];
+        return chunk.Data + chunk.Offsets[column] + static_cast<size_t>(index) * sizes_[static_cast<size_t>(column)];
     }
 
     const std::vector<std::unique_ptr<Chunk>>& Chunks() const { return chunks_; }
@@ -47,13 +48,21 @@ public:
     int EntityCount() const;
 
 private:
+    // Where the columns of a chunk of one size go.
+    struct Layout {
+        int Capacity = 0;
+        size_t Bytes = 0;
+        size_t Used = 0;
+        std::vector<uint32_t> Offsets;
+    };
+    Layout MakeLayout(size_t bytes) const;
+
     std::vector<int> types_;
     std::vector<int16_t> typeToColumn_;
-    std::vector<uint32_t> offsets_;
     std::vector<uint32_t> sizes_;
-    size_t chunkBytes_ = Chunk::DefaultBytes;
-    size_t usedBytes_ = 0;
-    int capacity_ = 0;
+    std::vector<uint32_t> aligns_;
+    Layout small_;
+    Layout large_;
     int sequence_ = 0;
     bool isPrefab_ = false;
     std::vector<std::unique_ptr<Chunk>> chunks_;

@@ -1,7 +1,9 @@
 #pragma once
 // One block of entities of one archetype: an Entity array and, per component, one contiguous array.
-// 64 KiB: with smaller blocks the per-block start of every column stream dominates a query over
-// plain data (16 KiB measured 1.8x a plain vector loop, 64 KiB about 1.3x).
+// The first block of an archetype is 64 KiB, the later ones 256 KiB: with smaller blocks the
+// per-block start of every column stream dominates a query over plain data (16 KiB measured 1.8x a
+// plain vector loop, 64 KiB about 1.3-1.4x, 256 KiB about 1.2x), while an archetype of a few
+// entities keeps to one small block.
 #include <cstddef>
 #include <cstdint>
 
@@ -13,6 +15,7 @@ class Archetype;
 
 struct Chunk {
     static constexpr size_t DefaultBytes = 64 * 1024;
+    static constexpr size_t LargeBytes = 256 * 1024;
 
     std::byte* Data = nullptr;
     // Bytes in use by the columns.
@@ -20,6 +23,8 @@ struct Chunk {
     Archetype* Owner = nullptr;
     int Count = 0;
     int Capacity = 0;
+    // Byte offset of each column in Data (the archetype's layout for this block's size).
+    const uint32_t* Offsets = nullptr;
     // Position among all chunks of the world in creation order; queries walk chunks in this order.
     int Sequence = 0;
     // Position among the chunks of its archetype.

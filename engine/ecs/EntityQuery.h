@@ -116,7 +116,7 @@ inline void PrefetchColumnHeads(const Chunk& c) {
     const Archetype& a = *c.Owner;
     for (int col = 0; col < static_cast<int>(a.Types().size()); ++col) {
         if (a.ColumnSize(col) == 0) continue;
-        const std::byte* p = c.Data + a.ColumnOffset(col);
+        const std::byte* p = a.ColumnData(c, col);
         for (int line = 0; line < 4; ++line) __builtin_prefetch(p + line * 64, 1, 3);
     }
 }
