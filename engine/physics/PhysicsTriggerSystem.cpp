@@ -11,6 +11,7 @@ namespace engine {
 
 namespace {
 constexpr float MinimumCellSize = 0.01f;
+constexpr int BodiesPerPiece = 512;
 
 // Widens [lo, hi] to v; a v that is not a number is left out (every comparison with it is false).
 void Include(float v, float& lo, float& hi) {
@@ -30,29 +31,35 @@ void PhysicsTriggerSystem::OnCreate() {
 
 void PhysicsTriggerSystem::Gather() {
     const std::vector<Chunk*>& chunks = query_.Chunks();
-    const int chunkCount = static_cast<int>(chunks.size());
-    chunkFirst_.resize(chunks.size() + 1);
-    chunkFirst_[0] = 0;
-    for (size_t ci = 0; ci < chunks.size(); ++ci) chunkFirst_[ci + 1] = chunkFirst_[ci] + chunks[ci]->Count;
-    const size_t n = static_cast<size_t>(chunkFirst_.back());
+    // Pieces of at most BodiesPerPiece bodies of one chunk, in query order.
+    pieces_.clear();
+    int first = 0;
+    for (size_t ci = 0; ci < chunks.size(); ++ci) {
+        const int count = chunks[ci]->Count;
+        for (int begin = 0; begin < count; begin += BodiesPerPiece)
+            pieces_.push_back(Piece{static_cast<int>(ci), first, begin, std::min(count, begin + BodiesPerPiece)});
+        first += count;
+    }
+    const size_t n = static_cast<size_t>(first);
     // Two record arrays in turn: this step writes lines that the last step's pair search did not read.
     std::swap(bodies_, spareBodies_);
     bodies_.resize(n);
     footprints_.resize(n);
     shapes_.resize(n);
-    chunkSums_.resize(chunks.size());
-    GetEntityManager().Jobs().ParallelFor(chunkCount, [&](int ci) {
-        ChunkSums sums;
+    pieceSums_.resize(pieces_.size());
+    GetEntityManager().Jobs().ParallelFor(static_cast<int>(pieces_.size()), [&](int pi) {
+        const Piece& piece = pieces_[static_cast<size_t>(pi)];
+        PieceSums sums;
         constexpr float inf = std::numeric_limits<float>::infinity();
         sums.Area = Aabb{float3(inf), float3(-inf)};
-        const ChunkView c(chunks[static_cast<size_t>(ci)], ci, chunkFirst_[static_cast<size_t>(ci)]);
+        const ChunkView c(chunks[static_cast<size_t>(piece.Chunk)], piece.Chunk, piece.FirstInQuery);
         const Entity* ids = c.Entities();
         const PhysicsCollider* colliders = c.Components<PhysicsCollider>();
         const LocalTransform* locals = c.Components<LocalTransform>();
         const LocalToWorld* worlds = c.Components<LocalToWorld>();
         const bool useWorld = worlds && (!locals || c.Has<Parent>());
-        const int first = c.FirstEntityInQueryIndex();
-        for (int i = 0; i < c.Count(); ++i) {
+        const int queryFirst = c.FirstEntityInQueryIndex();
+        for (int i = piece.Begin; i < piece.End; ++i) {
             WorldShape w;
             if (useWorld) {
                 const float4x4& m = worlds[i].Value;
@@ -61,7 +68,7 @@ void PhysicsTriggerSystem::Gather() {
             } else {
                 w = WorldShape::Place(colliders[i], locals[i].Position, locals[i].Rotation, locals[i].Scale);
             }
-            const size_t s = static_cast<size_t>(first + i);
+            const size_t s = static_cast<size_t>(queryFirst + i);
             TriggerBody& b = bodies_[s];
             const Aabb bb = w.Bounds();
             b.Bounds = bb;
@@ -81,13 +88,13 @@ void PhysicsTriggerSystem::Gather() {
             Include(bb.Min.z, sums.Area.Min.z, sums.Area.Max.z);
             Include(bb.Max.z, sums.Area.Min.z, sums.Area.Max.z);
         }
-        chunkSums_[static_cast<size_t>(ci)] = sums;
+        pieceSums_[static_cast<size_t>(pi)] = sums;
     });
-    // Sums in chunk order, so the same for any worker count.
+    // Sums in query order, so the same for any worker count.
     constexpr float inf = std::numeric_limits<float>::infinity();
     area_ = Aabb{float3(inf), float3(-inf)};
     double extent = 0.0;
-    for (const ChunkSums& s : chunkSums_) {
+    for (const PieceSums& s : pieceSums_) {
         extent += s.Extent;
         area_.Min = glm::min(area_.Min, s.Area.Min);
         area_.Max = glm::max(area_.Max, s.Area.Max);

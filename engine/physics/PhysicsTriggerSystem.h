@@ -36,8 +36,14 @@ protected:
     void OnUpdate() override { Step(); }
 
 private:
-    // What each chunk of bodies adds up while it is gathered.
-    struct alignas(64) ChunkSums {
+    // A run of bodies of one chunk that one task gathers, and what they add up.
+    struct Piece {
+        int Chunk;
+        int FirstInQuery;
+        int Begin;
+        int End;
+    };
+    struct alignas(64) PieceSums {
         double Extent = 0.0;
         Aabb Area;
     };
@@ -51,8 +57,8 @@ private:
 
     EntityQuery query_;
     float cellSize_ = 0.0f;
-    std::vector<int> chunkFirst_;
-    std::vector<ChunkSums> chunkSums_;
+    std::vector<Piece> pieces_;
+    std::vector<PieceSums> pieceSums_;
     std::vector<TriggerBody> bodies_;
     std::vector<TriggerBody> spareBodies_;
     std::vector<float4> footprints_;
