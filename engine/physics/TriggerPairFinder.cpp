@@ -6,7 +6,7 @@
 namespace engine {
 
 namespace {
-constexpr int BodiesPerTask = 1024;
+constexpr int BodiesPerTask = 512;
 constexpr int MaxBands = 256;
 constexpr int BodiesPerBand = 512;
 constexpr int IndicesPerBucket = 512;
