@@ -37,6 +37,16 @@ inline std::string SaveKeyText(int v) {
     return key;
 }
 
+// One TableSaveKey row per saved value, each keyed by its enumeration name.
+inline void PutSaveKeyRows(Ostra79::TableSet& set) {
+    for (int v = 1; v < SaveKeyTypeCount; ++v) {
+        Ostra79::TableSaveKey row;
+        row.SAVE_KEY_INDEX = v;
+        row.KEY = SaveKeyText(v);
+        Put(set, row);
+    }
+}
+
 // A fresh, empty folder named after the running test case and the process, so parallel test
 // processes never share files.
 inline std::filesystem::path MakeCaseFolder(const std::string& prefix) {

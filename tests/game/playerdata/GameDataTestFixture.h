@@ -22,19 +22,13 @@
 
 namespace playerdata_test {
 
-inline std::string KeyText(int v) { return game_test::SaveKeyText(v); }
 
 using game_test::Put;
 
 // Tables small enough to compute results by hand.
 inline Ostra79::TableSet MakeFixtureTables() {
     Ostra79::TableSet set;
-    for (int v = 1; v < SaveKeyTypeCount; ++v) {
-        Ostra79::TableSaveKey row;
-        row.SAVE_KEY_INDEX = v;
-        row.KEY = KeyText(v);
-        Put(set, row);
-    }
+    game_test::PutSaveKeyRows(set);
     Ostra79::TableConfig config;
     config.CONFIG_INDEX = 1;
     config.MAX_LV_WEAPON = "10/20/30";

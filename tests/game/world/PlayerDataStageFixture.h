@@ -67,16 +67,10 @@ struct RecordingHooks : PlayerDataSceneHooks {
 
 using game_test::Put;
 
-inline std::string SaveKeyName(int v) { return game_test::SaveKeyText(v); }
 
 inline Ostra79::TableSet MakeStageTables() {
     Ostra79::TableSet set;
-    for (int v = 1; v < SaveKeyTypeCount; ++v) {
-        Ostra79::TableSaveKey row;
-        row.SAVE_KEY_INDEX = v;
-        row.KEY = SaveKeyName(v);
-        Put(set, row);
-    }
+    game_test::PutSaveKeyRows(set);
     Ostra79::TableConfig config;
     config.CONFIG_INDEX = 1;
     config.MAX_LV_WEAPON = "10/20/30";
