@@ -18,6 +18,35 @@ void Include(float v, float& lo, float& hi) {
     lo = v < lo ? v : lo;
     hi = v > hi ? v : hi;
 }
+
+Aabb EmptyArea() {
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    return Aabb{float3(inf), float3(-inf)};
+}
+
+// The columns of one chunk that place its bodies in the world.
+struct BodyColumns {
+    explicit BodyColumns(const ChunkView& c)
+        : Ids(c.Entities()),
+          Colliders(c.Components<PhysicsCollider>()),
+          Locals(c.Components<LocalTransform>()),
+          Worlds(c.Components<LocalToWorld>()),
+          UseWorld(Worlds && (!Locals || c.Has<Parent>())) {}
+
+    WorldShape Place(int i) const {
+        if (UseWorld) {
+            const float4x4& m = Worlds[i].Value;
+            return WorldShape::Place(Colliders[i], Math::Translation(m), Math::RotationOf(m), Math::Length(float3(m[0])));
+        }
+        return WorldShape::Place(Colliders[i], Locals[i].Position, Locals[i].Rotation, Locals[i].Scale);
+    }
+
+    const Entity* Ids;
+    const PhysicsCollider* Colliders;
+    const LocalTransform* Locals;
+    const LocalToWorld* Worlds;
+    bool UseWorld;
+};
 }  // namespace
 
 PhysicsTriggerSystem& PhysicsTriggerSystem::Install(World& world) {
@@ -29,7 +58,7 @@ void PhysicsTriggerSystem::OnCreate() {
     query_ = GetEntityQuery(QueryDesc().With<PhysicsCollider>().WithAny<LocalTransform, LocalToWorld>());
 }
 
-void PhysicsTriggerSystem::Gather() {
+int PhysicsTriggerSystem::CutPieces() {
     const std::vector<Chunk*>& chunks = query_.Chunks();
     // Pieces of at most BodiesPerPiece bodies of one chunk, in query order.
     pieces_.clear();
@@ -40,48 +69,30 @@ void PhysicsTriggerSystem::Gather() {
             pieces_.push_back(Piece{static_cast<int>(ci), first, begin, std::min(count, begin + BodiesPerPiece)});
         first += count;
     }
-    const size_t n = static_cast<size_t>(first);
-    // Two record arrays in turn: this step writes lines that the last step's pair search did not read.
-    std::swap(bodies_, spareBodies_);
-    bodies_.resize(n);
-    footprints_.resize(n);
-    shapes_.resize(n);
+    return first;
+}
+
+void PhysicsTriggerSystem::Gather(bool file) {
+    const std::vector<Chunk*>& chunks = query_.Chunks();
     pieceSums_.resize(pieces_.size());
     GetEntityManager().Jobs().ParallelFor(static_cast<int>(pieces_.size()), [&](int pi) {
         const Piece& piece = pieces_[static_cast<size_t>(pi)];
         PieceSums sums;
-        constexpr float inf = std::numeric_limits<float>::infinity();
-        sums.Area = Aabb{float3(inf), float3(-inf)};
+        sums.Area = EmptyArea();
         const ChunkView c(chunks[static_cast<size_t>(piece.Chunk)], piece.Chunk, piece.FirstInQuery);
-        const Entity* ids = c.Entities();
-        const PhysicsCollider* colliders = c.Components<PhysicsCollider>();
-        const LocalTransform* locals = c.Components<LocalTransform>();
-        const LocalToWorld* worlds = c.Components<LocalToWorld>();
-        const bool useWorld = worlds && (!locals || c.Has<Parent>());
-        const int queryFirst = c.FirstEntityInQueryIndex();
+        const BodyColumns columns(c);
+        if (file) finder_.StartBlock(pi);
         for (int i = piece.Begin; i < piece.End; ++i) {
-            WorldShape w;
-            if (useWorld) {
-                const float4x4& m = worlds[i].Value;
-                const float scale = Math::Length(float3(m[0]));
-                w = WorldShape::Place(colliders[i], Math::Translation(m), Math::RotationOf(m), scale);
-            } else {
-                w = WorldShape::Place(colliders[i], locals[i].Position, locals[i].Rotation, locals[i].Scale);
-            }
-            const size_t s = static_cast<size_t>(queryFirst + i);
-            TriggerBody& b = bodies_[s];
+            const WorldShape w = columns.Place(i);
             const Aabb bb = w.Bounds();
-            b.Bounds = bb;
-            b.Filter = colliders[i].Filter;
-            b.Id = ids[i];
-            b.IsSphere = w.Shape == ColliderShape::Sphere;
-            if (b.IsSphere) {
-                b.Center = w.A;
-                b.Radius = w.Radius;
+            const uint32_t slot = static_cast<uint32_t>(piece.FirstInQuery + i);
+            const CollisionFilter filter = columns.Colliders[i].Filter;
+            if (w.Shape == ColliderShape::Sphere) {
+                if (file) finder_.File(pi, TriggerBody::Sphere(w.A, w.Radius, filter, columns.Ids[i]), bb);
             } else {
-                shapes_[s] = w;
+                shapes_[slot] = PlacedShape{w, bb};
+                if (file) finder_.File(pi, TriggerBody::Aside(slot, filter, columns.Ids[i]), bb);
             }
-            footprints_[s] = float4(bb.Min.x, bb.Min.z, bb.Max.x, bb.Max.z);
             sums.Extent += std::max(bb.Max.x - bb.Min.x, bb.Max.z - bb.Min.z);
             Include(bb.Min.x, sums.Area.Min.x, sums.Area.Max.x);
             Include(bb.Max.x, sums.Area.Min.x, sums.Area.Max.x);
@@ -91,46 +102,82 @@ void PhysicsTriggerSystem::Gather() {
         pieceSums_[static_cast<size_t>(pi)] = sums;
     });
     // Sums in query order, so the same for any worker count.
-    constexpr float inf = std::numeric_limits<float>::infinity();
-    area_ = Aabb{float3(inf), float3(-inf)};
-    double extent = 0.0;
+    area_ = EmptyArea();
+    extent_ = 0.0;
     for (const PieceSums& s : pieceSums_) {
-        extent += s.Extent;
+        extent_ += s.Extent;
         area_.Min = glm::min(area_.Min, s.Area.Min);
         area_.Max = glm::max(area_.Max, s.Area.Max);
     }
+}
+
+float PhysicsTriggerSystem::SuggestedCellSize(int bodies) const {
     // A cell twice the mean horizontal extent of the bodies unless one is set.
-    const float suggested = n == 0 ? 1.0f : std::max(MinimumCellSize, static_cast<float>(2.0 * extent / static_cast<double>(n)));
-    stepCellSize_ = cellSize_ > 0.0f ? cellSize_ : suggested;
+    if (cellSize_ > 0.0f) return cellSize_;
+    return bodies == 0 ? 1.0f : std::max(MinimumCellSize, static_cast<float>(2.0 * extent_ / static_cast<double>(bodies)));
 }
 
 void PhysicsTriggerSystem::Step() {
-    Gather();
-    finder_.Find(GetEntityManager().Jobs(), bodies_, footprints_, shapes_, stepCellSize_, area_,
-                 GetEntityManager().IndexCapacity(), events_);
+    const int n = CutPieces();
+    JobScheduler& jobs = GetEntityManager().Jobs();
+    const int workers = jobs.WorkerCount();
+    shapes_.resize(static_cast<size_t>(n));
+    // Bodies are filed on the grid planned from the last step; only a grid that no longer fits
+    // costs a second gather.
+    bool filed = false;
+    bool gathered = false;
+    if (n > 0 && finder_.HasPlan()) {
+        finder_.BeginFiling(static_cast<int>(pieces_.size()));
+        Gather(true);
+        gathered = true;
+        filed = !finder_.Misfit(n, SuggestedCellSize(n), cellSize_ > 0.0f);
+    }
+    if (n > 0 && !filed) {
+        if (!gathered) Gather(false);
+        finder_.Plan(area_, SuggestedCellSize(n), n, workers);
+        if (finder_.HasPlan()) {
+            finder_.BeginFiling(static_cast<int>(pieces_.size()));
+            Gather(true);
+            filed = true;
+        }
+    }
+    if (!filed) {
+        // No bodies, or none with a position that is a number.
+        events_.clear();
+        finder_.Plan(EmptyArea(), 1.0f, 0, workers);
+        return;
+    }
+    finder_.Find(jobs, shapes_, GetEntityManager().IndexCapacity(), events_);
+    finder_.Plan(area_, SuggestedCellSize(n), n, workers);
 }
 
 void PhysicsTriggerSystem::StepAllPairs() {
-    Gather();
-    // Bodies in entity-index order, so pairs come out sorted with A the lower index.
-    slotOfIndex_.assign(static_cast<size_t>(GetEntityManager().IndexCapacity()), -1);
-    for (size_t s = 0; s < bodies_.size(); ++s) slotOfIndex_[static_cast<size_t>(bodies_[s].Id.Index)] = static_cast<int>(s);
-    order_.clear();
-    for (int s : slotOfIndex_) {
-        if (s >= 0) order_.push_back(s);
+    struct Placed {
+        Entity Id;
+        CollisionFilter Filter;
+        WorldShape Shape;
+        Aabb Bounds;
+    };
+    CutPieces();
+    const std::vector<Chunk*>& chunks = query_.Chunks();
+    std::vector<Placed> placed;
+    for (const Piece& piece : pieces_) {
+        const ChunkView c(chunks[static_cast<size_t>(piece.Chunk)], piece.Chunk, piece.FirstInQuery);
+        const BodyColumns columns(c);
+        for (int i = piece.Begin; i < piece.End; ++i) {
+            const WorldShape w = columns.Place(i);
+            placed.push_back(Placed{columns.Ids[i], columns.Colliders[i].Filter, w, w.Bounds()});
+        }
     }
+    // Bodies in entity-index order, so pairs come out sorted with A the lower index.
+    std::sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) { return a.Id.Index < b.Id.Index; });
     events_.clear();
-    const size_t n = order_.size();
-    for (size_t i = 0; i < n; ++i) {
-        const size_t si = static_cast<size_t>(order_[i]);
-        const TriggerBody& a = bodies_[si];
-        for (size_t j = i + 1; j < n; ++j) {
-            const size_t sj = static_cast<size_t>(order_[j]);
-            const TriggerBody& b = bodies_[sj];
-            if (CollisionFilter::CanCollide(a.Filter, b.Filter) && a.Bounds.Overlaps(b.Bounds) &&
-                WorldShape::Overlap(ShapeOf(si), ShapeOf(sj))) {
+    for (size_t i = 0; i < placed.size(); ++i) {
+        const Placed& a = placed[i];
+        for (size_t j = i + 1; j < placed.size(); ++j) {
+            const Placed& b = placed[j];
+            if (CollisionFilter::CanCollide(a.Filter, b.Filter) && a.Bounds.Overlaps(b.Bounds) && WorldShape::Overlap(a.Shape, b.Shape))
                 events_.push_back(TriggerEvent{a.Id, b.Id});
-            }
         }
     }
 }

@@ -8,6 +8,7 @@
 
 #include "engine/ecs/World.h"
 #include "engine/physics/PhysicsCollider.h"
+#include "engine/physics/PlacedShape.h"
 #include "engine/physics/TriggerBody.h"
 #include "engine/physics/TriggerEvent.h"
 #include "engine/physics/TriggerPairFinder.h"
@@ -29,7 +30,6 @@ public:
     // One step now (what OnUpdate does), and the same result by testing every pair (a reference).
     void Step();
     void StepAllPairs();
-    int BodyCount() const { return static_cast<int>(bodies_.size()); }
 
 protected:
     void OnCreate() override;
@@ -47,27 +47,21 @@ private:
         double Extent = 0.0;
         Aabb Area;
     };
-    // Places every body in the world: bodies_, footprints_ and shapes_ (capsules and boxes) in
-    // query order, and the cell size and area of this step.
-    void Gather();
-    WorldShape ShapeOf(size_t slot) const {
-        const TriggerBody& b = bodies_[slot];
-        return b.IsSphere ? WorldShape::Sphere(b.Center, b.Radius) : shapes_[slot];
-    }
+    // Cuts the query's chunks into pieces; returns the number of bodies.
+    int CutPieces();
+    // Places every body in the world and sums up the cell size and area of this step; with
+    // `file`, also files each body with the pair finder as it goes.
+    void Gather(bool file);
+    float SuggestedCellSize(int bodies) const;
 
     EntityQuery query_;
     float cellSize_ = 0.0f;
     std::vector<Piece> pieces_;
     std::vector<PieceSums> pieceSums_;
-    std::vector<TriggerBody> bodies_;
-    std::vector<TriggerBody> spareBodies_;
-    std::vector<float4> footprints_;
-    std::vector<WorldShape> shapes_;
-    float stepCellSize_ = 1.0f;
+    std::vector<PlacedShape> shapes_;
+    double extent_ = 0.0;
     Aabb area_;
     TriggerPairFinder finder_;
-    std::vector<int> slotOfIndex_;
-    std::vector<int> order_;
     std::vector<TriggerEvent> events_;
 };
 

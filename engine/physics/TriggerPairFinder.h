@@ -1,38 +1,57 @@
 #pragma once
-// Finds every overlapping pair of gathered trigger bodies through a uniform grid on the ground
-// plane (X, Z) and writes them as events sorted by (EntityA.Index, EntityB.Index), A the lower.
+// Finds every overlapping pair of trigger bodies through a uniform grid on the ground plane (X, Z)
+// and writes them as events sorted by (EntityA.Index, EntityB.Index), A the lower.
 //
-// The grid's rows are cut into bands. Bodies are first filed, per block of bodies, under every
-// band their cells reach; each band then counts its cells, lists each cell's bodies and tests the
-// pairs of each cell. A pair is tested only in the lowest cell both bodies touch, so once in the
+// The grid's rows are cut into bands. The gather files each body, as it places it, under every
+// band its cells reach, in lists of its own per block of bodies (so without locks); each band
+// then copies in its bodies, counts its cells, lists each cell's bodies and tests the pairs of each
+// cell on that copy. A pair is tested only in the lowest cell both bodies touch, so once in the
 // whole grid: each entry of a cell carries two bits (is this the body's lowest column, its lowest
 // row), and a pair counts in the cell where both bits are set by one body or the other. Each band
 // files its events by ranges of EntityA's index; each range is then ordered on its own (counting
 // by EntityA, then by EntityB) into its place in the output. Every list in between is written by
 // one task, and the output is fully sorted, so nothing depends on the number of workers.
+//
+// Bodies are filed while they are gathered, before this step's extent is known, so the grid is
+// planned from the last step's extent and cell size. Cells outside the planned grid are clamped
+// onto its border, which keeps every pair (clamping keeps shared cells shared) and only crowds the
+// border; when too many bodies fell outside, or the cell size moved too far, the gather files
+// again on a grid planned from this step (Misfit).
 #include <cstdint>
 #include <span>
 #include <vector>
 
-#include "engine/ecs/Entity.h"
 #include "engine/ecs/JobScheduler.h"
-#include "engine/math/MathTypes.h"
 #include "engine/physics/Aabb.h"
 #include "engine/physics/GridCellRange.h"
+#include "engine/physics/PlacedShape.h"
 #include "engine/physics/TriggerBody.h"
 #include "engine/physics/TriggerEvent.h"
-#include "engine/physics/WorldShape.h"
 
 namespace engine {
 
 class TriggerPairFinder {
 public:
-    // Slot s is bodies[s], its ground footprint footprints[s] (min x, min z,
-    // max x, max z of its bounds) and, unless a sphere, its shape shapes[s]. `area` covers every
-    // footprint coordinate that is a number. Entity indices are below `indexCapacity`.
-    void Find(JobScheduler& jobs, std::span<const TriggerBody> bodies, std::span<const float4> footprints,
-              std::span<const WorldShape> shapes, float cellSize, const Aabb& area,
-              int indexCapacity, std::vector<TriggerEvent>& events);
+    // Plans the grid for `bodies` bodies over `area` (covering every footprint coordinate that is a
+    // number) in cells of `cellSize`. An area with no number in it leaves no plan.
+    void Plan(const Aabb& area, float cellSize, int bodies, int workers);
+    bool HasPlan() const { return planned_; }
+    float PlannedCellSize() const { return cellSize_; }
+
+    // Makes room for `blocks` blocks of bodies. Then each block, on a worker of its own, empties
+    // its lists (StartBlock) and files its bodies (File).
+    void BeginFiling(int blocks);
+    void StartBlock(int block);
+    // Files one body under every band its bounds reach.
+    void File(int block, const TriggerBody& body, const Aabb& bounds);
+    // Whether the filing served this step badly enough to file again on a new plan: too many bodies
+    // outside the planned grid, or a cell size of this step other than a fixed one or more than
+    // twice off the plan.
+    bool Misfit(int bodies, float cellSize, bool cellFixed) const;
+
+    // Tests the filed bodies. Shapes aside (capsules and boxes) are `shapes[body.Slot]`. Entity
+    // indices are below `indexCapacity`.
+    void Find(JobScheduler& jobs, std::span<const PlacedShape> shapes, int indexCapacity, std::vector<TriggerEvent>& events);
 
     // The grid cell of a coordinate that is a number: floor of v / cell size, clamped.
     int Cell(float v) const {
@@ -45,25 +64,27 @@ public:
 
 private:
     static constexpr float CellLimit = 1.0e8f;
-    // An entry of a cell: the slot, and whether the cell is in the body's lowest column and row.
+    // An entry of a cell: the body's place in its band, and whether the cell is in the body's
+    // lowest column and row.
     static constexpr uint32_t LowestColumn = 1u << 30;
     static constexpr uint32_t LowestRow = 1u << 31;
     static constexpr uint32_t BothLowest = LowestColumn | LowestRow;
     static constexpr uint32_t SlotMask = LowestColumn - 1;
 
-    // A body filed under a band: its slot and all its cells.
-    struct Reach {
-        int Slot;
-        GridCellRange Cells;
+    struct alignas(64) FiledList {
+        std::vector<TriggerBody> Items;
     };
-    struct alignas(64) ReachList {
-        std::vector<Reach> Items;
+    struct alignas(64) BlockTally {
+        long long Entries = 0;
+        int Outside = 0;
     };
     struct SparseEntry {
         uint64_t Cell;
         uint32_t Entry;
     };
     struct alignas(64) Band {
+        std::vector<TriggerBody> Bodies;
+        std::vector<GridCellRange> Cells;
         std::vector<int> CellStart;
         std::vector<int> Cursor;
         std::vector<uint32_t> Entries;
@@ -72,24 +93,33 @@ private:
         std::vector<std::vector<TriggerEvent>> Out;
     };
 
-    void File(int task, std::span<const float4> footprints);
-    void RunBand(int band, std::span<const TriggerBody> bodies, std::span<const WorldShape> shapes);
+    // The cells of bounds on the planned grid; false when a coordinate is not a number. `outside`
+    // tells whether the bounds reach out of the grid.
+    bool CellsOf(const Aabb& bounds, GridCellRange& cells, bool& outside) const;
+    void RunBand(int band, std::span<const PlacedShape> shapes);
+    void CountDense(Band& my, int z0, int z1) const;
+    void FillDense(Band& my, int z0, int z1) const;
+    void FillSparse(Band& my, int z0, int z1) const;
     void Order(int bucket, std::vector<TriggerEvent>& events);
 
+    bool planned_ = false;
+    float cellSize_ = 1.0f;
     float inverse_ = 1.0f;
     int minX_ = 0;
     int minZ_ = 0;
     int width_ = 0;
     int height_ = 0;
-    bool dense_ = true;
-    int tasks_ = 0;
     int bandCount_ = 0;
     int bandShift_ = 0;
+    bool dense_ = true;
+    int blocks_ = 0;
     int bucketCount_ = 0;
     int bucketShift_ = 0;
-    std::vector<ReachList> lists_;
-    std::vector<long long> taskEntries_;
+    std::vector<FiledList> lists_;
+    std::vector<BlockTally> tallies_;
     std::vector<Band> bands_;
+    // Events of band b in bucket k: bandOut_[b * bucketCount_ + k].
+    std::vector<int> bandOut_;
     std::vector<int> bucketStart_;
     std::vector<int> counts_;
 };

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 #include "engine/ecs/LocalToWorld.h"
@@ -229,4 +230,75 @@ TEST_F(TriggerWorld, GridMatchesAllPairsInASparseWorld) {
         p.Step();
         EXPECT_EQ(p.TriggerEvents(), expected) << workers << " workers";
     }
+}
+
+TEST_F(TriggerWorld, GridCarriedOverFromTheLastStepStillMatchesAllPairsAsBodiesMove) {
+    // Each step files its bodies on a grid planned from the step before: bodies that moved out of
+    // it, a world that jumped far away, shrank or spread, and a changed cell size must all still
+    // give exactly the pairs of testing every pair.
+    struct Move {
+        const char* name;
+        float3 offset;
+        float spread;  // positions scaled about the origin
+        float cell;
+        int strays;  // bodies sent beyond the last step's area (onto the grid's border)
+    } moves[] = {
+        {"first step", {0, 0, 0}, 1.0f, 0.0f, 0},
+        {"a small drift", {0.05f, 0, -0.05f}, 1.0f, 0.0f, 0},
+        {"a few strays beyond the area", {0, 0, 0}, 1.0f, 0.0f, 6},
+        {"jumped far away", {40000, 0, -25000}, 1.0f, 0.0f, 0},
+        {"shrank to a small square", {0, 0, 0}, 0.1f, 0.0f, 0},
+        {"spread twenty times wider", {0, 0, 0}, 20.0f, 0.0f, 0},
+        {"a cell size set", {0, 0, 0}, 1.0f, 0.7f, 0},
+        {"another cell size", {0, 0, 0}, 1.0f, 0.4f, 0},
+        {"back to a chosen cell size", {3, 0, 3}, 0.05f, 0.0f, 0},
+    };
+    for (int workers : {1, 8}) {
+        World w;
+        w.SetWorkerCount(workers);
+        EntityManager& m = w.GetEntityManager();
+        auto& p = PhysicsTriggerSystem::Install(w);
+        MathRandom r(21u);
+        std::vector<Entity> bodies;
+        for (int i = 0; i < 900; ++i) {
+            const Entity e = m.CreateEntity();
+            if (i % 7 == 0) {
+                m.AddComponent(e, PhysicsCollider::Box({0.4f, 0.5f, 0.2f + r.NextFloat()}));
+            } else {
+                m.AddComponent(e, PhysicsCollider::Sphere(0.2f + r.NextFloat() * 0.5f));
+            }
+            m.AddComponent(e, LocalTransform{float3(r.NextFloat(-20, 20), 0.0f, r.NextFloat(-20, 20)), Math::RotateY(r.NextFloat(0, 6.28f)), 1.0f});
+            bodies.push_back(e);
+        }
+        for (const Move& mv : moves) {
+            for (size_t i = 0; i < bodies.size(); ++i) {
+                LocalTransform t = m.GetComponent<LocalTransform>(bodies[i]);
+                t.Position = t.Position * mv.spread + mv.offset;
+                if (static_cast<int>(i) < mv.strays) t.Position = float3(500.0f + 0.3f * static_cast<float>(i % 3), 0.0f, -500.0f);
+                m.SetComponent(bodies[i], t);
+            }
+            p.SetCellSize(mv.cell);
+            p.Step();
+            const std::vector<TriggerEvent> grid = p.TriggerEvents();
+            p.StepAllPairs();
+            EXPECT_EQ(grid, p.TriggerEvents()) << mv.name << ", " << workers << " workers";
+            EXPECT_FALSE(grid.empty()) << mv.name;
+        }
+    }
+}
+
+TEST_F(TriggerWorld, BodiesWithoutANumberForAPositionMeetNothingAndTheNextStepRecovers) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const Entity a = Body(PhysicsCollider::Sphere(0.5f), {nan, 0, 0});
+    const Entity b = Body(PhysicsCollider::Sphere(0.5f), {0, 0, nan});
+    EXPECT_TRUE(Step().empty());
+    em.SetComponent(a, LocalTransform::FromPosition({1, 0, 0}));
+    em.SetComponent(b, LocalTransform::FromPosition({1.5f, 0, 0}));
+    EXPECT_EQ(Step(), (std::vector<TriggerEvent>{{a, b}}));
+    em.DestroyEntity(a);
+    em.DestroyEntity(b);
+    EXPECT_TRUE(Step().empty());
+    const Entity c = Body(PhysicsCollider::Sphere(0.5f), {-300, 0, 80});
+    const Entity d = Body(PhysicsCollider::Sphere(0.5f), {-300, 0, 80.9f});
+    EXPECT_EQ(Step(), (std::vector<TriggerEvent>{{c, d}}));
 }
