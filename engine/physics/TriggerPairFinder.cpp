@@ -62,7 +62,8 @@ void TriggerPairFinder::BeginFiling(int blocks) {
     blocks_ = blocks;
     const size_t lists = static_cast<size_t>(blocks) * static_cast<size_t>(bandCount_);
     // Lists only grow, so their capacity carries over from step to step.
-    if (lists_.size() < lists) lists_.resize(lists);
+    if (listStore_.size() < lists) listStore_.resize(lists);
+    lists_ = listStore_.data();
     if (tallies_.size() < static_cast<size_t>(blocks)) tallies_.resize(static_cast<size_t>(blocks));
 }
 
@@ -70,41 +71,6 @@ void TriggerPairFinder::StartBlock(int block) {
     FiledList* lists = &lists_[static_cast<size_t>(block) * static_cast<size_t>(bandCount_)];
     for (int b = 0; b < bandCount_; ++b) lists[b].Items.clear();
     tallies_[static_cast<size_t>(block)] = BlockTally{};
-}
-
-bool TriggerPairFinder::CellsOf(const Aabb& bounds, GridCellRange& cells, bool& outside) const {
-    const float fx0 = bounds.Min.x;
-    const float fz0 = bounds.Min.z;
-    const float fx1 = bounds.Max.x;
-    const float fz1 = bounds.Max.z;
-    // A coordinate that is not a number fails every bounds comparison: such a body meets nothing.
-    if (!(fx0 == fx0 && fz0 == fz0 && fx1 == fx1 && fz1 == fz1)) return false;
-    int x0 = Cell(fx0);
-    int z0 = Cell(fz0);
-    int x1 = Cell(fx1);
-    int z1 = Cell(fz1);
-    // Bounds inside out (a negative radius) still overlap a box around them: take their cells the right way round.
-    if (x1 < x0) std::swap(x0, x1);
-    if (z1 < z0) std::swap(z0, z1);
-    // Onto the planned grid: bodies that share a cell still share one after clamping.
-    const int maxX = minX_ + width_ - 1;
-    const int maxZ = minZ_ + height_ - 1;
-    cells = GridCellRange{std::clamp(x0, minX_, maxX), std::clamp(z0, minZ_, maxZ), std::clamp(x1, minX_, maxX), std::clamp(z1, minZ_, maxZ)};
-    outside = (cells.MinX != x0) | (cells.MinZ != z0) | (cells.MaxX != x1) | (cells.MaxZ != z1);
-    return true;
-}
-
-void TriggerPairFinder::File(int block, const TriggerBody& body, const Aabb& bounds) {
-    GridCellRange cells;
-    bool outside = false;
-    if (!CellsOf(bounds, cells, outside)) return;
-    BlockTally& tally = tallies_[static_cast<size_t>(block)];
-    tally.Outside += outside;
-    tally.Entries += (static_cast<long long>(cells.MaxX) - cells.MinX + 1) * (static_cast<long long>(cells.MaxZ) - cells.MinZ + 1);
-    FiledList* lists = &lists_[static_cast<size_t>(block) * static_cast<size_t>(bandCount_)];
-    const int first = (cells.MinZ - minZ_) >> bandShift_;
-    const int last = (cells.MaxZ - minZ_) >> bandShift_;
-    for (int b = first; b <= last; ++b) lists[b].Items.push_back(body);
 }
 
 bool TriggerPairFinder::Misfit(int bodies, float cellSize, bool cellFixed) const {
@@ -129,14 +95,14 @@ void TriggerPairFinder::Find(JobScheduler& jobs, std::span<const PlacedShape> sh
     dense_ = static_cast<long long>(width_) * height_ <= std::max<long long>(4 * total, 4096);
 
     if (static_cast<int>(bands_.size()) < bandCount_) bands_.resize(static_cast<size_t>(bandCount_));
-    bandOut_.resize(static_cast<size_t>(bandCount_) * static_cast<size_t>(bucketCount_));
+    bandStart_.resize(static_cast<size_t>(bandCount_) * static_cast<size_t>(bucketCount_ + 1));
     jobs.ParallelFor(bandCount_, [&](int b) { RunBand(b, shapes); });
 
     // Each range of EntityA's index gets its place in the output, then orders itself there.
     bucketStart_.assign(static_cast<size_t>(bucketCount_) + 1, 0);
     for (int b = 0; b < bandCount_; ++b) {
-        const int* sizes = &bandOut_[static_cast<size_t>(b) * static_cast<size_t>(bucketCount_)];
-        for (int k = 0; k < bucketCount_; ++k) bucketStart_[static_cast<size_t>(k) + 1] += sizes[k];
+        const int* starts = &bandStart_[static_cast<size_t>(b) * static_cast<size_t>(bucketCount_ + 1)];
+        for (int k = 0; k < bucketCount_; ++k) bucketStart_[static_cast<size_t>(k) + 1] += starts[k + 1] - starts[k];
     }
     for (int k = 0; k < bucketCount_; ++k) bucketStart_[static_cast<size_t>(k) + 1] += bucketStart_[static_cast<size_t>(k)];
     // Every element is written by Order: resizing keeps what is there rather than clearing first.
@@ -240,8 +206,7 @@ void TriggerPairFinder::FillSparse(Band& my, int z0, int z1) const {
 
 void TriggerPairFinder::RunBand(int band, std::span<const PlacedShape> shapes) {
     Band& my = bands_[static_cast<size_t>(band)];
-    my.Out.resize(static_cast<size_t>(bucketCount_));
-    for (auto& out : my.Out) out.clear();
+    my.Found.clear();
     // The band's bodies in block order, copied in so that the pair tests read only this band's lines.
     my.Bodies.clear();
     for (int t = 0; t < blocks_; ++t) {
@@ -256,7 +221,6 @@ void TriggerPairFinder::RunBand(int band, std::span<const PlacedShape> shapes) {
     }
     const int z0 = minZ_ + (band << bandShift_);
     const int z1 = static_cast<int>(std::min<long long>(static_cast<long long>(minZ_) + height_, static_cast<long long>(z0) + (1LL << bandShift_)));
-    const int shift = bucketShift_;
 
     // A pair of entries of one cell whose bits say it is the lowest cell both touch: there one of
     // them is in its lowest column and one in its lowest row.
@@ -269,7 +233,7 @@ void TriggerPairFinder::RunBand(int band, std::span<const PlacedShape> shapes) {
         const TriggerBody& hi = aFirst ? b : a;
         const bool hit = lo.IsSphere() && hi.IsSphere() ? WorldShape::SpheresOverlap(lo.Center, lo.Radius, hi.Center, hi.Radius)
                                                     : WorldShape::Overlap(ShapeOf(lo, shapes), ShapeOf(hi, shapes));
-        if (hit) my.Out[static_cast<size_t>(lo.Id.Index >> shift)].push_back(TriggerEvent{lo.Id, hi.Id});
+        if (hit) my.Found.push_back(TriggerEvent{lo.Id, hi.Id});
     };
 
     if (dense_) {
@@ -303,8 +267,20 @@ void TriggerPairFinder::RunBand(int band, std::span<const PlacedShape> shapes) {
             lo = hi;
         }
     }
-    int* sizes = &bandOut_[static_cast<size_t>(band) * static_cast<size_t>(bucketCount_)];
-    for (int k = 0; k < bucketCount_; ++k) sizes[k] = static_cast<int>(my.Out[static_cast<size_t>(k)].size());
+    GroupByBucket(band);
+}
+
+void TriggerPairFinder::GroupByBucket(int band) {
+    // A counting sort of the band's events by bucket, while they are still in this worker's cache.
+    Band& my = bands_[static_cast<size_t>(band)];
+    int* starts = &bandStart_[static_cast<size_t>(band) * static_cast<size_t>(bucketCount_ + 1)];
+    std::fill(starts, starts + bucketCount_ + 1, 0);
+    for (const TriggerEvent& e : my.Found) ++starts[(e.EntityA.Index >> bucketShift_) + 1];
+    for (int k = 0; k < bucketCount_; ++k) starts[k + 1] += starts[k];
+    my.Out.resize(my.Found.size());
+    my.Cursor.assign(starts, starts + bucketCount_);
+    int* at = my.Cursor.data();
+    for (const TriggerEvent& e : my.Found) my.Out[static_cast<size_t>(at[e.EntityA.Index >> bucketShift_]++)] = e;
 }
 
 void TriggerPairFinder::Order(int bucket, std::vector<TriggerEvent>& events) {
@@ -313,8 +289,12 @@ void TriggerPairFinder::Order(int bucket, std::vector<TriggerEvent>& events) {
     const int base = bucket << bucketShift_;
     int* count = counts_.data() + (static_cast<size_t>(bucket) << bucketShift_);
     std::fill(count, count + width, 0);
-    for (int b = 0; b < bandCount_; ++b)
-        for (const TriggerEvent& e : bands_[static_cast<size_t>(b)].Out[static_cast<size_t>(bucket)]) ++count[e.EntityA.Index - base];
+    const size_t row = static_cast<size_t>(bucketCount_ + 1);
+    for (int b = 0; b < bandCount_; ++b) {
+        const int* starts = &bandStart_[static_cast<size_t>(b) * row + static_cast<size_t>(bucket)];
+        const TriggerEvent* in = bands_[static_cast<size_t>(b)].Out.data();
+        for (int i = starts[0]; i < starts[1]; ++i) ++count[in[i].EntityA.Index - base];
+    }
     const int first = bucketStart_[static_cast<size_t>(bucket)];
     int at = first;
     for (int i = 0; i < width; ++i) {
@@ -323,8 +303,11 @@ void TriggerPairFinder::Order(int bucket, std::vector<TriggerEvent>& events) {
         at += c;
     }
     TriggerEvent* out = events.data();
-    for (int b = 0; b < bandCount_; ++b)
-        for (const TriggerEvent& e : bands_[static_cast<size_t>(b)].Out[static_cast<size_t>(bucket)]) out[count[e.EntityA.Index - base]++] = e;
+    for (int b = 0; b < bandCount_; ++b) {
+        const int* starts = &bandStart_[static_cast<size_t>(b) * row + static_cast<size_t>(bucket)];
+        const TriggerEvent* in = bands_[static_cast<size_t>(b)].Out.data();
+        for (int i = starts[0]; i < starts[1]; ++i) out[count[in[i].EntityA.Index - base]++] = in[i];
+    }
     // count[i] is now the end of the run of index base + i.
     int runStart = first;
     for (int i = 0; i < width; ++i) {

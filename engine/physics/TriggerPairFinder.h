@@ -17,6 +17,7 @@
 // onto its border, which keeps every pair (clamping keeps shared cells shared) and only crowds the
 // border; when too many bodies fell outside, or the cell size moved too far, the gather files
 // again on a grid planned from this step (Misfit).
+#include <algorithm>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -89,8 +90,9 @@ private:
         std::vector<int> Cursor;
         std::vector<uint32_t> Entries;
         std::vector<SparseEntry> Sparse;
-        // Events by range of EntityA's index.
-        std::vector<std::vector<TriggerEvent>> Out;
+        // Events as found, then grouped by range of EntityA's index.
+        std::vector<TriggerEvent> Found;
+        std::vector<TriggerEvent> Out;
     };
 
     // The cells of bounds on the planned grid; false when a coordinate is not a number. `outside`
@@ -100,6 +102,7 @@ private:
     void CountDense(Band& my, int z0, int z1) const;
     void FillDense(Band& my, int z0, int z1) const;
     void FillSparse(Band& my, int z0, int z1) const;
+    void GroupByBucket(int band);
     void Order(int bucket, std::vector<TriggerEvent>& events);
 
     bool planned_ = false;
@@ -115,13 +118,60 @@ private:
     int blocks_ = 0;
     int bucketCount_ = 0;
     int bucketShift_ = 0;
-    std::vector<FiledList> lists_;
+    // Block t's list for band b is lists_[t * bandCount_ + b].
+    std::vector<FiledList> listStore_;
+    FiledList* lists_ = nullptr;
     std::vector<BlockTally> tallies_;
     std::vector<Band> bands_;
-    // Events of band b in bucket k: bandOut_[b * bucketCount_ + k].
-    std::vector<int> bandOut_;
+    // Band b's events of bucket k are bands_[b].Out from bandStart_[b * (bucketCount_ + 1) + k] up
+    // to the next.
+    std::vector<int> bandStart_;
     std::vector<int> bucketStart_;
     std::vector<int> counts_;
 };
+
+// Inline: the gather files every body, so these run in its loop.
+[[gnu::always_inline]] inline bool TriggerPairFinder::CellsOf(const Aabb& bounds, GridCellRange& cells, bool& outside) const {
+    const float fx0 = bounds.Min.x;
+    const float fz0 = bounds.Min.z;
+    const float fx1 = bounds.Max.x;
+    const float fz1 = bounds.Max.z;
+    // A coordinate that is not a number fails every bounds comparison: such a body meets nothing.
+    if (!(fx0 == fx0 && fz0 == fz0 && fx1 == fx1 && fz1 == fz1)) return false;
+    int x0 = Cell(fx0);
+    int z0 = Cell(fz0);
+    int x1 = Cell(fx1);
+    int z1 = Cell(fz1);
+    // Bounds inside out (a negative radius) still overlap a box around them: take their cells the right way round.
+    if (x1 < x0) std::swap(x0, x1);
+    if (z1 < z0) std::swap(z0, z1);
+    // Onto the planned grid: bodies that share a cell still share one after clamping.
+    const int maxX = minX_ + width_ - 1;
+    const int maxZ = minZ_ + height_ - 1;
+    cells = GridCellRange{std::clamp(x0, minX_, maxX), std::clamp(z0, minZ_, maxZ), std::clamp(x1, minX_, maxX), std::clamp(z1, minZ_, maxZ)};
+    outside = (cells.MinX != x0) | (cells.MinZ != z0) | (cells.MaxX != x1) | (cells.MaxZ != z1);
+    return true;
+}
+
+[[gnu::always_inline]] inline void TriggerPairFinder::File(int block, const TriggerBody& body, const Aabb& bounds) {
+    GridCellRange cells;
+    bool outside = false;
+    if (!CellsOf(bounds, cells, outside)) return;
+    BlockTally& tally = tallies_[static_cast<size_t>(block)];
+    tally.Outside += outside;
+    tally.Entries += (static_cast<long long>(cells.MaxX) - cells.MinX + 1) * (static_cast<long long>(cells.MaxZ) - cells.MinZ + 1);
+    FiledList* lists = &lists_[static_cast<size_t>(block) * static_cast<size_t>(bandCount_)];
+    const int first = (cells.MinZ - minZ_) >> bandShift_;
+    const int last = (cells.MaxZ - minZ_) >> bandShift_;
+    for (int b = first; b <= last; ++b) {
+        // Field by field: a record copied whole would be read back from where it was just built
+        // in pieces, which stalls the load.
+        TriggerBody& to = lists[b].Items.emplace_back();
+        to.Center = body.Center;
+        to.Radius = body.Radius;
+        to.Filter = body.Filter;
+        to.Id = body.Id;
+    }
+}
 
 }  // namespace engine
