@@ -24,7 +24,7 @@ struct Scene {
         world.SetWorkerCount(workers);
         physics = &PhysicsTriggerSystem::Install(world);
         EntityManager& em = world.GetEntityManager();
-        const float side = std::sqrt(static_cast<float>(bodies) / 0.25f);
+        side = std::sqrt(static_cast<float>(bodies) / 0.25f);
         MathRandom r(7u);
         for (int i = 0; i < bodies; ++i) {
             const Entity e = em.CreateEntity();
@@ -34,11 +34,19 @@ struct Scene {
         }
         moving = em.Query<LocalTransform, Drift>();
     }
+    // Bodies leaving the square come back in on the other side, so the density stays the same
+    // however many steps a run takes.
     void Move() {
-        moving.ScheduleParallel([](LocalTransform& t, const Drift& d) { t.Position += d.Velocity * (1.0f / 60.0f); });
+        const float s = side;
+        moving.ScheduleParallel([s](LocalTransform& t, const Drift& d) {
+            t.Position += d.Velocity * (1.0f / 60.0f);
+            t.Position.x += t.Position.x < 0.0f ? s : (t.Position.x > s ? -s : 0.0f);
+            t.Position.z += t.Position.z < 0.0f ? s : (t.Position.z > s ? -s : 0.0f);
+        });
     }
 
     World world;
+    float side = 0.0f;
     PhysicsTriggerSystem* physics = nullptr;
     EntityQuery moving;
 };
