@@ -93,7 +93,10 @@ int GridLayoutGroup::ColumnCount() const {
   }
   const RectTransform* own = Own();
   const float width = own ? own->rect().width - static_cast<float>(padding.horizontal()) : cellSize.x;
-  return std::max(1, static_cast<int>(std::floor((width + spacing.x + 0.001f) / (cellSize.x + spacing.x))));
+  // Cells of no width (or less) all fit in one row; a width that is not a number fits one column.
+  const float fit = (width + spacing.x + 0.001f) / (cellSize.x + spacing.x);
+  if (!(fit >= 1.0f)) return 1;
+  return fit >= static_cast<float>(std::max(1, n)) ? std::max(1, n) : static_cast<int>(std::floor(fit));
 }
 
 glm::vec2 GridLayoutGroup::PreferredSize() {

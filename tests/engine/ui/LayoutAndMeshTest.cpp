@@ -186,5 +186,18 @@ TEST(LayoutTest, GridPlacesCellsInRowsAndVerticalStacks) {
   EXPECT_FLOAT_EQ(b->localPosition().y, 55.0f - 50.0f - 30.0f);
 }
 
+TEST(LayoutTest, FlexibleGridWithCellsOfNoWidthPutsThemInOneRow) {
+  UITestScene s;
+  RectTransform* grid = UIBuilder::Rect("grid", s.canvas->transform(), {0, 0}, {300, 300});
+  auto* g = grid->gameObject()->AddComponent<GridLayoutGroup>();
+  g->cellSize = {0, 40};
+  g->spacing = {0, 0};
+  std::vector<RectTransform*> cells;
+  for (int i = 0; i < 4; ++i) cells.push_back(UIBuilder::Rect(std::to_string(i), grid, {0, 0}, {1, 1}));
+  LayoutRebuilder::ForceRebuildLayoutImmediate(grid);
+  for (RectTransform* c : cells) EXPECT_FLOAT_EQ(c->localPosition().y, cells[0]->localPosition().y);
+  EXPECT_EQ(g->PreferredSize(), glm::vec2(0, 40));
+}
+
 }  // namespace
 }  // namespace engine
