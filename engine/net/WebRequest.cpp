@@ -227,7 +227,9 @@ void WebRequestPump::Start(const std::shared_ptr<WebRequest>& r) {
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(easy, CURLOPT_USERAGENT, "ostra79/0.1");
-    if (r->timeout_ > 0.0f) curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(r->timeout_ * 1000.0f));
+    // A time-out too long to count in milliseconds (infinity among them) waits a month at most.
+    constexpr float LongestTimeout = 30.0f * 24.0f * 3600.0f;
+    if (r->timeout_ > 0.0f) curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(std::min(r->timeout_, LongestTimeout) * 1000.0f));
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &WriteBody);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, &r->body_);
     curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &WriteHeader);

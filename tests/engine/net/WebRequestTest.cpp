@@ -10,6 +10,7 @@
 #include <condition_variable>
 #include <map>
 #include <memory>
+#include <limits>
 #include <mutex>
 #include <thread>
 
@@ -140,6 +141,18 @@ TEST_F(WebRequestTest, TimeOutIsReportedAsTimeOut) {
         release = true;
     }
     cv.notify_all();
+}
+
+TEST_F(WebRequestTest, AnEndlessTimeOutStillLetsTheRequestFinish) {
+    httplib::Server server;
+    server.Get("/ok", [](const httplib::Request&, httplib::Response& res) { res.set_content("fine", "text/plain"); });
+    Running run(server);
+    auto r = WebRequest::Get("http://127.0.0.1:" + std::to_string(run.port()) + "/ok");
+    r->SetTimeout(std::numeric_limits<float>::infinity());
+    r->Send();
+    WaitDone(r);
+    EXPECT_EQ(r->result(), WebResult::Success) << r->error();
+    EXPECT_EQ(r->text(), "fine");
 }
 
 TEST_F(WebRequestTest, PlainHttpOnlyForLoopback) {
