@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsTriggerSystem.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "engine/ecs/LocalToWorld.h"
@@ -13,7 +14,7 @@ namespace {
 constexpr float MinimumCellSize = 0.01f;
 constexpr int BodiesPerPiece = 512;
 
-// Widens [lo, hi] to v; a v that is not a number is left out (every comparison with it is false).
+// Widens [lo, hi] to v.
 void Include(float v, float& lo, float& hi) {
     lo = v < lo ? v : lo;
     hi = v > hi ? v : hi;
@@ -93,32 +94,42 @@ void PhysicsTriggerSystem::Gather(bool file) {
                 shapes_[slot] = PlacedShape{w, bb};
                 if (file) finder_.File(pi, TriggerBody::Aside(slot, filter, columns.Ids[i]), bb);
             }
-            sums.Extent += std::max(bb.Max.x - bb.Min.x, bb.Max.z - bb.Min.z);
-            Include(bb.Min.x, sums.Area.Min.x, sums.Area.Max.x);
-            Include(bb.Max.x, sums.Area.Min.x, sums.Area.Max.x);
-            Include(bb.Min.z, sums.Area.Min.z, sums.Area.Max.z);
-            Include(bb.Max.z, sums.Area.Min.z, sums.Area.Max.z);
+            if (std::isfinite(bb.Min.x) && std::isfinite(bb.Max.x) && std::isfinite(bb.Min.z) && std::isfinite(bb.Max.z)) {
+                sums.Extent += std::max(bb.Max.x - bb.Min.x, bb.Max.z - bb.Min.z);
+                ++sums.Sized;
+                Include(bb.Min.x, sums.Area.Min.x, sums.Area.Max.x);
+                Include(bb.Max.x, sums.Area.Min.x, sums.Area.Max.x);
+                Include(bb.Min.z, sums.Area.Min.z, sums.Area.Max.z);
+                Include(bb.Max.z, sums.Area.Min.z, sums.Area.Max.z);
+            }
         }
         pieceSums_[static_cast<size_t>(pi)] = sums;
     });
     // Sums in query order, so the same for any worker count.
     area_ = EmptyArea();
     extent_ = 0.0;
+    sized_ = 0;
     for (const PieceSums& s : pieceSums_) {
         extent_ += s.Extent;
+        sized_ += s.Sized;
         area_.Min = glm::min(area_.Min, s.Area.Min);
         area_.Max = glm::max(area_.Max, s.Area.Max);
     }
 }
 
-float PhysicsTriggerSystem::SuggestedCellSize(int bodies) const {
-    // A cell twice the mean horizontal extent of the bodies unless one is set.
-    if (cellSize_ > 0.0f) return cellSize_;
-    return bodies == 0 ? 1.0f : std::max(MinimumCellSize, static_cast<float>(2.0 * extent_ / static_cast<double>(bodies)));
+float PhysicsTriggerSystem::SuggestedCellSize() const {
+    // A cell twice the mean horizontal extent of the bodies unless one is set; never so small
+    // that its inverse overflows.
+    if (cellSize_ > 0.0f) return std::max(MinimumCellSize, cellSize_);
+    return sized_ == 0 ? 1.0f : std::max(MinimumCellSize, static_cast<float>(2.0 * extent_ / static_cast<double>(sized_)));
 }
 
 void PhysicsTriggerSystem::Step() {
     const int n = CutPieces();
+    if (n == 0) {
+        events_.clear();
+        return;
+    }
     JobScheduler& jobs = GetEntityManager().Jobs();
     const int workers = jobs.WorkerCount();
     shapes_.resize(static_cast<size_t>(n));
@@ -126,29 +137,20 @@ void PhysicsTriggerSystem::Step() {
     // costs a second gather.
     bool filed = false;
     bool gathered = false;
-    if (n > 0 && finder_.HasPlan()) {
+    if (finder_.HasPlan()) {
         finder_.BeginFiling(static_cast<int>(pieces_.size()));
         Gather(true);
         gathered = true;
-        filed = !finder_.Misfit(n, SuggestedCellSize(n), cellSize_ > 0.0f);
-    }
-    if (n > 0 && !filed) {
-        if (!gathered) Gather(false);
-        finder_.Plan(area_, SuggestedCellSize(n), n, workers);
-        if (finder_.HasPlan()) {
-            finder_.BeginFiling(static_cast<int>(pieces_.size()));
-            Gather(true);
-            filed = true;
-        }
+        filed = !finder_.Misfit(n, SuggestedCellSize(), cellSize_ > 0.0f);
     }
     if (!filed) {
-        // No bodies, or none with a position that is a number.
-        events_.clear();
-        finder_.Plan(EmptyArea(), 1.0f, 0, workers);
-        return;
+        if (!gathered) Gather(false);
+        finder_.Plan(area_, SuggestedCellSize(), n, workers);
+        finder_.BeginFiling(static_cast<int>(pieces_.size()));
+        Gather(true);
     }
     finder_.Find(jobs, shapes_, GetEntityManager().IndexCapacity(), events_);
-    finder_.Plan(area_, SuggestedCellSize(n), n, workers);
+    finder_.Plan(area_, SuggestedCellSize(), n, workers);
 }
 
 void PhysicsTriggerSystem::StepAllPairs() {

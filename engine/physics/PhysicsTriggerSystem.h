@@ -43,8 +43,11 @@ private:
         int Begin;
         int End;
     };
+    // Over the bodies whose bounds are finite: one body without a number or with an infinite
+    // radius must not make every cell tiny or the grid endless.
     struct alignas(64) PieceSums {
         double Extent = 0.0;
+        int Sized = 0;
         Aabb Area;
     };
     // Cuts the query's chunks into pieces; returns the number of bodies.
@@ -52,7 +55,7 @@ private:
     // Places every body in the world and sums up the cell size and area of this step; with
     // `file`, also files each body with the pair finder as it goes.
     void Gather(bool file);
-    float SuggestedCellSize(int bodies) const;
+    float SuggestedCellSize() const;
 
     EntityQuery query_;
     float cellSize_ = 0.0f;
@@ -60,6 +63,7 @@ private:
     std::vector<PieceSums> pieceSums_;
     std::vector<PlacedShape> shapes_;
     double extent_ = 0.0;
+    int sized_ = 0;
     Aabb area_;
     TriggerPairFinder finder_;
     std::vector<TriggerEvent> events_;

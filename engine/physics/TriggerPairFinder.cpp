@@ -42,16 +42,16 @@ WorldShape ShapeOf(const TriggerBody& b, std::span<const PlacedShape> shapes) {
 }  // namespace
 
 void TriggerPairFinder::Plan(const Aabb& area, float cellSize, int bodies, int workers) {
-    planned_ = area.Min.x <= area.Max.x && area.Min.z <= area.Max.z;  // false when no coordinate is a number
-    if (!planned_) return;
+    planned_ = true;
     cellSize_ = cellSize > 0.0f ? cellSize : 1.0f;
     // An unbounded cell size still maps every number to a cell.
     inverse_ = std::max(1.0f / cellSize_, 1.0e-30f);
-    // The grid's extent in cells (Cell is monotonic).
-    minX_ = Cell(area.Min.x);
-    minZ_ = Cell(area.Min.z);
-    width_ = Cell(area.Max.x) - minX_ + 1;
-    height_ = Cell(area.Max.z) - minZ_ + 1;
+    // The grid's extent in cells (Cell is monotonic); one cell at the origin for an empty area.
+    const bool empty = !(area.Min.x <= area.Max.x && area.Min.z <= area.Max.z);
+    minX_ = empty ? 0 : Cell(area.Min.x);
+    minZ_ = empty ? 0 : Cell(area.Min.z);
+    width_ = empty ? 1 : Cell(area.Max.x) - minX_ + 1;
+    height_ = empty ? 1 : Cell(area.Max.z) - minZ_ + 1;
     // Bands of a power-of-two number of rows, so a row finds its band by a shift.
     const int wanted = std::clamp(std::max(4 * workers, bodies / BodiesPerBand), 1, MaxBands);
     bandShift_ = CeilLog2((static_cast<long long>(height_) + wanted - 1) / wanted);
@@ -65,12 +65,14 @@ void TriggerPairFinder::BeginFiling(int blocks) {
     if (listStore_.size() < lists) listStore_.resize(lists);
     lists_ = listStore_.data();
     if (tallies_.size() < static_cast<size_t>(blocks)) tallies_.resize(static_cast<size_t>(blocks));
+    if (largeLists_.size() < static_cast<size_t>(blocks)) largeLists_.resize(static_cast<size_t>(blocks));
 }
 
 void TriggerPairFinder::StartBlock(int block) {
     FiledList* lists = &lists_[static_cast<size_t>(block) * static_cast<size_t>(bandCount_)];
     for (int b = 0; b < bandCount_; ++b) lists[b].Items.clear();
     tallies_[static_cast<size_t>(block)] = BlockTally{};
+    largeLists_[static_cast<size_t>(block)].Items.clear();
 }
 
 bool TriggerPairFinder::Misfit(int bodies, float cellSize, bool cellFixed) const {
@@ -86,6 +88,11 @@ void TriggerPairFinder::Find(JobScheduler& jobs, std::span<const PlacedShape> sh
     if (!planned_ || indexCapacity <= 0) {
         events.clear();
         return;
+    }
+    large_.clear();
+    for (int t = 0; t < blocks_; ++t) {
+        const std::vector<TriggerBody>& items = largeLists_[static_cast<size_t>(t)].Items;
+        large_.insert(large_.end(), items.begin(), items.end());
     }
     bucketShift_ = CeilLog2(std::max(1, (indexCapacity + MaxBuckets - 1) / MaxBuckets));
     bucketShift_ = std::max(bucketShift_, CeilLog2(IndicesPerBucket));
@@ -224,9 +231,7 @@ void TriggerPairFinder::RunBand(int band, std::span<const PlacedShape> shapes) {
 
     // A pair of entries of one cell whose bits say it is the lowest cell both touch: there one of
     // them is in its lowest column and one in its lowest row.
-    auto consider = [&](uint32_t ea, uint32_t eb) {
-        const TriggerBody& a = my.Bodies[ea & SlotMask];
-        const TriggerBody& b = my.Bodies[eb & SlotMask];
+    auto test = [&](const TriggerBody& a, const TriggerBody& b) {
         if (!CollisionFilter::CanCollide(a.Filter, b.Filter) || !BoundsOf(a, shapes).Overlaps(BoundsOf(b, shapes))) return;
         const bool aFirst = a.Id.Index < b.Id.Index;
         const TriggerBody& lo = aFirst ? a : b;
@@ -235,6 +240,7 @@ void TriggerPairFinder::RunBand(int band, std::span<const PlacedShape> shapes) {
                                                     : WorldShape::Overlap(ShapeOf(lo, shapes), ShapeOf(hi, shapes));
         if (hit) my.Found.push_back(TriggerEvent{lo.Id, hi.Id});
     };
+    auto consider = [&](uint32_t ea, uint32_t eb) { test(my.Bodies[ea & SlotMask], my.Bodies[eb & SlotMask]); };
 
     if (dense_) {
         CountDense(my, z0, z1);
@@ -265,6 +271,18 @@ void TriggerPairFinder::RunBand(int band, std::span<const PlacedShape> shapes) {
                 }
             }
             lo = hi;
+        }
+    }
+    // Bodies too large for the grid meet every other body here, each in the band where that body
+    // starts, and each other in the first band.
+    if (!large_.empty()) {
+        for (size_t i = 0; i < my.Bodies.size(); ++i) {
+            if (my.Cells[i].MinZ < z0) continue;
+            for (const TriggerBody& l : large_) test(my.Bodies[i], l);
+        }
+        if (band == 0) {
+            for (size_t i = 0; i < large_.size(); ++i)
+                for (size_t j = i + 1; j < large_.size(); ++j) test(large_[i], large_[j]);
         }
     }
     GroupByBucket(band);

@@ -16,7 +16,8 @@
 // planned from the last step's extent and cell size. Cells outside the planned grid are clamped
 // onto its border, which keeps every pair (clamping keeps shared cells shared) and only crowds the
 // border; when too many bodies fell outside, or the cell size moved too far, the gather files
-// again on a grid planned from this step (Misfit).
+// again on a grid planned from this step (Misfit). A body that would reach a great many cells
+// (a huge trigger, an infinite radius) stays out of the grid and is tested against every body.
 #include <algorithm>
 #include <cstdint>
 #include <span>
@@ -33,8 +34,8 @@ namespace engine {
 
 class TriggerPairFinder {
 public:
-    // Plans the grid for `bodies` bodies over `area` (covering every footprint coordinate that is a
-    // number) in cells of `cellSize`. An area with no number in it leaves no plan.
+    // Plans the grid for `bodies` bodies over `area` (the finite footprints) in cells of
+    // `cellSize`; an empty area gets one cell at the origin.
     void Plan(const Aabb& area, float cellSize, int bodies, int workers);
     bool HasPlan() const { return planned_; }
     float PlannedCellSize() const { return cellSize_; }
@@ -65,6 +66,8 @@ public:
 
 private:
     static constexpr float CellLimit = 1.0e8f;
+    // A body reaching more cells than this is kept out of the grid and tested against every body.
+    static constexpr long long LargeCells = 1 << 14;
     // An entry of a cell: the body's place in its band, and whether the cell is in the body's
     // lowest column and row.
     static constexpr uint32_t LowestColumn = 1u << 30;
@@ -122,6 +125,9 @@ private:
     std::vector<FiledList> listStore_;
     FiledList* lists_ = nullptr;
     std::vector<BlockTally> tallies_;
+    // Each block's bodies too large for the grid, and all of them in block order.
+    std::vector<FiledList> largeLists_;
+    std::vector<TriggerBody> large_;
     std::vector<Band> bands_;
     // Band b's events of bucket k are bands_[b].Out from bandStart_[b * (bucketCount_ + 1) + k] up
     // to the next.
@@ -159,7 +165,12 @@ private:
     if (!CellsOf(bounds, cells, outside)) return;
     BlockTally& tally = tallies_[static_cast<size_t>(block)];
     tally.Outside += outside;
-    tally.Entries += (static_cast<long long>(cells.MaxX) - cells.MinX + 1) * (static_cast<long long>(cells.MaxZ) - cells.MinZ + 1);
+    const long long reach = (static_cast<long long>(cells.MaxX) - cells.MinX + 1) * (static_cast<long long>(cells.MaxZ) - cells.MinZ + 1);
+    if (reach > LargeCells) {
+        largeLists_[static_cast<size_t>(block)].Items.push_back(body);
+        return;
+    }
+    tally.Entries += reach;
     FiledList* lists = &lists_[static_cast<size_t>(block) * static_cast<size_t>(bandCount_)];
     const int first = (cells.MinZ - minZ_) >> bandShift_;
     const int last = (cells.MaxZ - minZ_) >> bandShift_;

@@ -302,3 +302,59 @@ TEST_F(TriggerWorld, BodiesWithoutANumberForAPositionMeetNothingAndTheNextStepRe
     const Entity d = Body(PhysicsCollider::Sphere(0.5f), {-300, 0, 80.9f});
     EXPECT_EQ(Step(), (std::vector<TriggerEvent>{{c, d}}));
 }
+
+TEST_F(TriggerWorld, HugeAndEndlessBodiesMeetEveryBodyTheyOverlapWithoutFloodingTheGrid) {
+    // A trigger reaching far more cells than the others is tested against every body instead of
+    // being entered in all its cells; an infinite radius or one body without a number must not
+    // make the grid endless or its cells tiny.
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        const char* name;
+        std::vector<float> hugeRadii;
+        float cell;
+        bool withNaN;
+        int bodies;
+    } cases[] = {
+        {"an enormous sphere", {1.0e6f}, 0.0f, false, 300},
+        {"an infinite radius", {inf}, 0.0f, false, 300},
+        {"two enormous bodies on small fixed cells", {500.0f, 300.0f}, 0.5f, false, 300},
+        {"a body without a number", {}, 0.0f, true, 300},
+        {"a fixed cell size below the smallest", {40.0f}, 1.0e-39f, true, 12},
+    };
+    for (const Case& c : cases) {
+        for (int workers : {1, 8}) {
+            World w;
+            w.SetWorkerCount(workers);
+            EntityManager& m = w.GetEntityManager();
+            auto& p = PhysicsTriggerSystem::Install(w);
+            p.SetCellSize(c.cell);
+            MathRandom r(8u);
+            for (int i = 0; i < c.bodies; ++i) {
+                const Entity e = m.CreateEntity();
+                m.AddComponent(e, i % 5 == 0 ? PhysicsCollider::Box({0.4f, 0.5f, 0.3f}) : PhysicsCollider::Sphere(0.3f + 0.4f * r.NextFloat()));
+                m.AddComponent(e, LocalTransform{float3(r.NextFloat(-15, 15), 0.0f, r.NextFloat(-15, 15)), Math::RotateY(r.NextFloat(0, 6.28f)), 1.0f});
+            }
+            for (float radius : c.hugeRadii) {
+                const Entity e = m.CreateEntity();
+                m.AddComponent(e, PhysicsCollider::Sphere(radius));
+                m.AddComponent(e, LocalTransform::FromPosition({r.NextFloat(-15, 15), 0.0f, r.NextFloat(-15, 15)}));
+            }
+            const Entity far = m.CreateEntity();  // far from the huge ones' centres, still inside a million
+            m.AddComponent(far, PhysicsCollider::Box({2.0f, 2.0f, 2.0f}));
+            m.AddComponent(far, LocalTransform::FromPosition({9000.0f, 0.0f, -9000.0f}));
+            if (c.withNaN) {
+                const Entity e = m.CreateEntity();
+                m.AddComponent(e, PhysicsCollider::Sphere(0.5f));
+                m.AddComponent(e, LocalTransform::FromPosition({nan, 0.0f, 0.0f}));
+            }
+            for (int step = 0; step < 2; ++step) {
+                p.Step();
+                const std::vector<TriggerEvent> grid = p.TriggerEvents();
+                p.StepAllPairs();
+                EXPECT_EQ(grid, p.TriggerEvents()) << c.name << ", " << workers << " workers, step " << step;
+                EXPECT_FALSE(grid.empty()) << c.name;
+            }
+        }
+    }
+}
