@@ -9,7 +9,6 @@
 #include "engine/ecs/World.h"
 #include "engine/physics/PhysicsCollider.h"
 #include "engine/physics/PlacedShape.h"
-#include "engine/physics/TriggerBody.h"
 #include "engine/physics/TriggerEvent.h"
 #include "engine/physics/TriggerPairFinder.h"
 #include "engine/physics/WorldShape.h"

@@ -38,7 +38,6 @@ public:
     // `cellSize`; an empty area gets one cell at the origin.
     void Plan(const Aabb& area, float cellSize, int bodies, int workers);
     bool HasPlan() const { return planned_; }
-    float PlannedCellSize() const { return cellSize_; }
 
     // Makes room for `blocks` blocks of bodies. Then each block, on a worker of its own, empties
     // its lists (StartBlock) and files its bodies (File).
