@@ -16,6 +16,7 @@
 #include "engine/core/RunSummary.h"
 #include "engine/core/Time.h"
 #include "engine/render/Window.h"
+#include "flow/ScenePorts.h"
 
 #if __has_include("flow/GameEntry.h")
 #include "flow/GameEntry.h"
@@ -78,6 +79,8 @@ int GameApp::Run(const AppOptions& o) {
     engine::Window* w = window.get();
     engine.SetPresentHook([w] { w->Present(); });
 
+    // The lower layers reach the managers and screens only through these ports.
+    ScenePorts::Install();
 #ifdef OSTRA79_HAS_GAME_ENTRY
     GameEntry::Start();
 #endif
@@ -113,6 +116,7 @@ int GameApp::Run(const AppOptions& o) {
     if (!o.screenshot.empty() && !w->Screenshot(o.screenshot, &error)) code = Fail("screenshot: " + error);
 
     engine.Shutdown();
+    ScenePorts::Uninstall();
     engine.SetPresentHook(nullptr);
     engine::AudioSystem::Main().Shutdown();
     window.reset();

@@ -13,25 +13,41 @@ function(ostra_warnings target)
   endif()
 endfunction()
 
-# ostra_module(<name> [DEPS ...]): a static library of every .cpp below the calling folder.
-# Includes are written from the project root for the engine ("engine/core/Log.h") and from src/
-# for the game ("framework/CUtil.h").
+# ostra_module(<name> [DIRS <folder>...] [DEPS ...]): a static library of every .cpp below the
+# calling folder, or below each of the DIRS (relative to it). DEPS are what the library's files
+# include: other modules by name and the packages' targets; nothing may depend on itself through
+# them, so the static libraries link in one pass. Includes are written from the project root for
+# the engine ("engine/core/Log.h") and from src/ for the game ("framework/CUtil.h"): an engine
+# module sees only the root, so it cannot reach the game.
 function(ostra_module name)
-  cmake_parse_arguments(M "" "" "DEPS" ${ARGN})
-  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  file(GLOB_RECURSE hdrs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  cmake_parse_arguments(M "" "" "DIRS;DEPS" ${ARGN})
+  if(NOT M_DIRS)
+    set(M_DIRS .)
+  endif()
+  set(srcs)
+  set(hdrs)
+  foreach(dir ${M_DIRS})
+    file(GLOB_RECURSE dir_srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp)
+    file(GLOB_RECURSE dir_hdrs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.h)
+    list(APPEND srcs ${dir_srcs})
+    list(APPEND hdrs ${dir_hdrs})
+  endforeach()
+  if(name MATCHES "^engine_")
+    set(include_dirs ${OSTRA_ROOT})
+  else()
+    set(include_dirs ${OSTRA_ROOT} ${OSTRA_ROOT}/src)
+  endif()
   if(srcs)
     add_library(${name} STATIC ${srcs} ${hdrs})
-    target_include_directories(${name} PUBLIC ${OSTRA_ROOT} ${OSTRA_ROOT}/src)
+    target_include_directories(${name} PUBLIC ${include_dirs})
     target_link_libraries(${name} PUBLIC ${M_DEPS})
     ostra_warnings(${name})
     if(OSTRA_SANITIZE)
       target_link_options(${name} INTERFACE -fsanitize=address,undefined)
     endif()
-    set_target_properties(${name} PROPERTIES LINK_INTERFACE_MULTIPLICITY 3)
   else()
     add_library(${name} INTERFACE)
-    target_include_directories(${name} INTERFACE ${OSTRA_ROOT} ${OSTRA_ROOT}/src)
+    target_include_directories(${name} INTERFACE ${include_dirs})
     target_link_libraries(${name} INTERFACE ${M_DEPS})
   endif()
   if(name MATCHES "^engine_")

@@ -3,8 +3,8 @@
 #include <array>
 #include <vector>
 
-#include "flow/SoundType.h"
 #include "framework/MonoSingletonWithCreateDontDestory.h"
+#include "playerdata/SoundType.h"
 
 class GameSoundManager : public MonoSingletonWithCreateDontDestory<GameSoundManager> {
 public:
