@@ -26,8 +26,6 @@ void OstraTweenColor::Play(std::function<void()> endCallback) {
     if (endCallback) tween.OnComplete(std::move(endCallback));
 }
 
-void OstraTweenColor::Stop() { KillTween(); }
-
 void OstraTweenColor::Init(bool stop) {
     FindTargets();
     if (stop) Stop();
@@ -35,16 +33,6 @@ void OstraTweenColor::Init(bool stop) {
 }
 
 bool OstraTweenColor::IsTweening() const { return IsTweenAlive(); }
-
-void OstraTweenColor::OnEnable() {
-    if (IsAlwaysPlay) Play();
-}
-
-void OstraTweenColor::Start() {
-    if (IsAlwaysPlay) Play();
-}
-
-void OstraTweenColor::OnDisable() { Stop(); }
 
 void OstraTweenColor::OnCloned(const engine::CloneMap& map) {
     TargetImage = map.Map(TargetImage);

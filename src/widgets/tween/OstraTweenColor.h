@@ -6,7 +6,7 @@
 #include "engine/text/Color.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
-#include "widgets/tween/OstraTweenBase.h"
+#include "widgets/tween/OstraTweenShaped.h"
 
 namespace engine {
 class Graphic;
@@ -14,7 +14,7 @@ class Image;
 class Text;
 }  // namespace engine
 
-class OstraTweenColor : public OstraTweenBase {
+class OstraTweenColor : public OstraTweenShaped {
 public:
     engine::Color StartColor{1, 1, 1, 1};
     engine::Color EndColor{1, 1, 1, 1};
@@ -26,19 +26,19 @@ public:
     engine::LoopType LoopType = engine::LoopType::Yoyo;
     engine::Ease EaseType = engine::Ease::Linear;
 
-    OstraTweenColor() : OstraTweenBase("OstraTweenColor") {}
+    OstraTweenColor() : OstraTweenShaped("OstraTweenColor") {}
 
     // Restarts from StartColor; endCallback runs once when every loop is done, never on Stop.
     // Without an image or a text nothing starts.
     void Play(std::function<void()> endCallback = nullptr);
-    void Stop();
     void Init(bool stop);
     bool IsTweening() const;
 
-    void OnEnable() override;
-    void Start() override;
-    void OnDisable() override;
     void OnCloned(const engine::CloneMap& map) override;
+
+protected:
+    bool PlaysBySelf() const override { return IsAlwaysPlay; }
+    void PlayBySelf() override { Play(); }
 
 private:
     void FindTargets();

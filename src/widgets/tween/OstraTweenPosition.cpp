@@ -31,8 +31,6 @@ void OstraTweenPosition::Play(std::function<void()> endCallback, std::function<v
     if (endCallback) tween->OnComplete(std::move(endCallback));
 }
 
-void OstraTweenPosition::Stop() { KillTween(); }
-
 void OstraTweenPosition::Init(bool stop) {
     FindTargetRect();
     if (stop) Stop();
@@ -42,15 +40,5 @@ void OstraTweenPosition::Init(bool stop) {
 bool OstraTweenPosition::IsPlaying() const { return gameObject()->activeSelf() && IsTweenAlive(); }
 
 void OstraTweenPosition::Awake() { FindTargetRect(); }
-
-void OstraTweenPosition::OnEnable() {
-    if (IsAlwaysPlay) Play();
-}
-
-void OstraTweenPosition::Start() {
-    if (IsAlwaysPlay) Play();
-}
-
-void OstraTweenPosition::OnDisable() { Stop(); }
 
 void OstraTweenPosition::OnCloned(const engine::CloneMap& map) { TargetRect = map.Map(TargetRect); }

@@ -8,13 +8,13 @@
 #include "engine/tween/AnimationCurve.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
-#include "widgets/tween/OstraTweenBase.h"
+#include "widgets/tween/OstraTweenShaped.h"
 
 namespace engine {
 class RectTransform;
 }
 
-class OstraTweenPosition : public OstraTweenBase {
+class OstraTweenPosition : public OstraTweenShaped {
 public:
     glm::vec3 StartPosition{0.0f};
     glm::vec3 EndPosition{0.0f};
@@ -29,21 +29,21 @@ public:
     bool UseAnimationCurve = false;
     engine::AnimationCurve Curve = engine::AnimationCurve::Linear(0, 0, 1, 1);
 
-    OstraTweenPosition() : OstraTweenBase("OstraTweenPosition") {}
+    OstraTweenPosition() : OstraTweenShaped("OstraTweenPosition") {}
 
     // Restarts from StartPosition. startCallback runs when the tween starts moving (after the
     // delay), endCallback once when every loop is done; neither runs after Stop.
     void Play(std::function<void()> endCallback = nullptr, std::function<void()> startCallback = nullptr);
-    void Stop();
     void Init(bool stop);
     // Only while the object itself is active.
     bool IsPlaying() const;
 
     void Awake() override;
-    void OnEnable() override;
-    void Start() override;
-    void OnDisable() override;
     void OnCloned(const engine::CloneMap& map) override;
+
+protected:
+    bool PlaysBySelf() const override { return IsAlwaysPlay; }
+    void PlayBySelf() override { Play(); }
 
 private:
     void FindTargetRect();

@@ -15,11 +15,7 @@ void OstraTweenPunchPosition::Play(std::function<void()> endCallback) {
     if (endCallback) tween.OnComplete(std::move(endCallback));
 }
 
-void OstraTweenPunchPosition::Stop() { KillTween(); }
-
 void OstraTweenPunchPosition::Init(bool stop) {
     if (stop) Stop();
     WriteStart();
 }
-
-void OstraTweenPunchPosition::OnDisable() { Stop(); }

@@ -8,9 +8,9 @@
 #include "engine/tween/AnimationCurve.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
-#include "widgets/tween/OstraTweenBase.h"
+#include "widgets/tween/OstraTweenShaped.h"
 
-class OstraTweenPunchPosition : public OstraTweenBase {
+class OstraTweenPunchPosition : public OstraTweenShaped {
 public:
     glm::vec3 StartPosition{0.0f};
     glm::vec3 Punch{0.0f};
@@ -25,13 +25,10 @@ public:
     int Vibrato = 10;
     float Elasticity = 1.0f;
 
-    OstraTweenPunchPosition() : OstraTweenBase("OstraTweenPunchPosition") {}
+    OstraTweenPunchPosition() : OstraTweenShaped("OstraTweenPunchPosition") {}
 
     void Play(std::function<void()> endCallback = nullptr);
-    void Stop();
     void Init(bool stop);
-
-    void OnDisable() override;
 
 private:
     void WriteStart();

@@ -18,5 +18,3 @@ void OstraTweenPunchScale::Init(bool stop) {
     if (stop) Stop();
     transform()->SetLocalScale(StartScale);
 }
-
-void OstraTweenPunchScale::OnDisable() { Stop(); }

@@ -8,9 +8,9 @@
 #include "engine/tween/AnimationCurve.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
-#include "widgets/tween/OstraTweenBase.h"
+#include "widgets/tween/OstraTweenShaped.h"
 
-class OstraTweenPunchScale : public OstraTweenBase {
+class OstraTweenPunchScale : public OstraTweenShaped {
 public:
     glm::vec3 StartScale{1.0f};
     glm::vec3 Punch{0.0f};
@@ -24,11 +24,10 @@ public:
     int Vibrato = 10;
     float Elasticity = 1.0f;
 
-    OstraTweenPunchScale() : OstraTweenBase("OstraTweenPunchScale") {}
+    OstraTweenPunchScale() : OstraTweenShaped("OstraTweenPunchScale") {}
 
     void Play(std::function<void()> endCallback = nullptr);
-    void Stop();
+    // Also puts the local scale back to StartScale (and so does disabling).
+    void Stop() override;
     void Init(bool stop);
-
-    void OnDisable() override;
 };

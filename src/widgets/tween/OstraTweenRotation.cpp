@@ -14,21 +14,9 @@ void OstraTweenRotation::Play(std::function<void()> endCallback) {
     if (endCallback) tween.OnComplete(std::move(endCallback));
 }
 
-void OstraTweenRotation::Stop() { KillTween(); }
-
 void OstraTweenRotation::Init(bool stop) {
     if (stop) Stop();
     WriteStart();
 }
 
 bool OstraTweenRotation::IsTweening() const { return IsTweenAlive(); }
-
-void OstraTweenRotation::OnEnable() {
-    if (IsAlwaysPlay) Play();
-}
-
-void OstraTweenRotation::Start() {
-    if (IsAlwaysPlay) Play();
-}
-
-void OstraTweenRotation::OnDisable() { Stop(); }

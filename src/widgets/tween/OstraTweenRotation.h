@@ -8,9 +8,9 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenShortcuts.h"
-#include "widgets/tween/OstraTweenBase.h"
+#include "widgets/tween/OstraTweenShaped.h"
 
-class OstraTweenRotation : public OstraTweenBase {
+class OstraTweenRotation : public OstraTweenShaped {
 public:
     glm::vec3 StartAngle{0.0f};
     glm::vec3 EndAngle{0.0f};
@@ -24,16 +24,15 @@ public:
     engine::LoopType LoopType = engine::LoopType::Incremental;
     engine::Ease EaseType = engine::Ease::Linear;
 
-    OstraTweenRotation() : OstraTweenBase("OstraTweenRotation") {}
+    OstraTweenRotation() : OstraTweenShaped("OstraTweenRotation") {}
 
     void Play(std::function<void()> endCallback = nullptr);
-    void Stop();
     void Init(bool stop);
     bool IsTweening() const;
 
-    void OnEnable() override;
-    void Start() override;
-    void OnDisable() override;
+protected:
+    bool PlaysBySelf() const override { return IsAlwaysPlay; }
+    void PlayBySelf() override { Play(); }
 
 private:
     void WriteStart();

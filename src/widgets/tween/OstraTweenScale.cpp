@@ -15,21 +15,9 @@ void OstraTweenScale::Play(std::function<void()> endCallback) {
     if (endCallback) tween.OnComplete(std::move(endCallback));
 }
 
-void OstraTweenScale::Stop() { KillTween(); }
-
 void OstraTweenScale::Init(bool stop) {
     if (stop) Stop();
     transform()->SetLocalScale(StartScale);
 }
 
 bool OstraTweenScale::IsPlaying() const { return IsTweenAlive(); }
-
-void OstraTweenScale::OnEnable() {
-    if (IsAlwaysPlay) Play();
-}
-
-void OstraTweenScale::Start() {
-    if (IsAlwaysPlay) Play();
-}
-
-void OstraTweenScale::OnDisable() { Stop(); }

@@ -7,9 +7,9 @@
 #include "engine/tween/AnimationCurve.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
-#include "widgets/tween/OstraTweenBase.h"
+#include "widgets/tween/OstraTweenShaped.h"
 
-class OstraTweenScale : public OstraTweenBase {
+class OstraTweenScale : public OstraTweenShaped {
 public:
     glm::vec3 StartScale{1.0f};
     glm::vec3 EndScale{1.0f};
@@ -23,15 +23,14 @@ public:
     bool UseAnimationCurve = false;
     engine::AnimationCurve Curve = engine::AnimationCurve::Linear(0, 0, 1, 1);
 
-    OstraTweenScale() : OstraTweenBase("OstraTweenScale") {}
+    OstraTweenScale() : OstraTweenShaped("OstraTweenScale") {}
 
     void Play(std::function<void()> endCallback = nullptr);
-    void Stop();
     void Init(bool stop);
     // Whether its tween is alive, active object or not.
     bool IsPlaying() const;
 
-    void OnEnable() override;
-    void Start() override;
-    void OnDisable() override;
+protected:
+    bool PlaysBySelf() const override { return IsAlwaysPlay; }
+    void PlayBySelf() override { Play(); }
 };

@@ -16,11 +16,7 @@ void OstraTweenShakePosition::Play(std::function<void()> endCallback) {
     if (endCallback) tween.OnComplete(std::move(endCallback));
 }
 
-void OstraTweenShakePosition::Stop() { KillTween(); }
-
 void OstraTweenShakePosition::Init(bool stop) {
     if (stop) Stop();
     WriteStart();
 }
-
-void OstraTweenShakePosition::OnDisable() { Stop(); }

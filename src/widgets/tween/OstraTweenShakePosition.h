@@ -8,9 +8,9 @@
 #include "engine/tween/AnimationCurve.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
-#include "widgets/tween/OstraTweenBase.h"
+#include "widgets/tween/OstraTweenShaped.h"
 
-class OstraTweenShakePosition : public OstraTweenBase {
+class OstraTweenShakePosition : public OstraTweenShaped {
 public:
     glm::vec3 StartPosition{0.0f};
     float Strength = 1.0f;
@@ -26,13 +26,10 @@ public:
     int Vibrato = 10;
     int Randomness = 90;  // degrees
 
-    OstraTweenShakePosition() : OstraTweenBase("OstraTweenShakePosition") {}
+    OstraTweenShakePosition() : OstraTweenShaped("OstraTweenShakePosition") {}
 
     void Play(std::function<void()> endCallback = nullptr);
-    void Stop();
     void Init(bool stop);
-
-    void OnDisable() override;
 
 private:
     void WriteStart();
