@@ -3,6 +3,7 @@
 // fixed order of SimulationSystemGroup:
 //   1. begin-simulation command buffers play back;
 //   2. fixed-step group, once per fixed step (engine physics trigger step first, then the game's);
+//      between two steps the begin-simulation command buffers play back;
 //   3. agent group: crowd steering (engine) first, then the game's (player transform sync);
 //   4. default group: the game's systems in the order they were created;
 //   5. transform group: the game's (hit-box movement), then LocalToWorld (engine, last);
