@@ -40,7 +40,7 @@ bool HasOnlyBuffer(engine::EntityManager& em, engine::Entity ticket) {
 }
 
 TEST_F(WorldTest, SceneBakesTemplatesAndOneUpdateMakesTheTicketsAndCache) {
-    resource_ = ResourceEntityScene::Load(Em());
+    resource_ = ResourceEntityScene::Load(world_);
     const ResourceCompData baked = Res();
     EXPECT_FALSE(baked.IsReady());  // a copy taken now stays not ready
     EXPECT_TRUE(Em().HasComponent<ResourceTag>(resource_));
@@ -106,7 +106,7 @@ TEST_F(WorldTest, EmptyEnemyListBakesAnEmptyBuffer) {
 
 TEST_F(WorldTest, MissingPlayerTemplateMakesTheTicketsOnceAndLogsOnce) {
     engine::GameObject* object = engine::Scene::CreateGameObject("Authoring");
-    ResourceAuthoring* authoring = ResourceEntityScene::BuildAuthoring(*object);
+    ResourceAuthoring* authoring = ResourceEntityScene::BuildAuthoring(*object, Shapes());
     authoring->GoResDotsPlayer = nullptr;
     ResourceBaker(Em()).Bake(*authoring);
     int errors = 0;
@@ -354,7 +354,7 @@ uint64_t RunScriptedWorld(int workers) {
     world.SetWorkerCount(workers);
     world.CreateSystemAt<ReqMonoTicketSystemBase>(engine::SystemSlot::Default, engine::GroupPosition::Tail);
     engine::EntityManager& em = world.GetEntityManager();
-    ResourceEntityScene::Load(em);
+    ResourceEntityScene::Load(world, SourceTemplateShapes());
     world.Update(1.0f / 64.0f, 1);
     const ResourceCompData r = em.GetSingleton<ResourceCompData>();
     auto& ecb = world.BeginSimulationCommandBuffers().CreateCommandBuffer();
