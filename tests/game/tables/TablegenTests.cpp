@@ -303,32 +303,15 @@ TEST(TablegenCheck, WhatTheGameReadsWithoutAGuard) {
          "TableEnemy.tsv: line 3, column 22 (RUSH_SPEED): row 2: is 0; a rush covers its distance at a speed above 0\n"},
         {"a bomb that never goes off", "TableEnemy.tsv", "\t3\t2\t4\t1/2/3\t", "\t3\t0\t4\t1/2/4\t",
          "TableEnemy.tsv: line 3, column 25 (BOMB_CNTDOWN): row 2: is 0; a bomb goes off after a countdown above 0\n"},
-        {"a mission without a goal", "TableMission.tsv", "2\t2\t1\t1\t", "2\t2\t1\t0\t",
-         "TableMission.tsv: line 3, column 4 (MISSION_CNT): row 2: the goal 0 is never reached: progress counts toward a goal of "
-         "1 or more\n"
-         "TableMissionPointReward.tsv: line 7, column 3 (NEED_POINT): row 6: the weekly tier Per20 needs 20 points; the weekly "
-         "missions that can complete give 0\n"
-         "TableMissionPointReward.tsv: line 8, column 3 (NEED_POINT): row 7: the weekly tier Per40 needs 40 points; the weekly "
-         "missions that can complete give 0\n"
-         "TableMissionPointReward.tsv: line 9, column 3 (NEED_POINT): row 8: the weekly tier Per60 needs 60 points; the weekly "
-         "missions that can complete give 0\n"
-         "TableMissionPointReward.tsv: line 10, column 3 (NEED_POINT): row 9: the weekly tier Per80 needs 80 points; the weekly "
-         "missions that can complete give 0\n"
-         "TableMissionPointReward.tsv: line 11, column 3 (NEED_POINT): row 10: the weekly tier Per100 needs 100 points; the "
-         "weekly missions that can complete give 0\n"},
-        {"more grade-ups than the weapons have", "TableMission.tsv", "2\t2\t1\t1\t100", "2\t2\t9\t3\t100",
-         "TableMission.tsv: line 3, column 4 (MISSION_CNT): row 2: the goal 3 is above the 2 grade-ups the weapon table has (2 "
-         "for each weapon type, from grade 1 to 3)\n"
-         "TableMissionPointReward.tsv: line 7, column 3 (NEED_POINT): row 6: the weekly tier Per20 needs 20 points; the weekly "
-         "missions that can complete give 0\n"
-         "TableMissionPointReward.tsv: line 8, column 3 (NEED_POINT): row 7: the weekly tier Per40 needs 40 points; the weekly "
-         "missions that can complete give 0\n"
-         "TableMissionPointReward.tsv: line 9, column 3 (NEED_POINT): row 8: the weekly tier Per60 needs 60 points; the weekly "
-         "missions that can complete give 0\n"
-         "TableMissionPointReward.tsv: line 10, column 3 (NEED_POINT): row 9: the weekly tier Per80 needs 80 points; the weekly "
-         "missions that can complete give 0\n"
-         "TableMissionPointReward.tsv: line 11, column 3 (NEED_POINT): row 10: the weekly tier Per100 needs 100 points; the "
-         "weekly missions that can complete give 0\n"},
+        {"a mission without a goal", "TableMission.tsv", "", "3\t2\t1\t0\t0\t3\t10\t3\n",
+         "TableMission.tsv: line 4, column 4 (MISSION_CNT): row 3: the goal 0 is never reached: progress counts toward a goal of "
+         "1 or more\n"},
+        {"more grade-ups than the weapons have", "TableMission.tsv", "", "3\t2\t9\t3\t0\t3\t10\t3\n",
+         "TableMission.tsv: line 4, column 4 (MISSION_CNT): row 3: the goal 3 is above the 2 grade-ups the weapon table has (2 "
+         "for each weapon type, from grade 1 to 3)\n"},
+        {"a mission nothing completes", "TableMission.tsv", "", "3\t1\t10\t1\t0\t3\t10\t3\n",
+         "TableMission.tsv: line 4, column 3 (MISSION_TYPE): row 3: a DailyMissionClear mission never completes: nothing "
+         "advances it, it only shows the day's claimed daily missions (at most 1 here, against a goal of 1)\n"},
         {"a mission paying an equipment box", "TableMission.tsv", "2\t2\t1\t1\t100\t3", "2\t2\t1\t1\t100\t2",
          "TableMission.tsv: line 3, column 6 (REWARD_TYPE): row 2: 2 is not Gem (3), Gold (4) or WChip (6), the goods a mission "
          "pays\n"},
