@@ -1,6 +1,7 @@
 #include "engine/ecs/EntityCommandBuffer.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <string>
 #include <tuple>
 
@@ -27,26 +28,29 @@ public:
         std::byte* at = chain.Bytes.data() + run.Begin;
         std::byte* const end = chain.Bytes.data() + run.End;
         while (at < end) {
+            uint32_t word;
+            std::memcpy(&word, at, sizeof word);
+            if (static_cast<Op>(word & 0xffu) == Op::Create) {
+                at = PlayCreates(chain, at, end);
+                continue;
+            }
             Header h;
             std::memcpy(&h, at, sizeof h);
-            std::byte* payload = at + sizeof h;
-            std::byte* next = payload + Padded(h.Size);
-            if (h.Type() == Op::Create) {
-                next = PlayCreate(h, next, end);
-            } else {
-                Count(PlayOne(chain, h, payload));
-            }
-            at = next;
+            Count(PlayOne(chain, h, at + sizeof h));
+            at += sizeof h + Padded(h.Size);
         }
     }
 
 private:
     // The archetype that a create and the adds right after it lead to, and where each add goes.
     struct Pattern {
-        std::vector<int> Types;  // the added types in recording order
+        std::vector<uint32_t> Entries;  // the adds' entry words in recording order
         Archetype* Target = nullptr;
         std::vector<int> Columns;
+        std::vector<uint32_t> Sizes;
+        std::vector<uint32_t> ValueOffsets;  // from the start of the create's header
         std::vector<const std::vector<uint32_t>*> EntityOffsets;  // null for values without Entity fields
+        bool Remaps = false;
     };
     static constexpr size_t PatternCacheSize = 8;
 
@@ -58,52 +62,127 @@ private:
         }
     }
 
-    // A create and the adds on its placeholder that directly follow it: one new slot in the final
-    // archetype, each value written in place.
-    std::byte* PlayCreate(const Header& create, std::byte* after, std::byte* end) {
-        types_.clear();
-        std::byte* last = after;
-        while (last < end) {
-            Header h;
-            std::memcpy(&h, last, sizeof h);
-            if (h.Type() != Op::Add || h.Target != create.Target) break;
-            types_.push_back(h.TypeId());
-            last += sizeof h + Padded(h.Size);
+    // A create with the adds that joined it: new slots in the final archetype, each value
+    // written in place. A run of creates of one pattern (the usual spawn loop) is placed as one
+    // batch, column by column; placeholders still resolve in recording order, so a value naming a
+    // later create of the batch is out of order as it would be one by one.
+    std::byte* PlayCreates(Chain& chain, std::byte* at, std::byte* end) {
+        CreateHeader create;
+        std::memcpy(&create, at, sizeof create);
+        const uint32_t count = create.AddCount();
+        const Pattern& pattern = PatternFor(at + sizeof create, count);
+        const size_t stride = sizeof create + create.Size;
+        std::byte* next = at + stride;
+        int batch = 1;
+        while (next < end) {
+            CreateHeader h;
+            std::memcpy(&h, next, sizeof h);
+            if (h.Word != create.Word || h.Size != create.Size || !SameEntries(pattern, next + sizeof h, count)) break;
+            ++batch;
+            next += stride;
         }
-        const Pattern& pattern = PatternOf(types_);
-        // Each distinct type of the archetype is written by at least one add: no defaults needed.
-        const EntityManager::NewSlot slot = manager_.CreateInArchetype(*pattern.Target, false);
-        buffer_.created_[static_cast<size_t>(-create.Target.Index - 1)] = slot.Id;
-        size_t k = 0;
-        for (std::byte* at = after; at < last; ++k) {
-            Header h;
-            std::memcpy(&h, at, sizeof h);
-            std::byte* payload = at + sizeof h;
-            if (h.Size > 0) {
-                if (pattern.EntityOffsets[k]) RemapFields(payload, 1, h.Size, *pattern.EntityOffsets[k]);
-                std::memcpy(pattern.Target->ComponentPtr(*slot.InChunk, pattern.Columns[k], slot.Index), payload, h.Size);
+        const int version = chain.IsMain ? buffer_.id_ : buffer_.id_ + 1;
+        manager_.CreateBatch(*pattern.Target, batch, [&](Chunk& chunk, int first, int n, int done) {
+            std::byte* const records = at + static_cast<size_t>(done) * stride;
+            for (int i = 0; i < n; ++i) {
+                std::byte* record = records + static_cast<size_t>(i) * stride;
+                int32_t placeholder;
+                std::memcpy(&placeholder, record + offsetof(CreateHeader, Placeholder), sizeof placeholder);
+                SetCreated(Entity{placeholder, version}, chunk.Entities()[first + i]);
+                if (!pattern.Remaps) continue;
+                for (uint32_t k = 0; k < count; ++k) {
+                    if (pattern.EntityOffsets[k])
+                        RemapFields(record + pattern.ValueOffsets[k], 1, pattern.Sizes[k], *pattern.EntityOffsets[k]);
+                }
             }
-            at = payload + Padded(h.Size);
-        }
-        result_.Played += 1 + static_cast<int>(types_.size());
-        return last;
+            // Values in recording order, so the later of two adds of one type stays.
+            for (uint32_t k = 0; k < count; ++k) {
+                const uint32_t size = pattern.Sizes[k];
+                if (size == 0) continue;
+                std::byte* column = pattern.Target->ColumnData(chunk, pattern.Columns[k]) + static_cast<size_t>(first) * size;
+                const std::byte* value = records + pattern.ValueOffsets[k];
+                for (int i = 0; i < n; ++i) CopyValue(column + static_cast<size_t>(i) * size, value + static_cast<size_t>(i) * stride, size);
+            }
+        });
+        result_.Played += batch * (1 + static_cast<int>(count));
+        return next;
     }
 
-    const Pattern& PatternOf(const std::vector<int>& types) {
+    // Small values are copied inline: most components are a few words.
+    static void CopyValue(void* to, const std::byte* from, uint32_t size) {
+        auto* d = static_cast<std::byte*>(to);
+        if (size >= 8 && size <= 16) {
+            std::memcpy(d, from, 8);
+            std::memcpy(d + size - 8, from + size - 8, 8);
+        } else if (size >= 4 && size < 8) {
+            std::memcpy(d, from, 4);
+            std::memcpy(d + size - 4, from + size - 4, 4);
+        } else {
+            std::memcpy(d, from, size);
+        }
+    }
+
+    const Pattern& PatternFor(const std::byte* entries, uint32_t count) {
+        if (current_ && SameEntries(*current_, entries, count)) return *current_;
+        entries_.clear();
+        const std::byte* at = entries;
+        for (uint32_t k = 0; k < count; ++k) {
+            uint32_t e;
+            std::memcpy(&e, at, sizeof e);
+            entries_.push_back(e);
+            at += sizeof e + Padded(EntrySize(e));
+        }
+        current_ = &PatternOf(entries_);
+        return *current_;
+    }
+
+    static bool SameEntries(const Pattern& p, const std::byte* entries, uint32_t count) {
+        if (p.Entries.size() != count) return false;
+        const std::byte* at = entries;
+        for (uint32_t k = 0; k < count; ++k) {
+            uint32_t e;
+            std::memcpy(&e, at, sizeof e);
+            if (e != p.Entries[k]) return false;
+            at += sizeof e + Padded(EntrySize(e));
+        }
+        return true;
+    }
+
+    // Main placeholders are created in numbering order (the buffer's own chain plays in recording
+    // order), so the count so far tells which exist.
+    void SetCreated(Entity placeholder, Entity real) {
+        const size_t k = static_cast<size_t>(-(static_cast<int64_t>(placeholder.Index) + 1));
+        if (placeholder.Version == buffer_.id_) {
+            buffer_.createdMain_[k] = real;
+            buffer_.mainCreated_ = static_cast<int>(k) + 1;
+        } else {
+            buffer_.createdWriters_[k] = real;
+        }
+    }
+
+    const Pattern& PatternOf(const std::vector<uint32_t>& entries) {
         for (size_t i = 0; i < patterns_.size(); ++i) {
-            if (patterns_[i].Types == types) return patterns_[i];
+            if (patterns_[i].Entries == entries) return patterns_[i];
         }
         Pattern p;
-        p.Types = types;
-        std::vector<int> sorted = types;
+        p.Entries = entries;
+        std::vector<int> sorted;
+        for (uint32_t e : entries) sorted.push_back(EntryType(e));
         std::sort(sorted.begin(), sorted.end());
         sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
         p.Target = manager_.ArchetypeOfTypes(sorted);
-        for (int t : types) {
-            const ComponentTypeInfo& info = ComponentTypes::Get(t);
-            p.Columns.push_back(p.Target->ColumnOf(t));
-            p.EntityOffsets.push_back(info.EntityOffsets.empty() ? nullptr : &info.EntityOffsets);
+        uint32_t offset = sizeof(CreateHeader);
+        for (uint32_t e : entries) {
+            const ComponentTypeInfo& info = ComponentTypes::Get(EntryType(e));
+            const uint32_t size = EntrySize(e);
+            p.Columns.push_back(p.Target->ColumnOf(info.Id));
+            p.Sizes.push_back(size);
+            p.ValueOffsets.push_back(offset + static_cast<uint32_t>(sizeof e));
+            offset += static_cast<uint32_t>(sizeof e) + Padded(size);
+            p.EntityOffsets.push_back(info.EntityOffsets.empty() || size == 0 ? nullptr : &info.EntityOffsets);
+            p.Remaps = p.Remaps || p.EntityOffsets.back() != nullptr;
         }
+        if (patterns_.capacity() < PatternCacheSize) patterns_.reserve(PatternCacheSize);
         if (patterns_.size() < PatternCacheSize) {
             patterns_.push_back(std::move(p));
             return patterns_.back();
@@ -118,13 +197,13 @@ private:
         bool valid = true;
         switch (h.Type()) {
             case Op::Create:
-                return false;  // handled by PlayCreate
+                return false;  // played by PlayCreates
             case Op::Instantiate: {
                 Entity source;
                 std::memcpy(&source, payload, sizeof source);
                 const Entity src = Resolve(source, valid);
                 const bool ok = valid && manager_.Exists(src);
-                buffer_.created_[static_cast<size_t>(-h.Target.Index - 1)] = ok ? manager_.Instantiate(src) : Entity::Null;
+                SetCreated(h.Target, ok ? manager_.Instantiate(src) : Entity::Null);
                 return ok;
             }
             case Op::Destroy: {
@@ -181,8 +260,12 @@ private:
         valid = true;
         if (!e.IsPlaceholder()) return e;
         const size_t k = static_cast<size_t>(-(static_cast<int64_t>(e.Index) + 1));
-        const std::vector<Entity>& created = buffer_.created_;
-        const Entity real = e.Version == buffer_.id_ && k < created.size() ? created[k] : Entity::Null;
+        Entity real = Entity::Null;
+        if (e.Version == buffer_.id_ && k < static_cast<size_t>(buffer_.mainPlaceholders_)) {
+            real = k < static_cast<size_t>(buffer_.mainCreated_) ? buffer_.createdMain_[k] : NotYetCreated;
+        } else if (e.Version == buffer_.id_ + 1 && k < buffer_.createdWriters_.size()) {
+            real = buffer_.createdWriters_[k];
+        }
         if (real == NotYetCreated) ++result_.OutOfOrderPlaceholders;
         if (real == NotYetCreated || real == Entity::Null) {
             valid = false;
@@ -208,12 +291,19 @@ private:
     EntityCommandBuffer& buffer_;
     EntityManager& manager_;
     PlaybackResult& result_;
-    std::vector<int> types_;
+    std::vector<uint32_t> entries_;
     std::vector<Pattern> patterns_;
+    const Pattern* current_ = nullptr;
     size_t nextEvicted_ = 0;
 };
 
 // ---------------------------------------------------------------------------------------------
+
+void EntityCommandBuffer::Chain::OpenRun(RunKey key) {
+    CloseLastRun();
+    Runs.push_back(Run{key, Used, Used});
+    OpenCreate = NoCreate;
+}
 
 void EntityCommandBuffer::Chain::Grow(size_t bytes) {
     Bytes.resize(std::max({Bytes.size() * 2, Used + bytes, size_t{4096}}));
@@ -222,48 +312,47 @@ void EntityCommandBuffer::Chain::Grow(size_t bytes) {
 void EntityCommandBuffer::Chain::Reset() {
     Used = 0;
     Runs.clear();
+    OpenCreate = NoCreate;
     BuffersUsed = 0;
     Commands = 0;
 }
 
-EntityCommandBuffer::EntityCommandBuffer() : id_(nextBufferId.fetch_add(1)) {}
+EntityCommandBuffer::EntityCommandBuffer() : id_(nextBufferId.fetch_add(2)) { main_.IsMain = true; }
 EntityCommandBuffer::~EntityCommandBuffer() = default;
 
 EntityCommandBuffer::ParallelWriter EntityCommandBuffer::AsParallelWriter() { return ParallelWriter(this); }
 
-EntityCommandBuffer::Where EntityCommandBuffer::Writer(int sortKey) {
-    if (!writerRecorded_.load(std::memory_order_relaxed)) writerRecorded_.store(true, std::memory_order_relaxed);
+void EntityCommandBuffer::OpenMainRun() {
+    mainRunClosed_.store(false, std::memory_order_relaxed);
+    const int segment = segment_.fetch_add(1, std::memory_order_relaxed) + 1;
+    main_.OpenRun(RunKey{2 * segment, INT_MIN, -1, -1});
+}
+
+EntityCommandBuffer::Chain& EntityCommandBuffer::Writer(int sortKey) {
+    if (!mainRunClosed_.load(std::memory_order_relaxed)) mainRunClosed_.store(true, std::memory_order_relaxed);
     const JobKey& job = JobScheduler::CurrentKey();
-    return Where{&chains_.local(), RunKey{2 * segment_.load(std::memory_order_relaxed) + 1, sortKey, job.Job, job.Chunk}};
+    Chain& chain = chains_.local();
+    chain.Open(RunKey{2 * segment_.load(std::memory_order_relaxed) + 1, sortKey, job.Job, job.Chunk});
+    return chain;
 }
 
-Entity EntityCommandBuffer::MakePlaceholder() {
-    const int k = nextPlaceholder_.fetch_add(1, std::memory_order_relaxed);
-    return Entity{-(k + 1), id_};
-}
-
-Entity EntityCommandBuffer::RecordCreate(Where where, Entity templateEntity, bool instantiate) {
-    if (instantiate && templateEntity == Entity::Null) {
+Entity EntityCommandBuffer::RecordInstantiate(Chain& chain, bool onMain, Entity templateEntity) {
+    if (templateEntity == Entity::Null) {
         nullInstantiates_.fetch_add(1);
         EcsLog::Debug("Instantiate of a null template recorded nothing");
         return Entity::Null;
     }
-    const Entity placeholder = MakePlaceholder();
-    if (instantiate) {
-        Record(where, Op::Instantiate, placeholder, -1, &templateEntity, sizeof templateEntity);
-    } else {
-        Record(where, Op::Create, placeholder, -1, nullptr, 0);
-    }
+    const Entity placeholder = MakePlaceholder(onMain);
+    Record(chain, Op::Instantiate, placeholder, -1, &templateEntity, sizeof templateEntity);
     return placeholder;
 }
 
-std::vector<std::byte>* EntityCommandBuffer::RecordBuffer(Where where, Entity e, int typeId) {
-    Chain& chain = *where.Into;
+std::vector<std::byte>* EntityCommandBuffer::RecordBuffer(Chain& chain, Entity e, int typeId) {
     if (chain.BuffersUsed == chain.Buffers.size()) chain.Buffers.emplace_back();
     std::vector<std::byte>* bytes = &chain.Buffers[chain.BuffersUsed];
     bytes->clear();
     const auto index = static_cast<uint32_t>(chain.BuffersUsed++);
-    Record(where, Op::AddBuffer, e, typeId, &index, sizeof index);
+    Record(chain, Op::AddBuffer, e, typeId, &index, sizeof index);
     return bytes;
 }
 
@@ -280,8 +369,12 @@ void EntityCommandBuffer::OrderRuns() {
         for (size_t i = 0; i < chain.Runs.size(); ++i) order_.push_back(RunRef{&chain, &chain.Runs[i], chainIndex, static_cast<uint32_t>(i)});
         ++chainIndex;
     };
+    main_.CloseLastRun();
     add(main_);
-    for (Chain& chain : chains_) add(chain);
+    for (Chain& chain : chains_) {
+        chain.CloseLastRun();
+        add(chain);
+    }
     // One (job, chunk) records on one thread, so runs of equal keys come from one chain, in order.
     auto before = [](const RunRef& a, const RunRef& b) {
         const RunKey& x = a.Commands->Key;
@@ -296,7 +389,9 @@ PlaybackResult EntityCommandBuffer::Playback(EntityManager& manager) {
     OrderRuns();
     PlaybackResult result;
     result.NullInstantiates = nullInstantiates_.load();
-    created_.assign(static_cast<size_t>(nextPlaceholder_.load()), NotYetCreated);
+    if (createdMain_.size() < static_cast<size_t>(mainPlaceholders_)) createdMain_.resize(static_cast<size_t>(mainPlaceholders_));
+    mainCreated_ = 0;
+    createdWriters_.assign(static_cast<size_t>(writerPlaceholders_.load()), NotYetCreated);
     {
         Player player(*this, manager, result);
         for (const RunRef& run : order_) player.PlayRun(*run.Owner, *run.Commands);
@@ -320,12 +415,13 @@ PlaybackResult EntityCommandBuffer::Playback(EntityManager& manager) {
 void EntityCommandBuffer::Reset() {
     main_.Reset();
     for (Chain& chain : chains_) chain.Reset();
-    nextPlaceholder_.store(0);
+    mainPlaceholders_ = 0;
+    writerPlaceholders_.store(0);
     nullInstantiates_.store(0);
     segment_.store(0);
-    writerRecorded_.store(false);
+    mainRunClosed_.store(true);
     // Placeholders handed out before this playback must not resolve in the next one.
-    id_ = nextBufferId.fetch_add(1);
+    id_ = nextBufferId.fetch_add(2);
 }
 
 }  // namespace engine

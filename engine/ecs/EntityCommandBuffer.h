@@ -51,8 +51,8 @@ public:
     EntityCommandBuffer(const EntityCommandBuffer&) = delete;
     EntityCommandBuffer& operator=(const EntityCommandBuffer&) = delete;
 
-    Entity CreateEntity() { return RecordCreate(Main(), Entity::Null, false); }
-    Entity Instantiate(Entity templateEntity) { return RecordCreate(Main(), templateEntity, true); }
+    Entity CreateEntity() { return RecordCreate(Main(), true); }
+    Entity Instantiate(Entity templateEntity) { return RecordInstantiate(Main(), true, templateEntity); }
     void DestroyEntity(Entity e) { Record(Main(), Op::Destroy, e, -1, nullptr, 0); }
     // Adds the component, or replaces its value when present.
     template <class T>
@@ -111,20 +111,38 @@ private:
     };
     // One command in a stream: this header, then Size bytes of payload (a component value, a
     // buffer element, the template of Instantiate, the index of recorded buffer elements) padded
-    // to 4 bytes. Create and Instantiate name their placeholder as the target.
+    // to 4 bytes. Instantiate names its placeholder as the target.
     struct Header {
-        uint32_t Word = 0;  // Op in the low byte, type id + 1 above it
+        uint32_t Word = 0;  // Op in the low byte, the type id + 1 above it
         uint32_t Size = 0;
         Entity Target;
         Op Type() const { return static_cast<Op>(Word & 0xffu); }
         int TypeId() const { return static_cast<int>(Word >> 8) - 1; }
     };
     static_assert(sizeof(Header) == 16);
+    // A create, with the adds recorded right after it on its placeholder: one entry word and value
+    // per add follow (Size bytes in all), so playback places the entity once, in its final
+    // archetype. The placeholder's version is the chain's (id_ or id_ + 1).
+    struct CreateHeader {
+        uint32_t Word = static_cast<uint32_t>(Op::Create);  // Op in the low byte, the add count above
+        uint32_t Size = 0;
+        int32_t Placeholder = 0;  // its index
+        uint32_t AddCount() const { return Word >> 8; }
+    };
+    static_assert(sizeof(CreateHeader) == 12);
+    // An add inside a create: type id in the low bits, value size above.
+    static constexpr uint32_t EntryTypeBits = 12;
+    static constexpr uint32_t MaxEntrySize = (1u << (32 - EntryTypeBits)) - 1;
+    static_assert(ComponentTypes::MaxTypes <= (1 << EntryTypeBits));
+    static uint32_t EntryWord(int typeId, uint32_t size) { return static_cast<uint32_t>(typeId) | (size << EntryTypeBits); }
+    static int EntryType(uint32_t word) { return static_cast<int>(word & ((1u << EntryTypeBits) - 1)); }
+    static uint32_t EntrySize(uint32_t word) { return word >> EntryTypeBits; }
     struct Run {
         RunKey Key;
         size_t Begin = 0;
         size_t End = 0;
     };
+    static constexpr size_t NoCreate = ~size_t{0};
     // The commands one thread (or the buffer itself) recorded.
     struct Chain {
         std::vector<std::byte> Bytes;  // grows, never shrinks; Used bytes hold commands
@@ -133,22 +151,58 @@ private:
         std::deque<std::vector<std::byte>> Buffers;  // elements of AddBuffer, reused
         size_t BuffersUsed = 0;
         int Commands = 0;
+        // Where the last command starts when it is a create that adds may still join.
+        size_t OpenCreate = NoCreate;
+        Entity OpenTarget;
+        // The buffer's own chain (its placeholders have version id_, the writers' id_ + 1).
+        bool IsMain = false;
 
-        std::byte* Append(const RunKey& key, size_t bytes) {
-            if (Runs.empty() || !(Runs.back().Key == key)) Runs.push_back(Run{key, Used, Used});
+        std::byte* Append(size_t bytes) {
+            OpenCreate = NoCreate;
+            ++Commands;
+            return Take(bytes);
+        }
+        void AppendCreate(Entity placeholder) {
+            ++Commands;
+            OpenCreate = Used;
+            OpenTarget = placeholder;
+            CreateHeader h;
+            h.Placeholder = placeholder.Index;
+            std::memcpy(Take(sizeof h), &h, sizeof h);
+        }
+        // An add on the placeholder of the create just recorded (in the same run: opening a run
+        // closes the create) joins that create.
+        bool JoinCreate(Entity e, int typeId, const void* value, uint32_t size) {
+            if (OpenCreate == NoCreate || e != OpenTarget || size > MaxEntrySize) return false;
+            ++Commands;
+            const uint32_t bytes = static_cast<uint32_t>(sizeof(uint32_t)) + Padded(size);
+            std::byte* at = Take(bytes);
+            const uint32_t entry = EntryWord(typeId, size);
+            std::memcpy(at, &entry, sizeof entry);
+            if (size > 0) std::memcpy(at + sizeof entry, value, size);
+            CreateHeader h;
+            std::memcpy(&h, Bytes.data() + OpenCreate, sizeof h);
+            h.Word += 1u << 8;
+            h.Size += bytes;
+            std::memcpy(Bytes.data() + OpenCreate, &h, sizeof h);
+            return true;
+        }
+        // A run's end is written when the next one opens, and for the last at playback.
+        void Open(const RunKey& key) {
+            if (Runs.empty() || !(Runs.back().Key == key)) OpenRun(key);
+        }
+        void OpenRun(RunKey key);
+        void CloseLastRun() {
+            if (!Runs.empty()) Runs.back().End = Used;
+        }
+        std::byte* Take(size_t bytes) {
             if (Used + bytes > Bytes.size()) Grow(bytes);
             std::byte* at = Bytes.data() + Used;
             Used += bytes;
-            Runs.back().End = Used;
-            ++Commands;
             return at;
         }
         void Grow(size_t bytes);
         void Reset();
-    };
-    struct Where {
-        Chain* Into;
-        RunKey Key;
     };
     struct RunRef {
         Chain* Owner;
@@ -160,42 +214,61 @@ private:
 
     static constexpr uint32_t Padded(uint32_t size) { return (size + 3u) & ~3u; }
 
-    Where Main() {
-        if (writerRecorded_.load(std::memory_order_relaxed)) {
-            writerRecorded_.store(false, std::memory_order_relaxed);
-            segment_.fetch_add(1, std::memory_order_relaxed);
-        }
-        return Where{&main_, RunKey{2 * segment_.load(std::memory_order_relaxed), INT_MIN, -1, -1}};
+    // The buffer's own chain, with a run open in the current step. Writers close the main run
+    // when they record, so the next command on the buffer opens a run in a later step.
+    Chain& Main() {
+        if (mainRunClosed_.load(std::memory_order_relaxed)) OpenMainRun();
+        return main_;
     }
-    Where Writer(int sortKey);
-    Entity RecordCreate(Where where, Entity templateEntity, bool instantiate);
-    void Record(Where where, Op type, Entity e, int typeId, const void* payload, uint32_t size) {
-        std::byte* at = where.Into->Append(where.Key, sizeof(Header) + Padded(size));
+    void OpenMainRun();
+    // The calling thread's chain, with a run open for the sort key in the current step.
+    Chain& Writer(int sortKey);
+    Entity RecordCreate(Chain& chain, bool onMain) {
+        const Entity placeholder = MakePlaceholder(onMain);
+        chain.AppendCreate(placeholder);
+        return placeholder;
+    }
+    Entity RecordInstantiate(Chain& chain, bool onMain, Entity templateEntity);
+    void Record(Chain& chain, Op type, Entity e, int typeId, const void* payload, uint32_t size) {
+        if (type == Op::Add && chain.JoinCreate(e, typeId, payload, size)) return;
+        std::byte* at = chain.Append(sizeof(Header) + Padded(size));
         const Header h{static_cast<uint32_t>(type) | (static_cast<uint32_t>(typeId + 1) << 8), size, e};
         std::memcpy(at, &h, sizeof h);
         if (size > 0) std::memcpy(at + sizeof h, payload, size);
     }
     template <class T>
-    void RecordValue(Where where, Op type, Entity e, int typeId, const T& value) {
-        Record(where, type, e, typeId, &value, std::is_empty_v<T> ? 0u : static_cast<uint32_t>(sizeof(T)));
+    void RecordValue(Chain& chain, Op type, Entity e, int typeId, const T& value) {
+        Record(chain, type, e, typeId, &value, std::is_empty_v<T> ? 0u : static_cast<uint32_t>(sizeof(T)));
     }
-    std::vector<std::byte>* RecordBuffer(Where where, Entity e, int typeId);
-    Entity MakePlaceholder();
+    // The buffer's own placeholders and the writers' are numbered apart (versions id_ and id_ + 1),
+    // so the main thread needs no atomic counter.
+    Entity MakePlaceholder(bool onMain) {
+        const int k = onMain ? mainPlaceholders_++ : writerPlaceholders_.fetch_add(1, std::memory_order_relaxed);
+        return Entity{-(k + 1), onMain ? id_ : id_ + 1};
+    }
+    std::vector<std::byte>* RecordBuffer(Chain& chain, Entity e, int typeId);
     // Every run in playback order.
     void OrderRuns();
     void Reset();
 
+    // Identifies this recording: placeholders of other buffers or earlier recordings do not match.
     int id_;
-    std::atomic<int> nextPlaceholder_{0};
+    int mainPlaceholders_ = 0;
+    std::atomic<int> writerPlaceholders_{0};
     std::atomic<int> nullInstantiates_{0};
     std::atomic<int> segment_{0};
-    std::atomic<bool> writerRecorded_{false};
+    std::atomic<bool> mainRunClosed_{true};
     // Commands recorded on the buffer itself (main thread), and those of parallel writers per thread.
     Chain main_;
     tbb::enumerable_thread_specific<Chain> chains_;
     // Playback scratch, kept for the next playback.
     std::vector<RunRef> order_;
-    std::vector<Entity> created_;
+    // What placeholders stand for. The buffer's own are created in numbering order, so only the
+    // first mainCreated_ are valid and the array needs no clearing; the writers' are numbered in
+    // the order the threads came and start out as not created.
+    std::vector<Entity> createdMain_;
+    int mainCreated_ = 0;
+    std::vector<Entity> createdWriters_;
 };
 
 // Records into an EntityCommandBuffer from jobs on any thread. Each call takes a sort key.
@@ -205,8 +278,8 @@ public:
     explicit ParallelWriter(EntityCommandBuffer* buffer) : b_(buffer) {}
 
     bool IsCreated() const { return b_ != nullptr; }
-    Entity CreateEntity(int sortKey) { return b_->RecordCreate(b_->Writer(sortKey), Entity::Null, false); }
-    Entity Instantiate(int sortKey, Entity templateEntity) { return b_->RecordCreate(b_->Writer(sortKey), templateEntity, true); }
+    Entity CreateEntity(int sortKey) { return b_->RecordCreate(b_->Writer(sortKey), false); }
+    Entity Instantiate(int sortKey, Entity templateEntity) { return b_->RecordInstantiate(b_->Writer(sortKey), false, templateEntity); }
     void DestroyEntity(int sortKey, Entity e) { b_->Record(b_->Writer(sortKey), Op::Destroy, e, -1, nullptr, 0); }
     template <class T>
     void AddComponent(int sortKey, Entity e, const T& value = T{}) {

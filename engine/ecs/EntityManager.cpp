@@ -68,6 +68,23 @@ Entity EntityManager::AllocateEntity() {
     return Entity{index, records_[static_cast<size_t>(index)].Version};
 }
 
+void EntityManager::ReserveRecords(int count) {
+    const size_t needed = records_.size() + static_cast<size_t>(std::max(0, count));
+    if (needed > records_.capacity()) records_.reserve(std::max(needed, records_.capacity() * 2));
+}
+
+void EntityManager::AllocateInto(Chunk& c, int n) {
+    Entity* ids = c.Entities();
+    for (int i = 0; i < n; ++i) {
+        const Entity e = AllocateEntity();
+        const int index = c.Count++;
+        ids[index] = e;
+        Record& r = records_[static_cast<size_t>(e.Index)];
+        r.InChunk = &c;
+        r.IndexInChunk = index;
+    }
+}
+
 void EntityManager::InitDefaults(Archetype& a, Chunk& c, int index, int column) {
     const ComponentTypeInfo& info = ComponentTypes::Get(a.ColumnType(column));
     if (info.Size == 0) return;

@@ -11,6 +11,7 @@
 //
 // Missing things are not errors: GetComponent of an absent component returns a value-initialized
 // T; RemoveComponent of an absent one and any change on a dead entity do nothing and return false.
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <deque>
@@ -222,6 +223,22 @@ public:
     // A new entity in the archetype; its columns hold default values when initDefaults is set and
     // must all be written by the caller otherwise.
     NewSlot CreateInArchetype(Archetype& archetype, bool initDefaults);
+    // count new entities in the archetype, allocated as one by one; for each piece of a chunk
+    // they take, fill(chunk, firstIndexInChunk, n, firstOfBatch) must write all their columns.
+    template <class F>
+    void CreateBatch(Archetype& archetype, int count, F&& fill) {
+        ReserveRecords(count);
+        for (int done = 0; done < count;) {
+            bool created = false;
+            Chunk& c = archetype.ChunkWithSpace(chunkMemory_, nextChunkSequence_, created);
+            if (created) allChunks_.push_back(&c);
+            const int first = c.Count;
+            const int n = std::min(count - done, c.Capacity - first);
+            AllocateInto(c, n);
+            fill(c, first, n, done);
+            done += n;
+        }
+    }
     // The archetype of sorted, distinct type ids.
     Archetype* ArchetypeOfTypes(const std::vector<int>& sortedTypes) { return GetOrCreateArchetype(sortedTypes); }
 
@@ -259,6 +276,10 @@ private:
     void RemoveSlot(Record& r);
     void InitDefaults(Archetype& a, Chunk& c, int index, int column);
     Entity AllocateEntity();
+    // Room for count more records without reallocating on the way (growing geometrically).
+    void ReserveRecords(int count);
+    // n new entities in the next n slots of the chunk.
+    void AllocateInto(Chunk& c, int n);
     Entity SingletonEntity(int typeId, bool logMissing);
 
     template <class T>
