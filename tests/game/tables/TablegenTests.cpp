@@ -1,7 +1,13 @@
 // The table generator: what it refuses in a sheet, and the data check across sheets.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/wait.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "DataCheck.h"
 #include "SheetLoader.h"
@@ -326,4 +332,54 @@ TEST(TablegenCheck, WhatTheGameReadsWithoutAGuard) {
         {"a tier without its row", "TableMissionPointReward.tsv", "3\t1\t3\t4\t100\t0\t\n", "",
          "TableMissionPointReward.tsv: the daily tier Per60 (NEED_POINT 3) has no reward row\n"},
     });
+}
+
+// A sheet is read whole only when it is a plain file of a sensible size: a FIFO is not waited on, a
+// device is not read without end, a folder is named as such.
+TEST(TablegenSheets, ASheetThatIsNoPlainFileIsRefusedByName) {
+    TempDir dir;
+    ASSERT_EQ(mkfifo((dir / "fifo.tsv").c_str(), 0644), 0);
+    std::filesystem::create_symlink("/dev/zero", dir.Path() / "zero.tsv");
+    std::filesystem::create_directory(dir.Path() / "folder.tsv");
+    for (const char* name : {"fifo.tsv", "zero.tsv", "folder.tsv"}) {
+        tablegen::SheetFile sheet;
+        tablegen::Diagnostics diagnostics;
+        EXPECT_FALSE(tablegen::SheetFile::Read(dir / name, "TableLevel.tsv", sheet, diagnostics)) << name;
+        EXPECT_NE(diagnostics.Joined().find("not a file"), std::string::npos) << diagnostics.Joined();
+    }
+    SheetFolder folder;
+    std::filesystem::remove(std::filesystem::path(folder.Path()) / "TableLevel.tsv");
+    std::filesystem::create_symlink("/dev/zero", std::filesystem::path(folder.Path()) / "TableLevel.tsv");
+    EXPECT_NE(CheckErrors(folder.Path()).find("TableLevel.tsv: cannot read"), std::string::npos);
+}
+
+TEST(TablegenSheets, CellsAreQuotedEscapedAndShort) {
+    EXPECT_EQ(SheetErrors<TableLevel>("TableLevel.tsv", "LEVEL_INDEX\tEXP_FOR_LVUP\n1\t\x1b[2J\n"),
+              "TableLevel.tsv: line 2, column 2 (EXP_FOR_LVUP): '\\x1B[2J' is not a float\n");
+    const std::string errors = SheetErrors<TableLevel>("TableLevel.tsv", "LEVEL_INDEX\tEXP_FOR_LVUP\n" + std::string(100000, '7') + "x\t1\n");
+    EXPECT_LT(errors.size(), 200u) << errors;
+}
+
+// The generator writes its table file as a plain file only: never over a device node or a FIFO and
+// never through a link, each refusal a message and a failure status.
+TEST(TablegenOutput, NoDeviceLinkOrFolderIsReplaced) {
+    TempDir dir;
+    std::filesystem::create_symlink("/dev/full", dir.Path() / "full.json");
+    std::filesystem::create_directory(dir.Path() / "folder.json");
+    ASSERT_EQ(mkfifo((dir / "fifo.json").c_str(), 0644), 0);
+    std::vector<std::string> outputs = {"full.json", "folder.json", "fifo.json"};
+    if (mknod((dir / "device.json").c_str(), S_IFCHR | 0600, makedev(1, 7)) == 0) outputs.push_back("device.json");
+    const std::string sheets = (Fixtures() / "complete").string();
+    for (const std::string& name : outputs) {
+        const std::string log = dir / (name + ".log");
+        const std::string command = std::string(OSTRA_TABLEGEN) + " '" + sheets + "' '" + (dir / name) + "' 2>'" + log + "'";
+        const int status = std::system(command.c_str());
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << name << ": " << status;
+        EXPECT_NE(tables_test::ReadText(log).find("left as it is"), std::string::npos) << tables_test::ReadText(log);
+        struct stat st {};
+        ASSERT_EQ(lstat((dir / name).c_str(), &st), 0);
+        EXPECT_FALSE(S_ISREG(st.st_mode)) << name << " was replaced";
+    }
+    EXPECT_EQ(std::system((std::string(OSTRA_TABLEGEN) + " '" + sheets + "' '" + (dir / "plain.json") + "'").c_str()), 0);
+    EXPECT_TRUE(std::filesystem::is_regular_file(dir.Path() / "plain.json"));
 }
