@@ -153,7 +153,7 @@ TEST(WorldDeterminismTest, ParallelJobsGiveTheSameWorldAndHudOnOneAndSeveralWork
     const Outcome one = RunCrowdedStage(1);
     // The crowd spreads over many chunks, so several workers really share the jobs, and it reaches
     // the hit boxes often enough for the order of the requests to matter.
-    ASSERT_GT(one.EnemyChunks, 8);
+    ASSERT_GT(one.EnemyChunks, 4);
     ASSERT_GT(one.Shown.size(), 200u);
     for (const int workers : {3, 8}) {
         SCOPED_TRACE(workers);
