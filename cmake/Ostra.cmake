@@ -1,6 +1,12 @@
 # Helpers that every module's CMakeLists.txt uses, so that adding a source file needs no build edit.
 
 set(OSTRA_ROOT ${CMAKE_SOURCE_DIR})
+# The front layer's folders of src/: they call each other, so they build as one library, game_front.
+set(OSTRA_FRONT_DIRS flow units ui scene)
+# Packages whose headers name them ("glm/vec3.hpp"): a library lists one in DEPS exactly when its
+# files include it. The other packages' headers do not say whose they are, so nothing checks them.
+set(OSTRA_HEADER_PACKAGES glm=glm::glm nlohmann=nlohmann_json::nlohmann_json tbb=TBB::tbb oneapi=TBB::tbb
+    openssl=OpenSSL::Crypto curl=CURL::libcurl)
 
 function(ostra_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Werror -ffp-contract=off -fno-fast-math)
@@ -15,10 +21,78 @@ endfunction()
 
 # ostra_module(<name> [DIRS <folder>...] [DEPS ...]): a static library of every .cpp below the
 # calling folder, or below each of the DIRS (relative to it). DEPS are what the library's files
-# include: other modules by name and the packages' targets; nothing may depend on itself through
-# them, so the static libraries link in one pass. Includes are written from the project root for
+# include: other modules by name and the packages' targets (checked at configuration, see
+# ostra_check_deps); nothing may depend on itself through them, so the static libraries link in
+# one pass. Includes are written from the project root for
 # the engine ("engine/core/Log.h") and from src/ for the game ("framework/CUtil.h"): an engine
 # module sees only the root, so it cannot reach the game.
+# Sets <out> to the library an include path names ("engine/core/Log.h": engine_core,
+# "framework/CUtil.h": game_framework, "ui/hud/X.h": game_front), or to nothing.
+function(ostra_included_library path out)
+  set(lib)
+  if(path MATCHES "^engine/([^/]+)/")
+    set(lib engine_${CMAKE_MATCH_1})
+  elseif(path MATCHES "^([^/]+)/")
+    set(top ${CMAKE_MATCH_1})
+    if(top IN_LIST OSTRA_FRONT_DIRS)
+      set(lib game_front)
+    elseif(IS_DIRECTORY ${OSTRA_ROOT}/src/${top})
+      set(lib game_${top})
+    endif()
+  endif()
+  set(${out} ${lib} PARENT_SCOPE)
+endfunction()
+
+# Fails the configuration unless the modules and header-named packages in <deps> are exactly those
+# that the files include, naming the first file of each missing one.
+function(ostra_check_deps name files deps)
+  set(used)
+  foreach(file ${files})
+    file(STRINGS ${file} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]")
+    foreach(line ${lines})
+      if(NOT line MATCHES "include[ \t]*[\"<]([^\">]+)[\">]")
+        continue()
+      endif()
+      set(path ${CMAKE_MATCH_1})
+      set(lib)
+      if(line MATCHES "include[ \t]*\"")
+        ostra_included_library(${path} lib)
+      elseif(path MATCHES "^([^/]+)/")
+        set(top ${CMAKE_MATCH_1})
+        foreach(pair ${OSTRA_HEADER_PACKAGES})
+          if(pair MATCHES "^${top}=(.*)$")
+            set(lib ${CMAKE_MATCH_1})
+          endif()
+        endforeach()
+      endif()
+      if(lib AND NOT lib STREQUAL name AND NOT lib IN_LIST used)
+        list(APPEND used ${lib})
+        file(RELATIVE_PATH rel ${OSTRA_ROOT} ${file})
+        set(first_${lib} "${rel}")
+      endif()
+    endforeach()
+  endforeach()
+  set(errors)
+  foreach(lib ${used})
+    if(NOT lib IN_LIST deps)
+      string(APPEND errors "\n  ${first_${lib}} includes ${lib}, which is not in the DEPS of ${name}")
+    endif()
+  endforeach()
+  set(checked)
+  foreach(pair ${OSTRA_HEADER_PACKAGES})
+    string(REGEX REPLACE "^[^=]*=" "" package ${pair})
+    list(APPEND checked ${package})
+  endforeach()
+  foreach(dep ${deps})
+    if((dep MATCHES "^(engine|game)_" OR dep IN_LIST checked) AND NOT dep IN_LIST used)
+      string(APPEND errors "\n  ${name} lists ${dep} in DEPS, but none of its files includes it")
+    endif()
+  endforeach()
+  if(errors)
+    message(SEND_ERROR "ostra_module(${name}): DEPS must be what the library's files include:${errors}")
+  endif()
+endfunction()
+
 function(ostra_module name)
   cmake_parse_arguments(M "" "" "DIRS;DEPS" ${ARGN})
   if(NOT M_DIRS)
@@ -37,6 +111,7 @@ function(ostra_module name)
   else()
     set(include_dirs ${OSTRA_ROOT} ${OSTRA_ROOT}/src)
   endif()
+  ostra_check_deps(${name} "${srcs};${hdrs}" "${M_DEPS}")
   if(srcs)
     add_library(${name} STATIC ${srcs} ${hdrs})
     target_include_directories(${name} PUBLIC ${include_dirs})

@@ -7,6 +7,7 @@
 #include "playerdata/GameDataManager.h"
 #include "world/PetItemCollectorCompData.h"
 #include "world/PetLinkTag.h"
+#include "world/PlayerDataRefreshSystem.h"
 #include "world/PlayerItemCollectorTag.h"
 #include "world/skills/ActiveSkillComps.h"
 #include "world/skills/PassiveSkillComps.h"
@@ -30,6 +31,7 @@ PlayerDataManageSystemBase::PlayerDataManageSystemBase() : SceneHooks(PortSlot<P
 
 void PlayerDataManageSystemBase::OnCreate() {
     Enabled = false;
+    refresher_ = &GetWorld().GetOrCreateSystem<PlayerDataRefreshSystem>(engine::SystemSlot::BeginSimulation);
     RemainSaveTime = GameTuningConstants::BattleSaveInterval;
 }
 
@@ -104,8 +106,7 @@ bool PlayerDataManageSystemBase::GetPlayerUnit() { return SceneHooks->HasPlayerU
 
 void PlayerDataManageSystemBase::OnStartRunning() {
     RemainSaveTime = GameTuningConstants::BattleSaveInterval;
-    pendingWeapon_.reset();
-    pendingPlayer_.reset();
+    refresher_->Discard();
     stageFinished_ = false;
     StartStage();
 }

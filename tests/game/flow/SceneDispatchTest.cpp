@@ -2,6 +2,7 @@
 // managers, the in-game panel and the system bridge; records whose manager is missing are dropped.
 #include <gtest/gtest.h>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/ecs/LocalToWorld.h"
 #include "engine/ui/Image.h"
@@ -34,7 +35,7 @@ TEST_F(SceneDispatchTest, TheResourceManagerGetsTheCacheAndLetsGoOfItWithTheWorl
     {
         engine::World world;
         world.CreateSystemAt<ReqMonoTicketSystemBase>(engine::SystemSlot::Default, engine::GroupPosition::Tail);
-        ResourceEntityScene::Load(world.GetEntityManager());
+        ResourceEntityScene::Load(world, world_test::SourceTemplateShapes());
         world.Update(1.0f / 64.0f, 1);
         ASSERT_NE(TransformCacheCompData::Map(world.GetEntityManager()), nullptr);
         EXPECT_EQ(res->TransformCache, TransformCacheCompData::Map(world.GetEntityManager()));
@@ -66,6 +67,41 @@ TEST_F(SceneDispatchTest, RecordIsPerformedOnceInTheNextFrameInKindOrder) {
 
     Frame();
     EXPECT_EQ(sound->PlayedSounds().size(), soundsBefore + 2);  // exactly once
+}
+
+TEST_F(SceneDispatchTest, ParticlesWithSoundZeroOrEmptyPlayNothing) {
+    MakeResourceManager();
+    LoadScene();
+    GameSoundManager* sound = GameSoundManager::Instance();
+    const size_t soundsBefore = sound->PlayedSounds().size();
+    for (SoundType none : {SoundType::BgmLobby, SoundType::Empty}) {
+        ReqParticleSpawnBuffer particle;  // as every area hit box asks for its effect
+        particle.ParticleType = ResEntityType::Explosion_Pistol;
+        particle.SoundType = none;
+        Request(K::ParticleSpawn, particle);
+    }
+    Frame();
+    EXPECT_EQ(ResourceManager::Instance()->TicketParticleCount(), 2);
+    EXPECT_EQ(sound->PlayedSounds().size(), soundsBefore);
+    EXPECT_FALSE(sound->GetAudioSource(SoundType::BgmLobby)->isPlaying());
+}
+
+TEST_F(SceneDispatchTest, StopSoundStopsAPlayingLoopAndLeavesTheOthers) {
+    LoadScene();
+    GameSoundManager* sound = GameSoundManager::Instance();
+    Request(K::PlayStopSound, ReqPlayStopSoundBuffer{SoundType::Fire_Dragon_Loop, true});
+    Request(K::PlayStopSound, ReqPlayStopSoundBuffer{SoundType::AS_IceDrone, true});
+    Frame();
+    ASSERT_TRUE(sound->GetAudioSource(SoundType::Fire_Dragon_Loop)->isPlaying());
+    Request(K::PlayStopSound, ReqPlayStopSoundBuffer{SoundType::Fire_Dragon_Loop, false});
+    Request(K::PlayStopSound, ReqPlayStopSoundBuffer{SoundType::Pet_Spark, false});  // not playing: nothing
+    Frame();
+    EXPECT_FALSE(sound->GetAudioSource(SoundType::Fire_Dragon_Loop)->isPlaying());
+    EXPECT_TRUE(sound->GetAudioSource(SoundType::AS_IceDrone)->isPlaying());
+    EXPECT_FALSE(sound->GetAudioSource(SoundType::Pet_Spark)->isPlaying());
+    EXPECT_EQ(sound->GetAudioSource(static_cast<SoundType>(SoundTypeCount)), nullptr);
+    sound->PlaySound(SoundType::Empty);
+    EXPECT_FALSE(sound->GetAudioSource(SoundType::Empty)->isPlaying());
 }
 
 TEST_F(SceneDispatchTest, TicketParticlesAreReleasedByKeyAndScope) {

@@ -7,8 +7,10 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/ecs/LocalToWorld.h"
+#include "engine/ecs/LocalToWorldSystem.h"
 #include "engine/ecs/LocalTransform.h"
 #include "engine/render/ParticleSystem.h"
+#include "combat/HitboxMoveSystem.h"
 #include "enemies/EnemySpawnSystemBase.h"
 #include "flow/DotsSystemManager.h"
 #include "flow/GameMainManager.h"
@@ -19,7 +21,9 @@
 #include "world/PlayerAgentSyncSystemBase.h"
 #include "world/PlayerCompData.h"
 #include "world/PlayerDataManageSystemBase.h"
+#include "world/PlayerItemCollectorTag.h"
 #include "world/ReqMonoTicketSystemBase.h"
+#include "world/TransformCacheRefreshSystem.h"
 
 namespace flow_test {
 namespace {
@@ -210,6 +214,12 @@ TEST(GameWorldSystemsTest, DispatcherIsLastOfTheDefaultGroupAndSyncFollowsSteeri
     EXPECT_EQ(systems[1], world.GetExistingSystem<EnemySpawnSystemBase>());
     EXPECT_EQ(systems.back(), world.GetExistingSystem<ReqMonoTicketSystemBase>());
     EXPECT_FALSE(world.GetExistingSystem<EnemySpawnSystemBase>()->Enabled);
+    // Hit boxes move before the world matrices; the cache reads them after.
+    const auto transform = world.TransformGroup().Systems();
+    ASSERT_EQ(transform.size(), 3u);
+    EXPECT_EQ(transform[0], world.GetExistingSystem<HitboxMoveSystem>());
+    EXPECT_EQ(transform[1], world.GetExistingSystem<engine::LocalToWorldSystem>());
+    EXPECT_EQ(transform[2], world.GetExistingSystem<TransformCacheRefreshSystem>());
 }
 
 }  // namespace

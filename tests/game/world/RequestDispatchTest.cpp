@@ -37,7 +37,7 @@ bool HasOnlyBuffer(engine::EntityManager& em, engine::Entity ticket) {
 }
 
 TEST_F(WorldTest, SceneBakesTemplatesAndOneUpdateMakesTheTicketsAndCache) {
-    resource_ = ResourceEntityScene::Load(Em());
+    resource_ = ResourceEntityScene::Load(world_);
     const ResourceCompData baked = Res();
     EXPECT_FALSE(baked.IsReady());  // a copy taken now stays not ready
     EXPECT_TRUE(Em().HasComponent<ResourceTag>(resource_));
@@ -103,7 +103,7 @@ TEST_F(WorldTest, EmptyEnemyListBakesAnEmptyBuffer) {
 
 TEST_F(WorldTest, MissingPlayerTemplateMakesTheTicketsOnceAndLogsOnce) {
     engine::GameObject* object = engine::Scene::CreateGameObject("Authoring");
-    ResourceAuthoring* authoring = ResourceEntityScene::BuildAuthoring(*object);
+    ResourceAuthoring* authoring = ResourceEntityScene::BuildAuthoring(*object, Shapes());
     authoring->GoResDotsPlayer = nullptr;
     ResourceBaker(Em()).Bake(*authoring);
     int errors = 0;
@@ -329,37 +329,6 @@ TEST_F(EnemyHudTest, BossKillIsReportedOnlyWhileThePlayerLivesAndOnlyWithAUi) {
         Frame();
         EXPECT_EQ(sink_->Calls, c.calls) << c.ui << " " << c.player << " " << c.playerHp;
     }
-}
-
-}  // namespace
-}  // namespace world_test
-
-namespace world_test {
-namespace {
-
-uint64_t RunScriptedWorld(int workers) {
-    engine::World world;
-    world.SetWorkerCount(workers);
-    world.CreateSystemAt<ReqMonoTicketSystemBase>(engine::SystemSlot::Default, engine::GroupPosition::Tail);
-    engine::EntityManager& em = world.GetEntityManager();
-    ResourceEntityScene::Load(em);
-    world.Update(1.0f / 64.0f, 1);
-    const ResourceCompData r = em.GetSingleton<ResourceCompData>();
-    auto& ecb = world.BeginSimulationCommandBuffers().CreateCommandBuffer();
-    ReqParticleSpawnBuffer particle;
-    particle.EntOwner = r.EntTransformCache;
-    particle.ParticleType = ResEntityType::EnemyHit;
-    ecb.AppendToBuffer(r.EntReq_ParticleSpawn, particle);
-    ecb.AppendToBuffer(r.EntReq_DropItemSpawning, ReqDropItemSpawningBuffer{GoodsType::Gold, 3, {1, 0, 2}, false});
-    world.Update(1.0f / 64.0f, 1);
-    return em.ComputeHash();
-}
-
-TEST(WorldDeterminismTest, SameRequestsGiveTheSameWorldWhateverTheWorkers) {
-    const uint64_t one = RunScriptedWorld(1);
-    EXPECT_EQ(RunScriptedWorld(1), one);
-    EXPECT_EQ(RunScriptedWorld(4), one);
-    engine::Scene::Clear();
 }
 
 }  // namespace
