@@ -6,6 +6,7 @@
 #include "game/playerdata/GameDataTestFixture.h"
 
 #include "engine/core/Transform.h"
+#include "engine/ui/Text.h"
 #include "flow/GameMainManager.h"
 #include "flow/GameSoundManager.h"
 #include "flow/GameStageManager.h"
@@ -15,6 +16,8 @@
 #include "ui/lobby/UIPanel_Lobby.h"
 #include "ui/lobby/UISubPanel_Battle.h"
 #include "units/PlayerUnit.h"
+#include "widgets/WidgetHostPort.h"
+#include "widgets/text/OstraStaticText.h"
 
 namespace {
 
@@ -52,6 +55,31 @@ TEST_F(PlayerDataRelayTest, DailyAccessRefreshesTheBattleTabRedDots) {
     EXPECT_FALSE(battle->PrevStageRedDot);
     data->CheckDailyAccess(engine::Clock::LocalNow());  // counted already: no refresh
     EXPECT_EQ(battle->RefreshCount, 2);
+}
+
+TEST_F(PlayerDataRelayTest, WidgetsGetThePlayersTextsAndTheMainManagerHostsTheirRoutines) {
+    constexpr int kKills = 3;
+    auto makeLabel = [] {
+        engine::GameObject* label = engine::Scene::CreateGameObject("Label");
+        label->AddComponent<engine::Text>()->SetText("authored");
+        return label->AddComponent<OstraStaticText>();
+    };
+    OstraStaticText* before = makeLabel();
+    before->SetTextIndex(kKills);
+    EXPECT_EQ(before->TargetText->text(), "");  // no player data yet: no text of the player's language
+    EXPECT_EQ(WidgetHostPort::Main().RoutineHost(), nullptr);
+
+    Start();  // a new scene
+    OstraStaticText* label = makeLabel();
+    label->SetTextIndex(kKills);
+    EXPECT_EQ(label->TargetText->text(), "Kills {0}");
+    GameMainManager* main = engine::Scene::CreateGameObject("GameMainManager")->AddComponent<GameMainManager>();
+    EXPECT_EQ(WidgetHostPort::Main().RoutineHost(), main);
+
+    ScenePorts::Uninstall();
+    EXPECT_FALSE(WidgetHostPort::Main().GetText);
+    EXPECT_FALSE(WidgetHostPort::Main().RoutineHost);
+    ScenePorts::Install();
 }
 
 TEST_F(PlayerDataRelayTest, CountersMutesSoundsAndTheStageChoiceReachTheManagers) {
