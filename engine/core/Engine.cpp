@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "engine/core/Input.h"
+#include "engine/core/NavMesh.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneTriggers.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -52,6 +54,7 @@ void Engine::Tick(float realDt) {
     for (int i = 0; i < fixedSteps_; ++i) {
         Time::BeginFixedStep();
         Scene::RunFixedUpdate();
+        SceneTriggers::Step();
         Time::EndFixedStep();
     }
     // 5. update, tweens, routines, web requests
@@ -108,6 +111,8 @@ void Engine::ResetState() {
     RoutineScheduler::StopAll();
     Time::Reset();
     Input::Reset();
+    NavMesh::Reset();
+    SceneTriggers::Reset();
     fixedAccumulator_ = 0.0;
     fixedSteps_ = 0;
 }

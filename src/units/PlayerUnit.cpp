@@ -16,6 +16,13 @@
 #include "ui/hud/UIPanel_InGame.h"
 #include "units/PlayerParticleBundle.h"
 
+void PlayerUnit::ResetUnit(const engine::float3& position) {
+    transform()->SetPosition(position);
+    transform()->SetEulerAngles(engine::float3(0.0f, -45.0f, 0.0f));
+    dead_ = false;
+    target_ = engine::Entity::Null;
+}
+
 engine::float3 PlayerUnit::GetPosition() const {
     return transform()->position();
 }

@@ -24,6 +24,11 @@ class PlayerUnit : public engine::Component {
 public:
     static constexpr float DefaultBlinkTime = 1.0f;
 
+    // The character index the unit was made for.
+    int PlayerIdx = 0;
+    // Places the unit at the position, turned as at a stage start, with its state cleared.
+    void ResetUnit(const engine::float3& position);
+
     PlayerParticleBundle* FxBundle = nullptr;
     engine::Animator* AnimPlayer = nullptr;
     // The muzzle of the equipped weapon model, else the default fire position, else the object.

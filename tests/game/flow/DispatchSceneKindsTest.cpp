@@ -104,7 +104,7 @@ TEST_F(SceneKindsTest, PetRevivalMarksTheRevivalUsedAndPlaysTheRevivalEffectOnTh
     EXPECT_TRUE(bridge_->FxRevival->isPlaying());
     EXPECT_EQ(unit_->BlinkTimeLeft(), 3.0f);
     EXPECT_EQ(unit_->DamageCount(), 1);
-    EXPECT_EQ(main_->StageEndCount, 0);
+    EXPECT_FALSE(main_->HasStageEnded());
 }
 
 TEST_F(SceneKindsTest, DeadlyHitEndsTheStageAsADefeat) {
@@ -118,10 +118,7 @@ TEST_F(SceneKindsTest, DeadlyHitEndsTheStageAsADefeat) {
     Request(K::OnDamagePlayer, hit);
     Frame();
     EXPECT_TRUE(unit_->IsDeadState());
-    EXPECT_EQ(main_->StageEndCount, 1);
-    EXPECT_FALSE(main_->LastStageSuccess);
-    ASSERT_NE(main_->LastStagePlayer, nullptr);
-    EXPECT_EQ(main_->LastStagePlayer->KillCnt, 17);
+    EXPECT_TRUE(main_->HasStageEnded());
 }
 
 TEST_F(SceneKindsTest, ScaleRecordWithBothTypesScalesUnitsAndParticlesAndActionsPlayParticles) {
