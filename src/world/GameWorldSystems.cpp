@@ -1,7 +1,9 @@
 #include "world/GameWorldSystems.h"
 
+#include "combat/HitboxDamageSystem.h"
 #include "combat/HitboxMoveSystem.h"
 #include "engine/ecs/World.h"
+#include "engine/physics/PhysicsTriggerSystem.h"
 #include "enemies/EnemySpawnSystemBase.h"
 #include "world/PlayerAgentSyncSystemBase.h"
 #include "world/PlayerDataManageSystemBase.h"
@@ -9,6 +11,9 @@
 #include "world/TransformCacheRefreshSystem.h"
 
 void GameWorldSystems::Create(engine::World& world) {
+    // The damage pass reads the contacts of the trigger step just before it.
+    engine::PhysicsTriggerSystem::Install(world);
+    world.CreateSystem<HitboxDamageSystem>(engine::SystemSlot::FixedStep);
     world.CreateSystem<PlayerAgentSyncSystemBase>(engine::SystemSlot::Agents);
     world.CreateSystem<PlayerDataManageSystemBase>(engine::SystemSlot::Default);
     // The stage start enables the spawner.
