@@ -94,7 +94,7 @@ Entity HitboxDamageJob::CreateExplosionHitbox(Entity entOwner, float hitboxRadiu
                                               std::uint32_t collisionMask, float baseAtkDam, float atkBonus,
                                               float criticalRate, float critical, const StatusEffectConfig& seConfig,
                                               float time2Destroy) {
-    const HitboxCompData record = HitboxSpawner::ExplosionRecord(entOwner, hitboxRadius, posSpawn, collisionMask, baseAtkDam,
+    HitboxCompData record = HitboxSpawner::ExplosionRecord(entOwner, hitboxRadius, posSpawn, collisionMask, baseAtkDam,
                                                                  atkBonus, criticalRate, critical, seConfig, time2Destroy);
     return HitboxSpawner::Spawn(EcbOnBegin, SortKey, HitboxSpawner::CapsuleTemplate(ResMng), record,
                                 HitboxSpawner::ExplosionTransform(record));
@@ -115,7 +115,7 @@ Entity HitboxDamageJob::CreateBullet(Entity entOwner, const engine::float3& posS
                                      ResEntityType bulletParticle, float baseAtkDam, float hitboxRadius, float bulletScale,
                                      float moveSpeed, float atkDist, const StatusEffectConfig& seConfig, float atkBonus,
                                      float criticalRate, float critical) {
-    HitboxCompData h;
+    HitboxCompData h = HitboxCompData();
     h.EntOwner = entOwner;
     h.MngKey = -1;
     h.BulletParticle = bulletParticle;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "combat/HitboxDamageJob.h"
+#include "combat/HitboxSpawner.h"
 #include "framework/GameTuningConstants.h"
 
 using engine::Entity;
@@ -103,9 +104,8 @@ void HitboxDamageJob::ExplodeOnEnemy(const EnemyUnitCompData& eData, const Hitbo
     ReqCreateExplosionEffect(hData.IsEnemyBombExplosion() ? hData.GetFlatPos() : hData.PosCurr, hData.BombScale,
                              hData.BombParticle, -1);
     if (hData.BombParticle == ResEntityType::Explosion_RailGun && WSData_RailGun_3.IsActive) {
-        const float interval = eData.DotDamageInterval;
-        const EnergyWaveTag wave{false, WeaponData.Atk * WSData_RailGun_3.WaveDamageRate, WSData_RailGun_3.WaveRadius,
-                                 interval, interval};
+        const EnergyWaveTag wave = HitboxSpawner::EnergyWave(WeaponData.Atk * WSData_RailGun_3.WaveDamageRate,
+                                                             WSData_RailGun_3.WaveRadius, eData.DotDamageInterval);
         CreateEnergyWave(Entity::Null, WSData_RailGun_3.WaveRadius, hData.PosCurr, EnemyOnlyMask, 0.0f, 0.0f, 0.0f, 0.0f,
                          StatusEffectConfig{}, WSData_RailGun_3.WaveLifeTime, wave);
     }

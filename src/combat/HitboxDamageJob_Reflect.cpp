@@ -183,7 +183,7 @@ void HitboxDamageJob::CreateKatanaReflectionHitbox(const HitboxCompData& hData, 
     const engine::float3 dir =
         Math::Rotate(Math::RotateY(angle * Math::Deg2Rad), Math::NormalizeSafe(Math::Forward(hData.BulletRot)));
     const engine::quaternion rot = Math::LookRotationSafe(dir, Math::Up());
-    HitboxCompData h;
+    HitboxCompData h = HitboxCompData();
     h.EntOwner = hData.EntOwner;
     h.MngKey = -1;
     h.BulletParticle = hData.BulletParticle;

@@ -67,9 +67,8 @@ void HitboxMoveJob::OnArrive(const HitboxCompData& hitbox, const engine::LocalTr
                               GameTuningConstants::ExplosionHitboxLifetime);
         CreateExplosionEffect(sortKey, localTrans.Position, hitbox.BombScale, hitbox.BombParticle);
         if (isRailGun && WSData_RailGun_3.IsActive) {
-            const float interval = PlayerData.DotDamageInterval;
-            const EnergyWaveTag wave{false, WeaponData.Atk * WSData_RailGun_3.WaveDamageRate, WSData_RailGun_3.WaveRadius,
-                                     interval, interval};
+            const EnergyWaveTag wave = HitboxSpawner::EnergyWave(WeaponData.Atk * WSData_RailGun_3.WaveDamageRate,
+                                                                 WSData_RailGun_3.WaveRadius, PlayerData.DotDamageInterval);
             CreateEnergyWave(sortKey, engine::Entity::Null, WSData_RailGun_3.WaveRadius, hitbox.PosCurr, EnemyOnlyMask, 0.0f,
                              0.0f, 0.0f, 0.0f, NoStatus(), WSData_RailGun_3.WaveLifeTime, wave);
         }
@@ -138,7 +137,7 @@ void HitboxMoveJob::SplitStarBomb(const HitboxCompData& hitbox, const engine::Lo
 }
 
 void HitboxMoveJob::CreateEffect(int sortKey, const HitboxCompData& hitbox, int mngKey, SoundType spawnSoundType) const {
-    ReqParticleSpawnBuffer r;
+    ReqParticleSpawnBuffer r = ReqParticleSpawnBuffer();
     r.EntOwner = hitbox.EntSelf;
     r.PosOnOwner = engine::float3(0.0f);
     r.ParticleType = hitbox.BulletParticle;
@@ -159,7 +158,7 @@ engine::Entity HitboxMoveJob::CreateExplosionHitbox(int sortKey, engine::Entity 
                                                     const engine::float3& posSpawn, std::uint32_t collisionMask,
                                                     float baseAtkDam, float atkBonus, float criticalRate, float critical,
                                                     const StatusEffectConfig& seConfig, float time2Destroy) const {
-    const HitboxCompData record = HitboxSpawner::ExplosionRecord(entOwner, hitboxRadius, posSpawn, collisionMask, baseAtkDam,
+    HitboxCompData record = HitboxSpawner::ExplosionRecord(entOwner, hitboxRadius, posSpawn, collisionMask, baseAtkDam,
                                                                  atkBonus, criticalRate, critical, seConfig, time2Destroy);
     return HitboxSpawner::Spawn(Ecb, sortKey, HitboxSpawner::CapsuleTemplate(ResMng), record,
                                 HitboxSpawner::ExplosionTransform(record));
@@ -167,7 +166,7 @@ engine::Entity HitboxMoveJob::CreateExplosionHitbox(int sortKey, engine::Entity 
 
 void HitboxMoveJob::CreateExplosionEffect(int sortKey, const engine::float3& spawnPos, float uniformScale,
                                           ResEntityType effType) const {
-    ReqParticleSpawnBuffer r;
+    ReqParticleSpawnBuffer r = ReqParticleSpawnBuffer();
     r.EntOwner = engine::Entity::Null;
     r.PosOnOwner = engine::float3(0.0f);
     r.ParticleType = effType;
@@ -217,7 +216,7 @@ engine::Entity HitboxMoveJob::CreateBullet(int sortKey, engine::Entity entOwnerU
     const engine::quaternion rotation = Math::LookRotationSafe(direction, Math::Up());
     if (atkDist <= 0.0f) return engine::Entity::Null;
 
-    HitboxCompData h;
+    HitboxCompData h = HitboxCompData();
     h.EntOwner = entOwnerUnit;
     h.MngKey = -1;
     h.BulletParticle = bulletParticle;

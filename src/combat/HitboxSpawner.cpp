@@ -10,7 +10,7 @@ HitboxCompData HitboxSpawner::ExplosionRecord(engine::Entity entOwner, float hit
                                               std::uint32_t collisionMask, float baseAtkDam, float atkBonus,
                                               float criticalRate, float critical, const StatusEffectConfig& seConfig,
                                               float time2Destroy) {
-    HitboxCompData h;
+    HitboxCompData h = HitboxCompData();
     h.EntOwner = entOwner;
     h.MngKey = -1;
     h.BulletRot = engine::Math::Quat(0.0f, 0.0f, 0.0f, 0.0f);
@@ -38,7 +38,17 @@ float HitboxSpawner::TransformScale(const HitboxCompData& record) {
     return record.HitboxRadius * (record.IsBoxType ? 1.0f : 2.0f);
 }
 
-engine::Entity HitboxSpawner::Spawn(Writer& writer, int sortKey, engine::Entity templateEntity, HitboxCompData record,
+EnergyWaveTag HitboxSpawner::EnergyWave(float dotDamage, float radius, float dotInterval) {
+    EnergyWaveTag tag = EnergyWaveTag();
+    tag.IsEffectCreated = false;
+    tag.DotDamage = dotDamage;
+    tag.Radius = radius;
+    tag.DotInterval = dotInterval;
+    tag.DotTimer = dotInterval;
+    return tag;
+}
+
+engine::Entity HitboxSpawner::Spawn(Writer& writer, int sortKey, engine::Entity templateEntity, HitboxCompData& record,
                                     const engine::LocalTransform& transform) {
     if (templateEntity.IsNull()) return engine::Entity::Null;
     const engine::Entity e = writer.Instantiate(sortKey, templateEntity);
@@ -46,6 +56,6 @@ engine::Entity HitboxSpawner::Spawn(Writer& writer, int sortKey, engine::Entity 
     record.EntSelf = e;
     writer.AddComponent(sortKey, e, record);
     writer.AddComponent(sortKey, e, transform);
-    if (record.BulletParticle == ResEntityType::BulletPlasma) writer.AddComponent(sortKey, e, PlasmaBallTag{});
+    if (record.BulletParticle == ResEntityType::BulletPlasma) writer.AddComponent(sortKey, e, PlasmaBallTag());
     return e;
 }

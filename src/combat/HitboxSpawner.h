@@ -6,6 +6,7 @@
 #include "engine/ecs/Entity.h"
 #include "engine/ecs/EntityCommandBuffer.h"
 #include "engine/ecs/LocalTransform.h"
+#include "world/EnergyWaveTag.h"
 #include "world/HitboxCompData.h"
 #include "world/ResourceCompData.h"
 
@@ -24,8 +25,12 @@ public:
     static engine::LocalTransform ExplosionTransform(const HitboxCompData& record);
     // The uniform scale that gives a trigger shape of the record's radius.
     static float TransformScale(const HitboxCompData& record);
-    // Instantiates the template with the record (EntSelf becomes the new entity) and the transform;
-    // Null, recording nothing, when the template is Null.
-    static engine::Entity Spawn(Writer& writer, int sortKey, engine::Entity templateEntity, HitboxCompData record,
+    // The tag of a rail-gun energy wave whose first shock comes after one interval.
+    static EnergyWaveTag EnergyWave(float dotDamage, float radius, float dotInterval);
+    // Instantiates the template with the record (its EntSelf becomes the new entity) and the
+    // transform; Null, recording nothing, when the template is Null. Records are built from a
+    // value-initialised HitboxCompData(), so their padding is zero and worlds that did the same
+    // compare equal byte for byte whatever the worker whose stack built them.
+    static engine::Entity Spawn(Writer& writer, int sortKey, engine::Entity templateEntity, HitboxCompData& record,
                                 const engine::LocalTransform& transform);
 };

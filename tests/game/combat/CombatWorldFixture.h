@@ -40,7 +40,7 @@ public:
         MakeResources();
         player_ = MakePlayer(100.0f);
         weapon_ = Em().CreateEntity();
-        Em().AddComponent(weapon_, WeaponCompData{});
+        Em().AddComponent(weapon_, WeaponCompData());
         collector_ = Em().CreateEntity();
         Em().AddComponent(collector_, PlayerItemCollectorTag{collector_, 1.0f});
         // In its frame slot; tests hand it contacts through Step, or run whole frames.
@@ -53,7 +53,7 @@ public:
     ResourceCompData Res() { return Em().GetSingleton<ResourceCompData>(); }
 
     void MakeResources() {
-        ResourceCompData r;
+        ResourceCompData r = ResourceCompData();
         r.EntResDotsPlayer = MakeTemplate();
         r.EntResHitbox_Capsule = MakeTemplate();
         r.EntResHitbox_Capsule_Test_Ally = MakeTemplate();
@@ -106,7 +106,7 @@ public:
 
     engine::Entity MakePlayer(float hp) {
         const engine::Entity e = Em().CreateEntity();
-        PlayerCompData p;
+        PlayerCompData p = PlayerCompData();
         p.EntPlayer = e;
         p.MaxHp = hp;
         p.Hp = hp;
@@ -132,7 +132,7 @@ public:
 
     engine::Entity MakeEnemy(float hp, EnemyGrade grade = EnemyGrade::Normal, engine::float3 pos = engine::float3(0.0f)) {
         const engine::Entity e = Em().CreateEntity();
-        EnemyUnitCompData d;
+        EnemyUnitCompData d = EnemyUnitCompData();
         d.EnemyEntity = e;
         d.Grade = grade;
         d.AttackType = EnemyAttackType::Melee;
@@ -161,7 +161,7 @@ public:
 
     // A player bullet that hurts enemies: base damage, no bonus, no critical.
     static HitboxCompData Bullet(float damage, engine::Entity owner = engine::Entity::Null) {
-        HitboxCompData h;
+        HitboxCompData h = HitboxCompData();
         h.EntOwner = owner;
         h.MngKey = -1;
         h.BulletParticle = ResEntityType::BulletNormal;
@@ -198,7 +198,7 @@ public:
     }
     engine::Entity MakeItem(GoodsType type, int count, float throwTime = 1.0f) {
         const engine::Entity e = Em().CreateEntity();
-        DropItemCompData d;
+        DropItemCompData d = DropItemCompData();
         d.EntSelf = e;
         d.GoodsType = type;
         d.Count = count;
@@ -208,7 +208,7 @@ public:
     }
     engine::Entity MakeBox(float delay = 0.0f) {
         const engine::Entity e = Em().CreateEntity();
-        DropBoxCompData b;
+        DropBoxCompData b = DropBoxCompData();
         b.EntSelf = e;
         b.DelayTime = delay;
         Em().AddComponent(e, b);

@@ -420,3 +420,42 @@ TEST_F(MoveTest, TheCacheFollowsCachedHitBoxesAndForgetsGoneOnes) {
 
 }  // namespace
 }  // namespace combat_test
+
+namespace combat_test {
+namespace {
+
+// Many star bombs splitting and bullets ageing in parallel chunks: the same world on one worker
+// and on eight, since every command is ordered by the hit box's place in the query.
+class MoveWorkersTest : public MoveTest {
+public:
+    std::uint64_t RunWith(int workers) {
+        world_.SetWorkerCount(workers);
+        for (int i = 0; i < 3000; ++i) {
+            HitboxCompData h = Flying(32.0f + static_cast<float>(i % 7), 0.4f + 0.05f * static_cast<float>(i % 5));
+            h.BulletParticle = i % 3 == 0 ? ResEntityType::Pet_BaseAtk_StarBomb : ResEntityType::BulletNormal;
+            h.ReflectValue = 0.5f;
+            h.BulletRot = engine::Math::RotateY(static_cast<float>(i));
+            h.MngKey = i % 2 == 0 ? -1 : 0;
+            MakeHitbox(h);
+        }
+        Frames(6);
+        return Em().ComputeHash();
+    }
+};
+
+// A second world beside the test's own.
+class MoveWorkersRun : public MoveWorkersTest {
+    void TestBody() override {}
+};
+
+TEST_F(MoveWorkersTest, OneWorkerOrEight) {
+    const std::uint64_t one = RunWith(1);
+    MoveWorkersRun other;
+    other.SetUp();
+    const std::uint64_t eight = other.RunWith(8);
+    other.TearDown();
+    EXPECT_EQ(one, eight);
+}
+
+}  // namespace
+}  // namespace combat_test
