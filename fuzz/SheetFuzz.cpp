@@ -1,4 +1,4 @@
-// One sheet as the table generator reads it; the first byte picks which of the 31 tables.
+// One sheet as the table generator reads it; the first byte picks which of the tables.
 #include <cstddef>
 #include <cstdint>
 
@@ -7,11 +7,11 @@
 #include "LoadedTables.h"
 #include "SheetFile.h"
 #include "SheetLoader.h"
-#include "tables/TableTypeList.h"
+#include "tables/AllTables.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::QuietLog();
-    const std::size_t pick = fuzz::Pick(data, size, 31);
+    const std::size_t pick = fuzz::Pick(data, size, Ostra79::AllTableTypes::Count);
     std::size_t index = 0;
     Ostra79::AllTableTypes::ForEach([&]<class T>() {
         if (index++ != pick) return;
