@@ -397,6 +397,36 @@ TEST(SaveFile, HeaderCheckDoesNotReadTheWholeFile) {
     EXPECT_EQ(save.Load<int>("gold"), 9);
 }
 
+int OpenDescriptors() {
+    int n = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) ++n;
+    return n;
+}
+
+// A store that reads as ours but cannot be written (its header names a newer write format) is refused
+// with its connection closed: nothing of it stays open or locked, and it is left as found.
+TEST(SaveFile, StoreRefusedAfterItsChecksIsClosed) {
+    TempDir dir;
+    const std::string path = dir.File("newer.db");
+    { SaveFile save(path); save.Save("gold", 5); }
+    auto bytes = *FileSystem::ReadAllBytes(path);
+    bytes[18] = 0xF8;  // a write format beyond any this SQLite knows: the file only reads
+    bytes[19] = 1;     // and a rollback journal, so the open has to switch to write-ahead logging
+    ASSERT_TRUE(FileSystem::WriteAllBytes(path, bytes));
+    const int before = OpenDescriptors();
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        try {
+            SaveFile save(path);
+            save.Save("gold", 6);
+            ADD_FAILURE() << "a store of a newer write format was written";
+        } catch (const IoError& e) {
+            EXPECT_EQ(e.kind(), IoError::Kind::Unwritable) << e.what();
+        }
+    }
+    EXPECT_EQ(OpenDescriptors(), before) << "a refused store stays open";
+    EXPECT_EQ(FileSystem::ReadAllBytes(path), bytes);
+}
+
 // Numbers that do not fit the asked type are a type mismatch, never a cast that is undefined or wraps;
 // text that does not parse (a number beyond the double range) is damage, reported as an IoError.
 TEST(SaveFile, NumbersBeyondTheAskedTypeAreMismatches) {
