@@ -7,9 +7,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/io/FileSystem.h"
+#include "net/ConfigFolder.h"
 
 namespace {
 
@@ -20,14 +20,6 @@ constexpr std::size_t kIvLength = 16;
 std::string Env(const char* name) {
     const char* value = std::getenv(name);
     return value ? std::string(value) : std::string();
-}
-
-std::string ConfigDirectory() {
-    std::string dir = Env("OSTRA79_CONFIG_DIR");
-    if (!dir.empty()) return dir;
-    const std::string resources = engine::FileSystem::Combine(engine::Application::ResourcesPath(), "config");
-    if (engine::FileSystem::IsDirectory(resources)) return resources;
-    return "data/config";
 }
 
 }  // namespace
@@ -79,9 +71,8 @@ std::optional<CipherSettings> CipherConfig::Load() {
     if (!named.empty()) {
         fromFile = ReadFile(named);
     } else {
-        const std::string dir = ConfigDirectory();
-        fromFile = ReadFile(engine::FileSystem::Combine(dir, "cipher.local.json"));
-        if (!fromFile) fromFile = ReadFile(engine::FileSystem::Combine(dir, "cipher.json"));
+        fromFile = ReadFile(ConfigFolder::File("cipher.local.json"));
+        if (!fromFile) fromFile = ReadFile(ConfigFolder::File("cipher.json"));
     }
     CipherSettings settings = fromFile.value_or(CipherSettings{});
 
