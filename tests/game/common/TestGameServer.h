@@ -72,12 +72,17 @@ public:
         std::map<std::string, std::string> headers;
     };
 
-    TestGameServer() {
+    // On an ephemeral port, or on the given one (a port that refused connections until now).
+    explicit TestGameServer(int port = 0) {
         server_.Post("/main", [this](const httplib::Request& req, httplib::Response& res) { OnPost(req, res); });
         server_.Get(R"(/.*)", [this](const httplib::Request& req, httplib::Response& res) { OnGet(req, res); });
         server_.set_keep_alive_max_count(1);
         server_.set_read_timeout(0, 200000);
-        port_ = server_.bind_to_any_port("127.0.0.1");
+        if (port == 0) {
+            port_ = server_.bind_to_any_port("127.0.0.1");
+        } else if (server_.bind_to_port("127.0.0.1", port)) {
+            port_ = port;
+        }
         thread_ = std::thread([this] { server_.listen_after_bind(); });
         for (int i = 0; i < 2000 && !server_.is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
@@ -97,10 +102,12 @@ public:
         std::lock_guard<std::mutex> lock(mutex_);
         encrypted_ = encrypted;
     }
-    void SetMode(Mode mode, int value = 0) {
+    // With `times` > 0 the mode holds for that many requests, then the server answers again.
+    void SetMode(Mode mode, int value = 0, int times = 0) {
         std::lock_guard<std::mutex> lock(mutex_);
         mode_ = mode;
         value_ = value;
+        modeTimes_ = times;
     }
     void SetGarbage(const std::string& text) {
         std::lock_guard<std::mutex> lock(mutex_);
@@ -203,6 +210,7 @@ private:
         const bool encrypted = encrypted_;
         const Mode mode = mode_;
         const int value = value_;
+        if (modeTimes_ > 0 && --modeTimes_ == 0) mode_ = Mode::Answer;
         std::optional<std::string> plain = encrypted ? TestDecrypt(received.param) : std::optional<std::string>(received.param);
         received.request = plain ? nlohmann::json::parse(*plain, nullptr, false) : nlohmann::json();
         if (received.request.is_discarded()) received.request = nlohmann::json();
@@ -254,6 +262,7 @@ private:
     bool encrypted_ = false;
     Mode mode_ = Mode::Answer;
     int value_ = 0;
+    int modeTimes_ = 0;
     std::string garbage_ = "<html>not a reply</html>";
     std::string message_;
     std::map<std::string, nlohmann::json> replyMembers_;
