@@ -2,8 +2,8 @@
 // Base of every record that the server client sends or receives. `_bEncData` travels in every
 // record's JSON; records whose members stay encrypted in memory read it (NetEncryptedValue).
 //
-// Disposal: Dispose() releases what a record holds (texts become null) and marks it disposed; it
-// runs once more, harmlessly, when the record is destroyed.
+// Disposal: Dispose() releases what a record holds and marks it disposed; a record that holds
+// texts of its own clears them in its override of Dispose(bool) before calling this one.
 class CDataBase {
 public:
     bool _bEncData = false;
@@ -14,6 +14,7 @@ public:
     virtual ~CDataBase() = default;
 
     void Dispose() { Dispose(true); }
+    bool IsDisposed() const { return bDisposed; }
 
     // The JSON members of this base, for the record visitors (NetRecordJson).
     template <class Self, class V>
@@ -22,5 +23,11 @@ public:
     }
 
 protected:
-    virtual void Dispose(bool disposing) = 0;
+    virtual void Dispose(bool disposing) {
+        (void)disposing;
+        bDisposed = true;
+    }
+
+private:
+    bool bDisposed = false;
 };

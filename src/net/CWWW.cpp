@@ -127,33 +127,28 @@ float CWWW::EngineTimeOut() const {
     return std::max(1.0f, std::trunc(ins_fMaxTimeOut));
 }
 
-std::optional<std::string> CWWW::ReplyText(const engine::WebRequest& request, bool isPost) const {
-    if (!isPost || !ins_bEncWWW) return request.text();
-    std::optional<std::string> plain = NetCrypto::DecryptString(request.text());
-    if (!plain) engine::Log::Error(kTag, "the reply from " + request.url() + " does not decrypt");
-    return plain;
-}
-
-void CWWW::LogFailure(const engine::WebRequest& request) const {
-    engine::Log::Error(kTag, request.url() + ": " + request.error() + " (time-out " +
-                                 std::to_string(ins_fMaxTimeOut) + " s)");
+NetRequestState CWWW::ReadReply(const engine::WebRequest& request, bool isPost, std::optional<std::string>& text) {
+    if (request.result() != engine::WebResult::Success) {
+        ins_bOnline = false;
+        engine::Log::Error(kTag, request.url() + ": " + request.error() + " (time-out " +
+                                     std::to_string(ins_fMaxTimeOut) + " s)");
+        return NetRequestState::Fail;
+    }
+    text = request.text();
+    if (isPost && ins_bEncWWW) {
+        text = NetCrypto::DecryptString(request.text());
+        if (!text) engine::Log::Error(kTag, "the reply from " + request.url() + " does not decrypt");
+    }
+    ins_bOnline = text.has_value();
+    return text ? NetRequestState::Success : NetRequestState::Fail;
 }
 
 engine::Routine CWWW::WaitEngineResponse(RequestPtr request, bool isPost, NetTextRoutine routine) {
     RequestHold hold{request};
     request->Send();
     co_await engine::WaitFor(request);
-    NetRequestState state = NetRequestState::Fail;
     std::optional<std::string> text;
-    if (request->result() == engine::WebResult::Success) {
-        ins_bOnline = true;
-        text = ReplyText(*request, isPost);
-        state = text ? NetRequestState::Success : NetRequestState::Fail;
-        if (!text) ins_bOnline = false;
-    } else {
-        ins_bOnline = false;
-        LogFailure(*request);
-    }
+    const NetRequestState state = ReadReply(*request, isPost, text);
     co_await FinishText(std::move(hold.request), state, std::move(text), std::move(routine));
 }
 
@@ -163,18 +158,7 @@ engine::Routine CWWW::WaitLegacyResponse(RequestPtr request, bool isPost, NetTex
     NetRequestState state = NetRequestState::Ing;
     co_await WatchTimeOut(request, ins_fMaxTimeOut, [&state](NetRequestState s) { state = s; });
     std::optional<std::string> text;
-    if (state != NetRequestState::TimeOut) {
-        if (request->result() == engine::WebResult::Success) {
-            ins_bOnline = true;
-            text = ReplyText(*request, isPost);
-            state = text ? NetRequestState::Success : NetRequestState::Fail;
-            if (!text) ins_bOnline = false;
-        } else {
-            state = NetRequestState::Fail;
-            ins_bOnline = false;
-            LogFailure(*request);
-        }
-    }
+    if (state != NetRequestState::TimeOut) state = ReadReply(*request, isPost, text);
     co_await FinishText(std::move(hold.request), state, std::move(text), std::move(routine));
 }
 

@@ -77,9 +77,8 @@ private:
                               std::optional<std::string> filePath, NetImageCallback callback, NetImageRoutine routine);
 
     RequestPtr MakePost(const std::string& address, const std::string& field, float timeOut) const;
-    // The reply text of a finished request, decrypted when the request was an encrypted post;
-    // nothing when it does not decrypt.
-    std::optional<std::string> ReplyText(const engine::WebRequest& request, bool isPost) const;
-    void LogFailure(const engine::WebRequest& request) const;
+    // How a finished request ended and its reply text, decrypted when it was an encrypted post: a
+    // failed request or a reply that does not decrypt is Fail, with no text. Sets ins_bOnline.
+    NetRequestState ReadReply(const engine::WebRequest& request, bool isPost, std::optional<std::string>& text);
     float EngineTimeOut() const;
 };

@@ -1,9 +1,9 @@
 #pragma once
 // An owned equipment item of the login data.
 
-#include "net/NetDataRecord.h"
+#include "net/CDataBase.h"
 
-class NetEquipRecord : public NetDataRecord {
+class NetEquipRecord : public CDataBase {
 public:
     int UniqIdx = 0;
     int TableIdx = 0;

@@ -2,10 +2,10 @@
 // Amounts of goods and items that a request reports as gained or spent.
 #include <vector>
 
-#include "net/NetDataRecord.h"
+#include "net/CDataBase.h"
 #include "net/NetItemRecord.h"
 
-class NetGoodsRecord : public NetDataRecord {
+class NetGoodsRecord : public CDataBase {
 public:
     int Amount1 = 0;
     int Amount2 = 0;

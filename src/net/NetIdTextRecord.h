@@ -2,9 +2,9 @@
 // A number and a text of the login data's name list.
 #include <string>
 
-#include "net/NetDataRecord.h"
+#include "net/CDataBase.h"
 
-class NetIdTextRecord : public NetDataRecord {
+class NetIdTextRecord : public CDataBase {
 public:
     int IdValue = 0;
     std::string Text;

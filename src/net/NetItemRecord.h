@@ -1,9 +1,9 @@
 #pragma once
 // An item of a goods record or the login data.
 
-#include "net/NetDataRecord.h"
+#include "net/CDataBase.h"
 
-class NetItemRecord : public NetDataRecord {
+class NetItemRecord : public CDataBase {
 public:
     int UniqIdx = 0;
     int TableIdx = 0;

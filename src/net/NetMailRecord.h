@@ -4,10 +4,10 @@
 #include <string>
 
 #include "engine/core/DateTime.h"
-#include "net/NetDataRecord.h"
+#include "net/CDataBase.h"
 #include "net/NetGoodsRecord.h"
 
-class NetMailRecord : public NetDataRecord {
+class NetMailRecord : public CDataBase {
 public:
     int UniqIdx = 0;
     std::string MailText1;

@@ -1,9 +1,9 @@
 #pragma once
 // The flag of one mission.
 
-#include "net/NetDataRecord.h"
+#include "net/CDataBase.h"
 
-class NetMissionFlagRecord : public NetDataRecord {
+class NetMissionFlagRecord : public CDataBase {
 public:
     int TableIdx = 0;
     bool bMissionFlag = false;

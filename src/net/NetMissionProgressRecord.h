@@ -1,9 +1,9 @@
 #pragma once
 // The progress of one mission, as the mission achievement sends it.
 
-#include "net/NetDataRecord.h"
+#include "net/CDataBase.h"
 
-class NetMissionProgressRecord : public NetDataRecord {
+class NetMissionProgressRecord : public CDataBase {
 public:
     int TableIdx = 0;
     int Progress = 0;

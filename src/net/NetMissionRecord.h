@@ -1,9 +1,9 @@
 #pragma once
 // One mission of the login data or of a mission refresh.
 
-#include "net/NetDataRecord.h"
+#include "net/CDataBase.h"
 
-class NetMissionRecord : public NetDataRecord {
+class NetMissionRecord : public CDataBase {
 public:
     int TableIdx = 0;
     int Progress = 0;

@@ -3,10 +3,10 @@
 // The members stay encrypted in memory while `_bEncData` is set.
 #include <string>
 
-#include "net/NetDataRecord.h"
+#include "net/CDataBase.h"
 #include "net/NetEncryptedValue.h"
 
-class NetPackageRecord : public NetDataRecord {
+class NetPackageRecord : public CDataBase {
 public:
     std::string PackageId() const { return m_PackageId.Get(_bEncData); }
     void SetPackageId(const std::string& value) { m_PackageId.Set(value, _bEncData); }

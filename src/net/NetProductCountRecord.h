@@ -1,9 +1,9 @@
 #pragma once
 // How often a product was bought, as the login data lists it.
 
-#include "net/NetDataRecord.h"
+#include "net/CDataBase.h"
 
-class NetProductCountRecord : public NetDataRecord {
+class NetProductCountRecord : public CDataBase {
 public:
     int ProductIdx = 0;
     int Count = 0;

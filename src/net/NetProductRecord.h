@@ -2,9 +2,9 @@
 // One product of the login data.
 #include <string>
 
-#include "net/NetDataRecord.h"
+#include "net/CDataBase.h"
 
-class NetProductRecord : public NetDataRecord {
+class NetProductRecord : public CDataBase {
 public:
     int ProductIdx = 0;
     std::string ProductText;

@@ -4,10 +4,10 @@
 // encrypted in memory while `_bEncData` is set.
 #include <string>
 
-#include "net/NetDataRecord.h"
+#include "net/CDataBase.h"
 #include "net/NetEncryptedValue.h"
 
-class NetRecommendPackageRecord : public NetDataRecord {
+class NetRecommendPackageRecord : public CDataBase {
 public:
     int ProductIdx() const { return m_ProductIdx.Get(_bEncData); }
     void SetProductIdx(int value) { m_ProductIdx.Set(value, _bEncData); }

@@ -16,9 +16,6 @@ public:
     std::optional<std::string> RequestId;
     std::optional<std::string> AuthKey;
 
-    using CDataBase::Dispose;
-    bool IsDisposed() const { return bDisposed; }
-
     template <class Self, class V>
     static void Members(Self& self, V& v) {
         CDataBase::Members(self, v);
@@ -29,13 +26,4 @@ public:
         v("RequestId", self.RequestId);
         v("AuthKey", self.AuthKey);
     }
-
-protected:
-    void Dispose(bool disposing) override {
-        (void)disposing;
-        bDisposed = true;
-    }
-
-private:
-    bool bDisposed = false;
 };

@@ -20,9 +20,6 @@ public:
         return false;
     }
 
-    using CDataBase::Dispose;
-    bool IsDisposed() const { return bDisposed; }
-
     template <class Self, class V>
     static void Members(Self& self, V& v) {
         CDataBase::Members(self, v);
@@ -32,13 +29,6 @@ public:
         v("Message", self.Message);
     }
 
-protected:
-    void Dispose(bool disposing) override {
-        (void)disposing;
-        bDisposed = true;
-    }
-
 private:
-    bool bDisposed = false;
     int ClientCode = 1001;  // nothing reads it
 };

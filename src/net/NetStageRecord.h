@@ -1,9 +1,9 @@
 #pragma once
 // The record of one stage in the login data.
 
-#include "net/NetDataRecord.h"
+#include "net/CDataBase.h"
 
-class NetStageRecord : public NetDataRecord {
+class NetStageRecord : public CDataBase {
 public:
     int StageIdx = 0;
     bool bStageFlagA = false;

@@ -2,9 +2,9 @@
 // A value with its time text, as the login data lists them.
 #include <string>
 
-#include "net/NetDataRecord.h"
+#include "net/CDataBase.h"
 
-class NetTimedValueRecord : public NetDataRecord {
+class NetTimedValueRecord : public CDataBase {
 public:
     int RefreshValue = 0;
     std::string TimeText;

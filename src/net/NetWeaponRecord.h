@@ -1,9 +1,9 @@
 #pragma once
 // One weapon of the login data.
 
-#include "net/NetDataRecord.h"
+#include "net/CDataBase.h"
 
-class NetWeaponRecord : public NetDataRecord {
+class NetWeaponRecord : public CDataBase {
 public:
     int WeaponIdx = 0;
     int WeaponValue = 0;

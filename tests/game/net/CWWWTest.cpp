@@ -19,6 +19,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Texture2D.h"
+#include "game/common/FrameRunner.h"
 #include "game/common/GameTestSupport.h"
 #include "game/common/TestGameServer.h"
 #include "net/CWWW.h"
@@ -96,19 +97,6 @@ protected:
         engine::Time::SetTimeScale(1.0f);
     }
 
-    // Frames of 1/64 s until the condition holds, at most `seconds` of wall time.
-    bool RunUntil(const std::function<bool()>& done, double seconds = 10.0) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (!done() && std::chrono::steady_clock::now() < deadline) {
-            engine::Engine::Instance().Tick(1.0f / 64.0f);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return done();
-    }
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) engine::Engine::Instance().Tick(1.0f / 64.0f);
-    }
-
     game_test::TestGameServer server;
     CWWW* www = nullptr;
     int failuresReported = 0;
@@ -123,7 +111,7 @@ TEST_F(CWWWTest, TheParameterGoesPlainOrEncryptedAndTheReplyComesBackReadable) {
         Outcome out;
         www->StartRoutine(www->Post(server.Url("ReqBuyGold"), body, Recorder(out, www), true));
         EXPECT_EQ(www->nWWWingCount, 1);
-        ASSERT_TRUE(RunUntil([&] { return out.calls > 0; }));
+        ASSERT_TRUE(game_test::RunFramesUntil([&] { return out.calls > 0; }));
         const auto received = server.Requests().back();
         EXPECT_EQ(received.command, "ReqBuyGold");
         if (encrypted) {
@@ -151,7 +139,7 @@ TEST_F(CWWWTest, TheReplyToAnEmptyPostIsNotDecrypted) {
     www->ins_bEncWWW = true;
     Outcome out;
     www->StartRoutine(www->Post(server.Url("ReqPing"), "", Recorder(out, www), false));
-    ASSERT_TRUE(RunUntil([&] { return out.calls > 0; }));
+    ASSERT_TRUE(game_test::RunFramesUntil([&] { return out.calls > 0; }));
     EXPECT_EQ(out.state, NetRequestState::Success);
     ASSERT_TRUE(out.text.has_value());
     EXPECT_TRUE(game_test::TestDecrypt(*out.text).has_value());  // still the cipher text
@@ -192,7 +180,7 @@ TEST_F(CWWWTest, EveryFailureEndsAsFailOrTimeOutAndIsReported) {
                                     : local.Url("ReqX");
         Outcome out;
         www->StartRoutine(www->Post(url, R"({"CommandName":"ReqX"})", Recorder(out, www), true));
-        ASSERT_TRUE(RunUntil([&] { return out.calls > 0; }, 20.0));
+        ASSERT_TRUE(game_test::RunFramesUntil([&] { return out.calls > 0; }, 20.0));
         EXPECT_EQ(out.state, c.state);
         EXPECT_FALSE(out.text.has_value());
         EXPECT_FALSE(www->ins_bOnline);
@@ -207,20 +195,20 @@ TEST_F(CWWWTest, TheFrameWatchCountsUnscaledTimeAndCanBeTurnedOff) {
     engine::Time::SetTimeScale(0.0f);  // paused game: the watch still runs
     Outcome out;
     www->StartRoutine(www->Post(server.Url("ReqX"), "{}", Recorder(out, www), true));
-    Frames(12 * 64 - 2);
+    game_test::RunFrames(12 * 64 - 2);
     EXPECT_EQ(out.calls, 0);
-    Frames(4);
+    game_test::RunFrames(4);
     ASSERT_EQ(out.calls, 1);
     EXPECT_EQ(out.state, NetRequestState::TimeOut);
 
     www->ins_bPassTimeOut = true;
     Outcome waited;
     www->StartRoutine(www->Post(server.Url("ReqX"), "{}", Recorder(waited, www), true));
-    ASSERT_TRUE(RunUntil([&] { return server.InFlight() > 0; }));
-    Frames(13 * 64);
+    ASSERT_TRUE(game_test::RunFramesUntil([&] { return server.InFlight() > 0; }));
+    game_test::RunFrames(13 * 64);
     EXPECT_EQ(waited.calls, 0);
     server.Release();
-    ASSERT_TRUE(RunUntil([&] { return waited.calls > 0; }));
+    ASSERT_TRUE(game_test::RunFramesUntil([&] { return waited.calls > 0; }));
     EXPECT_EQ(waited.state, NetRequestState::Success);
 }
 
@@ -229,11 +217,11 @@ TEST_F(CWWWTest, AParameterThatCannotBeEncryptedIsNotSent) {
     www->ins_bEncWWW = true;
     Outcome out;
     www->StartRoutine(www->Post(server.Url("ReqX"), R"({"CommandName":"ReqX"})", Recorder(out, www), true));
-    ASSERT_TRUE(RunUntil([&] { return out.calls > 0; }));
+    ASSERT_TRUE(game_test::RunFramesUntil([&] { return out.calls > 0; }));
     EXPECT_EQ(out.state, NetRequestState::Fail);
     EXPECT_EQ(failuresReported, 1);
     EXPECT_EQ(www->nWWWingCount, 0);
-    Frames(10);
+    game_test::RunFrames(10);
     EXPECT_TRUE(server.Requests().empty());
 }
 
@@ -244,7 +232,7 @@ TEST_F(CWWWTest, TheSkipFlagSkipsOnlyTheFirstRequestToFinish) {
     Outcome late, early;
     www->StartRoutine(www->Post(slow.Url("ReqLate"), "{}", Recorder(late, www), true));
     www->StartRoutine(www->Post(server.Url("ReqEarly"), "{}", Recorder(early, www), true));
-    ASSERT_TRUE(RunUntil([&] { return late.calls > 0; }));
+    ASSERT_TRUE(game_test::RunFramesUntil([&] { return late.calls > 0; }));
     EXPECT_EQ(early.calls, 0);  // finished first: skipped
     EXPECT_EQ(late.state, NetRequestState::Success);
     EXPECT_FALSE(www->ins_bPassCallBack);
@@ -275,9 +263,9 @@ TEST_F(CWWWTest, RequestsInFlightAreCountedAcrossOverlappingRequests) {
                                           }));
     EXPECT_EQ(www->nWWWingCount, 5);
     EXPECT_TRUE(www->IsBusy());
-    ASSERT_TRUE(RunUntil([&] { return image.routineCalls > 0 && get.calls > 0 && bundleState != NetRequestState::Ing; }));
+    ASSERT_TRUE(game_test::RunFramesUntil([&] { return image.routineCalls > 0 && get.calls > 0 && bundleState != NetRequestState::Ing; }));
     EXPECT_EQ(www->nWWWingCount, 2);  // the two slow posts
-    ASSERT_TRUE(RunUntil([&] { return a.calls > 0 && b.calls > 0; }));
+    ASSERT_TRUE(game_test::RunFramesUntil([&] { return a.calls > 0 && b.calls > 0; }));
     EXPECT_EQ(www->nWWWingCount, 0);
     EXPECT_FALSE(www->IsBusy());
     EXPECT_EQ(std::min(a.inFlightInside, b.inFlightInside), 0);  // the last one sees none left
@@ -323,7 +311,7 @@ protected:
             ++out.callbackCalls;
         };
         www->StartRoutine(www->DownloadImageToFile(9, server.Base() + path, folder.string(), fileName, callback, routine));
-        EXPECT_TRUE(RunUntil([&] { return out.callbackCalls > 0; }));
+        EXPECT_TRUE(game_test::RunFramesUntil([&] { return out.callbackCalls > 0; }));
         EXPECT_EQ(www->nWWWingCount, 0);
         return out;
     }

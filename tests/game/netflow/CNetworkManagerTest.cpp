@@ -23,6 +23,7 @@
 #include "flow/CNetworkManager.h"
 #include "flow/GameUIManager.h"
 #include "flow/NetClientPortInstaller.h"
+#include "game/common/FrameRunner.h"
 #include "game/common/GameTestSupport.h"
 #include "game/common/NetCommandCases.h"
 #include "game/common/TestGameServer.h"
@@ -122,18 +123,6 @@ protected:
         net->StartRoutine(viaDomain ? net->SendViaDomain(command, false) : net->Send(command, false));
     }
 
-    bool RunUntil(const std::function<bool()>& done, double seconds = 10.0) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (!done() && std::chrono::steady_clock::now() < deadline) {
-            engine::Engine::Instance().Tick(1.0f / 64.0f);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return done();
-    }
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) engine::Engine::Instance().Tick(1.0f / 64.0f);
-    }
-
     void ExpectRetryAlert() {
         ASSERT_TRUE(ui->GlobalAlert().Visible);
         EXPECT_EQ(ui->GlobalAlert().Message, "The connection is unstable.");
@@ -186,7 +175,7 @@ TEST_F(CNetworkManagerTest, EveryCommandIsSentAndItsReplyReadPlainAndEncrypted) 
             EndRecord end;
             Send(command, end);
             EXPECT_TRUE(ui->IsNetLoadingPanelShown());
-            ASSERT_TRUE(RunUntil([&] { return end.calls > 0; }));
+            ASSERT_TRUE(game_test::RunFramesUntil([&] { return end.calls > 0; }));
             EXPECT_EQ(end.calls, 1);
             EXPECT_EQ(end.state, NetRequestState::Success);
             EXPECT_FALSE(ui->IsNetLoadingPanelShown());
@@ -240,7 +229,7 @@ TEST_F(CNetworkManagerTest, EveryFailureOffersTheRetryWhichSendsTheSameCommandAg
         command->m_cDataReq.GoldAmount = 500;
         EndRecord end;
         Send(command, end);
-        ASSERT_TRUE(RunUntil([&] { return ui->GlobalAlert().Visible; }));
+        ASSERT_TRUE(game_test::RunFramesUntil([&] { return ui->GlobalAlert().Visible; }));
         ExpectRetryAlert();
         EXPECT_EQ(end.calls, 0);  // no end until a later attempt is answered
         EXPECT_EQ(net->m_emCurrentClientCode, c.transport ? NetClientCode::Base_Retry : NetClientCode::Base_Ok);
@@ -249,7 +238,7 @@ TEST_F(CNetworkManagerTest, EveryFailureOffersTheRetryWhichSendsTheSameCommandAg
         EXPECT_FALSE(ui->IsNetLoadingPanelShown());
 
         ui->PressGlobalAlertButton(1);
-        ASSERT_TRUE(RunUntil([&] { return end.calls > 0; }));
+        ASSERT_TRUE(game_test::RunFramesUntil([&] { return end.calls > 0; }));
         EXPECT_EQ(end.state, NetRequestState::Success);
         EXPECT_EQ(command->m_nRetryCount, 1);
         const auto sent = local.Requests();
@@ -267,14 +256,14 @@ TEST_F(CNetworkManagerTest, AnUnreachableServerIsAskedAgainAtTheSameAddress) {
     auto command = std::make_shared<CDataNetEquipWeapon>(false, false);
     EndRecord end;
     Send(command, end);
-    ASSERT_TRUE(RunUntil([&] { return ui->GlobalAlert().Visible; }));
+    ASSERT_TRUE(game_test::RunFramesUntil([&] { return ui->GlobalAlert().Visible; }));
     ExpectRetryAlert();
     EXPECT_EQ(net->m_emCurrentResCode, NetErrorCode::ERROR_DEFAULT_NETWORK_FAIL);
 
     game_test::TestGameServer late(port);
     ASSERT_EQ(late.port(), port);
     ui->PressGlobalAlertButton(1);
-    ASSERT_TRUE(RunUntil([&] { return end.calls > 0; }));
+    ASSERT_TRUE(game_test::RunFramesUntil([&] { return end.calls > 0; }));
     EXPECT_EQ(end.state, NetRequestState::Success);
     EXPECT_EQ(late.Requests().size(), 1u);
 }
@@ -286,9 +275,9 @@ TEST_F(CNetworkManagerTest, ARetryOfALookupGoesToTheLookupServerAgain) {
     auto lookup = std::make_shared<CDataNetDomainGet>(false, false);
     EndRecord end;
     Send(lookup, end, true);
-    ASSERT_TRUE(RunUntil([&] { return ui->GlobalAlert().Visible; }));
+    ASSERT_TRUE(game_test::RunFramesUntil([&] { return ui->GlobalAlert().Visible; }));
     ui->PressGlobalAlertButton(1);
-    ASSERT_TRUE(RunUntil([&] { return end.calls > 0; }));
+    ASSERT_TRUE(game_test::RunFramesUntil([&] { return end.calls > 0; }));
     EXPECT_EQ(end.state, NetRequestState::Success);
     EXPECT_EQ(domain.Requests().size(), 2u);
     EXPECT_TRUE(server.Requests().empty());
@@ -300,7 +289,7 @@ TEST_F(CNetworkManagerTest, ARetryOfALookupGoesToTheLookupServerAgain) {
     EXPECT_EQ(net->GetGameUrl("ReqPlayerLogin"), "https://game.ostra79.example:8443/main?param=ReqPlayerLogin");
     domain.SetReplyMembers("ReqDomainGet", {{"Host", "elsewhere.example"}});
     Send(lookup, end, true);
-    ASSERT_TRUE(RunUntil([&] { return end.calls > 1; }));
+    ASSERT_TRUE(game_test::RunFramesUntil([&] { return end.calls > 1; }));
     EXPECT_FALSE(net->SetServerAddress(lookup->m_cDataRes->Scheme(), lookup->m_cDataRes->Host(), lookup->m_cDataRes->Port()));
     EXPECT_EQ(net->GetGameUrl("ReqPlayerLogin"), "https://game.ostra79.example:8443/main?param=ReqPlayerLogin");
 }
@@ -331,8 +320,8 @@ TEST_F(CNetworkManagerTest, ResultCodesOfTheServer) {
         std::shared_ptr<NetCommand> command = c.make();
         EndRecord end;
         Send(command, end);
-        ASSERT_TRUE(RunUntil([&] { return end.calls > 0; }));
-        Frames(5);
+        ASSERT_TRUE(game_test::RunFramesUntil([&] { return end.calls > 0; }));
+        game_test::RunFrames(5);
         EXPECT_EQ(end.calls, 1);
         EXPECT_EQ(end.state, NetRequestState::Fail);
         EXPECT_EQ(ui->LastToast(), c.toast.empty() ? "-" : c.toast);
@@ -360,9 +349,9 @@ TEST_F(CNetworkManagerTest, TheLoadingPanelStaysUpWhileAnyRequestIsInFlight) {
     Send(late, lateEnd);
     PointAt(server.port());
     Send(fast, fastEnd);
-    ASSERT_TRUE(RunUntil([&] { return fastEnd.calls > 0; }));
+    ASSERT_TRUE(game_test::RunFramesUntil([&] { return fastEnd.calls > 0; }));
     EXPECT_TRUE(ui->IsNetLoadingPanelShown());
-    ASSERT_TRUE(RunUntil([&] { return lateEnd.calls > 0; }));
+    ASSERT_TRUE(game_test::RunFramesUntil([&] { return lateEnd.calls > 0; }));
     EXPECT_FALSE(ui->IsNetLoadingPanelShown());
 }
 
@@ -372,7 +361,7 @@ TEST_F(CNetworkManagerTest, AnAllowedNumberOfRetriesRunsWithoutAskingTheSameAddr
     auto command = std::make_shared<CDataNetStageReward>(false, false);
     EndRecord end;
     Send(command, end);
-    ASSERT_TRUE(RunUntil([&] { return end.calls > 0; }));
+    ASSERT_TRUE(game_test::RunFramesUntil([&] { return end.calls > 0; }));
     EXPECT_EQ(end.state, NetRequestState::Success);
     EXPECT_FALSE(ui->GlobalAlert().Visible);
     EXPECT_EQ(command->m_nRetryCount, 2);
@@ -390,7 +379,7 @@ TEST_F(CNetworkManagerTest, WithoutAScreenToAskAFailedCommandEnds) {
     auto command = std::make_shared<CDataNetBuyPet>(false, false);
     EndRecord end;
     Send(command, end);
-    ASSERT_TRUE(RunUntil([&] { return end.calls > 0; }));
+    ASSERT_TRUE(game_test::RunFramesUntil([&] { return end.calls > 0; }));
     EXPECT_EQ(end.state, NetRequestState::Fail);
 }
 
