@@ -9,7 +9,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/FileSystem.h"
-#include "net/ConfigFolder.h"
+#include "framework/ConfigFolder.h"
 
 namespace {
 

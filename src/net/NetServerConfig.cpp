@@ -4,7 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/FileSystem.h"
-#include "net/ConfigFolder.h"
+#include "framework/ConfigFolder.h"
 #include "net/NetRecordJson.h"
 
 namespace {
