@@ -8,6 +8,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/net/WebRequest.h"
+#include "flow/GameMainManager.h"
 #include "flow/GameUIManager.h"
 #include "net/CWWW.h"
 #include "net/NetServerConfig.h"
@@ -172,8 +173,8 @@ engine::Routine CNetworkManager::HandleErrorResult(std::shared_ptr<NetCommand> c
 }
 
 void CNetworkManager::ShowErrorAlert(int textId, const std::string& message) {
-    UIManager()->ShowGlobalAlert(Text(textId, {message}), ConfirmTextId, -1, [this] {
-        if (RestartFromTitle) RestartFromTitle();
+    UIManager()->ShowGlobalAlert(Text(textId, {message}), ConfirmTextId, -1, [] {
+        if (GameMainManager::HasInstance()) GameMainManager::Instance()->ReloadWithFade();
     }, nullptr);
 }
 

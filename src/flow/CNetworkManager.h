@@ -49,9 +49,6 @@ public:
     std::string m_strPort = "443";
     std::string m_strDomainUrl;                  // scheme and host of the domain-lookup server
     std::vector<std::string> m_AllowedGameHosts;  // where SetServerAddress may switch to
-    // Run by the maintenance and invalid-token alerts' button: the main manager's restart from
-    // the title.
-    std::function<void()> RestartFromTitle;
 
     void Awake() override;
 

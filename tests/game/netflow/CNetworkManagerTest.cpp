@@ -21,6 +21,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "flow/CNetworkManager.h"
+#include "flow/GameMainManager.h"
 #include "flow/GameUIManager.h"
 #include "flow/NetClientPortInstaller.h"
 #include "game/common/FrameRunner.h"
@@ -32,6 +33,7 @@
 #include "net/NetClientPort.h"
 #include "net/NetCrypto.h"
 #include "playerdata/GameDataManager.h"
+#include "playerdata/MigrationManager.h"
 #include "tables/TableFile.h"
 
 namespace {
@@ -67,12 +69,14 @@ protected:
 
         data = engine::Scene::CreateGameObject("GameDataManager")->AddComponent<GameDataManager>();
         data->SetUid(kUserId);
+        data->SetHasMigrationOnRemoveServer(true);  // a restart loads the device's save
+        main = engine::Scene::CreateGameObject("GameMainManager")->AddComponent<GameMainManager>();
+        engine::Scene::CreateGameObject("MigrationManager")->AddComponent<MigrationManager>();
         ui = engine::Scene::CreateGameObject("GameUIManager")->AddComponent<GameUIManager>();
         engine::GameObject* network = engine::Scene::CreateGameObject("Network");
         www = network->AddComponent<CWWW>();
         net = network->AddComponent<CNetworkManager>();
         net->m_scrWWW = www;
-        net->RestartFromTitle = [this] { ++restarts; };
         PointAt(server.port());
         net->m_strDomainUrl = domain.Base();
     }
@@ -134,10 +138,10 @@ protected:
     game_test::TestGameServer server;
     game_test::TestGameServer domain;
     GameDataManager* data = nullptr;
+    GameMainManager* main = nullptr;
     GameUIManager* ui = nullptr;
     CWWW* www = nullptr;
     CNetworkManager* net = nullptr;
-    int restarts = 0;
 };
 
 // What each reply with members of its own must have brought.
@@ -316,7 +320,6 @@ TEST_F(CNetworkManagerTest, ResultCodesOfTheServer) {
         SCOPED_TRACE(c.name);
         server.SetMode(Mode::ResultCode, c.code);
         ui->ShowToast("-", 1.0f);
-        restarts = 0;
         std::shared_ptr<NetCommand> command = c.make();
         EndRecord end;
         Send(command, end);
@@ -332,8 +335,13 @@ TEST_F(CNetworkManagerTest, ResultCodesOfTheServer) {
             EXPECT_EQ(ui->GlobalAlert().Message, c.alert);
             EXPECT_EQ(ui->GlobalAlert().FirstButtonTextId, 1010);
             EXPECT_EQ(ui->GlobalAlert().SecondButtonTextId, -1);
+            // The button starts over from the account check behind a black screen (the second
+            // alert finds it black already).
+            const int entries = main->LobbyEntryCount;
             ui->PressGlobalAlertButton(1);
-            EXPECT_EQ(restarts, 1);
+            EXPECT_TRUE(ui->IsFadedBlack());
+            ASSERT_TRUE(game_test::RunFramesUntil([&] { return main->LobbyEntryCount > entries; }));
+            EXPECT_EQ(main->LobbyEntryCount, entries + 1);
         }
         EXPECT_EQ(server.Requests().size(), static_cast<std::size_t>(&c - &cases[0] + 1));  // no retry
     }
