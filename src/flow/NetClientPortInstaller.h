@@ -1,6 +1,6 @@
 #pragma once
 // Connects the server client to the player data, the UI manager and the network manager (see
-// NetClientPort). Start-up calls Install once; tests that need the real managers call it too.
+// NetClientPort). ScenePorts installs it with the other ports at start-up.
 class NetClientPortInstaller {
 public:
     static void Install();

@@ -23,14 +23,13 @@
 #include "flow/CNetworkManager.h"
 #include "flow/GameMainManager.h"
 #include "flow/GameUIManager.h"
-#include "flow/NetClientPortInstaller.h"
+#include "flow/ScenePorts.h"
 #include "game/common/FrameRunner.h"
 #include "game/common/GameTestSupport.h"
 #include "game/common/NetCommandCases.h"
 #include "game/common/TestGameServer.h"
 #include "net/CWWW.h"
 #include "net/CipherConfig.h"
-#include "net/NetClientPort.h"
 #include "net/NetCrypto.h"
 #include "playerdata/GameDataManager.h"
 #include "playerdata/MigrationManager.h"
@@ -65,7 +64,7 @@ protected:
         WriteTables();
         ::setenv("OSTRA79_CONFIG_DIR", (std::string(OSTRA_SOURCE_DIR) + "/data/config").c_str(), 1);
         NetCrypto::Configure(game_test::kTestCipherKey, *CipherConfig::ParseHex(game_test::kTestCipherIvHex));
-        NetClientPortInstaller::Install();
+        ScenePorts::Install();
 
         data = engine::Scene::CreateGameObject("GameDataManager")->AddComponent<GameDataManager>();
         data->SetUid(kUserId);
@@ -82,7 +81,7 @@ protected:
     }
     void TearDown() override {
         engine::Engine::Instance().ResetState();
-        NetClientPort::Uninstall();
+        ScenePorts::Uninstall();
         NetCrypto::ResetConfiguration();
         ::unsetenv("OSTRA79_CONFIG_DIR");
         GameDataManager::SetSaveFilePath("");
