@@ -27,21 +27,22 @@ void CrowdSteeringSystem::OnCreate() {
 
 void CrowdSteeringSystem::OnUpdate() {
     const float dt = DeltaTime();
-    if (dt > 0.0f) {
-        agents_.ScheduleParallel([dt](LocalTransform& t, AgentBody& body, const AgentLocomotion& loco) {
-            body.Velocity = float3(0.0f);
-            if (body.IsStopped) return;
-            float3 to = body.Destination - t.Position;
-            to.y = 0.0f;
-            const float distance = std::sqrt(to.x * to.x + to.z * to.z);
-            const float travel = std::min(loco.Speed * dt, std::max(0.0f, distance - loco.StoppingDistance));
-            if (!(travel > 0.0f)) return;
-            const float3 dir = to / distance;
-            t.Position += dir * travel;
-            t.Rotation = Math::LookRotationSafe(dir, Math::Up());
-            body.Velocity = dir * (travel / dt);
-        });
-    }
+    // A frame without time (pause, the level-up choice) moves nobody: neither steering nor
+    // separation, which would otherwise keep pushing overlapping agents apart on a frozen screen.
+    if (!(dt > 0.0f)) return;
+    agents_.ScheduleParallel([dt](LocalTransform& t, AgentBody& body, const AgentLocomotion& loco) {
+        body.Velocity = float3(0.0f);
+        if (body.IsStopped) return;
+        float3 to = body.Destination - t.Position;
+        to.y = 0.0f;
+        const float distance = std::sqrt(to.x * to.x + to.z * to.z);
+        const float travel = std::min(loco.Speed * dt, std::max(0.0f, distance - loco.StoppingDistance));
+        if (!(travel > 0.0f)) return;
+        const float3 dir = to / distance;
+        t.Position += dir * travel;
+        t.Rotation = Math::LookRotationSafe(dir, Math::Up());
+        body.Velocity = dir * (travel / dt);
+    });
     Separate();
 }
 

@@ -3,6 +3,7 @@
 // a non-stopped agent walks straight toward its destination at its speed, stopping at its stopping
 // distance, and turns to face its motion; then agents with AgentCollider are pushed apart where
 // their radii overlap, found through the spatial grid. Heights (y) are kept. No navigation mesh.
+// A frame of no time (paused) leaves every agent where it is.
 #include <vector>
 
 #include "engine/ecs/World.h"

@@ -37,6 +37,10 @@ void FixedStepSimulationSystemGroup::OnUpdate() {
     World& world = GetWorld();
     const float frameDt = world.DeltaTime();
     for (int i = 0; i < world.FixedStepsThisFrame(); ++i) {
+        // What an earlier step of this frame recorded for the begin-simulation point (hit records,
+        // hit boxes destroyed on contact) takes effect before the next step, so a frame of several
+        // steps never applies one contact twice. The last step's commands wait for the next frame.
+        if (i > 0) world.BeginSimulationCommandBuffers().Update();
         world.SetStepDeltaTime(world.FixedDeltaTime());
         UpdateChildren();
     }

@@ -4,7 +4,8 @@
 namespace engine {
 
 // Runs its children once per fixed step of the frame (none while paused), with DeltaTime() the
-// fixed step.
+// fixed step. Between two steps of one frame the begin-simulation command buffers play back, so a
+// step sees what the steps before it recorded.
 class FixedStepSimulationSystemGroup : public ComponentSystemGroup {
 protected:
     void OnUpdate() override;

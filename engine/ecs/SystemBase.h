@@ -52,7 +52,8 @@ protected:
     void RequireForUpdate(EntityQuery query) { required_.push_back(query); }
     EntityQuery GetEntityQuery(QueryDesc desc) { return GetEntityManager().CreateEntityQuery(std::move(desc)); }
 
-    // A new command buffer played back at the next begin-simulation point (start of next frame).
+    // A new command buffer played back at the next begin-simulation point (start of next frame, or
+    // the next fixed step of this frame for a buffer made in the fixed-step group).
     EntityCommandBuffer& CreateBeginSimulationCommandBuffer() const;
     // A new command buffer played back at the end-simulation point of this frame.
     EntityCommandBuffer& CreateEndSimulationCommandBuffer() const;

@@ -12,6 +12,7 @@ World::World(std::string name) : name_(std::move(name)) {
     manager_.SetWorkerCount(static_cast<int>(std::clamp(hw, 1u, 8u)));
     simulation_ = MakeInternal<SimulationSystemGroup>(nullptr);
     begin_ = MakeInternal<BeginSimulationEntityCommandBufferSystem>(simulation_);
+    beginGroup_ = MakeInternal<BeginSimulationSystemGroup>(simulation_);
     fixedStep_ = MakeInternal<FixedStepSimulationSystemGroup>(simulation_);
     agents_ = MakeInternal<AgentSystemGroup>(simulation_);
     default_ = MakeInternal<DefaultSystemGroup>(simulation_);
@@ -29,6 +30,7 @@ World::~World() {
 
 ComponentSystemGroup* World::GroupOf(SystemSlot slot) {
     switch (slot) {
+        case SystemSlot::BeginSimulation: return beginGroup_;
         case SystemSlot::FixedStep: return fixedStep_;
         case SystemSlot::Agents: return agents_;
         case SystemSlot::Default: return default_;

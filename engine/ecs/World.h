@@ -1,8 +1,10 @@
 #pragma once
 // The entity world: one EntityManager and the systems, updated once per frame by Update in the
 // fixed order of SimulationSystemGroup:
-//   1. begin-simulation command buffers play back;
+//   1. begin-simulation command buffers play back, then the begin group (every frame, paused ones
+//      too): systems that complete what the playback brought before anything reads it;
 //   2. fixed-step group, once per fixed step (engine physics trigger step first, then the game's);
+//      between two steps the begin-simulation command buffers play back;
 //   3. agent group: crowd steering (engine) first, then the game's (player transform sync);
 //   4. default group: the game's systems in the order they were created;
 //   5. transform group: the game's (hit-box movement), then LocalToWorld (engine, last);
@@ -27,6 +29,7 @@
 namespace engine {
 
 enum class SystemSlot {
+    BeginSimulation,
     FixedStep,
     Agents,
     Default,
@@ -85,6 +88,7 @@ public:
     void SetWorkerCount(int workers) { manager_.SetWorkerCount(workers); }
 
     SimulationSystemGroup& Simulation() { return *simulation_; }
+    ComponentSystemGroup& BeginSimulationGroup() { return *beginGroup_; }
     FixedStepSimulationSystemGroup& FixedStepGroup() { return *fixedStep_; }
     ComponentSystemGroup& AgentGroup() { return *agents_; }
     ComponentSystemGroup& DefaultGroup() { return *default_; }
@@ -97,6 +101,7 @@ public:
     void SetStepDeltaTime(float dt) { deltaTime_ = dt; }
 
 private:
+    class BeginSimulationSystemGroup : public ComponentSystemGroup {};
     class AgentSystemGroup : public ComponentSystemGroup {};
     class DefaultSystemGroup : public ComponentSystemGroup {};
     class TransformSystemGroup : public ComponentSystemGroup {};
@@ -122,6 +127,7 @@ private:
     std::unordered_map<std::type_index, SystemBase*> byType_;
     SimulationSystemGroup* simulation_ = nullptr;
     BeginSimulationEntityCommandBufferSystem* begin_ = nullptr;
+    ComponentSystemGroup* beginGroup_ = nullptr;
     FixedStepSimulationSystemGroup* fixedStep_ = nullptr;
     ComponentSystemGroup* agents_ = nullptr;
     ComponentSystemGroup* default_ = nullptr;

@@ -27,7 +27,9 @@ void ResourceManager::SpawnTicketParticle(ResEntityType type, engine::Entity own
     p.KeepsTemplateRotation = GameTuningConstants::IsInvalidVector4(rotation.x, rotation.y, rotation.z, rotation.w);
     if (!p.KeepsTemplateRotation) p.Rotation = rotation;
     ticketParticles_[key].push_back(p);
-    GameSoundManager::Instance()->PlaySound(sound);
+    // 0 is what every request without a sound carries (area hit boxes, explosions): it would be the
+    // lobby music otherwise.
+    if (sound != SoundType::BgmLobby && sound != SoundType::Empty) GameSoundManager::Instance()->PlaySound(sound);
 }
 
 void ResourceManager::SpawnTicketParticleDefault(ResEntityType type, engine::Entity owner,

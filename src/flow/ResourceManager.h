@@ -29,8 +29,8 @@ public:
     TransformCacheMap* TransformCache = nullptr;
 
     // Binds a particle of the type to the key and the owner, places it, rotates it unless the
-    // rotation is the invalid sentinel, scales it and plays it with the sound. Logged and ignored
-    // for an invalid type.
+    // rotation is the invalid sentinel, scales it and plays it with the sound (none for sound 0 or
+    // Empty). Logged and ignored for an invalid type.
     void SpawnTicketParticle(ResEntityType type, engine::Entity owner, const engine::float3& posOnOwner,
                              const engine::float3& position, const engine::float3& scale,
                              const engine::quaternion& rotation, int key, SoundType sound);

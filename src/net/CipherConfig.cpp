@@ -7,9 +7,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/io/FileSystem.h"
+#include "framework/ConfigFolder.h"
 
 namespace {
 
@@ -22,13 +22,7 @@ std::string Env(const char* name) {
     return value ? std::string(value) : std::string();
 }
 
-std::string ConfigDirectory() {
-    std::string dir = Env("OSTRA79_CONFIG_DIR");
-    if (!dir.empty()) return dir;
-    const std::string resources = engine::FileSystem::Combine(engine::Application::ResourcesPath(), "config");
-    if (engine::FileSystem::IsDirectory(resources)) return resources;
-    return "data/config";
-}
+std::string ConfigDirectory() { return ConfigFolder::Path(); }
 
 }  // namespace
 

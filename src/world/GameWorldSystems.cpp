@@ -7,6 +7,7 @@
 #include "world/PlayerAgentSyncSystemBase.h"
 #include "world/PlayerDataManageSystemBase.h"
 #include "world/ReqMonoTicketSystemBase.h"
+#include "world/TransformCacheRefreshSystem.h"
 
 void GameWorldSystems::Create(engine::World& world) {
     world.CreateSystem<PlayerAgentSyncSystemBase>(engine::SystemSlot::Agents);
@@ -16,4 +17,6 @@ void GameWorldSystems::Create(engine::World& world) {
     world.CreateSystem<PlayerStateSystem>(engine::SystemSlot::Default);
     world.CreateSystemAt<ReqMonoTicketSystemBase>(engine::SystemSlot::Default, engine::GroupPosition::Tail);
     world.CreateSystem<HitboxMoveSystem>(engine::SystemSlot::Transform);
+    // Behind LocalToWorld, which the world pins at the tail first: the cache gets this frame's matrices.
+    world.CreateSystemAt<TransformCacheRefreshSystem>(engine::SystemSlot::Transform, engine::GroupPosition::Tail);
 }

@@ -2,7 +2,8 @@
 // Creates the game's entity systems in the world's declared slots and order: the player transform
 // sync after crowd steering; in the default group the player-data system and the spawner first (the
 // combat systems follow them in order as they are added) and the request dispatcher last, so it
-// performs what is visible this frame; hit-box movement in the transform group.
+// performs what is visible this frame; hit-box movement in the transform group, and the transform
+// cache's refresh after the world matrices.
 namespace engine {
 class World;
 }

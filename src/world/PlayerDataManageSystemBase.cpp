@@ -6,6 +6,7 @@
 #include "playerdata/GameDataManager.h"
 #include "world/PetItemCollectorCompData.h"
 #include "world/PetLinkTag.h"
+#include "world/PlayerDataRefreshSystem.h"
 #include "world/PlayerItemCollectorTag.h"
 #include "world/skills/ActiveSkillComps.h"
 #include "world/skills/PassiveSkillComps.h"
@@ -29,6 +30,7 @@ PlayerDataManageSystemBase::PlayerDataManageSystemBase() : SceneHooks(std::make_
 
 void PlayerDataManageSystemBase::OnCreate() {
     Enabled = false;
+    refresher_ = &GetWorld().GetOrCreateSystem<PlayerDataRefreshSystem>(engine::SystemSlot::BeginSimulation);
     RemainSaveTime = GameTuningConstants::BattleSaveInterval;
 }
 
@@ -103,8 +105,7 @@ bool PlayerDataManageSystemBase::GetPlayerUnit() { return SceneHooks->HasPlayerU
 
 void PlayerDataManageSystemBase::OnStartRunning() {
     RemainSaveTime = GameTuningConstants::BattleSaveInterval;
-    pendingWeapon_.reset();
-    pendingPlayer_.reset();
+    refresher_->Discard();
     stageFinished_ = false;
     StartStage();
 }

@@ -12,7 +12,6 @@
 //   PlayerDataManageSystemBase_Actions.cpp   level-up choices, recovery, pet ultimate, boxes, stage end
 //   PlayerDataManageSystemBase_Dispose.cpp   removal of the stage's components
 #include <memory>
-#include <optional>
 
 #include "engine/ecs/EntityCommandBuffer.h"
 #include "engine/ecs/SystemBase.h"
@@ -27,6 +26,7 @@
 #include "world/skills/WeaponSkillModifiers.h"
 
 class GameDataManager;
+class PlayerDataRefreshSystem;
 class StageRunRecord;
 namespace Ostra79 {
 struct TablePlayer;
@@ -100,30 +100,17 @@ protected:
     void OnStopRunning() override;
 
 private:
-    // A refresh recomputes some fields from the tables; it is applied to those fields only, at the
-    // start of the next frame update, so values other systems change meanwhile (HP, experience,
-    // counters, ammunition) are kept.
-    struct PendingWeaponRefresh {
-        engine::Entity Target;
-        WeaponCompData Value;
-    };
-    struct PendingPlayerRefresh {
-        engine::Entity Target;
-        PlayerCompData Value;
-    };
-
     // The character's stats from its row and the equipped items: the part a player refresh recomputes.
     static void FillStats(PlayerCompData& p, const GameDataManager& data, const Ostra79::TablePlayer& row,
                           const WeaponCompData& w);
     GameDataManager* Data() const;
     engine::EntityCommandBuffer& NewCommandBuffer();
     void RefreshResMng();
-    void ApplyPendingRefreshes();
     void ProcessExpChange();
     void StartStage();
 
-    std::optional<PendingWeaponRefresh> pendingWeapon_;
-    std::optional<PendingPlayerRefresh> pendingPlayer_;
+    // Holds the refreshes until the next frame's begin-simulation point; created with this system.
+    PlayerDataRefreshSystem* refresher_ = nullptr;
     // FinishStage has ended this stage; cleared when a stage starts.
     bool stageFinished_ = false;
 };

@@ -7,6 +7,7 @@
 #include "world/PetItemCollectorCompData.h"
 #include "world/PlayerAnimEventCompData.h"
 #include "world/PlayerDataManageSystemBase.h"
+#include "world/PlayerDataRefreshSystem.h"
 #include "world/PlayerItemCollectorTag.h"
 #include "world/skills/PetAtkCompData.h"
 #include "world/skills/PetGaugeCompData.h"
@@ -51,8 +52,7 @@ void RemoveEveryAndDestroySelf(engine::EntityManager& manager, engine::EntityCom
 }  // namespace
 
 void PlayerDataManageSystemBase::OnStopRunning() {
-    pendingWeapon_.reset();
-    pendingPlayer_.reset();
+    refresher_->Discard();
     DisposeCompData();
 }
 

@@ -3,6 +3,7 @@
 #include "framework/GameTuningConstants.h"
 #include "playerdata/GameDataManager.h"
 #include "world/PlayerDataManageSystemBase.h"
+#include "world/PlayerDataRefreshSystem.h"
 #include "world/skills/PetGaugeCompData.h"
 #include "world/skills/PetRevivalCompData.h"
 #include "world/skills/WeaponSkillTierCompData.h"
@@ -27,7 +28,6 @@ void PlayerDataManageSystemBase::OnUpdate() {
         return *buffer;
     };
     RefreshResMng();
-    ApplyPendingRefreshes();
 
     engine::EntityManager& m = GetEntityManager();
     if (ConsumeDirty<WeaponSkillTier1CompData>(m)) RefreshWeaponComp(ecb());
@@ -66,62 +66,6 @@ void PlayerDataManageSystemBase::ProcessExpChange() {
     SceneHooks->SetPlayerExp(p->Level, p->GetExpRatio(), levelUp, levelUp);
 }
 
-void PlayerDataManageSystemBase::ApplyPendingRefreshes() {
-    engine::EntityManager& m = GetEntityManager();
-    if (pendingWeapon_) {
-        if (WeaponCompData* w = m.GetComponentPtr<WeaponCompData>(pendingWeapon_->Target)) {
-            const WeaponCompData& r = pendingWeapon_->Value;
-            // Ammunition and shot timers belong to the firing; only the table values, the skill rates,
-            // the change flag and the reload restart come from the refresh.
-            w->WeaponIndex = r.WeaponIndex;
-            w->WeaponType = r.WeaponType;
-            w->IsTargeting = r.IsTargeting;
-            w->ConnType = r.ConnType;
-            w->Level = r.Level;
-            w->Atk = r.Atk;
-            w->AtkRange = r.AtkRange;
-            w->AtkDist = r.AtkDist;
-            w->AtkDelay = r.AtkDelay;
-            w->BulletCapacity = r.BulletCapacity;
-            w->ReloadTime = r.ReloadTime;
-            w->BulletSpeed = r.BulletSpeed;
-            w->BulletScale = r.BulletScale;
-            w->HitboxRadius = r.HitboxRadius;
-            w->FireRange = r.FireRange;
-            w->IsChanged = r.IsChanged;
-            w->AddAtk = r.AddAtk;
-            w->AddAtkRange = r.AddAtkRange;
-            w->AddAtkDist = r.AddAtkDist;
-            w->AddAtkDelay = r.AddAtkDelay;
-            w->AddFireRange = r.AddFireRange;
-            w->RemainReloadTime = r.RemainReloadTime;
-        }
-        pendingWeapon_.reset();
-    }
-    if (pendingPlayer_) {
-        if (PlayerCompData* p = m.GetComponentPtr<PlayerCompData>(pendingPlayer_->Target)) {
-            const PlayerCompData& r = pendingPlayer_->Value;
-            // Only the stats: HP, level, experience, counters, timers and targets stay as they are.
-            p->PlayerIndex = r.PlayerIndex;
-            p->InvTime = r.InvTime;
-            p->Atk = r.Atk;
-            p->MaxHp = r.MaxHp;
-            p->Critical = r.Critical;
-            p->CriticalRate = r.CriticalRate;
-            p->Recovery = r.Recovery;
-            p->StatusEff = r.StatusEff;
-            p->ResistStatusEff = r.ResistStatusEff;
-            p->MeleeAtkBonus = r.MeleeAtkBonus;
-            p->RangeAtkBonus = r.RangeAtkBonus;
-            p->MoveSpeed = r.MoveSpeed;
-            p->WeaponSkillAtkRate = r.WeaponSkillAtkRate;
-            p->PassiveAtkRate = r.PassiveAtkRate;
-            p->PassiveRecoveryRate = r.PassiveRecoveryRate;
-        }
-        pendingPlayer_.reset();
-    }
-}
-
 void PlayerDataManageSystemBase::RefreshWeaponComp(engine::EntityCommandBuffer&) {
     const WeaponCompData current = GetWeaponCompData();
     if (current.EntWeapon.IsNull()) return;
@@ -154,7 +98,7 @@ void PlayerDataManageSystemBase::RefreshWeaponComp(engine::EntityCommandBuffer&)
     w.AddFireRange = rates.AddFireRange;
     // A reload in progress starts over with the full time.
     w.RemainReloadTime = current.ReloadTime;
-    pendingWeapon_ = PendingWeaponRefresh{current.EntWeapon, w};
+    refresher_->DeferWeapon(current.EntWeapon, w);
 }
 
 void PlayerDataManageSystemBase::RefreshPlayerComp(engine::EntityCommandBuffer&) {
@@ -168,7 +112,7 @@ void PlayerDataManageSystemBase::RefreshPlayerComp(engine::EntityCommandBuffer&)
 
     PlayerCompData p = current;
     FillStats(p, *data, *row, w);
-    pendingPlayer_ = PendingPlayerRefresh{current.EntPlayer, p};
+    refresher_->DeferPlayer(current.EntPlayer, p);
 
     // A higher maximum does not heal: the bar shows the kept HP against the new maximum.
     SceneHooks->SetPlayerHp(p.MaxHp == 0.0f ? 0.0f : current.Hp / p.MaxHp, false);

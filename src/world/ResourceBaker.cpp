@@ -2,6 +2,13 @@
 
 #include <cstring>
 
+#include "engine/anim/AnimationLibrary.h"
+#include "engine/anim/AnimatorComponents.h"
+#include "engine/core/Log.h"
+#include "engine/crowd/AgentBody.h"
+#include "engine/crowd/AgentCollider.h"
+#include "engine/crowd/AgentLocomotion.h"
+#include "engine/crowd/AgentShape.h"
 #include "engine/ecs/EntityManager.h"
 #include "engine/ecs/LocalToWorld.h"
 #include "engine/ecs/LocalTransform.h"
@@ -40,6 +47,14 @@ StandInShapeCompData Zeroed(const StandInShapeCompData& s) {
     return out;
 }
 
+// Components with padding start from zeroed bytes, for the same reason.
+template <class T>
+T ZeroedDefault() {
+    T out;
+    std::memset(static_cast<void*>(&out), 0, sizeof out);
+    return out;
+}
+
 }  // namespace
 
 engine::Entity ResourceBaker::GetEntity(const EntityTemplateAuthoring* object) {
@@ -53,8 +68,33 @@ engine::Entity ResourceBaker::GetEntity(const EntityTemplateAuthoring* object) {
     manager_.AddComponent(e, engine::LocalToWorld{});
     if (object->Collider) manager_.AddComponent(e, Zeroed(*object->Collider));
     if (object->Shape) manager_.AddComponent(e, Zeroed(*object->Shape));
+    if (object->Agent) AddAgent(e, *object);
+    if (!object->Clips.empty()) AddAnimator(e, *object);
     baked_[object] = e;
     return e;
+}
+
+void ResourceBaker::AddAgent(engine::Entity e, const EntityTemplateAuthoring& object) {
+    // Stopped and without speed: what is instantiated stays put until its system steers it.
+    auto body = ZeroedDefault<engine::AgentBody>();
+    body.IsStopped = true;
+    manager_.AddComponent(e, body);
+    manager_.AddComponent(e, engine::AgentShape{object.Agent->Radius, object.Agent->Height});
+    manager_.AddComponent(e, engine::AgentLocomotion{0.0f, 0.0f});
+    manager_.AddComponent(e, engine::AgentCollider{});
+}
+
+void ResourceBaker::AddAnimator(engine::Entity e, const EntityTemplateAuthoring& object) {
+    if (library_ == nullptr) {
+        engine::Log::Error("ResourceBaker", "no animation library for the clips of template " + object.Name);
+        return;
+    }
+    manager_.AddComponent(e, engine::AnimatorClipSet{library_->AddClipSet(object.Clips)});
+    engine::AnimatorControl control;
+    control.ClipIndex = object.StartClip;
+    manager_.AddComponent(e, control);
+    manager_.AddComponent(e, engine::AnimatorControlState{engine::AnimatorRequest::Start});
+    manager_.AddComponent(e, ZeroedDefault<engine::AnimatorPlayback>());
 }
 
 engine::Entity ResourceBaker::Bake(const ResourceAuthoring& a) {

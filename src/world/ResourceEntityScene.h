@@ -1,18 +1,19 @@
 #pragma once
 // The entity scene: the authoring object with every template object the combat systems
-// instantiate, and its loading (bake) into an entity manager.
+// instantiate, and its loading (bake) into an entity world.
 //
-// Templates are triggers placed and scaled by their transform (uniform scale):
-//   Capsule hit boxes, collectors, drops, aggro, player, enemies: spheres of radius 0.5, so a
-//     transform scale of 2r gives radius r.
-//   ShotGun and FlameThrower: boxes of half extents (0.5, 0.5, 0.5) centred 0.5 ahead (+z), so the
-//     blast starts at the muzzle and reaches one scale unit forward.
-//   SwordSlash: a box of half extents (1, 0.5, 0.5) centred 0.5 ahead: a wide arc in front.
-//   SpearNear: a box of half extents (0.25, 0.5, 1) centred 1 ahead: a narrow thrust.
+// Trigger shapes come from the settings file entity_templates.json (EntityTemplateShapes): spheres
+// of base radius 0.5 placed and scaled by their transform (a scale of 2r gives radius r), and the
+// boxes of the near weapons (shotgun, flame thrower, sword slash, spear thrust) reaching forward
+// (+z) from the muzzle.
 // Layers (belongs to -> collides with): hit boxes Hitbox -> Enemy, Player, Hitbox; the player Player
-// -> Enemy, Hitbox; enemies Enemy -> Player, Hitbox; reward boxes Enemy -> Hitbox (bullets open
-// them); collectors Collector -> Item_Exp; experience and items Item_Exp -> Collector; aggro Hitbox
+// -> Enemy, Hitbox, Item_Exp (it picks dropped items up by touching them); enemies Enemy -> Player,
+// Hitbox; reward boxes Enemy -> Hitbox (bullets open them); collectors Collector -> Item_Exp;
+// experience gems Item_Exp -> Collector; dropped items Item_Exp -> Collector, Player; aggro Hitbox
 // -> Enemy.
+// Enemy models are crowd agents (stopped until their systems steer them) with an animator over
+// their clip set: idle, run, die, attack (with the attack_Throw event), and rush and spawn for the
+// bosses, numbered as EnemyClipId; idle, run and rush loop.
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,17 +21,25 @@
 #include "engine/ecs/Entity.h"
 
 namespace engine {
-class EntityManager;
+class AnimationLibrary;
 class GameObject;
+class World;
 }  // namespace engine
+class EntityTemplateShapes;
 class ResourceAuthoring;
 
 class ResourceEntityScene {
 public:
     // The enemy templates, named as the enemy table's PREFAB_NAME values.
     static const std::vector<std::string>& EnemyPrefabNames();
+    // The names the shape settings give shapes for (all enemy models share "Enemy").
+    static const std::vector<std::string>& ShapeNames();
     // Adds a ResourceAuthoring with every template to the object.
-    static ResourceAuthoring* BuildAuthoring(engine::GameObject& object);
-    // Builds the authoring on a temporary object and bakes it; returns the resource entity.
-    static engine::Entity Load(engine::EntityManager& manager, bool drawHitbox = false);
+    static ResourceAuthoring* BuildAuthoring(engine::GameObject& object, const EntityTemplateShapes& shapes);
+    // Builds the authoring on a temporary object and bakes it into the world, whose animation
+    // library (installed if missing) gets the enemies' clip sets; returns the resource entity.
+    static engine::Entity Load(engine::World& world, const EntityTemplateShapes& shapes, bool drawHitbox = false);
+    // The same with the shapes of the config folder; Null, with the reason logged, when the
+    // settings cannot be read.
+    static engine::Entity Load(engine::World& world, bool drawHitbox = false);
 };

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <type_traits>
 #include <vector>
 
-#include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorComponents.h"
+#include "engine/anim/VertexAnimation.h"
+#include "engine/render/Animator.h"
 
 using namespace engine;
 
@@ -77,22 +79,26 @@ TEST_F(AnimWorld, OneShotClipStopsAtItsEndAndEventsComeInTimeOrder) {
     EXPECT_TRUE(Events().empty());  // stopped: nothing more
 }
 
+// The entity animator's operations and the scene objects' animator component live side by side:
+// code that animates enemies and the player unit includes both.
+static_assert(std::is_base_of_v<Component, Animator>);
+
 TEST_F(AnimWorld, PlayClipRestartsOnlyANewClipAndSetSpeedContinuesInPlace) {
     const Entity e = Animated(0);
     world.Update(0.25f, 1);
     auto& control = em.GetComponentRW<AnimatorControl>(e);
     auto& state = em.GetComponentRW<AnimatorControlState>(e);
-    Animator::PlayClip(control, state, 0, 0.0f, 1.0f, 0.0f, 0.0f);  // already playing: no restart
+    VertexAnimation::PlayClip(control, state, 0, 0.0f, 1.0f, 0.0f, 0.0f);  // already playing: no restart
     EXPECT_EQ(state.Request, AnimatorRequest::None);
-    Animator::SetSpeed(control, 0.0f, em.GetComponent<AnimatorPlayback>(e).Time);
+    VertexAnimation::SetSpeed(control, 0.0f, em.GetComponent<AnimatorPlayback>(e).Time);
     world.Update(0.5f, 1);
     EXPECT_FLOAT_EQ(em.GetComponent<AnimatorPlayback>(e).Time, 0.25f);  // frozen mid-clip
-    Animator::SetSpeed(em.GetComponentRW<AnimatorControl>(e), 1.0f, 0.25f);
+    VertexAnimation::SetSpeed(em.GetComponentRW<AnimatorControl>(e), 1.0f, 0.25f);
     world.Update(0.125f, 1);
     EXPECT_FLOAT_EQ(em.GetComponent<AnimatorPlayback>(e).Time, 0.375f);  // goes on from where it was
-    Animator::PlayClip(em.GetComponentRW<AnimatorControl>(e), em.GetComponentRW<AnimatorControlState>(e), 1, 0.0f, 1.0f,
+    VertexAnimation::PlayClip(em.GetComponentRW<AnimatorControl>(e), em.GetComponentRW<AnimatorControlState>(e), 1, 0.0f, 1.0f,
                        0.0f, 0.0f);
-    Animator::SetSpeed(em.GetComponentRW<AnimatorControl>(e), 0.5f, 0.0f);
+    VertexAnimation::SetSpeed(em.GetComponentRW<AnimatorControl>(e), 0.5f, 0.0f);
     world.Update(1.0f, 1);  // 1 s at half speed over a 2 s clip
     EXPECT_EQ(em.GetComponent<AnimatorControl>(e).ClipIndex, 1);
     EXPECT_FLOAT_EQ(em.GetComponent<AnimatorPlayback>(e).Time, 0.25f);

@@ -82,6 +82,19 @@ TEST(CrowdSteering, SeparationKeepsCollidersApartButNotThoseWithoutCollider) {
     EXPECT_NEAR(gap(ghost, ghost2), 0.2f, 1e-6f);
 }
 
+TEST(CrowdSteering, PausedFramesDoNotSeparateOverlappingAgents) {
+    World world;
+    CrowdSteeringSystem::Install(world);
+    EntityManager& em = world.GetEntityManager();
+    const Entity a = Agent(em, {0, 0, 0}, {0, 0, 0}, 0.0f);
+    const Entity b = Agent(em, {0.4f, 0, 0}, {0.4f, 0, 0}, 0.0f);
+    for (int i = 0; i < 5; ++i) world.Update(0.0f, 0);
+    EXPECT_EQ(em.GetComponent<LocalTransform>(a).Position, float3(0.0f));
+    EXPECT_EQ(em.GetComponent<LocalTransform>(b).Position, float3(0.4f, 0.0f, 0.0f));
+    world.Update(1.0f / 60.0f, 1);  // time runs again: they part
+    EXPECT_GT(Math::Distance(em.GetComponent<LocalTransform>(a).Position, em.GetComponent<LocalTransform>(b).Position), 0.4f);
+}
+
 TEST(CrowdSteering, SameResultOnAnyWorkerCount) {
     auto run = [](int workers) {
         World world;

@@ -125,6 +125,30 @@ TEST(World, SlotsRunInTheDeclaredFrameOrder) {
     EXPECT_EQ(log, teardown);
 }
 
+namespace {
+class BeginA : public LoggingSystem {
+    using LoggingSystem::LoggingSystem;
+
+protected:
+    void OnUpdate() override {
+        log_->push_back(name_ + std::to_string(GetEntityManager().Query<Spawned>().CalculateEntityCount()));
+    }
+};
+}  // namespace
+
+TEST(World, BeginGroupRunsEveryFrameRightAfterThePlayback) {
+    std::vector<std::string> log;
+    World world;
+    world.CreateSystem<FixedA>(SystemSlot::FixedStep, &log, "fixed");
+    world.CreateSystem<Recorder>(SystemSlot::Default);
+    world.CreateSystem<BeginA>(SystemSlot::BeginSimulation, &log, "begin");
+    log.clear();
+    world.Update(1.0f / 60.0f, 1);
+    world.Update(1.0f / 60.0f, 0);  // paused: still runs, and sees what the playback brought
+    const std::vector<std::string> expected = {"begin.start", "begin0", "fixed.start", "fixed", "begin1"};
+    EXPECT_EQ(log, expected);
+}
+
 TEST(World, SystemsAreFoundByExactType) {
     std::vector<std::string> log;
     World world;

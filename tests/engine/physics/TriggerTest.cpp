@@ -145,6 +145,71 @@ TEST_F(TriggerWorld, ABodyThatLostAComponentStillReports) {
     EXPECT_TRUE(Step().empty());
 }
 
+namespace {
+// What a damage pass does with contacts: HP is written at once; the hit record and the destruction
+// of a hit box spent on its hit go through the begin-simulation command buffer.
+struct Health {
+    int Hp = 10;
+};
+struct HitRecord {
+    Entity Hitbox;
+};
+struct Spent {
+    bool DestroyOnHit = false;
+};
+class ContactDamageSystem : public SystemBase {
+protected:
+    void OnUpdate() override {
+        EntityManager& m = GetEntityManager();
+        EntityCommandBuffer& ecb = CreateBeginSimulationCommandBuffer();
+        for (const TriggerEvent& e : GetWorld().GetExistingSystem<PhysicsTriggerSystem>()->TriggerEvents()) {
+            const bool aHits = m.HasComponent<Spent>(e.EntityA);
+            const Entity hitbox = aHits ? e.EntityA : e.EntityB;
+            const Entity target = aHits ? e.EntityB : e.EntityA;
+            if (!m.HasComponent<Spent>(hitbox) || !m.HasComponent<Health>(target)) continue;
+            bool already = false;
+            for (const HitRecord& r : m.GetBuffer<HitRecord>(target)) already = already || r.Hitbox == hitbox;
+            if (already) continue;
+            m.GetComponentRW<Health>(target).Hp -= 1;
+            ecb.AppendToBuffer(target, HitRecord{hitbox});
+            if (m.GetComponent<Spent>(hitbox).DestroyOnHit) ecb.DestroyEntity(hitbox);
+        }
+    }
+};
+}  // namespace
+
+TEST_F(TriggerWorld, ALongFrameOfSeveralStepsAppliesEachContactOnce) {
+    for (const bool destroyOnHit : {false, true}) {
+        World w;
+        PhysicsTriggerSystem::Install(w);
+        w.CreateSystem<ContactDamageSystem>(SystemSlot::FixedStep);
+        EntityManager& m = w.GetEntityManager();
+        auto body = [&](float3 pos) {
+            const Entity e = m.CreateEntity();
+            m.AddComponent(e, PhysicsCollider::Sphere(0.5f));
+            m.AddComponent(e, LocalTransform::FromPosition(pos));
+            return e;
+        };
+        const Entity hitbox = body({0, 0, 0});
+        m.AddComponent(hitbox, Spent{destroyOnHit});
+        const Entity first = body({0.5f, 0, 0});
+        const Entity second = body({-0.5f, 0, 0});
+        for (Entity t : {first, second}) {
+            m.AddComponent(t, Health{});
+            m.AddBuffer<HitRecord>(t);
+        }
+        w.Update(3.0f / 60.0f, 3);
+        w.Update(0.0f, 0);  // the last step's commands land
+        SCOPED_TRACE(destroyOnHit ? "destroyed on hit" : "kept after hit");
+        // Both targets of the first step are hit (a spent hit box still acts on the rest of its
+        // step's contacts); the later steps see the records and the destruction.
+        EXPECT_EQ(m.GetComponent<Health>(first).Hp, 9);
+        EXPECT_EQ(m.GetComponent<Health>(second).Hp, 9);
+        EXPECT_EQ(m.GetBuffer<HitRecord>(first).Length(), 1);
+        EXPECT_EQ(m.Exists(hitbox), !destroyOnHit);
+    }
+}
+
 TEST_F(TriggerWorld, ChildrenUseTheirWorldMatrix) {
     const Entity parent = em.CreateEntity();
     em.AddComponent(parent, LocalTransform::FromPosition({10, 0, 0}));

@@ -2,11 +2,11 @@
 // counters and the transform cache's upkeep.
 #include <gtest/gtest.h>
 
-#include "combat/HitboxMoveSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/ecs/LocalToWorld.h"
+#include "engine/ecs/LocalTransform.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Camera.h"
 #include "flow/GameCameraManager.h"
@@ -22,6 +22,7 @@
 #include "world/PlayerDataManageSystemBase.h"
 #include "world/RequestRecords.h"
 #include "world/TransformCacheCompData.h"
+#include "world/TransformCacheRefreshSystem.h"
 #include "world/skills/PetRevivalCompData.h"
 #include "WorldTestFixture.h"
 
@@ -174,9 +175,8 @@ TEST_F(SceneKindsTest, GainsCountOnTheHudWhileThePlayerDataSystemRuns) {
     EXPECT_TRUE(PlayedSince(mark, SoundType::GainDropGem));
 }
 
-TEST_F(SceneKindsTest, HitboxMovementRefreshesCachedOwnersAndDropsGoneOnes) {
-    auto& move = world_.CreateSystem<HitboxMoveSystem>(engine::SystemSlot::Transform);
-    (void)move;
+TEST_F(SceneKindsTest, CacheRefreshKeepsCachedOwnersCurrentAndDropsGoneOnes) {
+    world_.CreateSystemAt<TransformCacheRefreshSystem>(engine::SystemSlot::Transform, engine::GroupPosition::Tail);
     const engine::Entity owner = Em().CreateEntity();
     Em().AddComponent(owner, engine::LocalToWorld{});
     const engine::Entity gone = Em().CreateEntity();
@@ -198,6 +198,27 @@ TEST_F(SceneKindsTest, HitboxMovementRefreshesCachedOwnersAndDropsGoneOnes) {
     Frame();
     ASSERT_EQ(cache.size(), 1u);
     EXPECT_EQ(engine::Math::Translation(cache.at(owner)), engine::float3(9.0f, 0.0f, 1.0f));
+}
+
+TEST_F(SceneKindsTest, CacheHoldsTheWorldMatrixOfTheFrameThatMovedTheOwner) {
+    world_.CreateSystemAt<TransformCacheRefreshSystem>(engine::SystemSlot::Transform, engine::GroupPosition::Tail);
+    const engine::Entity owner = Em().CreateEntity();
+    Em().AddComponent(owner, engine::LocalTransform::FromPosition({1.0f, 0.0f, 0.0f}));
+    Em().AddComponent(owner, engine::LocalToWorld{});
+    ReqParticleSpawnBuffer p;
+    p.EntOwner = owner;
+    p.ParticleType = ResEntityType::SE_Burning;
+    p.MngKey = owner.Index;
+    Request(K::ParticleSpawn, p);
+    Frame();
+    TransformCacheMap& cache = *TransformCacheCompData::Map(Em());
+    ASSERT_EQ(cache.count(owner), 1u);
+    EXPECT_EQ(engine::Math::Translation(cache.at(owner)), engine::float3(1.0f, 0.0f, 0.0f));
+    // Moved during the frame (as hit-box movement and the enemy systems do): what the scene side
+    // presents after this frame is where the frame left the owner.
+    Em().GetComponentRW<engine::LocalTransform>(owner).Position = {5.0f, 0.0f, -2.0f};
+    Frame();
+    EXPECT_EQ(engine::Math::Translation(cache.at(owner)), engine::float3(5.0f, 0.0f, -2.0f));
 }
 
 }  // namespace

@@ -229,6 +229,40 @@ TEST_F(PlayerDataManageSystemTest, DirtyTierRefreshesWeaponThenPlayerAndKeepsLiv
     EXPECT_EQ(data_->GetBattleWeaponSkillLevelAt(1), 2);
 }
 
+// What the fixed-step and the agent systems (damage, player sync) see of the refreshed values.
+struct RefreshProbe : engine::SystemBase {
+    std::vector<float> WeaponAddAtk;
+    std::vector<float> PlayerSkillAtkRate;
+
+protected:
+    void OnUpdate() override {
+        WeaponCompData w{};
+        PlayerCompData p{};
+        GetEntityManager().TryGetSingleton(w);
+        GetEntityManager().TryGetSingleton(p);
+        WeaponAddAtk.push_back(w.AddAtk);
+        PlayerSkillAtkRate.push_back(p.WeaponSkillAtkRate);
+    }
+};
+struct FixedStepProbe : RefreshProbe {};
+struct AgentProbe : RefreshProbe {};
+
+TEST_F(PlayerDataManageSystemTest, RefreshesReachTheFixedStepAndAgentSystemsOfTheNextFrame) {
+    data_->EquippedWeapon = static_cast<int>(WeaponType::Shotgun);
+    auto& fixed = world_->CreateSystem<FixedStepProbe>(engine::SystemSlot::FixedStep);
+    auto& agents = world_->CreateSystem<AgentProbe>(engine::SystemSlot::Agents);
+    system_->Enabled = true;
+    for (int frame = 1; frame <= 4; ++frame) world_->Update(Dt, 1);
+    // Frame 2 records the weapon refresh, frame 3 the player refresh that the weapon's change asks for.
+    for (const RefreshProbe* probe : {static_cast<RefreshProbe*>(&fixed), static_cast<RefreshProbe*>(&agents)}) {
+        ASSERT_EQ(probe->WeaponAddAtk.size(), 4u);
+        EXPECT_EQ(probe->WeaponAddAtk[1], 0.0f);
+        EXPECT_NEAR(probe->WeaponAddAtk[2], 0.1f, 1e-6f);  // frame 3, before the player-data system runs
+        EXPECT_EQ(probe->PlayerSkillAtkRate[2], 0.0f);
+        EXPECT_NEAR(probe->PlayerSkillAtkRate[3], 0.1f, 1e-6f);  // frame 4
+    }
+}
+
 TEST_F(PlayerDataManageSystemTest, LevelUpOnePerProcessingAndOnePopupPerLevel) {
     StartStage();
     hooks_->ExpCalls.clear();

@@ -5,6 +5,7 @@
 
 #include <bit>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ecs/LocalToWorld.h"
@@ -39,7 +40,7 @@ bool HasOnlyBuffer(engine::EntityManager& em, engine::Entity ticket) {
 }
 
 TEST_F(WorldTest, SceneBakesTemplatesAndOneUpdateMakesTheTicketsAndCache) {
-    resource_ = ResourceEntityScene::Load(Em());
+    resource_ = ResourceEntityScene::Load(world_);
     const ResourceCompData baked = Res();
     EXPECT_FALSE(baked.IsReady());  // a copy taken now stays not ready
     EXPECT_TRUE(Em().HasComponent<ResourceTag>(resource_));
@@ -105,7 +106,7 @@ TEST_F(WorldTest, EmptyEnemyListBakesAnEmptyBuffer) {
 
 TEST_F(WorldTest, MissingPlayerTemplateMakesTheTicketsOnceAndLogsOnce) {
     engine::GameObject* object = engine::Scene::CreateGameObject("Authoring");
-    ResourceAuthoring* authoring = ResourceEntityScene::BuildAuthoring(*object);
+    ResourceAuthoring* authoring = ResourceEntityScene::BuildAuthoring(*object, Shapes());
     authoring->GoResDotsPlayer = nullptr;
     ResourceBaker(Em()).Bake(*authoring);
     int errors = 0;
@@ -157,6 +158,40 @@ TEST_F(WorldTest, RecordIsPerformedOnceInTheNextFrameInKindOrderAndBuffersEmpty)
 
     Frame();
     EXPECT_EQ(sound->PlayedSounds().size(), soundsBefore + 2);  // exactly once
+}
+
+TEST_F(WorldTest, ParticlesWithSoundZeroOrEmptyPlayNothing) {
+    LoadScene();
+    GameSoundManager* sound = GameSoundManager::Instance();
+    const size_t soundsBefore = sound->PlayedSounds().size();
+    for (SoundType none : {SoundType::BgmLobby, SoundType::Empty}) {
+        ReqParticleSpawnBuffer particle;  // as every area hit box asks for its effect
+        particle.ParticleType = ResEntityType::Explosion_Pistol;
+        particle.SoundType = none;
+        Request(K::ParticleSpawn, particle);
+    }
+    Frame();
+    EXPECT_EQ(ResourceManager::Instance()->TicketParticleCount(), 2);
+    EXPECT_EQ(sound->PlayedSounds().size(), soundsBefore);
+    EXPECT_FALSE(sound->GetAudioSource(SoundType::BgmLobby)->isPlaying());
+}
+
+TEST_F(WorldTest, StopSoundStopsAPlayingLoopAndLeavesTheOthers) {
+    LoadScene();
+    GameSoundManager* sound = GameSoundManager::Instance();
+    Request(K::PlayStopSound, ReqPlayStopSoundBuffer{SoundType::Fire_Dragon_Loop, true});
+    Request(K::PlayStopSound, ReqPlayStopSoundBuffer{SoundType::AS_IceDrone, true});
+    Frame();
+    ASSERT_TRUE(sound->GetAudioSource(SoundType::Fire_Dragon_Loop)->isPlaying());
+    Request(K::PlayStopSound, ReqPlayStopSoundBuffer{SoundType::Fire_Dragon_Loop, false});
+    Request(K::PlayStopSound, ReqPlayStopSoundBuffer{SoundType::Pet_Spark, false});  // not playing: nothing
+    Frame();
+    EXPECT_FALSE(sound->GetAudioSource(SoundType::Fire_Dragon_Loop)->isPlaying());
+    EXPECT_TRUE(sound->GetAudioSource(SoundType::AS_IceDrone)->isPlaying());
+    EXPECT_FALSE(sound->GetAudioSource(SoundType::Pet_Spark)->isPlaying());
+    EXPECT_EQ(sound->GetAudioSource(static_cast<SoundType>(SoundTypeCount)), nullptr);
+    sound->PlaySound(SoundType::Empty);
+    EXPECT_FALSE(sound->GetAudioSource(SoundType::Empty)->isPlaying());
 }
 
 TEST_F(WorldTest, ParticleOwnerIsCachedWithItsWorldMatrix) {
@@ -306,37 +341,6 @@ TEST_F(EnemyHudTest, KillCountReachesThePanel) {
     Request(K::OnChangeKillCnt, ReqOnChangeKillCntBuffer{4});
     Frame();
     EXPECT_EQ(panel_->KillCount(), 4);
-}
-
-}  // namespace
-}  // namespace world_test
-
-namespace world_test {
-namespace {
-
-uint64_t RunScriptedWorld(int workers) {
-    engine::World world;
-    world.SetWorkerCount(workers);
-    world.CreateSystemAt<ReqMonoTicketSystemBase>(engine::SystemSlot::Default, engine::GroupPosition::Tail);
-    engine::EntityManager& em = world.GetEntityManager();
-    ResourceEntityScene::Load(em);
-    world.Update(1.0f / 64.0f, 1);
-    const ResourceCompData r = em.GetSingleton<ResourceCompData>();
-    auto& ecb = world.BeginSimulationCommandBuffers().CreateCommandBuffer();
-    ReqParticleSpawnBuffer particle;
-    particle.EntOwner = r.EntTransformCache;
-    particle.ParticleType = ResEntityType::EnemyHit;
-    ecb.AppendToBuffer(r.EntReq_ParticleSpawn, particle);
-    ecb.AppendToBuffer(r.EntReq_DropItemSpawning, ReqDropItemSpawningBuffer{GoodsType::Gold, 3, {1, 0, 2}, false});
-    world.Update(1.0f / 64.0f, 1);
-    return em.ComputeHash();
-}
-
-TEST(WorldDeterminismTest, SameRequestsGiveTheSameWorldWhateverTheWorkers) {
-    const uint64_t one = RunScriptedWorld(1);
-    EXPECT_EQ(RunScriptedWorld(1), one);
-    EXPECT_EQ(RunScriptedWorld(4), one);
-    engine::Scene::Clear();
 }
 
 }  // namespace

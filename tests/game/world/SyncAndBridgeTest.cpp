@@ -7,8 +7,10 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/ecs/LocalToWorld.h"
+#include "engine/ecs/LocalToWorldSystem.h"
 #include "engine/ecs/LocalTransform.h"
 #include "engine/render/ParticleSystem.h"
+#include "combat/HitboxMoveSystem.h"
 #include "enemies/EnemySpawnSystemBase.h"
 #include "flow/GameMainManager.h"
 #include "player/PetUnit.h"
@@ -19,6 +21,7 @@
 #include "world/PlayerCompData.h"
 #include "world/PlayerDataManageSystemBase.h"
 #include "world/PlayerItemCollectorTag.h"
+#include "world/TransformCacheRefreshSystem.h"
 #include "WorldTestFixture.h"
 
 namespace world_test {
@@ -239,6 +242,12 @@ TEST(GameWorldSystemsTest, DispatcherIsLastOfTheDefaultGroupAndSyncFollowsSteeri
     EXPECT_EQ(systems[1], world.GetExistingSystem<EnemySpawnSystemBase>());
     EXPECT_EQ(systems.back(), world.GetExistingSystem<ReqMonoTicketSystemBase>());
     EXPECT_FALSE(world.GetExistingSystem<EnemySpawnSystemBase>()->Enabled);
+    // Hit boxes move before the world matrices; the cache reads them after.
+    const auto transform = world.TransformGroup().Systems();
+    ASSERT_EQ(transform.size(), 3u);
+    EXPECT_EQ(transform[0], world.GetExistingSystem<HitboxMoveSystem>());
+    EXPECT_EQ(transform[1], world.GetExistingSystem<engine::LocalToWorldSystem>());
+    EXPECT_EQ(transform[2], world.GetExistingSystem<TransformCacheRefreshSystem>());
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "tables/TableFile.h"
 #include "tables/TableSet.h"
 #include "world/DefaultWorld.h"
+#include "world/EntityTemplateShapes.h"
 #include "world/ReqMonoTicketSystemBase.h"
 #include "world/ResourceCompData.h"
 #include "world/ResourceEntityScene.h"
@@ -75,11 +76,25 @@ inline Ostra79::TableSet MakeWorldTables() {
     return set;
 }
 
+// The template shapes of the source tree's settings file.
+inline std::string TemplateShapesSource() {
+    return std::string(OSTRA_SOURCE_DIR) + "/data/config/" + EntityTemplateShapes::FileName;
+}
+inline EntityTemplateShapes SourceTemplateShapes() {
+    std::string error;
+    auto shapes = EntityTemplateShapes::ReadFile(TemplateShapesSource(), ResourceEntityScene::ShapeNames(), error);
+    EXPECT_TRUE(shapes.has_value()) << error;
+    return shapes.value_or(EntityTemplateShapes{});
+}
+
 class WorldTest : public ::testing::Test {
 protected:
     void SetUp() override {
         dir_ = game_test::MakeCaseFolder("ostra79_world_");
         std::filesystem::create_directories(dir_ / "resources" / "tables");
+        // The real template shapes, found the way the game finds them: in the resources' config folder.
+        std::filesystem::create_directories(dir_ / "resources" / "config");
+        std::filesystem::copy_file(TemplateShapesSource(), dir_ / "resources" / "config" / EntityTemplateShapes::FileName);
         engine::Application::Reset();
         engine::Application::SetResourcesPath((dir_ / "resources").string());
         engine::Application::SetPersistentDataPath((dir_ / "data").string());
@@ -109,9 +124,12 @@ protected:
 
     engine::EntityManager& Em() { return world_.GetEntityManager(); }
 
+    static EntityTemplateShapes Shapes() { return SourceTemplateShapes(); }
+
     // Bakes the entity scene and runs one frame, so the tickets exist.
     void LoadScene(bool drawHitbox = false) {
-        resource_ = ResourceEntityScene::Load(Em(), drawHitbox);
+        resource_ = ResourceEntityScene::Load(world_, drawHitbox);
+        ASSERT_FALSE(resource_.IsNull());
         Frame();
     }
     void Frame() { world_.Update(1.0f / 64.0f, 1); }

@@ -1,14 +1,10 @@
-#include "combat/HitboxMoveSystem.h"
+#include "world/TransformCacheRefreshSystem.h"
 
 #include "engine/ecs/EntityManager.h"
 #include "engine/ecs/LocalToWorld.h"
 #include "world/TransformCacheCompData.h"
 
-void HitboxMoveSystem::OnUpdate() {
-    RefreshTransformCache();
-}
-
-void HitboxMoveSystem::RefreshTransformCache() {
+void TransformCacheRefreshSystem::RefreshTransformCache() {
     engine::EntityManager& em = GetEntityManager();
     TransformCacheMap* cache = TransformCacheCompData::Map(em);
     if (cache == nullptr) return;

@@ -1,10 +1,11 @@
 #pragma once
-// The two control operations of the animation stand-in.
+// The two control operations of the vertex-animation stand-in on an entity's animator components
+// (the scene objects' state-machine animator is engine::Animator of engine/render).
 #include "engine/anim/AnimatorComponents.h"
 
 namespace engine {
 
-class Animator {
+class VertexAnimation {
 public:
     // Nothing when the clip is already the current one; otherwise stores all five values and asks
     // for the clip to start.

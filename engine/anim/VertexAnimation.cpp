@@ -1,8 +1,8 @@
-#include "engine/anim/Animator.h"
+#include "engine/anim/VertexAnimation.h"
 
 namespace engine {
 
-void Animator::PlayClip(AnimatorControl& control, AnimatorControlState& state, int clip, float blend, float speed,
+void VertexAnimation::PlayClip(AnimatorControl& control, AnimatorControlState& state, int clip, float blend, float speed,
                         float startTime, float transitionSpeed) {
     if (control.ClipIndex == clip) return;
     control.ClipIndex = clip;
@@ -13,7 +13,7 @@ void Animator::PlayClip(AnimatorControl& control, AnimatorControlState& state, i
     state.Request = AnimatorRequest::Start;
 }
 
-void Animator::SetSpeed(AnimatorControl& control, float speed, float currentNormalizedTime) {
+void VertexAnimation::SetSpeed(AnimatorControl& control, float speed, float currentNormalizedTime) {
     if (control.Speed == speed) return;
     control.Speed = speed;
     control.StartTime = currentNormalizedTime;
