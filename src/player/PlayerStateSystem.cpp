@@ -97,7 +97,8 @@ void PlayerStateSystem::BuildEnemyLists(const engine::float3& from, float range2
             const float d2 = engine::Math::DistanceSq(from, e.Position);
             if (d2 <= range2) slot.InRange.push_back(static_cast<std::int32_t>(slot.Living.size()));
             slot.Living.push_back(e);
-            if (countZoom && d2 > GameTuningConstants::ZoomBandMinSqrDist && d2 < GameTuningConstants::ZoomBandMaxSqrDist) {
+            if (countZoom && d2 > GameTuningConstants::ZoomBandMinSqrDist &&
+                d2 < GameTuningConstants::ZoomBandMaxSqrDist) {
                 ++slot.ZoomCount;
             }
         }

@@ -113,7 +113,8 @@ public:
     // ReloadTime less the passive, at least 0.1 s.
     float GetEffectiveReloadTime(const WeaponCompData& w);
     // A point beside the muzzle: posMuzzle + (lookRot applied to +X) × dist.
-    static engine::float3 GetLaserBowSpawnPos(const engine::float3& posMuzzle, const engine::quaternion& lookRot, float dist);
+    static engine::float3 GetLaserBowSpawnPos(const engine::float3& posMuzzle, const engine::quaternion& lookRot,
+                                              float dist);
 
     // --- hit boxes of the player; nothing without the resource singleton or a template
     engine::Entity CreateBullet(engine::EntityCommandBuffer& ecb, const BulletArgs& a, const PlayerCompData& p,
@@ -203,17 +204,22 @@ private:
     // A bullet along d from its spawn point: aimed at spawn + d × atkDist.
     static void AimAlong(BulletArgs& a, const engine::float3& d);
 
-    void ShootPistol(engine::EntityCommandBuffer& ecb, engine::MathRandom& random, PlayerCompData& p, WeaponCompData& w);
-    void ShootKatana(engine::EntityCommandBuffer& ecb, engine::MathRandom& random, PlayerCompData& p, WeaponCompData& w);
+    void ShootPistol(engine::EntityCommandBuffer& ecb, engine::MathRandom& random, PlayerCompData& p,
+                     WeaponCompData& w);
+    void ShootKatana(engine::EntityCommandBuffer& ecb, engine::MathRandom& random, PlayerCompData& p,
+                     WeaponCompData& w);
     void ShootRifle(engine::EntityCommandBuffer& ecb, engine::MathRandom& random, PlayerCompData& p, WeaponCompData& w);
-    void ShootShotGun(engine::EntityCommandBuffer& ecb, engine::MathRandom& random, PlayerCompData& p, WeaponCompData& w);
+    void ShootShotGun(engine::EntityCommandBuffer& ecb, engine::MathRandom& random, PlayerCompData& p,
+                      WeaponCompData& w);
     void ShootSpear(engine::EntityCommandBuffer& ecb, engine::MathRandom& random, PlayerCompData& p, WeaponCompData& w);
     void ShootLuckyRifle(engine::EntityCommandBuffer& ecb, engine::MathRandom& random, PlayerCompData& p,
                          WeaponCompData& w);
     void ShootLaserBow(engine::EntityCommandBuffer& ecb, engine::MathRandom& random, PlayerCompData& p,
                        WeaponCompData& w);
-    void ShootRailGun(engine::EntityCommandBuffer& ecb, engine::MathRandom& random, PlayerCompData& p, WeaponCompData& w);
-    void ShootGatling(engine::EntityCommandBuffer& ecb, engine::MathRandom& random, PlayerCompData& p, WeaponCompData& w);
+    void ShootRailGun(engine::EntityCommandBuffer& ecb, engine::MathRandom& random, PlayerCompData& p,
+                      WeaponCompData& w);
+    void ShootGatling(engine::EntityCommandBuffer& ecb, engine::MathRandom& random, PlayerCompData& p,
+                      WeaponCompData& w);
     void ShootDragonGun(engine::EntityCommandBuffer& ecb, engine::MathRandom& random, PlayerCompData& p,
                         WeaponCompData& w);
     void ShootMeteors(engine::EntityCommandBuffer& ecb, engine::MathRandom& random, const PlayerCompData& p);

@@ -121,8 +121,8 @@ float PlayerStateSystem::GetEffectiveReloadTime(const WeaponCompData& w) {
     return t;
 }
 
-engine::float3 PlayerStateSystem::GetLaserBowSpawnPos(const engine::float3& posMuzzle, const engine::quaternion& lookRot,
-                                                      float dist) {
+engine::float3 PlayerStateSystem::GetLaserBowSpawnPos(const engine::float3& posMuzzle,
+                                                      const engine::quaternion& lookRot, float dist) {
     return posMuzzle + engine::Math::Right(lookRot) * dist;
 }
 

@@ -17,8 +17,8 @@ engine::float3 PlayerStateSystem::Turn(const engine::float3& d, float degrees) {
     return engine::Math::Rotate(engine::Math::RotateY(degrees * engine::Math::Deg2Rad), d);
 }
 
-void PlayerStateSystem::ShootPistol(engine::EntityCommandBuffer& ecb, engine::MathRandom& /*random*/,
-                                    PlayerCompData& p, WeaponCompData& w) {
+void PlayerStateSystem::ShootPistol(engine::EntityCommandBuffer& ecb, engine::MathRandom& /*random*/, PlayerCompData& p,
+                                    WeaponCompData& w) {
     auto* tier1 = Acquired<WeaponSkill_Pistol_1>();
     if (tier1 == nullptr) return;
     tier1->ShotsLeft = tier1->ExtraShotCount;
@@ -131,10 +131,11 @@ void PlayerStateSystem::ShootLaserBow(engine::EntityCommandBuffer& ecb, engine::
     if (tier1 == nullptr) return;
     const engine::float3 d = AimedDirection(p);
     BulletArgs a = StandardBullet(p, w);
+    a.BulletParticle = ResEntityType::BulletLaserBow;
     if (const auto* bounce = Acquired<WeaponSkill_LaserBow_2>()) {
         a.MaxReflectCnt = bounce->MaxReflectCount;
         a.ReflectType = Acquired<WeaponSkill_LaserBow_3>() != nullptr ? WeaponSkillTier::LasetBow_Tier_3
-                                                                     : WeaponSkillTier::LaserBow_Tier_2;
+                                                                      : WeaponSkillTier::LaserBow_Tier_2;
         a.DestroyOnCollision = false;
     }
     const auto* chain = Skill<WeaponSkill_LaserBow_3>();
@@ -154,7 +155,8 @@ void PlayerStateSystem::ShootRailGun(engine::EntityCommandBuffer& ecb, engine::M
     if (Acquired<WeaponSkill_RailGun_1>() == nullptr) return;
     BulletArgs a = StandardBullet(p, w);
     a.BulletParticle = ResEntityType::BulletRailGun;
-    if (Acquired<WeaponSkill_RailGun_2>() != nullptr) a.SeConfig = StatusEffectConfig{StatusEffectType::Overload, 0, 0, 0};
+    if (Acquired<WeaponSkill_RailGun_2>() != nullptr)
+        a.SeConfig = StatusEffectConfig{StatusEffectType::Overload, 0, 0, 0};
     a.FireRange = w.GetBulletSize();
     a.BombParticle = ResEntityType::Explosion_RailGun;
     a.IsBombOnArrive = true;

@@ -89,8 +89,8 @@ void PlayerStateSystem::UpdateShotGunSkill_Tier_2(engine::EntityCommandBuffer& e
     w.RemainShotTime = p.DotDamageInterval;
 }
 
-void PlayerStateSystem::UpdateGatlingSkill_Tier_1(engine::EntityCommandBuffer& ecb, float dt, engine::MathRandom& random,
-                                                  PlayerCompData& p, WeaponCompData& w) {
+void PlayerStateSystem::UpdateGatlingSkill_Tier_1(engine::EntityCommandBuffer& ecb, float dt,
+                                                  engine::MathRandom& random, PlayerCompData& p, WeaponCompData& w) {
     auto* burst = Acquired<WeaponSkill_Gatling_1>();
     if (burst == nullptr || burst->ShotsLeft < 1 || burst->ShotTimer < 0.0f) return;
     burst->ShotTimer -= dt;

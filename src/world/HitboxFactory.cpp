@@ -13,8 +13,8 @@ engine::Entity Pick(const ResourceCompData& res, bool useTest, engine::Entity no
 
 }  // namespace
 
-engine::Entity HitboxFactory::GetShapeTemplate(const ResourceCompData& res, HitboxShape shape, bool isAlly, bool useTest,
-                                               bool& isBoxType) {
+engine::Entity HitboxFactory::GetShapeTemplate(const ResourceCompData& res, HitboxShape shape, bool isAlly,
+                                               bool useTest, bool& isBoxType) {
     isBoxType = false;
     switch (shape) {
         case HitboxShape::Capsule:
@@ -83,7 +83,8 @@ engine::Entity HitboxFactory::CreateBullet(CommandRecorder& out, const ResourceC
     record.PosCurr = spawn;
     record.PosDest = spawn + direction * record.AtkDist;
     record.IsArrived = false;
-    const engine::Entity e = Spawn(out, t, record, spawn, rotation, TransformScale(record.HitboxRadius, isBox, options));
+    const engine::Entity e =
+        Spawn(out, t, record, spawn, rotation, TransformScale(record.HitboxRadius, isBox, options));
     if (!e.IsNull() && record.BulletParticle == ResEntityType::BulletPlasma) out.AddComponent(e, PlasmaBallTag{});
     return e;
 }
