@@ -2,7 +2,6 @@
 // The walkable area that scene objects move on. The game installs the query (its map manager knows
 // the surfaces); without one, the whole ground plane y = 0 is walkable.
 #include <functional>
-
 #include <glm/vec3.hpp>
 
 namespace engine {

@@ -8,7 +8,9 @@
 
 void FloatingJoystick::SetMoveThreshold(float value) { moveThreshold = std::abs(value); }
 
-bool FloatingJoystick::IsShown() const { return background != nullptr && background->gameObject()->activeInHierarchy(); }
+bool FloatingJoystick::IsShown() const {
+    return background != nullptr && background->gameObject()->activeInHierarchy();
+}
 
 void FloatingJoystick::Start() {
     moveThreshold = std::abs(moveThreshold);

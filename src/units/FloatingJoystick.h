@@ -16,5 +16,6 @@ public:
     void Start() override;
     void OnPointerDown(engine::PointerEventData& e) override;
     void OnPointerUp(engine::PointerEventData& e) override;
-    void HandleInput(float magnitude, engine::float2 normalised, engine::float2 radius, const engine::Camera* camera) override;
+    void HandleInput(float magnitude, engine::float2 normalised, engine::float2 radius,
+                     const engine::Camera* camera) override;
 };

@@ -47,7 +47,8 @@ public:
     void OnDrag(engine::PointerEventData& e) override;
     void OnPointerUp(engine::PointerEventData& e) override;
 
-    virtual void HandleInput(float magnitude, engine::float2 normalised, engine::float2 radius, const engine::Camera* camera);
+    virtual void HandleInput(float magnitude, engine::float2 normalised, engine::float2 radius,
+                             const engine::Camera* camera);
     // No input, handle centred, background hidden.
     virtual void ResetJoystick();
 

@@ -245,7 +245,8 @@ const char* PlayerUnit::GetMoveDirAnimName(MoveDirType dir) {
 
 int PlayerUnit::GetAnimHash(const std::string& stateName) {
     auto it = AnimHashCache.find(stateName);
-    if (it == AnimHashCache.end()) it = AnimHashCache.emplace(stateName, engine::Animator::StringToHash(stateName)).first;
+    if (it == AnimHashCache.end())
+        it = AnimHashCache.emplace(stateName, engine::Animator::StringToHash(stateName)).first;
     return it->second;
 }
 
@@ -339,7 +340,8 @@ void PlayerUnit::SetAtkRangeFx(float range) {
 void PlayerUnit::CollectRenderers() {
     RendererTints.clear();
     for (engine::Renderer* renderer : GetComponentsInChildren<engine::Renderer>(true)) {
-        if (renderer->sharedMaterials().empty() || renderer->GetComponent<engine::ParticleSystem>() != nullptr) continue;
+        if (renderer->sharedMaterials().empty() || renderer->GetComponent<engine::ParticleSystem>() != nullptr)
+            continue;
         RendererTint entry;
         entry.Renderer = renderer;
         for (const auto& material : renderer->sharedMaterials()) {
