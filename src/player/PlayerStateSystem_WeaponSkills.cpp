@@ -1,5 +1,7 @@
 // Weapon skills that act between shots: the pistol's follow-ups and volley, the rifle's shock wave,
 // the shotgun's flame thrower, the gatling's burst and the dragon gun's dragon.
+#include <algorithm>
+
 #include "engine/ecs/EntityManager.h"
 #include "engine/math/Math.h"
 #include "framework/GameTuningConstants.h"
@@ -9,6 +11,13 @@
 #include "world/ReqFollowUnitActionBuffer.h"
 #include "world/ReqSetFollowUnitBuffer.h"
 #include "world/skills/SkillCompTypes.h"
+
+namespace {
+
+// A wave or dragon whose row gives no cool-down would come back every frame.
+constexpr float MinSkillCoolTime = 0.1f;
+
+}  // namespace
 
 void PlayerStateSystem::UpdatePistolSkill_Tier_1(engine::EntityCommandBuffer& ecb, float dt,
                                                  engine::MathRandom& /*random*/, PlayerCompData& p, WeaponCompData& w) {
@@ -64,7 +73,7 @@ void PlayerStateSystem::UpdateRifleSkill_Tier_3(engine::EntityCommandBuffer& ecb
     a.AtkBonus = p.GetAtkBonusRate();
     a.Time2Destroy = GameTuningConstants::ExplosionHitboxLifetime;
     CreateExplosionHitbox(ecb, a, p);
-    wave->ExplosionTimer = wave->ExplosionInterval;
+    wave->ExplosionTimer = std::max(wave->ExplosionInterval, MinSkillCoolTime);
 }
 
 void PlayerStateSystem::UpdateShotGunSkill_Tier_2(engine::EntityCommandBuffer& ecb, float dt,
@@ -129,7 +138,7 @@ void PlayerStateSystem::UpdateDragonGunSkill_Tier_3(engine::EntityCommandBuffer&
     if (dragon->DragonDurationTimer >= 0.0f) return;
     EnableDragon(ecb, false, p.Position, *dragon);
     ReqPlayOrStopSound(ecb, SoundType::Fire_Dragon_Loop, false);
-    dragon->DragonCoolTimer = dragon->DragonCoolTime;
+    dragon->DragonCoolTimer = std::max(dragon->DragonCoolTime, MinSkillCoolTime);
     dragon->DragonDurationTimer = dragon->DragonDuration;
 }
 

@@ -250,6 +250,11 @@ TEST_F(SkillTest, TheRifleShockWaveCoversTheTargetingRangeAndCannotBeCritical) {
     EXPECT_EQ(made[0].Critical, 0.0f);
     EXPECT_FLOAT_EQ(made[0].Time2Destroy, 0.1f);
     EXPECT_FLOAT_EQ(wave.ExplosionTimer, 2.0f);
+    // A row without a cool-down still waits a tenth of a second between waves.
+    wave.ExplosionInterval = 0.0f;
+    wave.ExplosionTimer = 0.001f;
+    Update();
+    EXPECT_FLOAT_EQ(wave.ExplosionTimer, 0.1f);
 }
 
 TEST_F(SkillTest, AGatlingBurstOfOneAddsNothingALongerOneFiresAlongTheFacing) {
@@ -341,6 +346,15 @@ TEST_F(DragonTest, TheDragonComesAfterItsCoolDownBurnsForItsDurationAndGoes) {
     EXPECT_FALSE(sound[0].PlayOrStop);
     EXPECT_FLOAT_EQ(skill.DragonCoolTimer, 3.0f);
     EXPECT_FLOAT_EQ(skill.DragonDurationTimer, 0.05f);
+}
+
+TEST_F(DragonTest, ADragonWithoutACoolDownStillWaitsATenthOfASecond) {
+    Equip(WeaponType::DragonGun);
+    auto& skill = Dragon();
+    skill.DragonCoolTime = 0.0f;
+    for (int i = 0; i < 5; ++i) Update();  // made in the first, gone in the fifth
+    EXPECT_TRUE(Dragons().empty());
+    EXPECT_FLOAT_EQ(skill.DragonCoolTimer, 0.1f);
 }
 
 TEST_F(DragonTest, ACoolDownEndingWhileThePlayerIsDeadGivesNoDragonForThatCycle) {
