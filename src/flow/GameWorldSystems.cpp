@@ -3,6 +3,7 @@
 #include "combat/HitboxMoveSystem.h"
 #include "engine/ecs/World.h"
 #include "enemies/EnemySpawnSystemBase.h"
+#include "player/PlayerStateSystem.h"
 #include "world/PlayerAgentSyncSystemBase.h"
 #include "world/PlayerDataManageSystemBase.h"
 #include "world/ReqMonoTicketSystemBase.h"
@@ -13,6 +14,7 @@ void GameWorldSystems::Create(engine::World& world) {
     world.CreateSystem<PlayerDataManageSystemBase>(engine::SystemSlot::Default);
     // The stage start enables the spawner.
     world.CreateSystem<EnemySpawnSystemBase>(engine::SystemSlot::Default).Enabled = false;
+    world.CreateSystem<PlayerStateSystem>(engine::SystemSlot::Default);
     world.CreateSystemAt<ReqMonoTicketSystemBase>(engine::SystemSlot::Default, engine::GroupPosition::Tail);
     world.CreateSystem<HitboxMoveSystem>(engine::SystemSlot::Transform);
     // Behind LocalToWorld, which the world pins at the tail first: the cache gets this frame's matrices.

@@ -44,7 +44,8 @@ protected:
     GameMainManager* main_ = nullptr;
 };
 
-// The main manager's player object, with its own placement (no muzzle transforms), is the one synced.
+// The main manager's player object, with its own placement (no weapon model: the default fire
+// height), is the one synced.
 TEST_F(SyncTest, TheMainManagersPlayerObjectIsPlacedAndAimed) {
     world_.Update(0.02f, 1);
     EXPECT_EQ(Em().GetSingleton<PlayerCompData>().RemainInvTime, 0.01f);  // none yet: nothing changes
@@ -57,9 +58,9 @@ TEST_F(SyncTest, TheMainManagersPlayerObjectIsPlacedAndAimed) {
     world_.Update(0.02f, 1);
     const PlayerCompData player = Em().GetSingleton<PlayerCompData>();
     EXPECT_EQ(player.Position, engine::float3(3.0f, 0.0f, -2.0f));
-    EXPECT_EQ(player.MuzzlePosition, player.Position);
+    EXPECT_EQ(player.MuzzlePosition, engine::float3(3.0f, PlayerUnit::DefaultFireHeight, -2.0f));
     EXPECT_FLOAT_EQ(player.Rotation.y, engine::Math::RotateY(0.5f).y);
-    EXPECT_EQ(unit->Target(), (engine::Entity{30, 1}));
+    EXPECT_EQ(unit->EntTarget, (engine::Entity{30, 1}));
     EXPECT_EQ(Em().GetComponent<engine::LocalTransform>(player.EntPlayer).Position, player.Position);
 }
 
