@@ -49,12 +49,18 @@ const Animator::LayerState& Animator::GetLayer(int layer) const {
   return it == layers_.end() ? none : it->second;
 }
 
+float Animator::StateLength(const LayerState& state) const {
+  auto len = lengths_.find(state.stateHash);
+  if (len != lengths_.end()) return len->second;
+  if (controller_)
+    if (const AnimatorController::Clip* clip = controller_->FindClip(state.stateName))
+      if (clip->length > 0.0f) return clip->length;
+  return 1.0f;
+}
+
 void Animator::Update() {
   const float dt = Time::deltaTime() * speed_;
-  for (auto& [layer, s] : layers_) {
-    auto len = lengths_.find(s.stateHash);
-    s.normalizedTime += dt / (len == lengths_.end() ? 1.0f : len->second);
-  }
+  for (auto& [layer, s] : layers_) s.normalizedTime += dt / StateLength(s);
 }
 
 }  // namespace engine

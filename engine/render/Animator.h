@@ -1,10 +1,13 @@
 #pragma once
 // An animator stand-in: it keeps the state each layer is in (by name hash), cross-fades and plays
 // on request, and advances the normalised time with its speed on scaled time. Nothing is drawn.
+// A state lasts as long as SetStateLength says, else as the controller's clip of its name, else 1 s.
 #include <map>
+#include <memory>
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/render/AnimatorController.h"
 
 namespace engine {
 
@@ -29,6 +32,9 @@ class Animator : public Component {
   void SetSpeed(float s) { speed_ = s; }
   // Length of every state, seconds, for the normalised time (1 s unless set).
   void SetStateLength(const std::string& stateName, float seconds);
+  // Null until one is installed.
+  const std::shared_ptr<AnimatorController>& runtimeAnimatorController() const { return controller_; }
+  void SetRuntimeAnimatorController(std::shared_ptr<AnimatorController> c) { controller_ = std::move(c); }
 
   const LayerState& GetLayer(int layer) const;
   bool IsInState(const std::string& stateName, int layer = 0) const { return GetLayer(layer).stateHash == StringToHash(stateName); }
@@ -36,7 +42,9 @@ class Animator : public Component {
 
  private:
   void Enter(int hash, const std::string& name, float fade, float normalizedTime, int layer);
+  float StateLength(const LayerState& state) const;
   float speed_ = 1.0f;
+  std::shared_ptr<AnimatorController> controller_;
   std::map<int, LayerState> layers_;
   std::map<int, std::string> names_;
   std::map<int, float> lengths_;

@@ -1,6 +1,7 @@
 #pragma once
 // Named float and colour properties of a drawn object ("_BaseColor", "_Surface"), shared between
-// renderers; per-renderer overrides go in a MaterialPropertyBlock.
+// renderers; per-renderer overrides go in a MaterialPropertyBlock. The render queue orders drawing
+// among renderers of the same sorting order: lower queues are drawn first (2000 for opaque geometry).
 #include <map>
 #include <optional>
 #include <string>
@@ -18,9 +19,14 @@ class Material {
   void SetFloat(const std::string& p, float v) { floats_[p] = v; }
   Color GetColor(const std::string& p) const;
   void SetColor(const std::string& p, const Color& c) { colors_[p] = c; }
+  int renderQueue() const { return renderQueue_; }
+  void SetRenderQueue(int q) { renderQueue_ = q; }
+
+  static constexpr int GeometryQueue = 2000;
 
  private:
   std::string name_;
+  int renderQueue_ = GeometryQueue;
   std::map<std::string, float> floats_;
   std::map<std::string, Color> colors_;
 };

@@ -11,11 +11,13 @@ void ParticleSystem::Play() {
   paused_ = false;
   emitting_ = true;
   time_ = 0.0f;
-  particlesAge_ = 0.0f;
+  delayLeft_ = startDelay_;
+  particlesAge_ = delayLeft_ > 0.0f ? -1.0f : 0.0f;
 }
 
 void ParticleSystem::Stop(bool clear) {
-  if (isEmitting()) particlesAge_ = 0.0f;  // the last particles were emitted just now
+  if (isEmitting() && delayLeft_ <= 0.0f) particlesAge_ = 0.0f;  // the last particles were emitted just now
+  delayLeft_ = 0.0f;
   playing_ = false;
   paused_ = false;
   emitting_ = false;
@@ -36,6 +38,15 @@ void ParticleSystem::Advance(float dt) {
   dt *= speed_;
   if (particlesAge_ >= 0.0f) particlesAge_ += dt;
   if (!emitting_) return;
+  if (delayLeft_ > 0.0f) {
+    if (dt < delayLeft_) {
+      delayLeft_ -= dt;
+      return;
+    }
+    dt -= delayLeft_;
+    delayLeft_ = 0.0f;
+    particlesAge_ = dt;  // the first particles leave as the delay runs out
+  }
   time_ += dt;
   if (time_ >= duration_) {
     if (loop_) {

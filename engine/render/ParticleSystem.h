@@ -2,7 +2,7 @@
 // A particle effect stand-in: a burst drawn as a disc that grows and fades over the particles'
 // lifetime, repeated while the effect loops. It keeps the state the game asks about: playing,
 // emitting, alive (emitting, or particles emitted last still within their lifetime), and runs on
-// scaled time.
+// scaled time. Emission starts `startDelay` seconds after Play; the duration counts from there.
 #include "engine/core/Component.h"
 #include "engine/text/Color.h"
 
@@ -24,6 +24,8 @@ class ParticleSystem : public Component {
   void SetDuration(float d) { duration_ = d > 0.05f ? d : 0.05f; }
   bool loop() const { return loop_; }
   void SetLoop(bool v) { loop_ = v; }
+  float startDelay() const { return startDelay_; }
+  void SetStartDelay(float v) { startDelay_ = v > 0.0f ? v : 0.0f; }
   float startLifetime() const { return lifetime_; }
   void SetStartLifetime(float v) { lifetime_ = v > 0.0f ? v : 0.0f; }
   float startSize() const { return startSize_; }
@@ -55,6 +57,8 @@ class ParticleSystem : public Component {
   bool paused_ = false;
   bool emitting_ = false;
   float time_ = 0.0f;
+  float startDelay_ = 0.0f;
+  float delayLeft_ = 0.0f;  // of the running Play, before the first particles leave
   float particlesAge_ = -1.0f;  // age of the newest burst, -1 when none
 };
 

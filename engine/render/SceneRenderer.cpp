@@ -109,17 +109,19 @@ void SceneRenderer::DrawWorld(const Camera* camera) {
   };
   auto inFront = [&](const glm::vec3& w) { return camera->WorldToScreenPoint(w).z > camera->nearClipPlane(); };
   // Ground shapes of scene objects and of the registered sources, lower sorting order first, then
-  // scene order, then source order.
+  // lower render queue, then scene order, then source order.
   std::vector<WorldShape> shapes;
   for (ShapeRenderer* s : Scene::FindObjectsOfType<ShapeRenderer>(false)) {
     if (!s->isActiveAndEnabled()) continue;
     const Transform* t = s->transform();
     const glm::vec3 scale = t->lossyScale();
     shapes.push_back({s->shape(), t->position(), t->eulerAngles().y, {s->size().x * scale.x, s->size().y * scale.z},
-                      s->DrawColor(), s->sortingOrder()});
+                      s->DrawColor(), s->sortingOrder(), s->RenderQueue()});
   }
   WorldShapes::Collect(shapes);
-  std::stable_sort(shapes.begin(), shapes.end(), [](const WorldShape& a, const WorldShape& b) { return a.sortingOrder < b.sortingOrder; });
+  std::stable_sort(shapes.begin(), shapes.end(), [](const WorldShape& a, const WorldShape& b) {
+    return a.sortingOrder != b.sortingOrder ? a.sortingOrder < b.sortingOrder : a.renderQueue < b.renderQueue;
+  });
   for (const WorldShape& s : shapes) {
     if (!inFront(s.position)) continue;
     const float hx = s.size.x * 0.5f;

@@ -18,8 +18,6 @@ class ShapeRenderer : public Renderer {
   void SetSize(glm::vec2 s) { size_ = s; }
   Color color() const { return color_; }
   void SetColor(const Color& c) { color_ = c; }
-  int sortingOrder() const { return sortingOrder_; }
-  void SetSortingOrder(int o) { sortingOrder_ = o; }
   // The colour drawn now (material or own colour, with the property block's override).
   Color DrawColor() const;
 
@@ -27,7 +25,6 @@ class ShapeRenderer : public Renderer {
   ShapeKind shape_ = ShapeKind::Circle;
   glm::vec2 size_{1.0f, 1.0f};
   Color color_ = Colors::White;
-  int sortingOrder_ = 0;
 };
 
 }  // namespace engine

@@ -20,6 +20,7 @@ struct WorldShape {
   glm::vec2 size{1.0f, 1.0f};  // x and z extent in world units
   Color color = Colors::White;
   int sortingOrder = 0;
+  int renderQueue = 2000;  // the geometry queue
 };
 
 class WorldShapes {

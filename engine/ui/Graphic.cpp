@@ -66,11 +66,12 @@ const VertexHelper& Graphic::GetMesh() {
   if (verticesDirty_ || now != builtRect_) {
     mesh_.Clear();
     OnPopulateMesh(mesh_);
-    for (Component* c : gameObject()->Components()) {
-      auto* modifier = dynamic_cast<IMeshModifier*>(c);
-      if (!modifier || !c->enabled()) continue;
-      modifier->ModifyMesh(mesh_);
-    }
+    // Walked in place (no list copied), so bars that refill every frame rebuild without allocating.
+    VertexHelper& mesh = mesh_;
+    gameObject()->ForEachComponent([&mesh](Component& c) {
+      auto* modifier = dynamic_cast<IMeshModifier*>(&c);
+      if (modifier && c.enabled()) modifier->ModifyMesh(mesh);
+    });
     builtRect_ = now;
     verticesDirty_ = false;
   }
@@ -81,11 +82,12 @@ bool Graphic::Raycast(glm::vec2 screenPoint, const Camera* eventCamera) const {
   const RectTransform* rt = rectTransform();
   if (!rt) return false;
   if (!RectTransformUtility::RectangleContainsScreenPoint(*rt, screenPoint, eventCamera)) return false;
-  for (Component* c : gameObject()->Components()) {
-    auto* filter = dynamic_cast<const ICanvasRaycastFilter*>(c);
-    if (filter && c->enabled() && !filter->IsRaycastLocationValid(screenPoint, eventCamera)) return false;
-  }
-  return true;
+  bool valid = true;
+  gameObject()->ForEachComponent([&](Component& c) {
+    auto* filter = dynamic_cast<const ICanvasRaycastFilter*>(&c);
+    if (valid && filter && c.enabled() && !filter->IsRaycastLocationValid(screenPoint, eventCamera)) valid = false;
+  });
+  return valid;
 }
 
 }  // namespace engine

@@ -1,12 +1,18 @@
 #include "framework/CommonExtensionUtil.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 
+#include "engine/core/LayerMask.h"
 #include "engine/core/Scene.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/ViewFrustum.h"
+#include "engine/ui/Camera.h"
 #include "framework/CellNumberParser.h"
 
 namespace {
@@ -374,8 +380,88 @@ float CommonExtensionUtil::GetEffectDuration(const engine::GameObject* object, b
     if (IsAbsent(object)) return 0.0f;
     float longest = 0.0f;
     for (const engine::ParticleSystem* particles : object->GetComponentsInChildren<engine::ParticleSystem>(includeInactive))
-        if (particles->startLifetime() > longest) longest = particles->startLifetime();
+        longest = std::max(longest, particles->startDelay() + particles->startLifetime());
+    for (const engine::Animator* animator : object->GetComponentsInChildren<engine::Animator>(includeInactive)) {
+        if (!animator->runtimeAnimatorController()) continue;
+        for (const engine::AnimatorController::Clip& clip : animator->runtimeAnimatorController()->animationClips())
+            longest = std::max(longest, clip.length);
+    }
     return longest;
+}
+
+bool CommonExtensionUtil::IsOutOfCameraView(const engine::GameObject* object, const glm::vec3& offset) {
+    if (IsAbsent(object)) return false;
+    const engine::Collider* collider = object->GetComponent<engine::Collider>();
+    const engine::Camera* camera = engine::Camera::main();
+    if (collider == nullptr || camera == nullptr) return false;
+    engine::Bounds bounds = collider->bounds();
+    bounds.center += offset;
+    return !engine::ViewFrustum::Of(*camera).Intersects(bounds);
+}
+
+bool CommonExtensionUtil::IsPointInsideCollider(const engine::Collider* collider, const glm::vec3& point) {
+    return !IsAbsent(collider) && collider->ClosestPoint(point) == point;
+}
+
+void CommonExtensionUtil::SetRenderQueue(engine::GameObject* object, int baseQueue, bool keepOffsets) {
+    if (IsAbsent(object)) return;
+    std::optional<int> firstQueue;
+    for (engine::Renderer* renderer : object->GetComponentsInChildren<engine::Renderer>()) {
+        engine::Material* material = renderer->material();
+        if (material == nullptr) continue;
+        const int before = material->renderQueue();
+        // Offsets run from the first renderer to each later one, so their drawing order stays.
+        const int offset = keepOffsets && firstQueue ? before - *firstQueue : 0;
+        if (!firstQueue) firstQueue = before;
+        material->SetRenderQueue(baseQueue + offset);
+        if (renderer->sortingOrder() > 0) {
+            material->SetRenderQueue(baseQueue + renderer->sortingOrder());
+            renderer->SetSortingOrder(0);
+        }
+    }
+}
+
+int CommonExtensionUtil::MaskFromLayers(std::initializer_list<int> layers) {
+    unsigned mask = 0;
+    for (const int layer : layers)
+        if (!engine::LayerMask::LayerToName(layer).empty()) mask |= 1u << static_cast<unsigned>(layer);
+    return static_cast<int>(mask);
+}
+
+bool CommonExtensionUtil::PlayClipAt(engine::Animator* animator, int clipIndex, float normalizedTime, int layer) {
+    if (IsAbsent(animator) || !animator->runtimeAnimatorController()) return false;
+    const auto& clips = animator->runtimeAnimatorController()->animationClips();
+    if (IsInvalidIndex(clipIndex, clips)) return false;
+    animator->Play(clips[static_cast<std::size_t>(clipIndex)].name, layer, normalizedTime);
+    return true;
+}
+
+bool CommonExtensionUtil::SetControllerAndPlay(engine::Animator* animator,
+                                               std::shared_ptr<engine::AnimatorController> controller, int clipIndex) {
+    if (IsAbsent(animator) || !animator->runtimeAnimatorController() || !controller) return false;
+    animator->SetRuntimeAnimatorController(std::move(controller));
+    return PlayClipAt(animator, clipIndex, 0.0f, 0);
+}
+
+bool CommonExtensionUtil::PlayClipByName(engine::Animator* animator, std::string_view name, float normalizedTime,
+                                         int layer) {
+    if (IsAbsent(animator) || !animator->runtimeAnimatorController()) return false;
+    for (const engine::AnimatorController::Clip& clip : animator->runtimeAnimatorController()->animationClips()) {
+        if (!EqualsIgnoreCase(clip.name, name)) continue;
+        animator->SetEnabled(true);
+        animator->Play(clip.name, layer, normalizedTime);
+        return true;
+    }
+    return false;
+}
+
+bool CommonExtensionUtil::RestartCurrentState(engine::Animator* animator, float normalizedTime, int layer) {
+    if (IsAbsent(animator) || !animator->runtimeAnimatorController()) return false;
+    // A layer that has entered no state yet has nothing to play again.
+    const int state = animator->GetLayer(layer).stateHash;
+    if (state == 0) return false;
+    animator->Play(state, layer, normalizedTime);
+    return true;
 }
 
 void CommonExtensionUtil::DestroyAllChildren(engine::Transform* transform) {

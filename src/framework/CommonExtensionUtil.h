@@ -1,23 +1,31 @@
 #pragma once
 // The game's static helpers: number and text formatting, colours, cell lists, weighted picks,
-// shuffles, flags, dates, and scene-object and vector helpers. Main thread only.
+// shuffles, flags, enumerations, member tables, dates, and scene-object and vector helpers. Main
+// thread only.
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
+#include "engine/core/Collider.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/math/MathTypes.h"
+#include "engine/render/Animator.h"
+#include "engine/render/AnimatorController.h"
 #include "engine/text/Color.h"
+#include "framework/EnumType.h"
+#include "framework/MembersOf.h"
 #include <glm/vec4.hpp>
 
 class CommonExtensionUtil {
@@ -167,10 +175,76 @@ public:
         return RemoveFlags(value, flags...);
     }
 
+    // ---- enumerations -------------------------------------------------------------------------
+    // Each enumeration has one table (EnumTypeOf<E>::Get()); the loaded tables are found by full name
+    // through EnumCatalog. Values are in ascending value order.
+
+    // Null for an empty name or one that no loaded enumeration has.
+    static const EnumType* FindEnumType(std::string_view fullName);
+    // The value named exactly `name`. For an empty or unknown name: the first value when
+    // firstIfMissing, else none. None for an absent type or a type without values.
+    static std::optional<int> ParseEnumValue(const EnumType* type, std::string_view name, bool firstIfMissing);
+    static std::optional<int> ParseEnumValue(std::string_view typeFullName, std::string_view name, bool firstIfMissing);
+    template <class E>
+    static std::optional<E> ParseEnumValue(std::string_view name, bool firstIfMissing) {
+        return AsEnum<E>(ParseEnumValue(&EnumTypeOf<E>::Get(), name, firstIfMissing));
+    }
+    // The value at position max(index, 0); none for an absent type, one without values, or an index
+    // past the last value.
+    static std::optional<int> GetEnumValueAt(const EnumType* type, int index);
+    static std::optional<int> GetEnumValueAt(std::string_view typeFullName, int index);
+    template <class E>
+    static std::optional<E> GetEnumValueAt(int index) {
+        return AsEnum<E>(GetEnumValueAt(&EnumTypeOf<E>::Get(), index));
+    }
+    // The first value above `value` in the type's order; the last value (or one above every value)
+    // gives itself.
+    template <class E>
+    static E NextEnumValue(E value) {
+        return static_cast<E>(NextEnumValue(EnumTypeOf<E>::Get(), EnumToInt(value)));
+    }
+    static int NextEnumValue(const EnumType& type, int value);
+    // The loaded enumerations declared inside the named type; empty when it declares none.
+    static std::vector<const EnumType*> GetNestedEnumTypes(std::string_view typeFullName);
+    // The value named by the text, A-Z matched regardless of case; a text that names no value throws
+    // std::invalid_argument.
+    template <class E>
+    static E ParseEnum(std::string_view text) {
+        return static_cast<E>(ParseEnum(EnumTypeOf<E>::Get(), text));
+    }
+    static int ParseEnum(const EnumType& type, std::string_view text);
+    // The value named exactly by the text; the zero value for an empty text or one that names no value.
+    template <class E>
+    static E ParseEnumOrDefault(std::string_view text) {
+        const EnumEntry* entry = text.empty() ? nullptr : EnumTypeOf<E>::Get().FindName(text);
+        return static_cast<E>(entry ? entry->Value : 0);
+    }
+
+    // ---- records ------------------------------------------------------------------------------
+
     // Value copy: the records the game copies are plain values.
     template <class T>
     static T DeepCopy(const T& source) {
         return source;
+    }
+    // Sets every member of the record's member table (MembersOf<T>) of the target to the source's.
+    template <class T>
+    static void CopyMembers(const T& source, T& target) {
+        std::apply([&](const auto&... member) { ((target.*(member.Pointer) = source.*(member.Pointer)), ...); },
+                   MembersOf<T>::List);
+    }
+    // The name under which the record's member table lists the member; the empty text for a null
+    // member or one the table does not list.
+    template <class T, class M>
+    static std::string_view GetMemberName(M T::*member) {
+        std::string_view name;
+        if (member == nullptr) return name;
+        std::apply(
+            [&](const auto&... entry) {
+                ((name.empty() && SameMember(entry.Pointer, member) ? (name = entry.Name, 0) : 0), ...);
+            },
+            MembersOf<T>::List);
+        return name;
     }
 
     template <class T>
@@ -233,10 +307,33 @@ public:
     static float WrapAngle180(float degrees);
     // One of 0, 45, ... 315 by the engine random.
     static float RandomEighthAngle();
-    // How long an effect runs: the largest start lifetime of the particle systems in the object and
-    // its children (the engine's particles start at once and its animators carry no clip lengths).
-    // 0 without an object.
+    // How long an effect runs: the largest of start delay + start lifetime of the particle systems
+    // in the object and its children, and of the clip lengths of their animators' controllers. 0
+    // without an object.
     static float GetEffectDuration(const engine::GameObject* object, bool includeInactive);
+    // Whether the bounds of the object's collider, moved by the offset, lie wholly outside the main
+    // camera's view. False without an object, a collider or a main camera: nothing says it is unseen.
+    static bool IsOutOfCameraView(const engine::GameObject* object, const glm::vec3& offset);
+    // Whether the collider holds the point (its closest point is the point itself); false without one.
+    static bool IsPointInsideCollider(const engine::Collider* collider, const glm::vec3& point);
+    // Gives every renderer in the object and its children (in hierarchy order, each with its own
+    // material) the render queue baseQueue. With keepOffsets the renderers after the first keep
+    // their queue's distance to the first renderer's former queue. A renderer with a sorting order
+    // above 0 then gets baseQueue + its sorting order, and its sorting order becomes 0.
+    static void SetRenderQueue(engine::GameObject* object, int baseQueue, bool keepOffsets);
+    // The mask of the listed layers that have a name; 0 when none has.
+    static int MaskFromLayers(std::initializer_list<int> layers);
+    // Plays the controller's clip at that index, by its name, on the layer from the normalised time.
+    // False without an animator or controller, or for an index outside the clips.
+    static bool PlayClipAt(engine::Animator* animator, int clipIndex, float normalizedTime, int layer);
+    // Only for an animator that has a controller already, and a new one: installs it and plays its
+    // clip at the index from the start on layer 0.
+    static bool SetControllerAndPlay(engine::Animator* animator, std::shared_ptr<engine::AnimatorController> controller,
+                                     int clipIndex);
+    // Enables the animator and plays the first clip whose name matches regardless of case.
+    static bool PlayClipByName(engine::Animator* animator, std::string_view name, float normalizedTime, int layer);
+    // Plays the layer's current state again from the normalised time.
+    static bool RestartCurrentState(engine::Animator* animator, float normalizedTime, int layer);
     // Detaches and destroys every child at once.
     static void DestroyAllChildren(engine::Transform* transform);
 
@@ -258,6 +355,18 @@ public:
                                      const RayHitTest& rayHits);
 
 private:
+    template <class E>
+    static std::optional<E> AsEnum(std::optional<int> value) {
+        return value ? std::optional<E>(static_cast<E>(*value)) : std::nullopt;
+    }
+    template <class A, class B>
+    static bool SameMember(A a, B b) {
+        if constexpr (std::is_same_v<A, B>) {
+            return a == b;
+        } else {
+            return false;
+        }
+    }
     template <class F>
     static int FlagBits(F flag) {
         if constexpr (std::is_enum_v<F>) {

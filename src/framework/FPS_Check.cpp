@@ -16,6 +16,8 @@ FPS_Check::LabelLayout FPS_Check::Layout(int screenWidth, int screenHeight) cons
     return {screenWidth, screenHeight / 50, (screenHeight * 2) / divisor};
 }
 
-std::string FPS_Check::LabelText() const {
-    return engine::Format::String("{0:0.0} ms ({1:0.} fps)", SmoothedDeltaTime * 1000.0f, 1.0f / SmoothedDeltaTime);
+std::string FPS_Check::LabelText() const { return FrameTimeText(SmoothedDeltaTime); }
+
+std::string FPS_Check::FrameTimeText(float smoothedDeltaTime) {
+    return engine::Format::String("{0:0.0} ms ({1:0.} fps)", smoothedDeltaTime * 1000.0f, 1.0f / smoothedDeltaTime);
 }

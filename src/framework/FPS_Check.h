@@ -26,4 +26,6 @@ public:
     LabelLayout Layout(int screenWidth, int screenHeight) const;
     // "{0:0.0} ms ({1:0.} fps)".
     std::string LabelText() const;
+    // The same text for any smoothed frame time (the in-game frame-time overlay shares it).
+    static std::string FrameTimeText(float smoothedDeltaTime);
 };

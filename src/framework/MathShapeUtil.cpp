@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "engine/core/SphereCollider.h"
+#include "engine/core/Transform.h"
+
 namespace {
 
 float Cross(const glm::vec2& a, const glm::vec2& b) {
@@ -54,6 +57,12 @@ bool MathShapeUtil::SphereColliderContainsPoint(const glm::vec3& colliderWorldPo
                                                 const glm::vec2& point, float scale) {
     return CircleContainsPoint(glm::vec2(colliderWorldPosition.x, colliderWorldPosition.z), colliderRadius * scale,
                                point);
+}
+
+bool MathShapeUtil::SphereColliderContainsPoint(const engine::SphereCollider* collider, const glm::vec2& point,
+                                                float scale) {
+    if (collider == nullptr || collider->gameObject() == nullptr) return false;
+    return SphereColliderContainsPoint(collider->transform()->position(), collider->radius(), point, scale);
 }
 
 bool MathShapeUtil::CirclesOverlap(const ShapeCircle& a, const ShapeCircle& b) {

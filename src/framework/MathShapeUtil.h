@@ -1,6 +1,6 @@
 #pragma once
 // Plane-geometry overlap tests (x and y of the vectors), a sphere contact test and quadratic Bezier
-// sampling. Pure single-precision functions.
+// sampling. Single-precision functions of their arguments.
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -11,6 +11,10 @@
 #include "framework/ShapeCircle.h"
 #include "framework/ShapeSector.h"
 #include "framework/ShapeSphere.h"
+
+namespace engine {
+class SphereCollider;
+}
 
 // (xMin, yMin, width, height).
 struct ShapeRect {
@@ -35,6 +39,9 @@ public:
     // The collider's world position mapped to (x, z); radius × scale.
     static bool SphereColliderContainsPoint(const glm::vec3& colliderWorldPosition, float colliderRadius,
                                             const glm::vec2& point, float scale);
+    // The same for a scene collider: its transform's position and its radius, neither its centre
+    // offset nor the transform's scale applied. False without a collider.
+    static bool SphereColliderContainsPoint(const engine::SphereCollider* collider, const glm::vec2& point, float scale);
     static bool CirclesOverlap(const ShapeCircle& a, const ShapeCircle& b);
     static bool RectCircleOverlap(const ShapeRect& rect, const ShapeCircle& circle);
     // A capsule of zero length overlaps nothing.

@@ -29,7 +29,6 @@ CipherState& State() {
 void LoadConfigurationOnce() {
     CipherState& state = State();
     if (state.Loaded) return;
-    state.Loaded = true;
     const std::optional<CipherSettings> settings = CipherConfig::Load();
     if (settings) state.CipherIv = settings->Iv;
     // The key provider holds the default key once start-up (or this first use) has handed it in.
@@ -39,6 +38,9 @@ void LoadConfigurationOnce() {
         CipherKeyProvider::SetDefaultKey(key);
     }
     if (!key.empty()) state.DefaultKey = key;
+    // Kept for good only with a key and an IV in hand: a use before the settings or the provider's
+    // key were there must not leave the cipher without a key for the rest of the run.
+    state.Loaded = state.DefaultKey.has_value() && state.CipherIv.size() == kIvBytes;
 }
 
 bool IsUtf8(const std::vector<std::uint8_t>& bytes) {

@@ -19,6 +19,8 @@ namespace {
 
 constexpr const char* kTag = "ServerPlayerData";
 constexpr int kPetFlagCount = 12;
+// A weapon's grade never rises above 3, whatever the service sends.
+constexpr int kMaxWeaponGrade = 3;
 
 // The data sections in the order they are applied.
 constexpr PlayerDataSection kAppliedSections[] = {
@@ -102,11 +104,10 @@ bool GameDataManager::ApplyServerPlayerData(const std::map<PlayerDataSection, st
     const std::map<PlayerDataSection, std::function<void(const nlohmann::json&)>> appliers = {
         {PlayerDataSection::Goods,
          [&](const nlohmann::json& body) {
-             const int gold = IntOf(body, "gold");
-             const int chip = IntOf(body, "chip");
+             // Each amount is saved as soon as it is read: a bad later member keeps the earlier ones.
+             save.Save(GetSaveKey(SaveKeyType::GOLD), IntOf(body, "gold"));
+             save.Save(GetSaveKey(SaveKeyType::CHIP), IntOf(body, "chip"));
              const long long gems = static_cast<long long>(IntOf(body, "gem")) + IntOf(body, "freeGem");
-             save.Save(GetSaveKey(SaveKeyType::GOLD), gold);
-             save.Save(GetSaveKey(SaveKeyType::CHIP), chip);
              save.Save(GetSaveKey(SaveKeyType::GEM), ClampToInt32(gems));
          }},
         {PlayerDataSection::Character,
@@ -189,9 +190,11 @@ bool GameDataManager::ApplyServerPlayerData(const std::map<PlayerDataSection, st
                  const int index = IntOf(entry, "weaponIndex");
                  const int grade = IntOf(entry, "grade");
                  const Ostra79::TableWeapon* row = GetWeaponTableRow(index);
-                 if (!row) continue;
+                 // A type the game does not have would write keys that no weapon reads.
+                 const auto& known = PlayerDataEnums::AllWeaponTypes();
+                 if (!row || std::find(known.begin(), known.end(), type) == known.end()) continue;
                  save.Save(GetWeaponLevelKey(type), row->LEVEL);
-                 save.Save(GetWeaponGradeKey(type), std::max(grade, 0));
+                 save.Save(GetWeaponGradeKey(type), std::clamp(grade, 0, kMaxWeaponGrade));
              }
          }},
     };

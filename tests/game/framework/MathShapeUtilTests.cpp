@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Scene.h"
+#include "engine/core/SphereCollider.h"
 #include "framework/MathShapeUtil.h"
 
 namespace {
@@ -30,6 +32,19 @@ TEST(ShapeOverlap, CirclesArStrict) {
     // The collider is placed on the plane by its x and z.
     EXPECT_TRUE(MathShapeUtil::SphereColliderContainsPoint({3, 100, 4}, 0.5f, {3, 4.9f}, 2.0f));
     EXPECT_FALSE(MathShapeUtil::SphereColliderContainsPoint({3, 100, 4}, 0.5f, {3, 5.1f}, 2.0f));
+    // A scene collider: its centre offset and its transform's scale play no part.
+    engine::Scene::Clear();
+    engine::GameObject* magnet = engine::GameObject::Create("Magnet");
+    magnet->transform()->SetPosition({3, 100, 4});
+    magnet->transform()->SetLocalScale(glm::vec3(10.0f));
+    auto* sphere = magnet->AddComponent<engine::SphereCollider>();
+    sphere->SetRadius(0.5f);
+    sphere->SetCenter({5, 0, 5});
+    EXPECT_TRUE(MathShapeUtil::SphereColliderContainsPoint(sphere, {3, 4.9f}, 2.0f));
+    EXPECT_FALSE(MathShapeUtil::SphereColliderContainsPoint(sphere, {3, 5.1f}, 2.0f));
+    EXPECT_FALSE(MathShapeUtil::SphereColliderContainsPoint(static_cast<const engine::SphereCollider*>(nullptr),
+                                                            {3, 4.9f}, 2.0f));
+    engine::Scene::Clear();
 }
 
 TEST(ShapeOverlap, RectangleAndCircle) {

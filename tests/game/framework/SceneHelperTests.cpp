@@ -9,7 +9,13 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/core/BoxCollider.h"
+#include "engine/core/SphereCollider.h"
+#include "engine/render/Animator.h"
+#include "engine/render/AnimatorController.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/ShapeRenderer.h"
+#include "engine/ui/Camera.h"
 #include "framework/CDeviceManager.h"
 #include "framework/CameraSnapshot.h"
 #include "framework/CommonExtensionUtil.h"
@@ -57,15 +63,142 @@ TEST_F(SceneHelpers, HierarchySearchesAndPaths) {
     EXPECT_TRUE(a1->isDestroyed());
 }
 
-TEST_F(SceneHelpers, EffectDurationIsTheLongestParticleLifetime) {
+TEST_F(SceneHelpers, EffectDurationCountsStartDelaysAndClipLengths) {
     engine::GameObject* effect = engine::GameObject::Create("Effect");
-    effect->AddComponent<engine::ParticleSystem>()->SetStartLifetime(0.5f);
+    auto* burst = effect->AddComponent<engine::ParticleSystem>();
+    burst->SetStartLifetime(0.5f);
+    burst->SetStartDelay(0.25f);
     engine::GameObject* child = engine::Scene::CreateGameObject("Spark", effect->transform());
     child->AddComponent<engine::ParticleSystem>()->SetStartLifetime(1.25f);
     child->SetActive(false);
-    EXPECT_FLOAT_EQ(C::GetEffectDuration(effect, false), 0.5f);
+    engine::GameObject* chest = engine::Scene::CreateGameObject("Chest", effect->transform());
+    auto* animator = chest->AddComponent<engine::Animator>();
+    EXPECT_FLOAT_EQ(C::GetEffectDuration(effect, false), 0.75f);  // an animator without a controller counts not
     EXPECT_FLOAT_EQ(C::GetEffectDuration(effect, true), 1.25f);
+    animator->SetRuntimeAnimatorController(std::make_shared<engine::AnimatorController>(
+        "Chest", std::vector<engine::AnimatorController::Clip>{{"open", 1.5f}, {"idle", 0.5f}}));
+    EXPECT_FLOAT_EQ(C::GetEffectDuration(effect, true), 1.5f);
     EXPECT_EQ(C::GetEffectDuration(nullptr, true), 0.0f);
+}
+
+TEST_F(SceneHelpers, OutOfCameraViewTestsTheColliderBoundsAgainstTheMainCamera) {
+    engine::GameObject* drop = engine::GameObject::Create("Drop");
+    drop->transform()->SetPosition({0, 0, 10});
+    EXPECT_FALSE(C::IsOutOfCameraView(drop, {}));  // no collider, no camera: nothing says it is unseen
+    drop->AddComponent<engine::SphereCollider>()->SetRadius(1.0f);
+    EXPECT_FALSE(C::IsOutOfCameraView(drop, {}));
+    engine::GameObject* eye = engine::GameObject::Create("Camera");
+    eye->AddComponent<engine::Camera>();  // at the origin, looking along +z
+    eye->SetTag("MainCamera");
+    struct Case {
+        glm::vec3 offset;
+        bool out;
+    };
+    const Case cases[] = {{{0, 0, 0}, false}, {{0, 0, -30}, true}, {{0, 40, 0}, true}, {{0, 6, 0}, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.offset.y << ' ' << c.offset.z);
+        EXPECT_EQ(C::IsOutOfCameraView(drop, c.offset), c.out);
+    }
+    EXPECT_FALSE(C::IsOutOfCameraView(nullptr, {}));
+}
+
+TEST_F(SceneHelpers, PointInsideColliderMeansTheClosestPointIsThePoint) {
+    engine::GameObject* area = engine::GameObject::Create("BossArea");
+    area->transform()->SetPosition({5, 0, 5});
+    auto* box = area->AddComponent<engine::BoxCollider>();
+    box->SetSize({4, 2, 4});
+    auto* ring = engine::GameObject::Create("Ring")->AddComponent<engine::SphereCollider>();
+    ring->SetRadius(2.0f);
+    struct Case {
+        const engine::Collider* collider;
+        glm::vec3 point;
+        bool inside;
+    };
+    const Case cases[] = {
+        {box, {5, 0, 5}, true},   {box, {7, 1, 3}, true},  // on the corner
+        {box, {7.01f, 0, 5}, false}, {ring, {0, 0, 1.9f}, true}, {ring, {0, 2.1f, 0}, false},
+        {nullptr, {0, 0, 0}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.point.x << ' ' << c.point.y << ' ' << c.point.z);
+        EXPECT_EQ(C::IsPointInsideCollider(c.collider, c.point), c.inside);
+    }
+}
+
+TEST_F(SceneHelpers, RenderQueueKeepsOffsetsAndFoldsSortingOrders) {
+    auto renderer = [](const char* name, engine::Transform* parent, int queue, int sortingOrder) {
+        engine::GameObject* o = engine::Scene::CreateGameObject(name, parent);
+        auto* r = o->AddComponent<engine::ShapeRenderer>();
+        auto material = std::make_shared<engine::Material>(name);
+        material->SetRenderQueue(queue);
+        r->SetSharedMaterial(material);
+        r->SetSortingOrder(sortingOrder);
+        return r;
+    };
+    struct Case {
+        bool keepOffsets;
+        int root, glow, trail;  // queues afterwards
+    };
+    const Case cases[] = {{false, 4000, 4000, 4002}, {true, 4000, 4001, 4002}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keepOffsets);
+        engine::GameObject* effect = engine::GameObject::Create("Effect");
+        engine::ShapeRenderer* root = renderer("Root", nullptr, 3000, 0);
+        root->transform()->SetParent(effect->transform());
+        engine::ShapeRenderer* glow = renderer("Glow", effect->transform(), 3001, 0);
+        engine::ShapeRenderer* trail = renderer("Trail", effect->transform(), 2990, 2);
+        const std::shared_ptr<engine::Material> shared = glow->sharedMaterial();
+        C::SetRenderQueue(effect, 4000, c.keepOffsets);
+        EXPECT_EQ(root->RenderQueue(), c.root);
+        EXPECT_EQ(glow->RenderQueue(), c.glow);  // drawn after the root as before
+        EXPECT_EQ(trail->RenderQueue(), c.trail);
+        EXPECT_EQ(trail->sortingOrder(), 0);
+        EXPECT_EQ(shared->renderQueue(), 3001);  // each renderer changed its own material
+        engine::Scene::DestroyImmediate(effect);
+    }
+    C::SetRenderQueue(nullptr, 4000, true);
+}
+
+TEST_F(SceneHelpers, ClipsPlayByIndexAndByName) {
+    auto* animator = engine::GameObject::Create("Chest")->AddComponent<engine::Animator>();
+    auto chest = std::make_shared<engine::AnimatorController>(
+        "Chest", std::vector<engine::AnimatorController::Clip>{{"Idle", 1.0f}, {"Open", 2.0f}});
+    EXPECT_FALSE(C::PlayClipAt(animator, 0, 0.0f, 0));  // no controller yet
+    EXPECT_FALSE(C::SetControllerAndPlay(animator, chest, 1));
+    EXPECT_FALSE(C::RestartCurrentState(animator, 0.0f, 0));
+    animator->SetRuntimeAnimatorController(chest);
+    struct Case {
+        int index;
+        float time;
+        bool played;
+        const char* state;
+    };
+    const Case cases[] = {{1, 0.5f, true, "Open"}, {0, 0.0f, true, "Idle"}, {2, 0.0f, false, "Idle"},
+                          {-1, 0.0f, false, "Idle"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.index);
+        EXPECT_EQ(C::PlayClipAt(animator, c.index, c.time, 1), c.played);
+        EXPECT_TRUE(animator->IsInState(c.state, 1));
+    }
+    EXPECT_FALSE(C::RestartCurrentState(animator, 0.0f, 3));  // a layer that never played
+    animator->SetEnabled(false);
+    EXPECT_TRUE(C::PlayClipByName(animator, "oPEN", 0.25f, 0));
+    EXPECT_TRUE(animator->enabled());
+    EXPECT_TRUE(animator->IsInState("Open", 0));
+    EXPECT_FLOAT_EQ(animator->GetLayer(0).normalizedTime, 0.25f);
+    EXPECT_FALSE(C::PlayClipByName(animator, "Close", 0.0f, 0));
+    const int plays = animator->GetLayer(0).plays;
+    EXPECT_TRUE(C::RestartCurrentState(animator, 0.5f, 0));
+    EXPECT_EQ(animator->GetLayer(0).plays, plays + 1);
+    EXPECT_TRUE(animator->IsInState("Open", 0));
+
+    auto lid = std::make_shared<engine::AnimatorController>(
+        "Lid", std::vector<engine::AnimatorController::Clip>{{"Shut", 1.0f}});
+    EXPECT_FALSE(C::SetControllerAndPlay(animator, nullptr, 0));
+    EXPECT_TRUE(C::SetControllerAndPlay(animator, lid, 0));
+    EXPECT_EQ(animator->runtimeAnimatorController(), lid);
+    EXPECT_TRUE(animator->IsInState("Shut", 0));
+    EXPECT_FALSE(C::PlayClipAt(nullptr, 0, 0.0f, 0));
 }
 
 TEST(VectorHelpers, ConversionsCopyComponentsBitForBit) {
@@ -100,6 +233,14 @@ TEST(VectorHelpers, AnglesAndSides) {
     int mask = 0b1111;
     C::RemoveLayers(mask, {0, 2});
     EXPECT_EQ(mask, 0b1010);
+}
+
+TEST(LayerHelpers, MaskFromLayersKeepsTheNamedLayers) {
+    EXPECT_EQ(C::MaskFromLayers({0, 5}), 0b100001);
+    EXPECT_EQ(C::MaskFromLayers({0, 3, 5}), 0b100001);  // layer 3 has no name
+    EXPECT_EQ(C::MaskFromLayers({3, 6, 31}), 0);
+    EXPECT_EQ(C::MaskFromLayers({}), 0);
+    EXPECT_EQ(C::MaskFromLayers({-1, 40, 4}), 0b10000);
 }
 
 TEST(DeviceFolder, AndroidFormAndDesktopFolder) {

@@ -158,6 +158,22 @@ TEST_F(CipherSourceTest, KeyProviderAndEnvironmentTakePrecedence) {
     EXPECT_EQ(NetCrypto::EncryptString("hello"), std::nullopt);
 }
 
+// A first use before the settings can be found (their folder not known yet) must not keep the
+// cipher without a key for the rest of the run.
+TEST_F(CipherSourceTest, KeySuppliedAfterAFailedFirstLoadIsUsed) {
+    const std::string settings = ::getenv("OSTRA79_CIPHER_FILE");
+    ::setenv("OSTRA79_CIPHER_FILE", (settings + ".absent").c_str(), 1);
+    EXPECT_EQ(NetCrypto::EncryptString("hello"), std::nullopt);
+
+    const std::string other = "zyxwvutsrqponmlkjihgfedcba987654";
+    CipherKeyProvider::SetDefaultKey(other);
+    ::setenv("OSTRA79_CIPHER_FILE", settings.c_str(), 1);
+    const auto encrypted = NetCrypto::EncryptString("hello");
+    ASSERT_TRUE(encrypted);
+    EXPECT_EQ(encrypted, NetCrypto::EncryptString("hello", false, other));
+    EXPECT_EQ(NetCrypto::DecryptString(*encrypted), "hello");
+}
+
 TEST(CipherConfigTest, ReadsTheCommittedTestValues) {
     const auto settings = CipherConfig::ReadFile(std::string(OSTRA_SOURCE_DIR) + "/data/config/cipher.json");
     ASSERT_TRUE(settings);

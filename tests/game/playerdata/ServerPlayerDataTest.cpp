@@ -149,24 +149,29 @@ TEST_F(ServerPlayerDataTest, PlayerValuesAreBounded) {
 }
 
 TEST_F(ServerPlayerDataTest, BadSectionStopsOnlyItselfAndLeavesTheAccountUnmoved) {
-    data->SetGold(77);
-    data->SetChip(8);
     struct Case {
         std::string name;
         PlayerDataSection section;
         std::string body;
+        int gold, chip, gem;  // as loaded afterwards
     };
+    // The device held gold 77, chip 8 and gem 6; a Goods section keeps what it saved before it failed.
     const std::vector<Case> cases = {
-        {"goods not JSON", PlayerDataSection::Goods, "<html>502</html>"},
-        {"goods not an object", PlayerDataSection::Goods, "[1000, 50]"},
-        {"goods member missing", PlayerDataSection::Goods, R"({"gold": 1000})"},
-        {"goods wrong kind", PlayerDataSection::Goods, R"({"gold": "lots", "chip": 1, "gem": 1, "freeGem": 1})"},
-        {"section missing", PlayerDataSection::Goods, ""},
+        {"goods not JSON", PlayerDataSection::Goods, "<html>502</html>", 77, 8, 6},
+        {"goods not an object", PlayerDataSection::Goods, "[1000, 50]", 77, 8, 6},
+        {"goods gold of the wrong kind", PlayerDataSection::Goods,
+         R"({"gold": "lots", "chip": 1, "gem": 1, "freeGem": 1})", 77, 8, 6},
+        {"goods chip missing", PlayerDataSection::Goods, R"({"gold": 1000})", 1000, 8, 6},
+        {"goods second gem amount missing", PlayerDataSection::Goods, R"({"gold": 1000, "chip": 50, "gem": 30})",
+         1000, 50, 6},
+        {"section missing", PlayerDataSection::Goods, "", 77, 8, 6},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         data->SetHasMigrationOnRemoveServer(false);
         data->SetGold(77);
+        data->SetChip(8);
+        data->SetGem(6);
         Replies replies = FullAccount();
         if (c.body.empty()) {
             replies.erase(c.section);
@@ -176,11 +181,31 @@ TEST_F(ServerPlayerDataTest, BadSectionStopsOnlyItselfAndLeavesTheAccountUnmoved
         EXPECT_FALSE(data->ApplyServerPlayerData(&replies));
         EXPECT_FALSE(data->HasMigrationOnRemoveServer);
         EXPECT_FALSE(Saved<bool>(Key(SaveKeyType::HASMIGRATIONONREMOVESERVER), true));
-        // Goods kept what the device had (gold 1000 only when the section was whole); the rest applied.
-        EXPECT_NE(data->GoldCount, 1000);
+        EXPECT_EQ(data->GoldCount, c.gold);
+        EXPECT_EQ(data->ChipCount, c.chip);
+        EXPECT_EQ(data->GemCount, c.gem);
+        // The sections after it still applied.
         EXPECT_EQ(data->SelectPlayer, 3);
         EXPECT_EQ(data->GetWeaponLevel(WeaponType::Pistol), 3);
         EXPECT_TRUE(data->IsInitialized);
+    }
+}
+
+TEST_F(ServerPlayerDataTest, WeaponGradesStayWithinZeroToThreeAndUnknownTypesAreSkipped) {
+    Replies replies = FullAccount();
+    replies[PlayerDataSection::Weapon] =
+        R"({"weapons": [{"weaponType": 1, "weaponIndex": 101003, "grade": 7},
+                        {"weaponType": 2, "weaponIndex": 102001, "grade": -4},
+                        {"weaponType": 0, "weaponIndex": 101002, "grade": 1},
+                        {"weaponType": 11, "weaponIndex": 101002, "grade": 1},
+                        {"weaponType": -3, "weaponIndex": 101002, "grade": 1}]})";
+    EXPECT_TRUE(data->ApplyServerPlayerData(&replies));
+    EXPECT_EQ(Saved<int>(data->GetWeaponGradeKey(WeaponType::Pistol), -1), 3);
+    EXPECT_EQ(Saved<int>(data->GetWeaponGradeKey(WeaponType::Katana), -1), 0);
+    for (const int type : {0, 11, -3}) {
+        SCOPED_TRACE(type);
+        EXPECT_FALSE(data->Save().KeyExists(data->GetWeaponLevelKey(static_cast<WeaponType>(type))));
+        EXPECT_FALSE(data->Save().KeyExists(data->GetWeaponGradeKey(static_cast<WeaponType>(type))));
     }
 }
 

@@ -1,0 +1,35 @@
+#pragma once
+// A punch of its own object's position: it swings towards StartPosition + Punch and settles back.
+// Runs on the game clock.
+#include <functional>
+
+#include <glm/vec3.hpp>
+
+#include "engine/tween/AnimationCurve.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/Tween.h"
+#include "widgets/tween/OstraTweenShaped.h"
+
+class OstraTweenPunchPosition : public OstraTweenShaped {
+public:
+    glm::vec3 StartPosition{0.0f};
+    glm::vec3 Punch{0.0f};
+    bool IsLocal = true;
+    float Delay = 0.0f;
+    float Duration = 1.0f;
+    int Loop = 1;
+    engine::LoopType LoopType = engine::LoopType::Incremental;
+    bool UseAnimationCurve = false;
+    engine::Ease EaseType = engine::Ease::Linear;
+    engine::AnimationCurve Curve = engine::AnimationCurve::Linear(0, 0, 1, 1);
+    int Vibrato = 10;
+    float Elasticity = 1.0f;
+
+    OstraTweenPunchPosition() : OstraTweenShaped("OstraTweenPunchPosition") {}
+
+    void Play(std::function<void()> endCallback = nullptr);
+    void Init(bool stop);
+
+private:
+    void WriteStart();
+};
