@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/core/Format.h"
+#include "engine/core/QuotedText.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ bool CommandLine::Parse(int argc, const char* const* argv, AppOptions& o, std::s
             if (!need()) return false;
             auto n = engine::Format::ParseInt(value);
             if (!n || *n <= 0) {
-                error = "--frames expects a positive whole number, got '" + value + "'";
+                error = "--frames expects a positive whole number, got " + engine::QuotedText::Quote(value);
                 return false;
             }
             o.frames = *n;
@@ -72,7 +73,7 @@ bool CommandLine::Parse(int argc, const char* const* argv, AppOptions& o, std::s
             if (!need()) return false;
             auto s = engine::Format::ParseFloat(value);
             if (!s || !std::isfinite(*s) || *s <= 0.0f || *s > 1.0f) {
-                error = "--dt expects seconds with 0 < S <= 1, got '" + value + "'";
+                error = "--dt expects seconds with 0 < S <= 1, got " + engine::QuotedText::Quote(value);
                 return false;
             }
             o.dt = *s;
@@ -80,7 +81,7 @@ bool CommandLine::Parse(int argc, const char* const* argv, AppOptions& o, std::s
             if (!need()) return false;
             auto s = engine::Format::ParseInt64(value);
             if (!s || *s < 0 || *s > static_cast<std::int64_t>(std::numeric_limits<std::uint32_t>::max())) {
-                error = "--seed expects a whole number from 0 to 4294967295, got '" + value + "'";
+                error = "--seed expects a whole number from 0 to 4294967295, got " + engine::QuotedText::Quote(value);
                 return false;
             }
             o.seed = static_cast<std::uint32_t>(*s);
@@ -97,7 +98,7 @@ bool CommandLine::Parse(int argc, const char* const* argv, AppOptions& o, std::s
             if (!need()) return false;
             o.screenshot = value;
         } else {
-            error = "unknown option '" + arg + "'";
+            error = "unknown option " + engine::QuotedText::Quote(arg);
             return false;
         }
     }

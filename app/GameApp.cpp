@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <random>
 #include <thread>
 
@@ -12,9 +13,11 @@
 #include "engine/core/Engine.h"
 #include "engine/core/InputScript.h"
 #include "engine/core/Log.h"
+#include "engine/core/QuotedText.h"
 #include "engine/core/Random.h"
 #include "engine/core/RunSummary.h"
 #include "engine/core/Time.h"
+#include "engine/io/FileSystem.h"
 #include "engine/render/Window.h"
 
 #if __has_include("flow/GameEntry.h")
@@ -39,19 +42,32 @@ bool PreparePaths(const AppOptions& o, std::string& error) {
     if (!o.dataDir.empty()) {
         fs::create_directories(o.dataDir, ec);
         if (ec || !fs::is_directory(o.dataDir)) {
-            error = "cannot use data folder '" + o.dataDir + "': " + (ec ? ec.message() : "not a folder");
+            error = "cannot use data folder " + engine::QuotedText::Quote(o.dataDir, 200) + ": " +
+                    (ec ? ec.message() : "not a folder");
             return false;
         }
         engine::Application::SetPersistentDataPath(fs::absolute(o.dataDir).lexically_normal().string());
     }
     if (!o.resourcesDir.empty()) {
         if (!fs::is_directory(o.resourcesDir, ec)) {
-            error = "resources folder '" + o.resourcesDir + "' does not exist";
+            error = "resources folder " + engine::QuotedText::Quote(o.resourcesDir, 200) + " does not exist";
             return false;
         }
         engine::Application::SetResourcesPath(fs::absolute(o.resourcesDir).lexically_normal().string());
     }
     return true;
+}
+
+// Read whole through the file system, so a device, a FIFO, a folder or a huge file is refused with a
+// message instead of being read without end.
+bool LoadInputScript(const std::string& path, engine::InputScript& script, std::string& error) {
+    std::string readError;
+    std::optional<std::string> text = engine::FileSystem::ReadAllText(path, &readError, engine::InputScript::MaxFileBytes);
+    if (!text) {
+        error = "input script: " + readError;
+        return false;
+    }
+    return script.Parse(*text, &error);
 }
 
 }  // namespace
@@ -65,7 +81,7 @@ int GameApp::Run(const AppOptions& o) {
     if (!PreparePaths(o, error)) return Fail(error);
 
     engine::InputScript script;
-    if (!o.inputScript.empty() && !script.LoadFile(o.inputScript, &error)) return Fail(error);
+    if (!o.inputScript.empty() && !LoadInputScript(o.inputScript, script, error)) return Fail(error);
 
     engine::Random::InitState(o.seed ? *o.seed : std::random_device{}());
 

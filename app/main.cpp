@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <exception>
 #include <string>
 
 #include "CommandLine.h"
@@ -15,5 +16,14 @@ int main(int argc, char** argv) {
         std::fputs(CommandLine::Usage(), stdout);
         return 0;
     }
-    return GameApp::Run(options);
+    // A start-up the game cannot make (a missing table file, save keys that collide, a damaged save)
+    // ends with its one message and a failure status, not with an uncaught exception.
+    try {
+        return GameApp::Run(options);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "ostra79: %s\n", e.what());
+    } catch (...) {
+        std::fprintf(stderr, "ostra79: stopped by an error of unknown kind\n");
+    }
+    return 1;
 }

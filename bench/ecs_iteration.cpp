@@ -1,4 +1,6 @@
-// Query iteration and command-buffer throughput, each beside a plain-vector baseline.
+// Query iteration, entity creation and command-buffer throughput, each beside a plain-vector
+// baseline. Run with --benchmark_enable_random_interleaving so both sides of a pair see the same
+// machine.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -18,16 +20,23 @@ struct Velocity {
 };
 constexpr int IterateCount = 1'000'000;
 constexpr int CreateCount = 100'000;
+
+// The frame time as a system sees it: a value known only at run time, not a constant the
+// compiler may fold into the loop.
+float FrameTime() {
+    volatile float dt = 1.0f / 60.0f;
+    return dt;
+}
+
+Position StartPosition(int i) { return Position{float3(static_cast<float>(i))}; }
+Velocity StartVelocity(int i) { return Velocity{float3(static_cast<float>(i % 7), 1.0f, 0.5f)}; }
 }  // namespace
 
 static void BM_QueryForEach_TwoComponents_1M(benchmark::State& state) {
     EntityManager em;
-    for (int i = 0; i < IterateCount; ++i) {
-        const Entity e = em.CreateEntity<Position, Velocity>();
-        em.SetComponent(e, Velocity{float3(static_cast<float>(i % 7), 1.0f, 0.5f)});
-    }
+    for (int i = 0; i < IterateCount; ++i) em.CreateEntity(Position{}, StartVelocity(i));
     auto q = em.Query<Position, Velocity>();
-    const float dt = 1.0f / 60.0f;
+    const float dt = FrameTime();
     for (auto _ : state) {
         q.ForEach([dt](Position& p, const Velocity& v) { p.Value += v.Value * dt; });
         benchmark::ClobberMemory();
@@ -39,8 +48,8 @@ BENCHMARK(BM_QueryForEach_TwoComponents_1M)->Unit(benchmark::kMillisecond);
 static void BM_PlainVectorLoop_TwoArrays_1M(benchmark::State& state) {
     std::vector<Position> positions(IterateCount);
     std::vector<Velocity> velocities(IterateCount);
-    for (int i = 0; i < IterateCount; ++i) velocities[static_cast<size_t>(i)].Value = float3(static_cast<float>(i % 7), 1.0f, 0.5f);
-    const float dt = 1.0f / 60.0f;
+    for (int i = 0; i < IterateCount; ++i) velocities[static_cast<size_t>(i)] = StartVelocity(i);
+    const float dt = FrameTime();
     for (auto _ : state) {
         Position* p = positions.data();
         const Velocity* v = velocities.data();
@@ -51,52 +60,11 @@ static void BM_PlainVectorLoop_TwoArrays_1M(benchmark::State& state) {
 }
 BENCHMARK(BM_PlainVectorLoop_TwoArrays_1M)->Unit(benchmark::kMillisecond);
 
-static void BM_CommandBuffer_CreateThenDestroy_100k(benchmark::State& state) {
-    EntityManager em;
-    std::vector<Entity> made;
-    made.reserve(CreateCount);
-    for (auto _ : state) {
-        EntityCommandBuffer create;
-        for (int i = 0; i < CreateCount; ++i) {
-            const Entity e = create.CreateEntity();
-            create.AddComponent(e, Position{float3(static_cast<float>(i))});
-            create.AddComponent(e, Velocity{float3(1.0f)});
-        }
-        create.Playback(em);
-        made = em.Query<Position, Velocity>().ToEntityArray();
-        EntityCommandBuffer destroy;
-        for (const Entity e : made) destroy.DestroyEntity(e);
-        destroy.Playback(em);
-        benchmark::DoNotOptimize(em.EntityCount());
-    }
-    state.SetItemsProcessed(state.iterations() * CreateCount);
-}
-BENCHMARK(BM_CommandBuffer_CreateThenDestroy_100k)->Unit(benchmark::kMillisecond);
-
-static void BM_PlainVector_CreateThenDestroy_100k(benchmark::State& state) {
-    struct Row {
-        Position P;
-        Velocity V;
-    };
-    std::vector<Row> rows;
-    for (auto _ : state) {
-        for (int i = 0; i < CreateCount; ++i) rows.push_back(Row{Position{float3(static_cast<float>(i))}, Velocity{float3(1.0f)}});
-        benchmark::DoNotOptimize(rows.data());
-        rows.clear();
-        rows.shrink_to_fit();
-    }
-    state.SetItemsProcessed(state.iterations() * CreateCount);
-}
-BENCHMARK(BM_PlainVector_CreateThenDestroy_100k)->Unit(benchmark::kMillisecond);
-
 static void BM_QueryChunks_TwoComponents_1M(benchmark::State& state) {
     EntityManager em;
-    for (int i = 0; i < IterateCount; ++i) {
-        const Entity e = em.CreateEntity<Position, Velocity>();
-        em.SetComponent(e, Velocity{float3(static_cast<float>(i % 7), 1.0f, 0.5f)});
-    }
+    for (int i = 0; i < IterateCount; ++i) em.CreateEntity(Position{}, StartVelocity(i));
     auto q = em.Query<Position, Velocity>();
-    const float dt = 1.0f / 60.0f;
+    const float dt = FrameTime();
     for (auto _ : state) {
         q.ForEachChunk([dt](const ChunkView& c) {
             Position* p = c.Components<Position>();
@@ -108,3 +76,142 @@ static void BM_QueryChunks_TwoComponents_1M(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * IterateCount);
 }
 BENCHMARK(BM_QueryChunks_TwoComponents_1M)->Unit(benchmark::kMillisecond);
+
+// Creation of N entities with two components, as a world spawns a wave: the store (and the
+// command buffer) already held N entities once and keeps its memory, so no side pays for first
+// touching it; the wave is removed again outside the timing. Run once before timing to warm up.
+namespace {
+void DestroyAll(EntityManager& em, EntityQuery& all, std::vector<Entity>& scratch) {
+    scratch = all.ToEntityArray();
+    for (const Entity e : scratch) em.DestroyEntity(e);
+}
+
+void CreateDirect(EntityManager& em, int n) {
+    for (int i = 0; i < n; ++i) em.CreateEntity(StartPosition(i), StartVelocity(i));
+}
+
+// A create and two adds per entity, recorded and played back.
+void CreateThroughBuffer(EntityManager& em, EntityCommandBuffer& ecb, int n) {
+    for (int i = 0; i < n; ++i) {
+        const Entity e = ecb.CreateEntity();
+        ecb.AddComponent(e, StartPosition(i));
+        ecb.AddComponent(e, StartVelocity(i));
+    }
+    benchmark::DoNotOptimize(ecb.Playback(em).Played);
+}
+}  // namespace
+
+static void BM_Create_Direct(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    EntityManager em;
+    auto all = em.Query<Position, Velocity>();
+    std::vector<Entity> scratch;
+    CreateDirect(em, n);
+    DestroyAll(em, all, scratch);
+    for (auto _ : state) {
+        CreateDirect(em, n);
+        benchmark::DoNotOptimize(em.EntityCount());
+        state.PauseTiming();
+        DestroyAll(em, all, scratch);
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * n);
+}
+BENCHMARK(BM_Create_Direct)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+
+static void BM_Create_CommandBuffer(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    EntityManager em;
+    auto all = em.Query<Position, Velocity>();
+    std::vector<Entity> scratch;
+    EntityCommandBuffer ecb;
+    CreateThroughBuffer(em, ecb, n);
+    DestroyAll(em, all, scratch);
+    for (auto _ : state) {
+        CreateThroughBuffer(em, ecb, n);
+        state.PauseTiming();
+        DestroyAll(em, all, scratch);
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * n);
+}
+BENCHMARK(BM_Create_CommandBuffer)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+
+// The floor: two vectors that keep their capacity, one value each per entity.
+static void BM_Create_PlainVectors(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    std::vector<Position> positions;
+    std::vector<Velocity> velocities;
+    auto fill = [&] {
+        for (int i = 0; i < n; ++i) {
+            positions.push_back(StartPosition(i));
+            velocities.push_back(StartVelocity(i));
+        }
+    };
+    fill();
+    for (auto _ : state) {
+        state.PauseTiming();
+        positions.clear();
+        velocities.clear();
+        state.ResumeTiming();
+        fill();
+        benchmark::DoNotOptimize(positions.data());
+        benchmark::DoNotOptimize(velocities.data());
+    }
+    state.SetItemsProcessed(state.iterations() * n);
+}
+BENCHMARK(BM_Create_PlainVectors)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+
+// Steady state of a store that spawns and removes a wave each frame: chunks and buffers keep
+// their memory between iterations.
+static void BM_CommandBuffer_CreateThenDestroy_100k(benchmark::State& state) {
+    EntityManager em;
+    auto spawned = em.Query<Position, Velocity>();
+    std::vector<Entity> made;
+    made.reserve(CreateCount);
+    EntityCommandBuffer create;
+    EntityCommandBuffer destroy;
+    for (auto _ : state) {
+        for (int i = 0; i < CreateCount; ++i) {
+            const Entity e = create.CreateEntity();
+            create.AddComponent(e, StartPosition(i));
+            create.AddComponent(e, Velocity{float3(1.0f)});
+        }
+        create.Playback(em);
+        made = spawned.ToEntityArray();
+        for (const Entity e : made) destroy.DestroyEntity(e);
+        destroy.Playback(em);
+        benchmark::DoNotOptimize(em.EntityCount());
+    }
+    state.SetItemsProcessed(state.iterations() * CreateCount);
+}
+BENCHMARK(BM_CommandBuffer_CreateThenDestroy_100k)->Unit(benchmark::kMillisecond);
+
+// The same wave in plain vectors: rows keep their capacity like the store's chunks, and each row
+// is removed by its handle (swap with the last row, as the store does), so both create and remove
+// as many things one at a time.
+static void BM_PlainVector_CreateThenDestroy_100k(benchmark::State& state) {
+    struct Row {
+        Position P;
+        Velocity V;
+        int Handle;
+    };
+    std::vector<Row> rows;
+    std::vector<int> slotOf;  // handle -> row
+    for (auto _ : state) {
+        slotOf.clear();
+        for (int i = 0; i < CreateCount; ++i) {
+            slotOf.push_back(static_cast<int>(rows.size()));
+            rows.push_back(Row{StartPosition(i), Velocity{float3(1.0f)}, i});
+        }
+        for (int h = 0; h < CreateCount; ++h) {
+            const int slot = slotOf[static_cast<size_t>(h)];
+            rows[static_cast<size_t>(slot)] = rows.back();
+            slotOf[static_cast<size_t>(rows.back().Handle)] = slot;
+            rows.pop_back();
+        }
+        benchmark::DoNotOptimize(rows.data());
+    }
+    state.SetItemsProcessed(state.iterations() * CreateCount);
+}
+BENCHMARK(BM_PlainVector_CreateThenDestroy_100k)->Unit(benchmark::kMillisecond);

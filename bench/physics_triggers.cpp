@@ -1,5 +1,5 @@
-// The trigger step over moving bodies at a fixed density, beside all-pairs testing, and on 1 and 8
-// workers. Each iteration moves every body (a parallel job, as a frame would) and then steps.
+// The trigger step over moving bodies at a fixed density, beside all-pairs testing, each on 1 and
+// 8 workers. Each iteration moves every body (a parallel job, as a frame would) and then steps.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -52,27 +52,39 @@ struct Scene {
 };
 }  // namespace
 
+// Both sides run on 1 worker and on 8 (the bodies move in a parallel job either way), and both
+// count their events at the same state: one step on the scene as built, before the timing.
 static void BM_TriggerStep(benchmark::State& state) {
-    Scene scene(static_cast<int>(state.range(0)), 8);
+    Scene scene(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    scene.physics->Step();
+    const auto events = static_cast<double>(scene.physics->TriggerEvents().size());
     for (auto _ : state) {
         scene.Move();
         scene.physics->Step();
         benchmark::DoNotOptimize(scene.physics->TriggerEvents().data());
     }
-    state.counters["events"] = static_cast<double>(scene.physics->TriggerEvents().size());
+    state.counters["events"] = events;
 }
-BENCHMARK(BM_TriggerStep)->Arg(2000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_TriggerStep)
+    ->ArgsProduct({{2000, 10000, 20000}, {1, 8}})
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
 
 static void BM_TriggerAllPairs(benchmark::State& state) {
-    Scene scene(static_cast<int>(state.range(0)), 8);
+    Scene scene(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    scene.physics->StepAllPairs();
+    const auto events = static_cast<double>(scene.physics->TriggerEvents().size());
     for (auto _ : state) {
         scene.Move();
         scene.physics->StepAllPairs();
         benchmark::DoNotOptimize(scene.physics->TriggerEvents().data());
     }
-    state.counters["events"] = static_cast<double>(scene.physics->TriggerEvents().size());
+    state.counters["events"] = events;
 }
-BENCHMARK(BM_TriggerAllPairs)->Arg(2000)->Arg(10000)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_TriggerAllPairs)
+    ->ArgsProduct({{2000, 10000}, {1, 8}})
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
 
 static void BM_TriggerStep20k_Workers(benchmark::State& state) {
     Scene scene(20000, static_cast<int>(state.range(0)));

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <sstream>
 
 #include "engine/core/Format.h"
+#include "engine/core/QuotedText.h"
 
 namespace engine {
 namespace {
@@ -37,11 +37,14 @@ bool InputScript::Parse(const std::string& text, std::string* error) {
         std::vector<std::string> w = Words(line);
         if (w.empty()) continue;
         auto time = Format::ParseDouble(w[0]);
-        if (!time || !std::isfinite(*time) || *time < 0.0) return Fail(error, lineNo, "expected a time in seconds, got '" + w[0] + "'");
+        if (!time || !std::isfinite(*time) || *time < 0.0)
+            return Fail(error, lineNo, "expected a time in seconds, got " + QuotedText::Quote(w[0]));
         if (w.size() < 2) return Fail(error, lineNo, "missing event after the time");
         const std::string& verb = w[1];
+        // Positions are finite: "nan" or "1e99" would put a pointer nowhere on the screen.
         auto number = [&](std::size_t i) -> std::optional<float> {
-            return i < w.size() ? Format::ParseFloat(w[i]) : std::nullopt;
+            std::optional<float> v = i < w.size() ? Format::ParseFloat(w[i]) : std::nullopt;
+            return v && std::isfinite(*v) ? v : std::nullopt;
         };
         auto integer = [&](std::size_t i) -> std::optional<int> {
             return i < w.size() ? Format::ParseInt(w[i]) : std::nullopt;
@@ -83,7 +86,7 @@ bool InputScript::Parse(const std::string& text, std::string* error) {
             else if (w[2] == "escape") key = Key::Escape;
             else if (w[2] == "space") key = Key::Space;
             else if (w[2] == "enter") key = Key::Enter;
-            else return Fail(error, lineNo, "unknown key '" + w[2] + "'");
+            else return Fail(error, lineNo, "unknown key " + QuotedText::Quote(w[2]));
             push({InputEventType::KeyDown, 0, {}, key, {}});
         } else if (verb == "press") {
             if (w.size() < 3) return Fail(error, lineNo, "usage: <time> press <object name>");
@@ -94,23 +97,12 @@ bool InputScript::Parse(const std::string& text, std::string* error) {
             name.erase(name.find_last_not_of(" \t\r") + 1);
             push({InputEventType::Press, 0, {}, Key::Other, name});
         } else {
-            return Fail(error, lineNo, "unknown event '" + verb + "'");
+            return Fail(error, lineNo, "unknown event " + QuotedText::Quote(verb));
         }
     }
     std::stable_sort(events_.begin(), events_.end(),
                      [](const ScriptedInput& a, const ScriptedInput& b) { return a.time < b.time; });
     return true;
-}
-
-bool InputScript::LoadFile(const std::string& path, std::string* error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        if (error) *error = "cannot read input script '" + path + "'";
-        return false;
-    }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return Parse(ss.str(), error);
 }
 
 void InputScript::QueueDue(double elapsedSeconds) {

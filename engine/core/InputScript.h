@@ -7,6 +7,9 @@
 //   6.00 up 0
 //   7.00 key back            back | escape | space | enter
 //   9.00 press Name          a Press event naming an object; the UI layer taps it
+// Positions are finite numbers. Error messages name the line and quote the offending word escaped and
+// cut short.
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -21,9 +24,11 @@ struct ScriptedInput {
 
 class InputScript {
 public:
+    // A script file is read whole up to this size (a script of a long session is a few kilobytes).
+    static constexpr std::size_t MaxFileBytes = 4u << 20;
+
     // Returns false with a message naming the line on malformed input.
     bool Parse(const std::string& text, std::string* error);
-    bool LoadFile(const std::string& path, std::string* error);
 
     // Queues every event whose time is <= elapsedSeconds and not yet queued.
     void QueueDue(double elapsedSeconds);

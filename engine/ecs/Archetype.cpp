@@ -28,6 +28,10 @@ Archetype::Archetype(std::vector<int> sortedTypes, int sequence) : types_(std::m
         typeToColumn_[static_cast<size_t>(types_[c])] = static_cast<int16_t>(c);
         sizes_.push_back(info.Size);
         aligns_.push_back(info.Align);
+        const bool buffer = info.Kind == ComponentKind::Buffer;
+        isBuffer_.push_back(buffer ? 1 : 0);
+        hasBuffers_ = hasBuffers_ || buffer;
+        defaults_.push_back(info.Kind == ComponentKind::Data && info.Size > 0 ? info.DefaultValue.data() : nullptr);
     }
     small_ = MakeLayout(Chunk::DefaultBytes);
     large_ = MakeLayout(Chunk::LargeBytes);
@@ -57,7 +61,20 @@ Archetype::Layout Archetype::MakeLayout(size_t bytes) const {
 
 Archetype::~Archetype() = default;
 
-Chunk& Archetype::ChunkWithSpace(ChunkAllocator& allocator, int& nextChunkSequence, bool& created) {
+void Archetype::InitDefaults(Chunk& chunk, int index) const {
+    for (size_t c = 0; c < types_.size(); ++c) {
+        const uint32_t size = sizes_[c];
+        if (size == 0) continue;
+        std::byte* dst = chunk.Data + chunk.Offsets[c] + static_cast<size_t>(index) * size;
+        if (isBuffer_[c]) {
+            *reinterpret_cast<BufferHeader*>(dst) = BufferHeader{};
+        } else {
+            std::memcpy(dst, defaults_[c], size);
+        }
+    }
+}
+
+Chunk& Archetype::NextChunkWithSpace(ChunkAllocator& allocator, int& nextChunkSequence, bool& created) {
     created = false;
     while (firstWithSpace_ < chunks_.size() && chunks_[firstWithSpace_]->Count >= chunks_[firstWithSpace_]->Capacity) {
         ++firstWithSpace_;

@@ -26,8 +26,14 @@ public:
     int ColumnOf(int typeId) const {
         return typeId >= 0 && typeId < static_cast<int>(typeToColumn_.size()) ? typeToColumn_[static_cast<size_t>(typeId)] : -1;
     }
+    int ColumnCount() const { return static_cast<int>(types_.size()); }
     uint32_t ColumnSize(int column) const { return sizes_[static_cast<size_t>(column)]; }
     int ColumnType(int column) const { return types_[static_cast<size_t>(column)]; }
+    bool ColumnIsBuffer(int column) const { return isBuffer_[static_cast<size_t>(column)] != 0; }
+    // Some column is a dynamic buffer (whose storage must be freed with the entity).
+    bool HasBuffers() const { return hasBuffers_; }
+    // Writes the value every column holds in a new slot: the component's default, an empty buffer.
+    void InitDefaults(Chunk& chunk, int index) const;
 
     std::byte* ColumnData(Chunk& chunk, int column) const { return chunk.Data + chunk.Offsets[column]; }
     const std::byte* ColumnData(const Chunk& chunk, int column) const { return chunk.Data + chunk.Offsets[column]; }
@@ -37,7 +43,14 @@ public:
 
     const std::vector<std::unique_ptr<Chunk>>& Chunks() const { return chunks_; }
     // A chunk with room, creating one when needed (new chunks get the next world sequence).
-    Chunk& ChunkWithSpace(ChunkAllocator& allocator, int& nextChunkSequence, bool& created);
+    Chunk& ChunkWithSpace(ChunkAllocator& allocator, int& nextChunkSequence, bool& created) {
+        created = false;
+        if (firstWithSpace_ < chunks_.size()) {
+            Chunk& c = *chunks_[firstWithSpace_];
+            if (c.Count < c.Capacity) return c;
+        }
+        return NextChunkWithSpace(allocator, nextChunkSequence, created);
+    }
     void NoteFreed(Chunk& chunk);
 
     // Cached structural moves.
@@ -56,11 +69,16 @@ private:
         std::vector<uint32_t> Offsets;
     };
     Layout MakeLayout(size_t bytes) const;
+    Chunk& NextChunkWithSpace(ChunkAllocator& allocator, int& nextChunkSequence, bool& created);
 
     std::vector<int> types_;
     std::vector<int16_t> typeToColumn_;
     std::vector<uint32_t> sizes_;
     std::vector<uint32_t> aligns_;
+    std::vector<uint8_t> isBuffer_;
+    // Per column, the bytes of a default value (null for tags and buffers).
+    std::vector<const std::byte*> defaults_;
+    bool hasBuffers_ = false;
     Layout small_;
     Layout large_;
     int sequence_ = 0;

@@ -1,242 +1,405 @@
 #include "engine/ecs/EntityCommandBuffer.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <string>
+#include <tuple>
 
 #include "engine/ecs/EcsLog.h"
 #include "engine/ecs/EntityManager.h"
-#include "engine/ecs/JobScheduler.h"
 
 namespace engine {
 
 namespace {
 std::atomic<int> nextBufferId{1};
+
+// What a placeholder maps to before its creation has played.
+constexpr Entity NotYetCreated{0, -1};
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Playback of the runs of one buffer, in order.
+class EntityCommandBuffer::Player {
+public:
+    Player(EntityCommandBuffer& buffer, EntityManager& manager, PlaybackResult& result)
+        : buffer_(buffer), manager_(manager), result_(result) {}
+
+    void PlayRun(Chain& chain, const Run& run) {
+        std::byte* at = chain.Bytes.data() + run.Begin;
+        std::byte* const end = chain.Bytes.data() + run.End;
+        while (at < end) {
+            uint32_t word;
+            std::memcpy(&word, at, sizeof word);
+            if (static_cast<Op>(word & 0xffu) == Op::Create) {
+                at = PlayCreates(chain, at, end);
+                continue;
+            }
+            Header h;
+            std::memcpy(&h, at, sizeof h);
+            Count(PlayOne(chain, h, at + sizeof h));
+            at += sizeof h + Padded(h.Size);
+        }
+    }
+
+private:
+    // The archetype that a create and the adds right after it lead to, and where each add goes.
+    struct Pattern {
+        std::vector<uint32_t> Entries;  // the adds' entry words in recording order
+        Archetype* Target = nullptr;
+        std::vector<int> Columns;
+        std::vector<uint32_t> Sizes;
+        std::vector<uint32_t> ValueOffsets;  // from the start of the create's header
+        std::vector<const std::vector<uint32_t>*> EntityOffsets;  // null for values without Entity fields
+        bool Remaps = false;
+    };
+    static constexpr size_t PatternCacheSize = 8;
+
+    void Count(bool played) {
+        if (played) {
+            ++result_.Played;
+        } else {
+            ++result_.Skipped;
+        }
+    }
+
+    // A create with the adds that joined it: new slots in the final archetype, each value
+    // written in place. A run of creates of one pattern (the usual spawn loop) is placed as one
+    // batch, column by column; placeholders still resolve in recording order, so a value naming a
+    // later create of the batch is out of order as it would be one by one.
+    std::byte* PlayCreates(Chain& chain, std::byte* at, std::byte* end) {
+        CreateHeader create;
+        std::memcpy(&create, at, sizeof create);
+        const uint32_t count = create.AddCount();
+        const Pattern& pattern = PatternFor(at + sizeof create, count);
+        const size_t stride = sizeof create + create.Size;
+        std::byte* next = at + stride;
+        int batch = 1;
+        while (next < end) {
+            CreateHeader h;
+            std::memcpy(&h, next, sizeof h);
+            if (h.Word != create.Word || h.Size != create.Size || !SameEntries(pattern, next + sizeof h, count)) break;
+            ++batch;
+            next += stride;
+        }
+        const int version = chain.IsMain ? buffer_.id_ : buffer_.id_ + 1;
+        manager_.CreateBatch(*pattern.Target, batch, [&](Chunk& chunk, int first, int n, int done) {
+            std::byte* const records = at + static_cast<size_t>(done) * stride;
+            for (int i = 0; i < n; ++i) {
+                std::byte* record = records + static_cast<size_t>(i) * stride;
+                int32_t placeholder;
+                std::memcpy(&placeholder, record + offsetof(CreateHeader, Placeholder), sizeof placeholder);
+                SetCreated(Entity{placeholder, version}, chunk.Entities()[first + i]);
+                if (!pattern.Remaps) continue;
+                for (uint32_t k = 0; k < count; ++k) {
+                    if (pattern.EntityOffsets[k])
+                        RemapFields(record + pattern.ValueOffsets[k], 1, pattern.Sizes[k], *pattern.EntityOffsets[k]);
+                }
+            }
+            // Values in recording order, so the later of two adds of one type stays.
+            for (uint32_t k = 0; k < count; ++k) {
+                const uint32_t size = pattern.Sizes[k];
+                if (size == 0) continue;
+                std::byte* column = pattern.Target->ColumnData(chunk, pattern.Columns[k]) + static_cast<size_t>(first) * size;
+                const std::byte* value = records + pattern.ValueOffsets[k];
+                for (int i = 0; i < n; ++i) CopyValue(column + static_cast<size_t>(i) * size, value + static_cast<size_t>(i) * stride, size);
+            }
+        });
+        result_.Played += batch * (1 + static_cast<int>(count));
+        return next;
+    }
+
+    // Small values are copied inline: most components are a few words.
+    static void CopyValue(void* to, const std::byte* from, uint32_t size) {
+        auto* d = static_cast<std::byte*>(to);
+        if (size >= 8 && size <= 16) {
+            std::memcpy(d, from, 8);
+            std::memcpy(d + size - 8, from + size - 8, 8);
+        } else if (size >= 4 && size < 8) {
+            std::memcpy(d, from, 4);
+            std::memcpy(d + size - 4, from + size - 4, 4);
+        } else {
+            std::memcpy(d, from, size);
+        }
+    }
+
+    const Pattern& PatternFor(const std::byte* entries, uint32_t count) {
+        if (current_ && SameEntries(*current_, entries, count)) return *current_;
+        entries_.clear();
+        const std::byte* at = entries;
+        for (uint32_t k = 0; k < count; ++k) {
+            uint32_t e;
+            std::memcpy(&e, at, sizeof e);
+            entries_.push_back(e);
+            at += sizeof e + Padded(EntrySize(e));
+        }
+        current_ = &PatternOf(entries_);
+        return *current_;
+    }
+
+    static bool SameEntries(const Pattern& p, const std::byte* entries, uint32_t count) {
+        if (p.Entries.size() != count) return false;
+        const std::byte* at = entries;
+        for (uint32_t k = 0; k < count; ++k) {
+            uint32_t e;
+            std::memcpy(&e, at, sizeof e);
+            if (e != p.Entries[k]) return false;
+            at += sizeof e + Padded(EntrySize(e));
+        }
+        return true;
+    }
+
+    // Main placeholders are created in numbering order (the buffer's own chain plays in recording
+    // order), so the count so far tells which exist.
+    void SetCreated(Entity placeholder, Entity real) {
+        const size_t k = static_cast<size_t>(-(static_cast<int64_t>(placeholder.Index) + 1));
+        if (placeholder.Version == buffer_.id_) {
+            buffer_.createdMain_[k] = real;
+            buffer_.mainCreated_ = static_cast<int>(k) + 1;
+        } else {
+            buffer_.createdWriters_[k] = real;
+        }
+    }
+
+    const Pattern& PatternOf(const std::vector<uint32_t>& entries) {
+        for (size_t i = 0; i < patterns_.size(); ++i) {
+            if (patterns_[i].Entries == entries) return patterns_[i];
+        }
+        Pattern p;
+        p.Entries = entries;
+        std::vector<int> sorted;
+        for (uint32_t e : entries) sorted.push_back(EntryType(e));
+        std::sort(sorted.begin(), sorted.end());
+        sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
+        p.Target = manager_.ArchetypeOfTypes(sorted);
+        uint32_t offset = sizeof(CreateHeader);
+        for (uint32_t e : entries) {
+            const ComponentTypeInfo& info = ComponentTypes::Get(EntryType(e));
+            const uint32_t size = EntrySize(e);
+            p.Columns.push_back(p.Target->ColumnOf(info.Id));
+            p.Sizes.push_back(size);
+            p.ValueOffsets.push_back(offset + static_cast<uint32_t>(sizeof e));
+            offset += static_cast<uint32_t>(sizeof e) + Padded(size);
+            p.EntityOffsets.push_back(info.EntityOffsets.empty() || size == 0 ? nullptr : &info.EntityOffsets);
+            p.Remaps = p.Remaps || p.EntityOffsets.back() != nullptr;
+        }
+        if (patterns_.capacity() < PatternCacheSize) patterns_.reserve(PatternCacheSize);
+        if (patterns_.size() < PatternCacheSize) {
+            patterns_.push_back(std::move(p));
+            return patterns_.back();
+        }
+        Pattern& slot = patterns_[nextEvicted_];
+        nextEvicted_ = (nextEvicted_ + 1) % PatternCacheSize;
+        slot = std::move(p);
+        return slot;
+    }
+
+    bool PlayOne(Chain& chain, const Header& h, std::byte* payload) {
+        bool valid = true;
+        switch (h.Type()) {
+            case Op::Create:
+                return false;  // played by PlayCreates
+            case Op::Instantiate: {
+                Entity source;
+                std::memcpy(&source, payload, sizeof source);
+                const Entity src = Resolve(source, valid);
+                const bool ok = valid && manager_.Exists(src);
+                SetCreated(h.Target, ok ? manager_.Instantiate(src) : Entity::Null);
+                return ok;
+            }
+            case Op::Destroy: {
+                const Entity t = Resolve(h.Target, valid);
+                return valid && manager_.DestroyEntity(t);
+            }
+            case Op::Add:
+            case Op::Set: {
+                const Entity t = Resolve(h.Target, valid);
+                if (!valid || !manager_.Exists(t)) return false;
+                const ComponentTypeInfo& info = ComponentTypes::Get(h.TypeId());
+                std::byte* value = h.Size ? payload : nullptr;
+                if (value) RemapFields(value, 1, info.Size, info.EntityOffsets);
+                return h.Type() == Op::Add ? manager_.AddComponentRaw(t, h.TypeId(), value)
+                                           : manager_.SetComponentRaw(t, h.TypeId(), value);
+            }
+            case Op::Remove: {
+                const Entity t = Resolve(h.Target, valid);
+                return valid && manager_.RemoveComponentRaw(t, h.TypeId());
+            }
+            case Op::AddBuffer: {
+                const Entity t = Resolve(h.Target, valid);
+                if (!valid || !manager_.Exists(t)) return false;
+                uint32_t index = 0;
+                std::memcpy(&index, payload, sizeof index);
+                std::vector<std::byte>& bytes = chain.Buffers[index];
+                const ComponentTypeInfo& info = ComponentTypes::Get(h.TypeId());
+                const size_t n = bytes.size() / info.ElementSize;
+                RemapFields(bytes.data(), n, info.ElementSize, info.EntityOffsets);
+                BufferHeader* b = manager_.AddBufferRaw(t, h.TypeId());
+                BufferStorage::Reserve(*b, static_cast<int>(n), info.ElementSize, info.ElementAlign);
+                if (n) std::memcpy(b->Data, bytes.data(), n * info.ElementSize);
+                b->Length = static_cast<int>(n);
+                return true;
+            }
+            case Op::Append: {
+                const Entity t = Resolve(h.Target, valid);
+                BufferHeader* b = valid ? manager_.GetBufferRaw(t, h.TypeId()) : nullptr;
+                if (!b) return false;
+                const ComponentTypeInfo& info = ComponentTypes::Get(h.TypeId());
+                RemapFields(payload, 1, info.ElementSize, info.EntityOffsets);
+                BufferStorage::Reserve(*b, b->Length + 1, info.ElementSize, info.ElementAlign);
+                std::memcpy(b->Data + static_cast<size_t>(b->Length) * info.ElementSize, payload, info.ElementSize);
+                ++b->Length;
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // The entity a recorded reference stands for; not valid for placeholders of other buffers,
+    // of skipped creations and of creations that have not played yet.
+    Entity Resolve(Entity e, bool& valid) {
+        valid = true;
+        if (!e.IsPlaceholder()) return e;
+        const size_t k = static_cast<size_t>(-(static_cast<int64_t>(e.Index) + 1));
+        Entity real = Entity::Null;
+        if (e.Version == buffer_.id_ && k < static_cast<size_t>(buffer_.mainPlaceholders_)) {
+            real = k < static_cast<size_t>(buffer_.mainCreated_) ? buffer_.createdMain_[k] : NotYetCreated;
+        } else if (e.Version == buffer_.id_ + 1 && k < buffer_.createdWriters_.size()) {
+            real = buffer_.createdWriters_[k];
+        }
+        if (real == NotYetCreated) ++result_.OutOfOrderPlaceholders;
+        if (real == NotYetCreated || real == Entity::Null) {
+            valid = false;
+            return Entity::Null;
+        }
+        return real;
+    }
+
+    void RemapFields(std::byte* data, size_t count, uint32_t stride, const std::vector<uint32_t>& offsets) {
+        for (size_t i = 0; i < count && !offsets.empty(); ++i) {
+            for (uint32_t off : offsets) {
+                std::byte* p = data + i * stride + off;
+                Entity e;
+                std::memcpy(&e, p, sizeof e);
+                if (!e.IsPlaceholder()) continue;
+                bool valid = false;
+                e = Resolve(e, valid);
+                std::memcpy(p, &e, sizeof e);
+            }
+        }
+    }
+
+    EntityCommandBuffer& buffer_;
+    EntityManager& manager_;
+    PlaybackResult& result_;
+    std::vector<uint32_t> entries_;
+    std::vector<Pattern> patterns_;
+    const Pattern* current_ = nullptr;
+    size_t nextEvicted_ = 0;
+};
+
+// ---------------------------------------------------------------------------------------------
+
+void EntityCommandBuffer::Chain::OpenRun(RunKey key) {
+    CloseLastRun();
+    Runs.push_back(Run{key, Used, Used});
+    OpenCreate = NoCreate;
 }
 
-EntityCommandBuffer::EntityCommandBuffer() : id_(nextBufferId.fetch_add(1)) {}
+void EntityCommandBuffer::Chain::Grow(size_t bytes) {
+    Bytes.resize(std::max({Bytes.size() * 2, Used + bytes, size_t{4096}}));
+}
+
+void EntityCommandBuffer::Chain::Reset() {
+    Used = 0;
+    Runs.clear();
+    OpenCreate = NoCreate;
+    BuffersUsed = 0;
+    Commands = 0;
+}
+
+EntityCommandBuffer::EntityCommandBuffer() : id_(nextBufferId.fetch_add(2)) { main_.IsMain = true; }
 EntityCommandBuffer::~EntityCommandBuffer() = default;
 
 EntityCommandBuffer::ParallelWriter EntityCommandBuffer::AsParallelWriter() { return ParallelWriter(this); }
 
-EntityCommandBuffer::SortKey EntityCommandBuffer::ParallelKey(int sortKey) {
+void EntityCommandBuffer::OpenMainRun() {
+    mainRunClosed_.store(false, std::memory_order_relaxed);
+    const int segment = segment_.fetch_add(1, std::memory_order_relaxed) + 1;
+    main_.OpenRun(RunKey{2 * segment, INT_MIN, -1, -1});
+}
+
+EntityCommandBuffer::Chain& EntityCommandBuffer::Writer(int sortKey) {
+    if (!mainRunClosed_.load(std::memory_order_relaxed)) mainRunClosed_.store(true, std::memory_order_relaxed);
     const JobKey& job = JobScheduler::CurrentKey();
-    return SortKey{sortKey, job.Job, job.Chunk};
+    Chain& chain = chains_.local();
+    chain.Open(RunKey{2 * segment_.load(std::memory_order_relaxed) + 1, sortKey, job.Job, job.Chunk});
+    return chain;
 }
 
-EntityCommandBuffer::Chain& EntityCommandBuffer::LocalChain() { return chains_.local(); }
-
-Entity EntityCommandBuffer::MakePlaceholder() {
-    const int k = nextPlaceholder_.fetch_add(1);
-    return Entity{-(k + 1), id_};
-}
-
-Entity EntityCommandBuffer::RecordCreate(SortKey key, Entity templateEntity, bool instantiate) {
-    if (instantiate && templateEntity == Entity::Null) {
+Entity EntityCommandBuffer::RecordInstantiate(Chain& chain, bool onMain, Entity templateEntity) {
+    if (templateEntity == Entity::Null) {
         nullInstantiates_.fetch_add(1);
         EcsLog::Debug("Instantiate of a null template recorded nothing");
         return Entity::Null;
     }
-    Chain& chain = ChainFor(key);
-    Command c;
-    c.Key = key;
-    c.Sequence = chain.NextSequence++;
-    c.Type = instantiate ? CommandType::Instantiate : CommandType::Create;
-    c.Source = templateEntity;
-    const Entity placeholder = MakePlaceholder();
-    c.Placeholder = -placeholder.Index - 1;
-    chain.Commands.push_back(c);
+    const Entity placeholder = MakePlaceholder(onMain);
+    Record(chain, Op::Instantiate, placeholder, -1, &templateEntity, sizeof templateEntity);
     return placeholder;
 }
 
-void EntityCommandBuffer::Record(SortKey key, CommandType type, Entity e, int typeId, const void* payload, uint32_t size) {
-    Chain& chain = ChainFor(key);
-    Command c;
-    c.Key = key;
-    c.Sequence = chain.NextSequence++;
-    c.Type = type;
-    c.TypeId = typeId;
-    c.Target = e;
-    if (size > 0) {
-        c.PayloadOffset = static_cast<uint32_t>(chain.Payload.size());
-        c.PayloadSize = size;
-        chain.Payload.resize(chain.Payload.size() + size);
-        std::memcpy(chain.Payload.data() + c.PayloadOffset, payload, size);
-    }
-    chain.Commands.push_back(c);
+std::vector<std::byte>* EntityCommandBuffer::RecordBuffer(Chain& chain, Entity e, int typeId) {
+    if (chain.BuffersUsed == chain.Buffers.size()) chain.Buffers.emplace_back();
+    std::vector<std::byte>* bytes = &chain.Buffers[chain.BuffersUsed];
+    bytes->clear();
+    const auto index = static_cast<uint32_t>(chain.BuffersUsed++);
+    Record(chain, Op::AddBuffer, e, typeId, &index, sizeof index);
+    return bytes;
 }
-
-std::vector<std::byte>* EntityCommandBuffer::RecordBuffer(SortKey key, CommandType type, Entity e, int typeId) {
-    Chain& chain = ChainFor(key);
-    Command c;
-    c.Key = key;
-    c.Sequence = chain.NextSequence++;
-    c.Type = type;
-    c.TypeId = typeId;
-    c.Target = e;
-    c.BufferPayload = static_cast<int>(chain.Buffers.size());
-    chain.Buffers.emplace_back();
-    chain.Commands.push_back(c);
-    return &chain.Buffers.back();
-}
-
-bool EntityCommandBuffer::IsEmpty() const { return CommandCount() == 0; }
 
 int EntityCommandBuffer::CommandCount() const {
-    size_t n = main_.Commands.size();
-    for (const Chain& chain : chains_) n += chain.Commands.size();
-    return static_cast<int>(n);
+    int n = main_.Commands;
+    for (const Chain& chain : chains_) n += chain.Commands;
+    return n;
 }
 
-Entity EntityCommandBuffer::Resolve(Entity e, const std::vector<Entity>& created, bool& valid) const {
-    valid = true;
-    if (!e.IsPlaceholder()) return e;
-    const int k = -e.Index - 1;
-    if (e.Version != id_ || k >= static_cast<int>(created.size()) || created[static_cast<size_t>(k)] == Entity::Null) {
-        valid = false;
-        return Entity::Null;
+void EntityCommandBuffer::OrderRuns() {
+    order_.clear();
+    uint32_t chainIndex = 0;
+    auto add = [&](Chain& chain) {
+        for (size_t i = 0; i < chain.Runs.size(); ++i) order_.push_back(RunRef{&chain, &chain.Runs[i], chainIndex, static_cast<uint32_t>(i)});
+        ++chainIndex;
+    };
+    main_.CloseLastRun();
+    add(main_);
+    for (Chain& chain : chains_) {
+        chain.CloseLastRun();
+        add(chain);
     }
-    return created[static_cast<size_t>(k)];
-}
-
-void EntityCommandBuffer::RemapFields(std::byte* data, size_t count, uint32_t stride, const std::vector<uint32_t>& offsets,
-                                      const std::vector<Entity>& created) const {
-    if (offsets.empty()) return;
-    for (size_t i = 0; i < count; ++i) {
-        for (uint32_t off : offsets) {
-            std::byte* p = data + i * stride + off;
-            Entity e;
-            std::memcpy(&e, p, sizeof e);
-            if (!e.IsPlaceholder()) continue;
-            bool valid = false;
-            e = Resolve(e, created, valid);
-            std::memcpy(p, &e, sizeof e);
-        }
-    }
+    // One (job, chunk) records on one thread, so runs of equal keys come from one chain, in order.
+    auto before = [](const RunRef& a, const RunRef& b) {
+        const RunKey& x = a.Commands->Key;
+        const RunKey& y = b.Commands->Key;
+        return std::tie(x.Step, x.Key, x.Job, x.Chunk, a.ChainIndex, a.RunIndex) <
+               std::tie(y.Step, y.Key, y.Job, y.Chunk, b.ChainIndex, b.RunIndex);
+    };
+    if (!std::is_sorted(order_.begin(), order_.end(), before)) std::sort(order_.begin(), order_.end(), before);
 }
 
 PlaybackResult EntityCommandBuffer::Playback(EntityManager& manager) {
-    struct Ref {
-        Command* C;
-        Chain* Owner;
-        int ChainIndex;
-    };
-    std::vector<Ref> order;
-    order.reserve(static_cast<size_t>(CommandCount()));
-    for (Command& c : main_.Commands) order.push_back(Ref{&c, &main_, 0});
-    int chainIndex = 1;
-    for (Chain& chain : chains_) {
-        for (Command& c : chain.Commands) order.push_back(Ref{&c, &chain, chainIndex});
-        ++chainIndex;
-    }
-    // One chain recorded in order needs no sort (the usual main-thread buffer).
-    if (order.size() != main_.Commands.size())
-        std::stable_sort(order.begin(), order.end(), [](const Ref& a, const Ref& b) {
-        const SortKey& x = a.C->Key;
-        const SortKey& y = b.C->Key;
-        if (x.Key != y.Key) return x.Key < y.Key;
-        if (x.Job != y.Job) return x.Job < y.Job;
-        if (x.Chunk != y.Chunk) return x.Chunk < y.Chunk;
-        if (a.ChainIndex != b.ChainIndex && a.C->Sequence == b.C->Sequence) return a.ChainIndex < b.ChainIndex;
-        return a.C->Sequence < b.C->Sequence;
-    });
-
+    OrderRuns();
     PlaybackResult result;
     result.NullInstantiates = nullInstantiates_.load();
-    std::vector<Entity> created(static_cast<size_t>(nextPlaceholder_.load()), Entity::Null);
-    std::vector<int> batchTypes;
-    for (size_t at = 0; at < order.size(); ++at) {
-        const Ref& ref = order[at];
-        Command& c = *ref.C;
-        bool valid = true;
-        bool ok = true;
-        switch (c.Type) {
-            case CommandType::Create: {
-                // The adds that directly follow a create go into the entity's final archetype at
-                // once instead of moving it once per component.
-                const Entity placeholder{-(c.Placeholder + 1), id_};
-                size_t last = at;
-                batchTypes.clear();
-                while (last + 1 < order.size()) {
-                    const Command& next = *order[last + 1].C;
-                    if (next.Type != CommandType::Add || next.Target != placeholder) break;
-                    batchTypes.push_back(next.TypeId);
-                    ++last;
-                }
-                const Entity e = manager.CreateEntityWithTypes(batchTypes);
-                created[static_cast<size_t>(c.Placeholder)] = e;
-                for (size_t k = at + 1; k <= last; ++k) {
-                    const Ref& add = order[k];
-                    if (add.C->PayloadSize == 0) continue;
-                    const ComponentTypeInfo& info = ComponentTypes::Get(add.C->TypeId);
-                    std::byte* payload = add.Owner->Payload.data() + add.C->PayloadOffset;
-                    RemapFields(payload, 1, info.Size, info.EntityOffsets, created);
-                    manager.SetComponentRaw(e, add.C->TypeId, payload);
-                }
-                result.Played += static_cast<int>(last - at);
-                at = last;
-                break;
-            }
-            case CommandType::Instantiate: {
-                const Entity src = Resolve(c.Source, created, valid);
-                ok = valid && manager.Exists(src);
-                if (ok) created[static_cast<size_t>(c.Placeholder)] = manager.Instantiate(src);
-                break;
-            }
-            case CommandType::Destroy: {
-                const Entity t = Resolve(c.Target, created, valid);
-                ok = valid && manager.DestroyEntity(t);
-                break;
-            }
-            case CommandType::Add:
-            case CommandType::Set: {
-                const Entity t = Resolve(c.Target, created, valid);
-                ok = valid && manager.Exists(t);
-                if (!ok) break;
-                const ComponentTypeInfo& info = ComponentTypes::Get(c.TypeId);
-                std::byte* payload = c.PayloadSize ? ref.Owner->Payload.data() + c.PayloadOffset : nullptr;
-                if (payload) RemapFields(payload, 1, info.Size, info.EntityOffsets, created);
-                ok = c.Type == CommandType::Add ? manager.AddComponentRaw(t, c.TypeId, payload)
-                                                : manager.SetComponentRaw(t, c.TypeId, payload);
-                break;
-            }
-            case CommandType::Remove: {
-                const Entity t = Resolve(c.Target, created, valid);
-                ok = valid && manager.RemoveComponentRaw(t, c.TypeId);
-                break;
-            }
-            case CommandType::AddBuffer: {
-                const Entity t = Resolve(c.Target, created, valid);
-                ok = valid && manager.Exists(t);
-                if (!ok) break;
-                const ComponentTypeInfo& info = ComponentTypes::Get(c.TypeId);
-                std::vector<std::byte>& bytes = ref.Owner->Buffers[static_cast<size_t>(c.BufferPayload)];
-                const size_t n = bytes.size() / info.ElementSize;
-                RemapFields(bytes.data(), n, info.ElementSize, info.EntityOffsets, created);
-                BufferHeader* h = manager.AddBufferRaw(t, c.TypeId);
-                BufferStorage::Reserve(*h, static_cast<int>(n), info.ElementSize, info.ElementAlign);
-                if (n) std::memcpy(h->Data, bytes.data(), n * info.ElementSize);
-                h->Length = static_cast<int>(n);
-                break;
-            }
-            case CommandType::Append: {
-                const Entity t = Resolve(c.Target, created, valid);
-                BufferHeader* h = valid ? manager.GetBufferRaw(t, c.TypeId) : nullptr;
-                ok = h != nullptr;
-                if (!ok) break;
-                const ComponentTypeInfo& info = ComponentTypes::Get(c.TypeId);
-                std::byte* payload = ref.Owner->Payload.data() + c.PayloadOffset;
-                RemapFields(payload, 1, info.ElementSize, info.EntityOffsets, created);
-                BufferStorage::Reserve(*h, h->Length + 1, info.ElementSize, info.ElementAlign);
-                std::memcpy(h->Data + static_cast<size_t>(h->Length) * info.ElementSize, payload, info.ElementSize);
-                ++h->Length;
-                break;
-            }
-        }
-        if (ok) {
-            ++result.Played;
-        } else {
-            ++result.Skipped;
-        }
+    if (createdMain_.size() < static_cast<size_t>(mainPlaceholders_)) createdMain_.resize(static_cast<size_t>(mainPlaceholders_));
+    mainCreated_ = 0;
+    createdWriters_.assign(static_cast<size_t>(writerPlaceholders_.load()), NotYetCreated);
+    {
+        Player player(*this, manager, result);
+        for (const RunRef& run : order_) player.PlayRun(*run.Owner, *run.Commands);
+    }
+    if (result.OutOfOrderPlaceholders > 0) {
+        EcsLog::Error("command buffer playback: " + std::to_string(result.OutOfOrderPlaceholders) +
+                      " uses of placeholders came before their creation in playback order (a lower sort key than the "
+                      "create's); those commands were skipped and those values hold Null");
     }
     if (result.Skipped > 0) {
         EcsLog::Debug("command buffer playback skipped " + std::to_string(result.Skipped) +
@@ -244,11 +407,21 @@ PlaybackResult EntityCommandBuffer::Playback(EntityManager& manager) {
     }
     manager.Stats().SkippedCommands += result.Skipped;
     manager.Stats().NullInstantiates += result.NullInstantiates;
-    chains_.clear();
-    main_ = Chain{};
-    nextPlaceholder_.store(0);
-    nullInstantiates_.store(0);
+    manager.Stats().OutOfOrderPlaceholders += result.OutOfOrderPlaceholders;
+    Reset();
     return result;
+}
+
+void EntityCommandBuffer::Reset() {
+    main_.Reset();
+    for (Chain& chain : chains_) chain.Reset();
+    mainPlaceholders_ = 0;
+    writerPlaceholders_.store(0);
+    nullInstantiates_.store(0);
+    segment_.store(0);
+    mainRunClosed_.store(true);
+    // Placeholders handed out before this playback must not resolve in the next one.
+    id_ = nextBufferId.fetch_add(2);
 }
 
 }  // namespace engine

@@ -5,24 +5,36 @@
 //   later commands of the same buffer and inside recorded values: at playback every Entity field of
 //   recorded components and buffer elements that holds a placeholder is replaced by the real entity.
 // - Commands on entities that no longer exist at playback are skipped and counted; so are
-//   placeholders of other buffers. Instantiate of a template that does not exist (Null included)
-//   records nothing, returns Null and is counted.
-// - Playback order is a stable sort by (sort key, recording order). Commands recorded on the buffer
-//   itself have the lowest sort key; the parallel writer takes the sort key (the chunk index or the
-//   entity's index in the query that the job is handed). Commands with equal keys keep the order in
-//   which one job's chunk recorded them, so playback does not depend on the workers.
-// - A buffer plays back once; afterwards it is empty and can record again.
+//   placeholders of other buffers or of an earlier recording of this one. Instantiate of a Null
+//   template records nothing, returns Null and is counted; Instantiate of a template that is gone
+//   at playback is skipped and counted.
+// - Playback order follows recording order in steps. The commands recorded on the buffer itself
+//   (the main thread) up to the next parallel job form one step; what parallel writers record
+//   until the next command on the buffer itself forms the next. Steps play in that order, so a
+//   command recorded on the buffer after a job plays after the job's commands and may name their
+//   placeholders. Inside a writers' step, playback is a stable sort by (sort key, job, chunk that
+//   recorded it, recording order), so it does not depend on the workers.
+// - A command (or a recorded value) that names a placeholder whose creation plays after it (a
+//   writer gave the use a lower sort key than the create) is skipped, counted in
+//   OutOfOrderPlaceholders and reported as an error: playback order decides, never the thread.
+// - A buffer plays back once; afterwards it is empty and records again into the storage it has.
+//
+// Storage: each recording thread appends commands to a byte stream of its own (the buffer's own
+// commands to one more), in runs of one step and sort key. Streams keep their memory between
+// playbacks, so a buffer reused every frame stops allocating once it has seen its largest frame.
 #include <atomic>
+#include <climits>
 #include <cstdint>
 #include <cstring>
 #include <deque>
-#include <span>
+#include <type_traits>
 #include <vector>
 
 #include <tbb/enumerable_thread_specific.h>
 
 #include "engine/ecs/ComponentType.h"
 #include "engine/ecs/Entity.h"
+#include "engine/ecs/JobScheduler.h"
 #include "engine/ecs/PlaybackResult.h"
 #include "engine/ecs/RecordedBuffer.h"
 
@@ -39,98 +51,224 @@ public:
     EntityCommandBuffer(const EntityCommandBuffer&) = delete;
     EntityCommandBuffer& operator=(const EntityCommandBuffer&) = delete;
 
-    Entity CreateEntity() { return RecordCreate(MainKey(), Entity::Null, false); }
-    Entity Instantiate(Entity templateEntity) { return RecordCreate(MainKey(), templateEntity, true); }
-    void DestroyEntity(Entity e) { Record(MainKey(), CommandType::Destroy, e, -1, nullptr, 0); }
+    Entity CreateEntity() { return RecordCreate(Main(), true); }
+    Entity Instantiate(Entity templateEntity) { return RecordInstantiate(Main(), true, templateEntity); }
+    void DestroyEntity(Entity e) { Record(Main(), Op::Destroy, e, -1, nullptr, 0); }
     // Adds the component, or replaces its value when present.
     template <class T>
     void AddComponent(Entity e, const T& value = T{}) {
-        Record(MainKey(), CommandType::Add, e, ComponentTypes::Id<T>(), &value, std::is_empty_v<T> ? 0 : sizeof(T));
+        RecordValue(Main(), Op::Add, e, ComponentTypes::Id<T>(), value);
     }
     // Skipped (and counted) when the entity lacks the component at playback.
     template <class T>
     void SetComponent(Entity e, const T& value) {
-        Record(MainKey(), CommandType::Set, e, ComponentTypes::Id<T>(), &value, std::is_empty_v<T> ? 0 : sizeof(T));
+        RecordValue(Main(), Op::Set, e, ComponentTypes::Id<T>(), value);
     }
     template <class T>
     void RemoveComponent(Entity e) {
-        Record(MainKey(), CommandType::Remove, e, ComponentTypes::Id<T>(), nullptr, 0);
+        Record(Main(), Op::Remove, e, ComponentTypes::Id<T>(), nullptr, 0);
     }
     // Adds (or replaces) the buffer with the elements written into the returned recorder.
     template <class T>
     RecordedBuffer<T> AddBuffer(Entity e) {
-        return RecordedBuffer<T>(RecordBuffer(MainKey(), CommandType::AddBuffer, e, ComponentTypes::BufferId<T>()));
+        return RecordedBuffer<T>(RecordBuffer(Main(), e, ComponentTypes::BufferId<T>()));
     }
     // Replaces the contents of an existing buffer (adds it when missing).
     template <class T>
     RecordedBuffer<T> SetBuffer(Entity e) {
-        return RecordedBuffer<T>(RecordBuffer(MainKey(), CommandType::AddBuffer, e, ComponentTypes::BufferId<T>()));
+        return RecordedBuffer<T>(RecordBuffer(Main(), e, ComponentTypes::BufferId<T>()));
     }
     // Skipped (and counted) when the entity has no such buffer at playback.
     template <class T>
     void AppendToBuffer(Entity e, const T& element) {
-        Record(MainKey(), CommandType::Append, e, ComponentTypes::BufferId<T>(), &element, sizeof(T));
+        RecordValue(Main(), Op::Append, e, ComponentTypes::BufferId<T>(), element);
     }
     template <class T>
     void RemoveBuffer(Entity e) {
-        Record(MainKey(), CommandType::Remove, e, ComponentTypes::BufferId<T>(), nullptr, 0);
+        Record(Main(), Op::Remove, e, ComponentTypes::BufferId<T>(), nullptr, 0);
     }
 
     ParallelWriter AsParallelWriter();
 
     // Plays every command on the manager and empties the buffer.
     PlaybackResult Playback(EntityManager& manager);
-    bool IsEmpty() const;
+    bool IsEmpty() const { return CommandCount() == 0; }
     int CommandCount() const;
     // Instantiate calls of missing templates counted while recording (also added to playback results).
     int NullInstantiatesRecorded() const { return nullInstantiates_.load(); }
 
-    // --- recording internals
-    enum class CommandType : uint8_t { Create, Instantiate, Destroy, Add, Set, Remove, AddBuffer, Append };
-    struct SortKey {
+private:
+    enum class Op : uint8_t { Create, Instantiate, Destroy, Add, Set, Remove, AddBuffer, Append };
+
+    // Where a run of commands plays: steps in recording order (the buffer's own commands in even
+    // steps, writers' in odd ones), then by sort key, job and chunk.
+    struct RunKey {
+        int Step = 0;
         int Key = 0;
         int Job = -1;
         int Chunk = -1;
+        bool operator==(const RunKey&) const = default;
     };
-    SortKey MainKey() const { return SortKey{INT32_MIN, -1, -1}; }
-    static SortKey ParallelKey(int sortKey);
-    Entity RecordCreate(SortKey key, Entity templateEntity, bool instantiate);
-    void Record(SortKey key, CommandType type, Entity e, int typeId, const void* payload, uint32_t size);
-    std::vector<std::byte>* RecordBuffer(SortKey key, CommandType type, Entity e, int typeId);
-
-private:
-    struct Command {
-        SortKey Key;
-        uint32_t Sequence = 0;
-        CommandType Type = CommandType::Create;
-        int TypeId = -1;
+    // One command in a stream: this header, then Size bytes of payload (a component value, a
+    // buffer element, the template of Instantiate, the index of recorded buffer elements) padded
+    // to 4 bytes. Instantiate names its placeholder as the target.
+    struct Header {
+        uint32_t Word = 0;  // Op in the low byte, the type id + 1 above it
+        uint32_t Size = 0;
         Entity Target;
-        Entity Source;  // template of Instantiate
-        int Placeholder = -1;
-        uint32_t PayloadOffset = 0;
-        uint32_t PayloadSize = 0;
-        int BufferPayload = -1;
+        Op Type() const { return static_cast<Op>(Word & 0xffu); }
+        int TypeId() const { return static_cast<int>(Word >> 8) - 1; }
     };
+    static_assert(sizeof(Header) == 16);
+    // A create, with the adds recorded right after it on its placeholder: one entry word and value
+    // per add follow (Size bytes in all), so playback places the entity once, in its final
+    // archetype. The placeholder's version is the chain's (id_ or id_ + 1).
+    struct CreateHeader {
+        uint32_t Word = static_cast<uint32_t>(Op::Create);  // Op in the low byte, the add count above
+        uint32_t Size = 0;
+        int32_t Placeholder = 0;  // its index
+        uint32_t AddCount() const { return Word >> 8; }
+    };
+    static_assert(sizeof(CreateHeader) == 12);
+    // An add inside a create: type id in the low bits, value size above.
+    static constexpr uint32_t EntryTypeBits = 12;
+    static constexpr uint32_t MaxEntrySize = (1u << (32 - EntryTypeBits)) - 1;
+    static_assert(ComponentTypes::MaxTypes <= (1 << EntryTypeBits));
+    static uint32_t EntryWord(int typeId, uint32_t size) { return static_cast<uint32_t>(typeId) | (size << EntryTypeBits); }
+    static int EntryType(uint32_t word) { return static_cast<int>(word & ((1u << EntryTypeBits) - 1)); }
+    static uint32_t EntrySize(uint32_t word) { return word >> EntryTypeBits; }
+    struct Run {
+        RunKey Key;
+        size_t Begin = 0;
+        size_t End = 0;
+    };
+    static constexpr size_t NoCreate = ~size_t{0};
+    // The commands one thread (or the buffer itself) recorded.
     struct Chain {
-        std::vector<Command> Commands;
-        std::vector<std::byte> Payload;
-        std::deque<std::vector<std::byte>> Buffers;
-        uint32_t NextSequence = 0;
+        std::vector<std::byte> Bytes;  // grows, never shrinks; Used bytes hold commands
+        size_t Used = 0;
+        std::vector<Run> Runs;
+        std::deque<std::vector<std::byte>> Buffers;  // elements of AddBuffer, reused
+        size_t BuffersUsed = 0;
+        int Commands = 0;
+        // Where the last command starts when it is a create that adds may still join.
+        size_t OpenCreate = NoCreate;
+        Entity OpenTarget;
+        // The buffer's own chain (its placeholders have version id_, the writers' id_ + 1).
+        bool IsMain = false;
+
+        std::byte* Append(size_t bytes) {
+            OpenCreate = NoCreate;
+            ++Commands;
+            return Take(bytes);
+        }
+        void AppendCreate(Entity placeholder) {
+            ++Commands;
+            OpenCreate = Used;
+            OpenTarget = placeholder;
+            CreateHeader h;
+            h.Placeholder = placeholder.Index;
+            std::memcpy(Take(sizeof h), &h, sizeof h);
+        }
+        // An add on the placeholder of the create just recorded (in the same run: opening a run
+        // closes the create) joins that create.
+        bool JoinCreate(Entity e, int typeId, const void* value, uint32_t size) {
+            if (OpenCreate == NoCreate || e != OpenTarget || size > MaxEntrySize) return false;
+            ++Commands;
+            const uint32_t bytes = static_cast<uint32_t>(sizeof(uint32_t)) + Padded(size);
+            std::byte* at = Take(bytes);
+            const uint32_t entry = EntryWord(typeId, size);
+            std::memcpy(at, &entry, sizeof entry);
+            if (size > 0) std::memcpy(at + sizeof entry, value, size);
+            CreateHeader h;
+            std::memcpy(&h, Bytes.data() + OpenCreate, sizeof h);
+            h.Word += 1u << 8;
+            h.Size += bytes;
+            std::memcpy(Bytes.data() + OpenCreate, &h, sizeof h);
+            return true;
+        }
+        // A run's end is written when the next one opens, and for the last at playback.
+        void Open(const RunKey& key) {
+            if (Runs.empty() || !(Runs.back().Key == key)) OpenRun(key);
+        }
+        void OpenRun(RunKey key);
+        void CloseLastRun() {
+            if (!Runs.empty()) Runs.back().End = Used;
+        }
+        std::byte* Take(size_t bytes) {
+            if (Used + bytes > Bytes.size()) Grow(bytes);
+            std::byte* at = Bytes.data() + Used;
+            Used += bytes;
+            return at;
+        }
+        void Grow(size_t bytes);
+        void Reset();
     };
+    struct RunRef {
+        Chain* Owner;
+        const Run* Commands;
+        uint32_t ChainIndex;
+        uint32_t RunIndex;
+    };
+    class Player;
 
-    Chain& LocalChain();
-    Chain& ChainFor(const SortKey& key) { return key.Key == INT32_MIN && key.Job < 0 ? main_ : LocalChain(); }
-    Entity MakePlaceholder();
-    Entity Resolve(Entity e, const std::vector<Entity>& created, bool& valid) const;
-    void RemapFields(std::byte* data, size_t count, uint32_t stride, const std::vector<uint32_t>& offsets,
-                     const std::vector<Entity>& created) const;
+    static constexpr uint32_t Padded(uint32_t size) { return (size + 3u) & ~3u; }
 
+    // The buffer's own chain, with a run open in the current step. Writers close the main run
+    // when they record, so the next command on the buffer opens a run in a later step.
+    Chain& Main() {
+        if (mainRunClosed_.load(std::memory_order_relaxed)) OpenMainRun();
+        return main_;
+    }
+    void OpenMainRun();
+    // The calling thread's chain, with a run open for the sort key in the current step.
+    Chain& Writer(int sortKey);
+    Entity RecordCreate(Chain& chain, bool onMain) {
+        const Entity placeholder = MakePlaceholder(onMain);
+        chain.AppendCreate(placeholder);
+        return placeholder;
+    }
+    Entity RecordInstantiate(Chain& chain, bool onMain, Entity templateEntity);
+    void Record(Chain& chain, Op type, Entity e, int typeId, const void* payload, uint32_t size) {
+        if (type == Op::Add && chain.JoinCreate(e, typeId, payload, size)) return;
+        std::byte* at = chain.Append(sizeof(Header) + Padded(size));
+        const Header h{static_cast<uint32_t>(type) | (static_cast<uint32_t>(typeId + 1) << 8), size, e};
+        std::memcpy(at, &h, sizeof h);
+        if (size > 0) std::memcpy(at + sizeof h, payload, size);
+    }
+    template <class T>
+    void RecordValue(Chain& chain, Op type, Entity e, int typeId, const T& value) {
+        Record(chain, type, e, typeId, &value, std::is_empty_v<T> ? 0u : static_cast<uint32_t>(sizeof(T)));
+    }
+    // The buffer's own placeholders and the writers' are numbered apart (versions id_ and id_ + 1),
+    // so the main thread needs no atomic counter.
+    Entity MakePlaceholder(bool onMain) {
+        const int k = onMain ? mainPlaceholders_++ : writerPlaceholders_.fetch_add(1, std::memory_order_relaxed);
+        return Entity{-(k + 1), onMain ? id_ : id_ + 1};
+    }
+    std::vector<std::byte>* RecordBuffer(Chain& chain, Entity e, int typeId);
+    // Every run in playback order.
+    void OrderRuns();
+    void Reset();
+
+    // Identifies this recording: placeholders of other buffers or earlier recordings do not match.
     int id_;
-    std::atomic<int> nextPlaceholder_{0};
+    int mainPlaceholders_ = 0;
+    std::atomic<int> writerPlaceholders_{0};
     std::atomic<int> nullInstantiates_{0};
+    std::atomic<int> segment_{0};
+    std::atomic<bool> mainRunClosed_{true};
     // Commands recorded on the buffer itself (main thread), and those of parallel writers per thread.
     Chain main_;
     tbb::enumerable_thread_specific<Chain> chains_;
+    // Playback scratch, kept for the next playback.
+    std::vector<RunRef> order_;
+    // What placeholders stand for. The buffer's own are created in numbering order, so only the
+    // first mainCreated_ are valid and the array needs no clearing; the writers' are numbered in
+    // the order the threads came and start out as not created.
+    std::vector<Entity> createdMain_;
+    int mainCreated_ = 0;
+    std::vector<Entity> createdWriters_;
 };
 
 // Records into an EntityCommandBuffer from jobs on any thread. Each call takes a sort key.
@@ -140,28 +278,28 @@ public:
     explicit ParallelWriter(EntityCommandBuffer* buffer) : b_(buffer) {}
 
     bool IsCreated() const { return b_ != nullptr; }
-    Entity CreateEntity(int sortKey) { return b_->RecordCreate(ParallelKey(sortKey), Entity::Null, false); }
-    Entity Instantiate(int sortKey, Entity templateEntity) { return b_->RecordCreate(ParallelKey(sortKey), templateEntity, true); }
-    void DestroyEntity(int sortKey, Entity e) { b_->Record(ParallelKey(sortKey), CommandType::Destroy, e, -1, nullptr, 0); }
+    Entity CreateEntity(int sortKey) { return b_->RecordCreate(b_->Writer(sortKey), false); }
+    Entity Instantiate(int sortKey, Entity templateEntity) { return b_->RecordInstantiate(b_->Writer(sortKey), false, templateEntity); }
+    void DestroyEntity(int sortKey, Entity e) { b_->Record(b_->Writer(sortKey), Op::Destroy, e, -1, nullptr, 0); }
     template <class T>
     void AddComponent(int sortKey, Entity e, const T& value = T{}) {
-        b_->Record(ParallelKey(sortKey), CommandType::Add, e, ComponentTypes::Id<T>(), &value, std::is_empty_v<T> ? 0 : sizeof(T));
+        b_->RecordValue(b_->Writer(sortKey), Op::Add, e, ComponentTypes::Id<T>(), value);
     }
     template <class T>
     void SetComponent(int sortKey, Entity e, const T& value) {
-        b_->Record(ParallelKey(sortKey), CommandType::Set, e, ComponentTypes::Id<T>(), &value, std::is_empty_v<T> ? 0 : sizeof(T));
+        b_->RecordValue(b_->Writer(sortKey), Op::Set, e, ComponentTypes::Id<T>(), value);
     }
     template <class T>
     void RemoveComponent(int sortKey, Entity e) {
-        b_->Record(ParallelKey(sortKey), CommandType::Remove, e, ComponentTypes::Id<T>(), nullptr, 0);
+        b_->Record(b_->Writer(sortKey), Op::Remove, e, ComponentTypes::Id<T>(), nullptr, 0);
     }
     template <class T>
     RecordedBuffer<T> AddBuffer(int sortKey, Entity e) {
-        return RecordedBuffer<T>(b_->RecordBuffer(ParallelKey(sortKey), CommandType::AddBuffer, e, ComponentTypes::BufferId<T>()));
+        return RecordedBuffer<T>(b_->RecordBuffer(b_->Writer(sortKey), e, ComponentTypes::BufferId<T>()));
     }
     template <class T>
     void AppendToBuffer(int sortKey, Entity e, const T& element) {
-        b_->Record(ParallelKey(sortKey), CommandType::Append, e, ComponentTypes::BufferId<T>(), &element, sizeof(T));
+        b_->RecordValue(b_->Writer(sortKey), Op::Append, e, ComponentTypes::BufferId<T>(), element);
     }
 
 private:

@@ -3,7 +3,12 @@
 namespace engine {
 
 EntityCommandBuffer& EntityCommandBufferSystem::CreateCommandBuffer() {
-    pending_.push_back(std::make_unique<EntityCommandBuffer>());
+    if (spare_.empty()) {
+        pending_.push_back(std::make_unique<EntityCommandBuffer>());
+    } else {
+        pending_.push_back(std::move(spare_.back()));
+        spare_.pop_back();
+    }
     return *pending_.back();
 }
 
@@ -17,7 +22,12 @@ void EntityCommandBufferSystem::OnUpdate() {
         last_.Played += r.Played;
         last_.Skipped += r.Skipped;
         last_.NullInstantiates += r.NullInstantiates;
+        last_.OutOfOrderPlaceholders += r.OutOfOrderPlaceholders;
     }
+    // Handed out again last-played first, so the buffer a system takes each frame tends to be the
+    // one that grew to its size.
+    for (auto it = buffers.rbegin(); it != buffers.rend(); ++it) spare_.push_back(std::move(*it));
+    pending_.reserve(spare_.size());
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 // A playback point: systems take command buffers from it during the frame; its update plays them
-// back in the order they were created, then discards them.
+// back in the order they were created. Played buffers are handed out again later, keeping the
+// storage they grew, so a steady frame records without allocating.
 #include <memory>
 #include <vector>
 
@@ -22,6 +23,7 @@ protected:
 
 private:
     std::vector<std::unique_ptr<EntityCommandBuffer>> pending_;
+    std::vector<std::unique_ptr<EntityCommandBuffer>> spare_;
     PlaybackResult last_;
 };
 

@@ -68,6 +68,23 @@ Entity EntityManager::AllocateEntity() {
     return Entity{index, records_[static_cast<size_t>(index)].Version};
 }
 
+void EntityManager::ReserveRecords(int count) {
+    const size_t needed = records_.size() + static_cast<size_t>(std::max(0, count));
+    if (needed > records_.capacity()) records_.reserve(std::max(needed, records_.capacity() * 2));
+}
+
+void EntityManager::AllocateInto(Chunk& c, int n) {
+    Entity* ids = c.Entities();
+    for (int i = 0; i < n; ++i) {
+        const Entity e = AllocateEntity();
+        const int index = c.Count++;
+        ids[index] = e;
+        Record& r = records_[static_cast<size_t>(e.Index)];
+        r.InChunk = &c;
+        r.IndexInChunk = index;
+    }
+}
+
 void EntityManager::InitDefaults(Archetype& a, Chunk& c, int index, int column) {
     const ComponentTypeInfo& info = ComponentTypes::Get(a.ColumnType(column));
     if (info.Size == 0) return;
@@ -79,16 +96,30 @@ void EntityManager::InitDefaults(Archetype& a, Chunk& c, int index, int column) 
     }
 }
 
-void EntityManager::Place(Entity e, Archetype* archetype) {
+void EntityManager::Place(Entity e, Archetype* archetype, bool initDefaults) {
     bool created = false;
     Chunk& c = archetype->ChunkWithSpace(chunkMemory_, nextChunkSequence_, created);
     if (created) allChunks_.push_back(&c);
     const int index = c.Count++;
     c.Entities()[index] = e;
-    for (int col = 0; col < static_cast<int>(archetype->Types().size()); ++col) InitDefaults(*archetype, c, index, col);
+    if (initDefaults) archetype->InitDefaults(c, index);
     Record& r = records_[static_cast<size_t>(e.Index)];
     r.InChunk = &c;
     r.IndexInChunk = index;
+}
+
+EntityManager::NewSlot EntityManager::CreateInArchetype(Archetype& archetype, bool initDefaults) {
+    const Entity e = AllocateEntity();
+    Place(e, &archetype, initDefaults);
+    const Record& r = records_[static_cast<size_t>(e.Index)];
+    return NewSlot{e, r.InChunk, r.IndexInChunk};
+}
+
+Archetype* EntityManager::CacheArchetypeOfSet(int setId) {
+    if (setId >= static_cast<int>(archetypeBySet_.size())) archetypeBySet_.resize(static_cast<size_t>(setId) + 1, nullptr);
+    Archetype* a = GetOrCreateArchetype(TypeSets::Types(setId));
+    archetypeBySet_[static_cast<size_t>(setId)] = a;
+    return a;
 }
 
 void EntityManager::RemoveSlot(Record& r) {
@@ -141,19 +172,12 @@ void EntityManager::Move(Entity e, Archetype* to) {
     r.IndexInChunk = index;
 }
 
-Entity EntityManager::CreateEntity() {
-    const Entity e = AllocateEntity();
-    Place(e, archetypes_[0].get());
-    return e;
-}
+Entity EntityManager::CreateEntity() { return CreateInArchetype(*archetypes_[0], true).Id; }
 
 Entity EntityManager::CreateEntityWithTypes(std::vector<int> typeIds) {
     std::sort(typeIds.begin(), typeIds.end());
     typeIds.erase(std::unique(typeIds.begin(), typeIds.end()), typeIds.end());
-    Archetype* a = GetOrCreateArchetype(std::move(typeIds));
-    const Entity e = AllocateEntity();
-    Place(e, a);
-    return e;
+    return CreateInArchetype(*GetOrCreateArchetype(std::move(typeIds)), true).Id;
 }
 
 Entity EntityManager::Instantiate(Entity templateEntity) {
@@ -165,7 +189,7 @@ Entity EntityManager::Instantiate(Entity templateEntity) {
     Archetype* from = records_[static_cast<size_t>(templateEntity.Index)].InChunk->Owner;
     Archetype* to = ArchetypeWithout(from, ComponentTypes::Id<Prefab>());
     const Entity e = AllocateEntity();
-    Place(e, to);
+    Place(e, to, true);
     // Re-read the template's slot: placing may not move it, but keep the lookups after Place.
     const Record& src = records_[static_cast<size_t>(templateEntity.Index)];
     const Record& dst = records_[static_cast<size_t>(e.Index)];
@@ -189,9 +213,10 @@ bool EntityManager::DestroyEntity(Entity e) {
     if (!Exists(e)) return false;
     Record& r = records_[static_cast<size_t>(e.Index)];
     Archetype& a = *r.InChunk->Owner;
-    for (int col = 0; col < static_cast<int>(a.Types().size()); ++col) {
-        const ComponentTypeInfo& info = ComponentTypes::Get(a.ColumnType(col));
-        if (info.Kind == ComponentKind::Buffer) {
+    if (a.HasBuffers()) {
+        for (int col = 0; col < a.ColumnCount(); ++col) {
+            if (!a.ColumnIsBuffer(col)) continue;
+            const ComponentTypeInfo& info = ComponentTypes::Get(a.ColumnType(col));
             BufferStorage::Free(*static_cast<BufferHeader*>(a.ComponentPtr(*r.InChunk, col, r.IndexInChunk)), info.ElementAlign);
         }
     }

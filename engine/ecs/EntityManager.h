@@ -11,7 +11,9 @@
 //
 // Missing things are not errors: GetComponent of an absent component returns a value-initialized
 // T; RemoveComponent of an absent one and any change on a dead entity do nothing and return false.
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <deque>
 #include <map>
 #include <memory>
@@ -28,6 +30,7 @@
 #include "engine/ecs/JobScheduler.h"
 #include "engine/ecs/Prefab.h"
 #include "engine/ecs/QueryData.h"
+#include "engine/ecs/TypeSets.h"
 
 namespace engine {
 
@@ -48,8 +51,20 @@ public:
     // With default-valued components, tags and (empty) buffers: CreateEntity<A, B, BufferOf<C>>().
     template <class... Ts>
     Entity CreateEntity() {
-        std::vector<int> types{detail::TypeIdOf<Ts>::Get()...};
-        return CreateEntityWithTypes(types);
+        static const int set = TypeSets::Register({detail::TypeIdOf<Ts>::Get()...});
+        return CreateInArchetype(*ArchetypeOfSet(set), true).Id;
+    }
+    // With these values (and tags) written straight into the new slot: one structural step, no
+    // move per component. A type given twice keeps the later value.
+    template <ComponentData T, ComponentData... Ts>
+    Entity CreateEntity(const T& value, const Ts&... values) {
+        static const int set = TypeSets::Register({ComponentTypes::Id<T>(), ComponentTypes::Id<Ts>()...});
+        Archetype& a = *ArchetypeOfSet(set);
+        // Every column gets a value unless a type repeats (fewer columns than values).
+        const NewSlot slot = CreateInArchetype(a, a.ColumnCount() != 1 + static_cast<int>(sizeof...(Ts)));
+        WriteValue(a, slot, value);
+        (WriteValue(a, slot, values), ...);
+        return slot.Id;
     }
     Entity CreateEntityWithTypes(std::vector<int> typeIds);
     // Copies every component and buffer of the template but Prefab. Null when it does not exist.
@@ -199,6 +214,34 @@ public:
     BufferHeader* AddBufferRaw(Entity e, int typeId);
     BufferHeader* GetBufferRaw(Entity e, int typeId);
 
+    // --- creation in a known archetype (command-buffer playback)
+    struct NewSlot {
+        Entity Id;
+        engine::Chunk* InChunk = nullptr;
+        int Index = 0;
+    };
+    // A new entity in the archetype; its columns hold default values when initDefaults is set and
+    // must all be written by the caller otherwise.
+    NewSlot CreateInArchetype(Archetype& archetype, bool initDefaults);
+    // count new entities in the archetype, allocated as one by one; for each piece of a chunk
+    // they take, fill(chunk, firstIndexInChunk, n, firstOfBatch) must write all their columns.
+    template <class F>
+    void CreateBatch(Archetype& archetype, int count, F&& fill) {
+        ReserveRecords(count);
+        for (int done = 0; done < count;) {
+            bool created = false;
+            Chunk& c = archetype.ChunkWithSpace(chunkMemory_, nextChunkSequence_, created);
+            if (created) allChunks_.push_back(&c);
+            const int first = c.Count;
+            const int n = std::min(count - done, c.Capacity - first);
+            AllocateInto(c, n);
+            fill(c, first, n, done);
+            done += n;
+        }
+    }
+    // The archetype of sorted, distinct type ids.
+    Archetype* ArchetypeOfTypes(const std::vector<int>& sortedTypes) { return GetOrCreateArchetype(sortedTypes); }
+
     // --- internals for queries and lookups
     struct Record {
         engine::Chunk* InChunk = nullptr;
@@ -211,16 +254,32 @@ public:
 
 private:
     Archetype* GetOrCreateArchetype(std::vector<int> sortedTypes);
+    Archetype* ArchetypeOfSet(int setId) {
+        if (setId < static_cast<int>(archetypeBySet_.size()) && archetypeBySet_[static_cast<size_t>(setId)])
+            return archetypeBySet_[static_cast<size_t>(setId)];
+        return CacheArchetypeOfSet(setId);
+    }
+    Archetype* CacheArchetypeOfSet(int setId);
+    template <class T>
+    static void WriteValue(Archetype& a, const NewSlot& slot, const T& value) {
+        if constexpr (!std::is_empty_v<T>) {
+            std::memcpy(a.ComponentPtr(*slot.InChunk, a.ColumnOf(ComponentTypes::Id<T>()), slot.Index), &value, sizeof(T));
+        }
+    }
     Archetype* ArchetypeWith(Archetype* from, int typeId);
     Archetype* ArchetypeWithout(Archetype* from, int typeId);
-    // Places a new slot for e in the archetype; the slot holds default values.
-    void Place(Entity e, Archetype* archetype);
+    // Places a new slot for e in the archetype, holding default values when initDefaults is set.
+    void Place(Entity e, Archetype* archetype, bool initDefaults);
     // Moves e to another archetype keeping shared columns; dropped buffers are freed.
     void Move(Entity e, Archetype* to);
     // Removes the slot of e from its chunk (without freeing buffers).
     void RemoveSlot(Record& r);
     void InitDefaults(Archetype& a, Chunk& c, int index, int column);
     Entity AllocateEntity();
+    // Room for count more records without reallocating on the way (growing geometrically).
+    void ReserveRecords(int count);
+    // n new entities in the next n slots of the chunk.
+    void AllocateInto(Chunk& c, int n);
     Entity SingletonEntity(int typeId, bool logMissing);
 
     template <class T>
@@ -240,6 +299,8 @@ private:
     int liveCount_ = 0;
     std::vector<std::unique_ptr<Archetype>> archetypes_;
     std::map<std::vector<int>, Archetype*> archetypeByTypes_;
+    // By TypeSets id; null where not looked up yet.
+    std::vector<Archetype*> archetypeBySet_;
     std::vector<Chunk*> allChunks_;
     int nextChunkSequence_ = 0;
     std::vector<std::unique_ptr<QueryData>> queries_;

@@ -132,19 +132,20 @@ struct ChunkRunner<F, std::tuple<P...>> {
         const bool ok = std::apply([&](auto&... p) { return (p.Bind(chunk, chunkIndex, firstInQuery) && ... && true); }, fetch);
         if (!ok) return false;
         if constexpr (CallTraits<F>::IsConst && std::is_trivially_copyable_v<std::remove_const_t<F>>) {
-            // A local copy keeps captured values in registers: writes to components cannot touch it.
-            std::remove_const_t<F> local = f;
-            std::apply([&](const auto&... p) { RunLoop(local, chunk.Count, p...); }, fetch);
+            // The function goes in by value: its captured values become the loop's own locals,
+            // which writes to components cannot touch, so they stay in registers.
+            std::apply([&](const auto&... p) { RunLoop<std::remove_const_t<F>>(f, chunk.Count, p...); }, fetch);
         } else {
-            std::apply([&](const auto&... p) { RunLoop(f, chunk.Count, p...); }, fetch);
+            // A function with state of its own (mutable) keeps it across entities and chunks.
+            std::apply([&](const auto&... p) { RunLoop<F&>(f, chunk.Count, p...); }, fetch);
         }
         return true;
     }
 
-    // The fetchers arrive by value: the loop works on local pointers the compiler knows are not
-    // changed by the writes of the function.
+    // The fetchers arrive by value too: the loop works on local pointers the compiler knows are
+    // not changed by the writes of the function. G is the function's type (a copy) or a reference.
     template <class G, class... Fetch>
-    static void RunLoop(G& f, int n, Fetch... fetch) {
+    static void RunLoop(G f, int n, Fetch... fetch) {
         for (int i = 0; i < n; ++i) {
             f(fetch.Get(i)...);
         }

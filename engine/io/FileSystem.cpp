@@ -10,6 +10,8 @@
 #include <cstring>
 #include <filesystem>
 
+#include "engine/core/QuotedText.h"
+
 namespace engine {
 namespace {
 
@@ -20,8 +22,10 @@ bool Fail(std::string* error, const std::string& what) {
     return false;
 }
 
+std::string Quoted(const std::string& path) { return QuotedText::Quote(path, 200); }
+
 std::string Errno(const std::string& action, const std::string& path) {
-    return action + " '" + path + "': " + std::strerror(errno);
+    return action + " " + Quoted(path) + ": " + std::strerror(errno);
 }
 
 bool WriteFd(int fd, const char* data, std::size_t size) {
@@ -42,19 +46,46 @@ bool WriteFile(const std::string& path, const char* data, std::size_t size, std:
     if (fd < 0) return Fail(error, Errno("cannot open", path));
     bool ok = WriteFd(fd, data, size);
     int saved = errno;
-    ::close(fd);
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        saved = errno;
+    }
     errno = saved;
     return ok ? true : Fail(error, Errno("cannot write", path));
 }
 
+// What is at the path when it is not a plain file, for a message; empty for a plain file.
+std::string NotAFile(const struct stat& st) {
+    if (S_ISREG(st.st_mode)) return {};
+    if (S_ISDIR(st.st_mode)) return "it is a folder, not a file";
+    if (S_ISLNK(st.st_mode)) return "it is a link, not a file";
+    if (S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode)) return "it is a pipe or socket, not a file";
+    return "it is a device, not a file";
+}
+
 template <class Container>
-std::optional<Container> ReadFile(const std::string& path, std::string* error) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+std::optional<Container> ReadFile(const std::string& path, std::string* error, std::size_t limit) {
+    // Non-blocking, so a FIFO is refused at once instead of waiting for a writer.
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         Fail(error, Errno("cannot open", path));
         return std::nullopt;
     }
+    struct stat st {};
+    std::string refusal;
+    if (::fstat(fd, &st) != 0)
+        refusal = std::strerror(errno);
+    else if (std::string what = NotAFile(st); !what.empty())
+        refusal = what;
+    else if (static_cast<std::uintmax_t>(st.st_size) > limit)
+        refusal = "it is larger than the limit of " + std::to_string(limit) + " bytes";
+    if (!refusal.empty()) {
+        ::close(fd);
+        Fail(error, "cannot read " + Quoted(path) + ": " + refusal);
+        return std::nullopt;
+    }
     Container out;
+    out.reserve(static_cast<std::size_t>(st.st_size));
     char buf[65536];
     while (true) {
         ssize_t n = ::read(fd, buf, sizeof buf);
@@ -65,6 +96,12 @@ std::optional<Container> ReadFile(const std::string& path, std::string* error) {
             return std::nullopt;
         }
         if (n == 0) break;
+        if (out.size() + static_cast<std::size_t>(n) > limit) {  // grew while it was read
+            ::close(fd);
+            Fail(error, "cannot read " + Quoted(path) + ": it is larger than the limit of " + std::to_string(limit) +
+                            " bytes");
+            return std::nullopt;
+        }
         out.insert(out.end(), buf, buf + n);
     }
     ::close(fd);
@@ -83,12 +120,13 @@ bool FileSystem::IsDirectory(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-std::optional<std::string> FileSystem::ReadAllText(const std::string& path, std::string* error) {
-    return ReadFile<std::string>(path, error);
+std::optional<std::string> FileSystem::ReadAllText(const std::string& path, std::string* error, std::size_t limit) {
+    return ReadFile<std::string>(path, error, limit);
 }
 
-std::optional<std::vector<std::uint8_t>> FileSystem::ReadAllBytes(const std::string& path, std::string* error) {
-    return ReadFile<std::vector<std::uint8_t>>(path, error);
+std::optional<std::vector<std::uint8_t>> FileSystem::ReadAllBytes(const std::string& path, std::string* error,
+                                                                  std::size_t limit) {
+    return ReadFile<std::vector<std::uint8_t>>(path, error, limit);
 }
 
 bool FileSystem::WriteAllText(const std::string& path, const std::string& text, std::string* error) {
@@ -100,13 +138,25 @@ bool FileSystem::WriteAllBytes(const std::string& path, const std::vector<std::u
 }
 
 bool FileSystem::ReplaceAtomically(const std::string& path, const std::string& content, std::string* error) {
+    // Only a plain file is replaced: a rename over a device node, a FIFO or a link would put a file
+    // where something else was, and writing through a link would write somewhere not named.
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) == 0) {
+        if (std::string what = NotAFile(st); !what.empty())
+            return Fail(error, "cannot replace " + Quoted(path) + ": " + what + "; it was left as it is");
+    } else if (errno != ENOENT) {
+        return Fail(error, Errno("cannot replace", path));
+    }
     static std::atomic<unsigned> counter{0};
     std::string temp = path + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0) return Fail(error, Errno("cannot create", temp));
     bool ok = WriteFd(fd, content.data(), content.size()) && ::fsync(fd) == 0;
     int saved = errno;
-    ::close(fd);
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        saved = errno;
+    }
     if (!ok) {
         ::unlink(temp.c_str());
         errno = saved;

@@ -17,7 +17,7 @@ JsonContainer JsonContainer::FromText(const std::string& text, const std::string
     nlohmann::json root;
     try {
         root = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {  // also a number beyond the double range
         throw IoError(IoError::Kind::Corrupt, sourceName + ": not valid JSON (" + e.what() + ")");
     }
     if (!root.is_object())

@@ -1,13 +1,15 @@
 #pragma once
 // A read-only JSON file whose top-level object maps key texts to values (the table file).
 //   auto tables = engine::JsonContainer::Open(path);   // IoError for a missing file or bad JSON
-//   auto rows = tables.Load<std::vector<Row>>("StageTable");
+//   auto rows = tables.Load<std::vector<Row>>("StageTable");  // IoError(TypeMismatch) for a mistyped value
+// Never throws anything but IoError: a number beyond the double range ({"a":1e400}) is Corrupt.
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/io/IoError.h"
+#include "engine/io/JsonFit.h"
 
 namespace engine {
 
@@ -21,6 +23,9 @@ public:
     template <class T>
     T Load(const std::string& key) const {
         const nlohmann::json& j = LoadJson(key);
+        if (!JsonFit::Fits<T>(j))
+            throw IoError(IoError::Kind::TypeMismatch,
+                          source_ + ": key '" + key + "': a number beyond the range of the asked type");
         try {
             return j.get<T>();
         } catch (const nlohmann::json::exception& e) {

@@ -5,6 +5,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/io/FileSystem.h"
+#include "engine/io/JsonFit.h"
 #include "engine/io/SaveFile.h"
 
 namespace engine {
@@ -71,12 +72,12 @@ std::optional<nlohmann::json> Get(const std::string& key) {
 void PlayerPrefs::SetInt(const std::string& key, int value) { Put(key, value); }
 int PlayerPrefs::GetInt(const std::string& key, int defaultValue) {
     auto j = Get(key);
-    return j && j->is_number_integer() ? j->get<int>() : defaultValue;
+    return j && j->is_number_integer() && JsonFit::Fits<int>(*j) ? j->get<int>() : defaultValue;
 }
 void PlayerPrefs::SetFloat(const std::string& key, float value) { Put(key, nlohmann::json(static_cast<double>(value))); }
 float PlayerPrefs::GetFloat(const std::string& key, float defaultValue) {
     auto j = Get(key);
-    return j && j->is_number_float() ? j->get<float>() : defaultValue;
+    return j && j->is_number_float() && JsonFit::Fits<float>(*j) ? j->get<float>() : defaultValue;
 }
 void PlayerPrefs::SetString(const std::string& key, const std::string& value) { Put(key, value); }
 std::string PlayerPrefs::GetString(const std::string& key, const std::string& defaultValue) {

@@ -1,7 +1,7 @@
 #pragma once
 // Stored settings: a small typed key-value store in <PersistentDataPath>/playerprefs.db (SQLite).
 // Every Set is committed at once; Save() is kept for callers that flush explicitly.
-// Get* returns the default when the key is absent or holds another type.
+// Get* returns the default when the key is absent, holds another type or a number beyond the type.
 #include <string>
 
 namespace engine {

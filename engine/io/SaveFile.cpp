@@ -1,28 +1,50 @@
 #include "engine/io/SaveFile.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <cstring>
+#include <filesystem>
+#include <string_view>
 
 #include "engine/io/FileSystem.h"
 
 namespace engine {
 namespace {
 
+namespace fs = std::filesystem;
+
 constexpr char kSchema[] = "CREATE TABLE kv(key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL) WITHOUT ROWID";
+// Temporary stores of a creation in progress: "<name>.new-<process id>", with SQLite's side files.
+constexpr std::string_view kNewMarker = ".new-";
+constexpr const char* kSideSuffixes[] = {"-wal", "-shm", "-journal"};
+
+IoError::Kind KindOf(int rc) {
+    if (rc == SQLITE_IOERR_SHORT_READ) return IoError::Kind::Corrupt;  // a file cut short
+    if (rc == SQLITE_IOERR_READ) return IoError::Kind::Unreadable;
+    switch (rc & 0xFF) {
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB: return IoError::Kind::Corrupt;
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED: return IoError::Kind::Locked;
+        case SQLITE_FULL:
+        case SQLITE_READONLY:
+        case SQLITE_IOERR:
+        case SQLITE_CANTOPEN:
+        case SQLITE_PERM: return IoError::Kind::Unwritable;
+        default: return IoError::Kind::Unreadable;
+    }
+}
 
 [[noreturn]] void Throw(sqlite3* db, int rc, const std::string& path, const std::string& action) {
     std::string detail = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
-    int primary = rc & 0xFF;
-    IoError::Kind kind = (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB) ? IoError::Kind::Corrupt
-                         : (primary == SQLITE_FULL || primary == SQLITE_READONLY || primary == SQLITE_IOERR ||
-                            primary == SQLITE_CANTOPEN || primary == SQLITE_PERM)
-                             ? IoError::Kind::Unwritable
-                             : IoError::Kind::Unreadable;
-    throw IoError(kind, "save file '" + path + "': " + action + ": " + detail);
+    std::string hint = KindOf(rc) == IoError::Kind::Locked ? " (another program is using it)" : "";
+    throw IoError(KindOf(rc), "save file '" + path + "': " + action + ": " + detail + hint);
 }
 
 void Exec(sqlite3* db, const char* sql, const std::string& path) {
@@ -43,6 +65,11 @@ struct Statement {
     }
     ~Statement() { sqlite3_finalize(stmt); }
     void Bind(int i, const std::string& s) { sqlite3_bind_text(stmt, i, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT); }
+    std::optional<std::string> Text(int column) const {
+        const unsigned char* text = sqlite3_column_text(stmt, column);
+        if (!text) return std::nullopt;
+        return std::string(reinterpret_cast<const char*>(text), static_cast<std::size_t>(sqlite3_column_bytes(stmt, column)));
+    }
 };
 
 void CloseDb(sqlite3*& db) {
@@ -58,11 +85,65 @@ void FsyncPath(const std::string& path) {
     }
 }
 
+bool PathIsThere(const std::string& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0;
+}
+
+// True when a file is at the path, false when nothing is. Anything else (a folder, a device, a FIFO,
+// a link to nowhere) is reported and left alone: creating a store there would replace it.
+bool FileIsThere(const std::string& path) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) {
+        if (errno == ENOENT) return false;
+        throw IoError(IoError::Kind::Unreadable, "save file '" + path + "': " + std::strerror(errno));
+    }
+    if (S_ISLNK(st.st_mode) && ::stat(path.c_str(), &st) != 0) {
+        if (errno == ENOENT)
+            throw IoError(IoError::Kind::NotAFile,
+                          "save file '" + path + "' is a link to a missing file; it was left as it is");
+        throw IoError(IoError::Kind::Unreadable, "save file '" + path + "': " + std::strerror(errno));
+    }
+    if (S_ISDIR(st.st_mode))
+        throw IoError(IoError::Kind::NotAFile, "save file '" + path + "' is a folder, not a file");
+    if (!S_ISREG(st.st_mode))
+        throw IoError(IoError::Kind::NotAFile,
+                      "save file '" + path + "' is a device or a pipe, not a file; it was left as it is");
+    return true;
+}
+
+// Whether a process of that id may still be running (then its files are not ours to remove).
+bool MayBeRunning(long pid) {
+    if (pid <= 0 || pid == static_cast<long>(::getpid())) return true;
+    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH;
+}
+
+// A creation stopped half-way (a crash, a kill) leaves its temporary store beside the path under the
+// creating process's id; the next open removes those of processes that are gone.
+void RemoveAbandonedCreations(const std::string& path) {
+    const std::string prefix = fs::path(path).filename().string() + std::string(kNewMarker);
+    std::error_code ec;
+    for (const fs::directory_entry& entry : fs::directory_iterator(FileSystem::DirectoryOf(path), ec)) {
+        const std::string name = entry.path().filename().string();
+        if (!name.starts_with(prefix)) continue;
+        std::string_view rest = std::string_view(name).substr(prefix.size());
+        long pid = 0;
+        auto [end, err] = std::from_chars(rest.data(), rest.data() + rest.size(), pid);
+        if (err != std::errc{} || end == rest.data()) continue;
+        std::string_view suffix(end, static_cast<std::size_t>(rest.data() + rest.size() - end));
+        bool known = suffix.empty();
+        for (const char* side : kSideSuffixes) known = known || suffix == side;
+        if (!known || MayBeRunning(pid)) continue;
+        ::unlink(entry.path().c_str());
+    }
+}
+
 // Builds the empty store under a temporary name and renames it into place, so the path never holds a
 // half-made file.
 void CreateComplete(const std::string& path) {
-    std::string temp = path + ".new-" + std::to_string(::getpid());
-    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) ::unlink((temp + suffix).c_str());
+    std::string temp = path + std::string(kNewMarker) + std::to_string(::getpid());
+    ::unlink(temp.c_str());
+    for (const char* suffix : kSideSuffixes) ::unlink((temp + suffix).c_str());
     std::string dir = FileSystem::DirectoryOf(path);
     std::string error;
     if (!FileSystem::CreateDirectory(dir, &error)) throw IoError(IoError::Kind::Unwritable, error);
@@ -101,15 +182,54 @@ void CreateComplete(const std::string& path) {
     FsyncPath(dir);
 }
 
+// The first 16 bytes of every SQLite database; a store is never shorter than its 100-byte header.
 void CheckHeader(const std::string& path) {
-    std::string error;
-    auto bytes = FileSystem::ReadAllBytes(path, &error);
-    if (!bytes) throw IoError(IoError::Kind::Unreadable, "save file unreadable: " + error);
+    // Non-blocking, so a FIFO put there after the look above does not wait for a writer.
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) throw IoError(IoError::Kind::Unreadable, "save file '" + path + "' unreadable: " + std::strerror(errno));
+    struct stat st {};
+    char head[16] = {};
+    ssize_t n = -1;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size >= 100) n = ::read(fd, head, sizeof head);
+    const int readErrno = errno;
+    ::close(fd);
+    if (!S_ISREG(st.st_mode))
+        throw IoError(IoError::Kind::NotAFile, "save file '" + path + "' is not a regular file; it was left as it is");
+    if (n < 0 && st.st_size >= 100)
+        throw IoError(IoError::Kind::Unreadable, "save file '" + path + "' unreadable: " + std::strerror(readErrno));
     static const char magic[16] = {'S', 'Q', 'L', 'i', 't', 'e', ' ', 'f', 'o', 'r', 'm', 'a', 't', ' ', '3', '\0'};
-    if (bytes->size() < 100 || std::memcmp(bytes->data(), magic, 16) != 0)
+    if (n != static_cast<ssize_t>(sizeof head) || std::memcmp(head, magic, sizeof head) != 0)
         throw IoError(IoError::Kind::Corrupt,
-                      "save file '" + path + "' is damaged or not a save file (" + std::to_string(bytes->size()) +
+                      "save file '" + path + "' is damaged or not a save file (" + std::to_string(st.st_size) +
                           " bytes, no database header); it was left untouched");
+}
+
+// The file reads back as a store of ours: intact pages and the key-value table with its two columns
+// that are never null.
+void Verify(sqlite3* db, const std::string& path) {
+    {
+        Statement check(db, "PRAGMA quick_check", path);
+        int step = sqlite3_step(check.stmt);
+        if (step != SQLITE_ROW) Throw(db, step, path, "integrity check");
+        std::optional<std::string> verdict = check.Text(0);
+        if (verdict != "ok")
+            throw IoError(IoError::Kind::Corrupt, "save file '" + path + "' is damaged (" + verdict.value_or("?") +
+                                                      "); it was left untouched");
+    }
+    Statement columns(db, "SELECT name, type, \"notnull\", pk FROM pragma_table_info('kv') ORDER BY cid", path);
+    std::string form;
+    int rc;
+    while ((rc = sqlite3_step(columns.stmt)) == SQLITE_ROW)
+        form += columns.Text(0).value_or("") + " " + columns.Text(1).value_or("") + " " +
+                std::to_string(sqlite3_column_int(columns.stmt, 2)) + " " +
+                std::to_string(sqlite3_column_int(columns.stmt, 3)) + ";";
+    if (rc != SQLITE_DONE) Throw(db, rc, path, "read the table form");
+    if (form.empty())
+        throw IoError(IoError::Kind::Corrupt,
+                      "save file '" + path + "' is a database without saved values; it was left untouched");
+    if (form != "key TEXT 1 1;value TEXT 1 0;")
+        throw IoError(IoError::Kind::Corrupt,
+                      "save file '" + path + "' holds a table of saved values of another form; it was left untouched");
 }
 
 }  // namespace
@@ -120,41 +240,33 @@ SaveFile::~SaveFile() { CloseDb(db_); }
 
 void SaveFile::Open() {
     if (db_) return;
-    if (!FileSystem::Exists(path_)) CreateComplete(path_);
+    RemoveAbandonedCreations(path_);
+    if (!FileIsThere(path_)) CreateComplete(path_);
     CheckHeader(path_);
+    const bool hadShm = PathIsThere(path_ + "-shm");
     int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr);
     if (rc != SQLITE_OK) {
         sqlite3* db = db_;
         db_ = nullptr;
         std::string m = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
         if (db) sqlite3_close_v2(db);
-        throw IoError(IoError::Kind::Unreadable, "save file '" + path_ + "': cannot open: " + m);
+        throw IoError(KindOf(rc), "save file '" + path_ + "': cannot open: " + m);
     }
+    sqlite3_extended_result_codes(db_, 1);
+    sqlite3_busy_timeout(db_, 5000);
+    // Until the file has passed the checks it is only read: closing must not fold its write-ahead log
+    // into it, so a refused file and its log stay exactly as found.
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     try {
-        sqlite3_busy_timeout(db_, 5000);
-        {
-            Statement check(db_, "PRAGMA quick_check", path_);
-            int step = sqlite3_step(check.stmt);
-            if (step != SQLITE_ROW) Throw(db_, step, path_, "integrity check");
-            const char* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.stmt, 0));
-            if (!verdict || std::strcmp(verdict, "ok") != 0)
-                throw IoError(IoError::Kind::Corrupt, "save file '" + path_ + "' is damaged (" +
-                                                          std::string(verdict ? verdict : "?") +
-                                                          "); it was left untouched");
-        }
-        {
-            Statement table(db_, "SELECT 1 FROM sqlite_master WHERE type='table' AND name='kv'", path_);
-            if (sqlite3_step(table.stmt) != SQLITE_ROW)
-                throw IoError(IoError::Kind::Corrupt,
-                              "save file '" + path_ + "' is a database without saved values; it was left untouched");
-        }
-        Exec(db_, "PRAGMA journal_mode=WAL", path_);
-        Exec(db_, "PRAGMA synchronous=FULL", path_);
-    } catch (const IoError& e) {
-        // A file that cannot be read back as a store is damaged, whatever SQLite called the failure.
+        Verify(db_, path_);
+    } catch (...) {
         CloseDb(db_);
-        throw IoError(IoError::Kind::Corrupt, e.what());
+        if (!hadShm) ::unlink((path_ + "-shm").c_str());
+        throw;
     }
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    Exec(db_, "PRAGMA journal_mode=WAL", path_);
+    Exec(db_, "PRAGMA synchronous=FULL", path_);
 }
 
 sqlite3* SaveFile::Db() const {
@@ -196,11 +308,11 @@ std::optional<nlohmann::json> SaveFile::TryLoadJson(const std::string& key) cons
     int rc = sqlite3_step(get.stmt);
     if (rc == SQLITE_DONE) return std::nullopt;
     if (rc != SQLITE_ROW) Throw(db, rc, path_, "load '" + key + "'");
-    const char* text = reinterpret_cast<const char*>(sqlite3_column_text(get.stmt, 0));
-    int size = sqlite3_column_bytes(get.stmt, 0);
+    std::optional<std::string> text = get.Text(0);
+    if (!text) throw IoError(IoError::Kind::Corrupt, "save file '" + path_ + "': value '" + key + "' is missing");
     try {
-        return nlohmann::json::parse(std::string(text ? text : "", static_cast<std::size_t>(size)));
-    } catch (const nlohmann::json::parse_error& e) {
+        return nlohmann::json::parse(*text);
+    } catch (const nlohmann::json::exception& e) {  // also a number beyond the double range
         throw IoError(IoError::Kind::Corrupt, "save file '" + path_ + "': value '" + key + "' is damaged: " + e.what());
     }
 }
@@ -233,8 +345,11 @@ std::vector<std::string> SaveFile::Keys() const {
     Statement all(db, "SELECT key FROM kv ORDER BY key", path_);
     std::vector<std::string> keys;
     int rc;
-    while ((rc = sqlite3_step(all.stmt)) == SQLITE_ROW)
-        keys.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(all.stmt, 0)));
+    while ((rc = sqlite3_step(all.stmt)) == SQLITE_ROW) {
+        std::optional<std::string> key = all.Text(0);
+        if (!key) throw IoError(IoError::Kind::Corrupt, "save file '" + path_ + "' holds a value without a key");
+        keys.push_back(std::move(*key));
+    }
     if (rc != SQLITE_DONE) Throw(db, rc, path_, "list keys");
     return keys;
 }
@@ -248,7 +363,8 @@ bool SaveFile::FileExists(const std::string& path) { return FileSystem::Exists(p
 
 void SaveFile::DeleteFile(const std::string& path) {
     // The side files go first: a deletion that stops half-way never leaves them without their database.
-    for (const char* suffix : {"-wal", "-shm", ""}) FileSystem::Delete(path + suffix);
+    // Only files are removed: a folder at the path is not a store and is kept with what it holds.
+    for (const char* suffix : {"-wal", "-shm", ""}) ::unlink((path + suffix).c_str());
 }
 
 }  // namespace engine

@@ -1,13 +1,15 @@
 #pragma once
 // A key-value save file: each value is stored as JSON in an SQLite database (WAL, synchronous FULL).
 // Every call is one transaction and is durable when it returns.
-//   engine::SaveFile save(path);            // throws IoError(Corrupt) for a damaged file
+//   engine::SaveFile save(path);            // IoError: Corrupt for a damaged or foreign file, Locked,
+//                                           // Unwritable, NotAFile (a folder, device or dangling link)
 //   save.Save("gold", 120);
 //   int gold = save.Load<int>("gold");      // IoError(KeyNotFound) if absent
 //   int gems = save.Load("gems", 0);        // default when absent
 // Any type with nlohmann::json conversions works (int, int64, float, double, bool, std::string,
 // vectors, maps, nlohmann::json, your structs with to_json/from_json).
-// A corrupt or foreign file is reported and never replaced: the file is left exactly as found.
+// A corrupt or foreign file is reported and never replaced: the file and its write-ahead log are left
+// exactly as found. A number that does not fit the asked type (1e30 as an int) is a TypeMismatch.
 // A new file is created complete (schema written under a temporary name, then renamed into place).
 #include <optional>
 #include <string>
@@ -16,6 +18,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/io/IoError.h"
+#include "engine/io/JsonFit.h"
 
 struct sqlite3;
 
@@ -71,6 +74,7 @@ public:
 private:
     template <class T>
     static T Convert(const std::string& key, const nlohmann::json& j) {
+        if (!JsonFit::Fits<T>(j)) ThrowTypeMismatch(key, "a number beyond the range of the asked type");
         try {
             return j.get<T>();
         } catch (const nlohmann::json::exception& e) {

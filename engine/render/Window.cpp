@@ -8,6 +8,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
+#include "engine/io/FileSystem.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/text/TextRasterizer.h"
 #include "engine/tween/TweenManager.h"
@@ -35,6 +36,29 @@ struct Window::State {
 };
 
 namespace {
+
+// PNG bytes of a surface, made in memory so that the file can be written in one checked step.
+bool EncodePng(SDL_Surface* surface, std::string& png) {
+  SDL_RWops* rw = SDL_AllocRW();
+  if (!rw) return false;
+  rw->type = SDL_RWOPS_UNKNOWN;
+  rw->hidden.unknown.data1 = &png;
+  rw->size = [](SDL_RWops*) -> Sint64 { return -1; };
+  rw->seek = [](SDL_RWops* ctx, Sint64 offset, int whence) -> Sint64 {
+    const auto* out = static_cast<const std::string*>(ctx->hidden.unknown.data1);
+    return offset == 0 && whence != RW_SEEK_SET ? static_cast<Sint64>(out->size()) : -1;
+  };
+  rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+  rw->write = [](SDL_RWops* ctx, const void* data, size_t size, size_t count) -> size_t {
+    static_cast<std::string*>(ctx->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+    return count;
+  };
+  rw->close = [](SDL_RWops* ctx) -> int {
+    SDL_FreeRW(ctx);
+    return 0;
+  };
+  return IMG_SavePNG_RW(surface, rw, 1) == 0;
+}
 
 constexpr float kRefW = static_cast<float>(UIConfig::ReferenceWidth);
 constexpr float kRefH = static_cast<float>(UIConfig::ReferenceHeight);
@@ -177,12 +201,14 @@ bool Window::Screenshot(const std::string& path, std::string* error) {
   }
   bool ok = SDL_RenderReadPixels(state_->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0;
   if (!ok && error) *error = std::string("cannot read the frame: ") + SDL_GetError();
-  if (ok && IMG_SavePNG(shot, path.c_str()) != 0) {
+  std::string png;
+  if (ok && !EncodePng(shot, png)) {
     ok = false;
-    if (error) *error = "cannot write " + path + ": " + IMG_GetError();
+    if (error) *error = std::string("cannot encode the frame: ") + IMG_GetError();
   }
   SDL_FreeSurface(shot);
-  return ok;
+  // Written whole or not at all, and only as a plain file: never into a device or through a link.
+  return ok && FileSystem::ReplaceAtomically(path, png, error);
 }
 
 }  // namespace engine

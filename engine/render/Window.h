@@ -50,7 +50,8 @@ class Window {
   void Present();
   // Draws now even when headless (tests and benchmarks of the renderer).
   void DrawNow();
-  // Writes the last presented frame as PNG. Returns false and fills `error` on failure.
+  // Writes the last presented frame as PNG, replacing a plain file atomically. Returns false and fills
+  // `error` on failure: also when the path names a device, FIFO, folder or link, which are left alone.
   bool Screenshot(const std::string& path, std::string* error);
 
   bool IsHeadless() const;

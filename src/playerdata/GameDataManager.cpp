@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr std::string_view kTag = "GameDataManager";
-
 std::string& SaveFilePathSetting() {
     static std::string path;
     return path;
@@ -88,10 +86,6 @@ void GameDataManager::CheckSaveKeys() const {
         } else if (type == SaveKeyType::FMT_STAGE_RECORD && row->KEY.find("{1}") == std::string::npos) {
             problem = "is a pattern key without {1}";
         }
-        if (!problem.empty()) {
-            const std::string message = "save key " + std::to_string(v) + " " + problem + " in TableSaveKey";
-            engine::Log::Error(kTag, message);
-            throw std::runtime_error(message);
-        }
+        if (!problem.empty()) throw std::runtime_error("save key " + std::to_string(v) + " " + problem + " in TableSaveKey");
     }
 }

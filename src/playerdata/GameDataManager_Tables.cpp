@@ -39,10 +39,8 @@ void GameDataManager::LoadAllTableData() {
     Ostra79::TableSet set;
     std::string error;
     const std::string path = Ostra79::TableFile::DefaultPath();
-    if (!Ostra79::TableFile::Load(path, set, error)) {
-        engine::Log::Error(kTag, "table file " + path + ": " + error);
-        throw std::runtime_error("table file " + path + ": " + error);
-    }
+    // The start-up that created the manager reports the failure once, as it ends the run.
+    if (!Ostra79::TableFile::Load(path, set, error)) throw std::runtime_error("table file " + path + ": " + error);
     TablePlayer = std::move(set.Get<Ostra79::TablePlayer>());
     TablePet = std::move(set.Get<Ostra79::TablePet>());
     TableStage = std::move(set.Get<Ostra79::TableStage>());

@@ -4,6 +4,7 @@
 #include "engine/io/SaveFile.h"
 #include "engine/text/ArabicShaper.h"
 #include "playerdata/GameDataManager.h"
+#include "tables/LanguageTextIds.h"
 
 namespace {
 
@@ -79,8 +80,8 @@ std::string GameDataManager::GetText(int txtIdx, std::initializer_list<engine::F
     }
     std::string text = stored ? *stored : std::string();
     ReplaceLineBreakEscapes(text);
-    // Texts 400 to 403 (the language names) are shaped whatever the language.
-    const bool shaped = Language == static_cast<int>(LanguageType::AR) || (txtIdx >= 400 && txtIdx <= 403);
+    // The Arabic language texts (the change confirmation and the name) are shaped whatever the language.
+    const bool shaped = Language == static_cast<int>(LanguageType::AR) || LanguageTextIds::IsArabicLanguageText(txtIdx);
     if (shaped && HasArabicLetter(text)) text = engine::ArabicShaper::Shape(text);
     if (text.empty()) return text;
     ReplaceAll(text, "\\n", "\n");

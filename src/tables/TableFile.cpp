@@ -55,7 +55,7 @@ bool LoadEntry(const engine::JsonContainer& file, DataTable<T>& table, std::stri
 bool TableFile::Load(const std::string& path, TableSet& out, std::string& error) {
     try {
         return LoadFrom(engine::JsonContainer::Open(path), out, error);
-    } catch (const engine::IoError& e) {
+    } catch (const std::exception& e) {  // IoError, and whatever else the reader may raise
         error = std::string("table file: ") + e.what();
         return false;
     }
@@ -64,7 +64,7 @@ bool TableFile::Load(const std::string& path, TableSet& out, std::string& error)
 bool TableFile::LoadFromText(std::string_view text, TableSet& out, std::string& error) {
     try {
         return LoadFrom(engine::JsonContainer::FromText(std::string(text), "table file"), out, error);
-    } catch (const engine::IoError& e) {
+    } catch (const std::exception& e) {
         error = e.what();
         return false;
     }

@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/QuotedText.h"
 #include "tables/TableTraits.h"
 
 namespace Ostra79 {
@@ -114,7 +115,8 @@ bool RowFromJson(const nlohmann::json& value, Row& row, std::string& error, RowR
             }
         }
         if (!detail::ReadJsonValue(*it, member)) {
-            error = "field " + std::string(field.Name) + " is not " + detail::KindName(field.Kind) + ": " + it->dump();
+            error = "field " + std::string(field.Name) + " is not " + detail::KindName(field.Kind) + ": " +
+                    engine::QuotedText::Escape(it->dump());
             ok = false;
         }
     });

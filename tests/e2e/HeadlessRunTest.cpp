@@ -1,5 +1,7 @@
 // Runs the real executable headless and checks what a script or a player sees of it.
 #include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -112,6 +114,65 @@ TEST(Headless, InputScriptIsReplayedOrRejected) {
         EXPECT_NE(r.err.find("line 2"), std::string::npos) << r.err;
         EXPECT_TRUE(r.out.empty());
     }
+}
+
+// What --input names is read whole only when it is a plain file of a script's size: a device, a
+// folder or a FIFO ends the run with a message at once.
+TEST(Headless, InputThatIsNoScriptFileEndsTheRunWithAMessage) {
+    Sandbox box;
+    fs::create_directory(box.Path("folder"));
+    ASSERT_EQ(mkfifo(box.Path("fifo").c_str(), 0644), 0);
+    std::ofstream(box.Path("huge.txt")) << std::string(5u << 20, '#');
+    const std::pair<std::string, const char*> cases[] = {
+        {"/dev/zero", "device"}, {box.Path("folder"), "folder"}, {box.Path("fifo"), "pipe"},
+        {box.Path("huge.txt"), "limit"}, {box.Path("absent.txt"), "No such file"}};
+    for (const auto& [input, why] : cases) {
+        RunResult r = box.Run({"--headless", "--frames", "2", "--data-dir", box.Path("data"), "--input", input});
+        EXPECT_EQ(r.exitCode, 1) << input;
+        EXPECT_NE(r.err.find("input script"), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find(why), std::string::npos) << r.err;
+        EXPECT_TRUE(r.out.empty());
+    }
+}
+
+TEST(Headless, ScriptPositionsMustBeFiniteAndBadWordsAreQuotedSafely) {
+    Sandbox box;
+    const std::pair<std::string, const char*> cases[] = {
+        {"0.5 tap nan 100\n", "line 1: usage: <time> tap <x> <y>"},
+        {"0.5 down 0 1e99 100\n", "line 1: usage: <time> down <id> <x> <y>"},
+        {"0.1 key back\n0.5 move 0 5 -inf\n", "line 2: usage: <time> move <id> <x> <y>"},
+        {"1.0 ju\x1b[2Jmp 3\n", "line 1: unknown event 'ju\\x1B[2Jmp'"},
+        {"1.0 " + std::string(5000, 'z') + "\n", "line 1: unknown event 'zzzz"},
+    };
+    for (const auto& [script, message] : cases) {
+        std::ofstream(box.Path("script.txt"), std::ios::trunc) << script;
+        RunResult r = box.Run({"--headless", "--frames", "2", "--data-dir", box.Path("data"), "--input", box.Path("script.txt")});
+        EXPECT_EQ(r.exitCode, 1) << script;
+        EXPECT_NE(r.err.find(message), std::string::npos) << r.err;
+        EXPECT_EQ(r.err.find('\x1b'), std::string::npos) << "a control character reached the terminal";
+        EXPECT_LT(r.err.size(), 300u) << "an offending word is cut short";
+    }
+}
+
+// A screenshot is written whole as a plain file or not at all: a full device, a device node, a FIFO,
+// a link or a folder at the path is a message and a failure status, and stays as it was.
+TEST(Headless, ScreenshotThatCannotBeWrittenIsAFailure) {
+    Sandbox box;
+    fs::create_symlink("/dev/full", box.Path("full.png"));
+    fs::create_symlink(box.Path("elsewhere.png"), box.Path("link.png"));
+    fs::create_directory(box.Path("folder.png"));
+    ASSERT_EQ(mkfifo(box.Path("fifo.png").c_str(), 0644), 0);
+    std::vector<std::string> names = {"full.png", "link.png", "folder.png", "fifo.png"};
+    if (mknod(box.Path("device.png").c_str(), S_IFCHR | 0600, makedev(1, 7)) == 0) names.push_back("device.png");
+    for (const std::string& name : names) {
+        RunResult r = box.Run({"--headless", "--frames", "1", "--data-dir", box.Path("data"), "--screenshot", box.Path(name)});
+        EXPECT_EQ(r.exitCode, 1) << name;
+        EXPECT_NE(r.err.find("screenshot: cannot replace"), std::string::npos) << r.err;
+        struct stat st {};
+        ASSERT_EQ(lstat(box.Path(name).c_str(), &st), 0);
+        EXPECT_FALSE(S_ISREG(st.st_mode)) << name << " was replaced";
+    }
+    EXPECT_FALSE(fs::exists(box.Path("elsewhere.png"))) << "a link is not written through";
 }
 
 TEST(Headless, BadCommandLineIsRefusedClearly) {

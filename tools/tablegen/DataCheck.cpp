@@ -1,5 +1,9 @@
 #include "DataCheck.h"
 
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -7,6 +11,10 @@
 #include <vector>
 
 #include "SheetCell.h"
+#include "engine/core/Format.h"
+#include "framework/CommonExtensionUtil.h"
+#include "framework/EquipmentGradeDraw.h"
+#include "tables/LanguageTextIds.h"
 #include "tables/TableEnums.h"
 
 namespace tablegen {
@@ -29,6 +37,24 @@ std::vector<std::string_view> SplitList(std::string_view cell) {
         }
         start = slash + 1;
     }
+}
+
+// The text tables (by name) that lack the index, comma-separated; empty when all eight hold it.
+std::string LackingLanguages(const TableSet& tables, int index) {
+    std::string lacking;
+    TextTableTypes::ForEach([&]<class L>() {
+        if (!tables.Get<L>().Contains(index)) {
+            lacking += (lacking.empty() ? "" : ", ") + std::string(TableTraits<L>::Name);
+        }
+    });
+    return lacking;
+}
+
+// The shortest text that reads back as the value.
+std::string Number(float value) {
+    std::array<char, 32> text{};
+    const auto result = std::to_chars(text.data(), text.data() + text.size(), value);
+    return std::string(text.data(), result.ptr);
 }
 
 class Checker {
@@ -82,13 +108,7 @@ public:
         if (value <= 0) {
             return;
         }
-        std::string lacking;
-        TextTableTypes::ForEach([&]<class L>() {
-            if (!Table<L>().Contains(value)) {
-                lacking += (lacking.empty() ? "" : ", ") + std::string(TableTraits<L>::Name);
-            }
-        });
-        if (!lacking.empty()) {
+        if (const std::string lacking = LackingLanguages(loaded_.Tables, value); !lacking.empty()) {
             Fault(field, "text " + std::to_string(value) + " is missing from " + lacking);
         }
     }
@@ -179,10 +199,62 @@ public:
         }
     }
 
+    // An equipment box draws each piece's grade from six weights, C to Apex: a seventh would name
+    // no grade, a negative one is no chance, and all zero hand out nothing.
     void GradeChances(std::string_view field, int rewardType, const std::string& cell) {
         const auto chances = FloatList(field, cell);
-        if (rewardType == static_cast<int>(RewardType::EquipBox) && chances.size() < 6) {
+        if (rewardType != static_cast<int>(RewardType::EquipBox)) {
+            return;
+        }
+        if (chances.size() != static_cast<std::size_t>(EquipmentGradeDraw::GradeCount)) {
             Fault(field, "an equipment box needs six grade chances, '" + cell + "' has " + std::to_string(chances.size()));
+            return;
+        }
+        for (std::size_t grade = 0; grade < chances.size(); ++grade) {
+            if (chances[grade] < 0.0f) {
+                Fault(field, "the chance " + Number(chances[grade]) + " of grade " + std::to_string(grade + 1) + " is negative");
+            }
+        }
+        if (EquipmentGradeDraw::Total(chances) <= 0.0) {
+            Fault(field, "the grade chances '" + cell + "' sum to 0, so the box hands out no piece");
+        }
+    }
+
+    // A value that the game divides by or counts down from must be above 0.
+    void Positive(std::string_view field, float value, std::string_view why) {
+        if (!(value > 0.0f)) {
+            Fault(field, "is " + Number(value) + "; " + std::string(why));
+        }
+    }
+
+    // A fault of a whole sheet, not of one row.
+    template <class T>
+    void SheetFault(const std::string& message) {
+        diagnostics_.Add(SheetNameOf<T>(), 0, 0, {}, message);
+    }
+
+    // A reward an enemy drops as a box: items of which at least one always comes, a fixed one or
+    // a pick that cannot fail, as the game's reward roll draws them.
+    void RewardNeverEmpty(std::string_view field, int rewardIndex) {
+        const TableReward* reward = Table<TableReward>().Find(rewardIndex);
+        if (reward == nullptr) {
+            return;
+        }
+        const std::string set = "reward set " + std::to_string(rewardIndex);
+        if (reward->REWARD_CATEGORY != static_cast<int>(RewardCategory::Item)) {
+            Fault(field, set + " is not of category Item (1), so the enemy's box holds nothing");
+            return;
+        }
+        const auto& items = Table<TableItem>();
+        const auto fixed = CommonExtensionUtil::SplitToIntList(reward->FIXED_ITEM_IDX, '/', true);
+        const bool fixedItem = std::any_of(fixed.begin(), fixed.end(), [&](int id) { return items.Contains(id); });
+        const auto picks = CommonExtensionUtil::SplitToIntList(reward->PICK_ITEM_IDX, '/', true);
+        const bool pickAlways = reward->MIN_PICK_CNT >= 1 &&
+                                CommonExtensionUtil::PickWeightedId(reward->PICK_ITEM_IDX, reward->PICK_ITEM_CHANCE,
+                                                                    [](int) { return 1; }) != -1 &&
+                                std::all_of(picks.begin(), picks.end(), [&](int id) { return items.Contains(id); });
+        if (!fixedItem && !pickAlways) {
+            Fault(field, set + " can roll empty: it has no fixed item and no pick that always draws one");
         }
     }
 
@@ -195,11 +267,34 @@ private:
     std::vector<std::string_view> fields_;
 };
 
+// The gold item with the smallest count: what a stage's gold factor must not round away.
+const TableItem* SmallestGold(const DataTable<TableItem>& items) {
+    const TableItem* smallest = nullptr;
+    for (const auto& item : items) {
+        if (item.ITEM_TYPE == static_cast<int>(GoodsType::Gold) && (smallest == nullptr || item.ITEM_COUNT < smallest->ITEM_COUNT)) {
+            smallest = &item;
+        }
+    }
+    return smallest;
+}
+
 void CheckStages(Checker& c) {
+    const TableItem* gold = SmallestGold(c.Table<TableItem>());
     for (const auto& row : c.Table<TableStage>()) {
         c.At(row);
         c.Text("STAGE_NAME_IDX", row.STAGE_NAME_IDX);
         c.IntList("INITIAL_MAP_BLOCK", row.INITIAL_MAP_BLOCK, false);
+        if (const auto blocks = SplitList(row.INITIAL_MAP_BLOCK).size(); blocks != 4) {
+            c.Fault("INITIAL_MAP_BLOCK", "has " + std::to_string(blocks) + " entries; the first map is laid from exactly four blocks");
+        }
+        // Gold is scaled in single precision and rounded half to even, as the rewards do.
+        if (gold != nullptr) {
+            const float scaled = static_cast<float>(gold->ITEM_COUNT) * row.GOLD_VAR;
+            if (engine::Format::RoundToInt(static_cast<double>(scaled)) < 1) {
+                c.Fault("GOLD_VAR", Number(row.GOLD_VAR) + " x the smallest gold count " + std::to_string(gold->ITEM_COUNT) + " (item " +
+                                        std::to_string(gold->ITEM_INDEX) + ") is " + Number(scaled) + ", which rounds to no gold");
+            }
+        }
         c.IntList("ADD_MAP_BLOCK_LIST", row.ADD_MAP_BLOCK_LIST, false);
         c.Ref<TableReward>("TIME_CLEAR_4M", row.TIME_CLEAR_4M);
         c.Ref<TableReward>("TIME_CLEAR_7M", row.TIME_CLEAR_7M);
@@ -241,7 +336,8 @@ void CheckEnemies(Checker& c) {
         c.Ref<TableReward>("REWARD_IDX", row.REWARD_IDX);
         const auto pattern = c.IntList("BOSS_PATTERN", row.BOSS_PATTERN, true);
         c.FloatList("BOSS_PATTERN_COOL", row.BOSS_PATTERN_COOL);
-        if (row.ATTACK_TYPE == static_cast<int>(EnemyAttackType::Pattern)) {
+        const bool patterned = row.ATTACK_TYPE == static_cast<int>(EnemyAttackType::Pattern);
+        if (patterned) {
             if (pattern.empty()) {
                 c.Fault("BOSS_PATTERN", "a pattern boss needs a pattern");
             }
@@ -250,6 +346,19 @@ void CheckEnemies(Checker& c) {
                     c.Fault("BOSS_PATTERN", "step " + std::to_string(step) + " is not an attack kind (1 to 4)");
                 }
             }
+        }
+        auto attacksBy = [&](EnemyAttackType kind) {
+            return row.ATTACK_TYPE == static_cast<int>(kind) ||
+                   (patterned && std::find(pattern.begin(), pattern.end(), static_cast<int>(kind)) != pattern.end());
+        };
+        if (attacksBy(EnemyAttackType::Rush)) {
+            c.Positive("RUSH_SPEED", row.RUSH_SPEED, "a rush covers its distance at a speed above 0");
+        }
+        if (attacksBy(EnemyAttackType::Bomb)) {
+            c.Positive("BOMB_CNTDOWN", row.BOMB_CNTDOWN, "a bomb goes off after a countdown above 0");
+        }
+        if (row.REWARD_IDX > 0) {
+            c.RewardNeverEmpty("REWARD_IDX", row.REWARD_IDX);
         }
     }
 }
@@ -267,6 +376,16 @@ void CheckRewardsAndItems(Checker& c) {
         const bool equipment = row.REWARD_CATEGORY == static_cast<int>(RewardCategory::Equipment);
         if (!items && !equipment) {
             c.Fault("REWARD_CATEGORY", std::to_string(row.REWARD_CATEGORY) + " is neither Item (1) nor Equipment (3)");
+        }
+        if (!row.PICK_ITEM_IDX.empty()) {
+            long long sum = 0;
+            for (int chance : CommonExtensionUtil::SplitToIntList(row.PICK_ITEM_CHANCE, '/', true)) {
+                sum += chance;
+            }
+            if (sum != 100) {
+                c.Fault("PICK_ITEM_CHANCE", "the chances '" + row.PICK_ITEM_CHANCE + "' sum to " + std::to_string(sum) +
+                                                "; the chances of a pick list are percentages that sum to 100");
+            }
         }
         if (items) {
             c.RefList<TableItem>("FIXED_ITEM_IDX", row.FIXED_ITEM_IDX);
@@ -296,6 +415,10 @@ void CheckConfig(Checker& c) {
         c.At(row);
         c.IntList("MAX_LV_WEAPON", row.MAX_LV_WEAPON, true);
         c.IntList("MAX_LV_EQUIPMENT", row.MAX_LV_EQUIPMENT, true);
+        if (row.LEAK_CHIP_PRICE <= 0) {
+            c.Fault("LEAK_CHIP_PRICE", "is " + std::to_string(row.LEAK_CHIP_PRICE) + "; missing chips are bought at a price above 0");
+        }
+        c.Positive("DOT_DAMAGE_INTERVAL", row.DOT_DAMAGE_INTERVAL, "damage over time ticks at an interval above 0");
     }
 }
 
@@ -324,10 +447,55 @@ void CheckCharactersAndPets(Checker& c) {
         c.Text("SKILL_NAME_IDX", row.SKILL_NAME_IDX);
         c.Text("UI_DESC_IDX", row.UI_DESC_IDX);
         c.FloatList("SKILL_VALUE", row.SKILL_VALUE);
+        if (row.PET_SKILL_INDEX / 1000 % 10 == static_cast<int>(PetSkillSlotType::Ultimate)) {
+            c.Positive("COOLTIME", row.COOLTIME, "a pet ultimate charges over a cool-down above 0");
+        }
+    }
+}
+
+// How many SKILL_VALUE entries the weapon-skill set-up of the player-data system reads, by weapon
+// type (Pistol 1 … DragonGun 10) and tier; -1: the whole cell is read as one number.
+constexpr std::array<std::array<int, 3>, 10> kSkillValuesRead{{
+    {2, 2, 2},   // Pistol
+    {-1, 2, 2},  // Katana
+    {2, 2, 2},   // Rifle
+    {2, 3, 4},   // ShotGun
+    {4, 3, 3},   // Spear
+    {3, 2, 2},   // LuckyRifle
+    {3, -1, 3},  // LaserBow
+    {2, 2, 3},   // RailGun
+    {4, 6, 2},   // Gatling
+    {2, 5, 4},   // DragonGun
+}};
+
+void SkillValuesRead(Checker& c, const TableWeaponSkill& row) {
+    if (row.WEAPON_TYPE < 1 || row.WEAPON_TYPE > 10 || row.SKILL_GRADE < 1 || row.SKILL_GRADE > 3) {
+        return;
+    }
+    const int read = kSkillValuesRead[static_cast<std::size_t>(row.WEAPON_TYPE - 1)][static_cast<std::size_t>(row.SKILL_GRADE - 1)];
+    const std::size_t entries = SplitList(row.SKILL_VALUE).size();
+    if (read < 0 && entries != 1) {
+        c.Fault("SKILL_VALUE", "'" + row.SKILL_VALUE + "' has " + std::to_string(entries) + " entries; this skill reads the cell as one number");
+    } else if (read > 0 && entries < static_cast<std::size_t>(read)) {
+        c.Fault("SKILL_VALUE", "'" + row.SKILL_VALUE + "' has " + std::to_string(entries) + " entries; this skill reads " + std::to_string(read));
+    }
+}
+
+// Every weapon's skill slots start from its tier-1 level-1 row.
+void FirstWeaponSkills(Checker& c) {
+    std::set<int> reported;
+    for (const auto& row : c.Table<TableWeapon>()) {
+        const int first = 100000 + row.WEAPON_TYPE * 1000 + 100 + 1;
+        if (!c.Table<TableWeaponSkill>().Contains(first) && reported.insert(row.WEAPON_TYPE).second) {
+            c.At(row);
+            c.Fault("WEAPON_TYPE", "weapon type " + std::to_string(row.WEAPON_TYPE) + " has no tier-1 level-1 weapon skill (row " +
+                                       std::to_string(first) + " of TableWeaponSkill)");
+        }
     }
 }
 
 void CheckWeaponsAndSkills(Checker& c) {
+    FirstWeaponSkills(c);
     for (const auto& row : c.Table<TableWeapon>()) {
         c.At(row);
         c.Text("WEAPON_NAME", row.WEAPON_NAME);
@@ -351,6 +519,7 @@ void CheckWeaponsAndSkills(Checker& c) {
         c.Text("SKILL_DESC_IDX", row.SKILL_DESC_IDX);
         c.Text("UI_DESC_IDX", row.UI_DESC_IDX);
         c.FloatList("SKILL_VALUE", row.SKILL_VALUE);
+        SkillValuesRead(c, row);
         if (row.WEAPON_SKILL_INDEX != 100000 + row.WEAPON_TYPE * 1000 + row.SKILL_GRADE * 100 + row.SKILL_LEVEL) {
             c.Fault("WEAPON_SKILL_INDEX", "is not 100000 + WEAPON_TYPE x 1000 + SKILL_GRADE x 100 + SKILL_LEVEL");
         }
@@ -427,15 +596,87 @@ void CheckShop(Checker& c) {
     }
 }
 
-void CheckMissionsAndAttendance(Checker& c) {
+constexpr std::array<std::string_view, 3> kPeriodNames{"", "daily", "weekly"};
+constexpr std::array<std::string_view, 6> kTierNames{"", "Per20", "Per40", "Per60", "Per80", "Per100"};
+
+// How the game counts missions: each type's progress comes from its events (stage ends, draws,
+// level-ups, log-ins …), none of which runs dry within a period, except that weapons have a grade
+// and a level to reach, and that nothing advances a DailyMissionClear mission: it only shows the
+// day's claimed daily missions, so it never becomes Complete.
+class MissionReach {
+public:
+    explicit MissionReach(const Checker& c) {
+        std::map<int, int> topLevel;  // weapon type -> highest level row
+        for (const auto& weapon : c.Table<TableWeapon>()) {
+            topLevel[weapon.WEAPON_TYPE] = std::max(topLevel[weapon.WEAPON_TYPE], weapon.LEVEL);
+        }
+        weaponTypes_ = static_cast<int>(topLevel.size());
+        for (const auto& [type, level] : topLevel) {
+            levelUps_ += std::max(0, level - 1);
+        }
+        for (const auto& mission : c.Table<TableMission>()) {
+            if (mission.MISSION_PERIOD == static_cast<int>(MissionPeriodType::Daily) &&
+                mission.MISSION_TYPE != static_cast<int>(MissionType::DailyMissionClear) && !Unreachable(mission)) {
+                ++dailyClaimable_;
+            }
+        }
+    }
+
+    // Why the mission's goal is out of reach, with the field that says so; nothing when it is not.
+    std::optional<std::pair<std::string_view, std::string>> Unreachable(const TableMission& row) const {
+        const std::string goal = std::to_string(row.MISSION_CNT);
+        if (row.MISSION_CNT < 1) {
+            return std::pair{"MISSION_CNT", "the goal " + goal + " is never reached: progress counts toward a goal of 1 or more"};
+        }
+        switch (static_cast<MissionType>(row.MISSION_TYPE)) {
+            case MissionType::DailyMissionClear:
+                return std::pair{"MISSION_TYPE", "a DailyMissionClear mission never completes: nothing advances it, it only shows the "
+                                                 "day's claimed daily missions (at most " +
+                                                     std::to_string(dailyClaimable_) + " here, against a goal of " + goal + ")"};
+            case MissionType::WeaponGradeUp:
+                if (row.MISSION_CNT > 2 * weaponTypes_) {
+                    return std::pair{"MISSION_CNT", "the goal " + goal + " is above the " + std::to_string(2 * weaponTypes_) +
+                                                        " grade-ups the weapon table has (2 for each weapon type, from grade 1 to 3)"};
+                }
+                return std::nullopt;
+            case MissionType::WeaponLvUp:
+                if (row.MISSION_CNT > levelUps_) {
+                    return std::pair{"MISSION_CNT", "the goal " + goal + " is above the " + std::to_string(levelUps_) +
+                                                        " level-ups of the weapon table"};
+                }
+                return std::nullopt;
+            default:
+                return std::nullopt;
+        }
+    }
+
+private:
+    int weaponTypes_ = 0;
+    int levelUps_ = 0;
+    int dailyClaimable_ = 0;
+};
+
+// Missions pay goods, and each must be able to reach its goal; the points of the missions that can
+// complete must reach every tier of their period, and every tier has one reward row.
+void CheckMissions(Checker& c) {
+    const MissionReach reach(c);
+    std::array<int, 3> points{};  // by period
     for (const auto& row : c.Table<TableMission>()) {
         c.At(row);
         c.Range("MISSION_PERIOD", row.MISSION_PERIOD, 1, 2);
         c.Range("MISSION_TYPE", row.MISSION_TYPE, 1, 10);
-        c.Range("REWARD_TYPE", row.REWARD_TYPE, 1, 7);
         c.Text("MISSION_DESC", row.MISSION_DESC);
-        c.EquipBox("REWARD_CNT", row.REWARD_TYPE, row.REWARD_CNT);
+        const auto goods = static_cast<RewardType>(row.REWARD_TYPE);
+        if (goods != RewardType::Gem && goods != RewardType::Gold && goods != RewardType::WChip) {
+            c.Fault("REWARD_TYPE", std::to_string(row.REWARD_TYPE) + " is not Gem (3), Gold (4) or WChip (6), the goods a mission pays");
+        }
+        if (const auto why = reach.Unreachable(row)) {
+            c.Fault(why->first, why->second);
+        } else if (row.MISSION_PERIOD == 1 || row.MISSION_PERIOD == 2) {
+            points[static_cast<std::size_t>(row.MISSION_PERIOD)] += std::max(0, row.MISSION_POINT);
+        }
     }
+    std::map<std::pair<int, int>, int> tiers;  // (period, tier) -> row
     for (const auto& row : c.Table<TableMissionPointReward>()) {
         c.At(row);
         c.Range("MISSION_PERIOD", row.MISSION_PERIOD, 1, 2);
@@ -444,13 +685,53 @@ void CheckMissionsAndAttendance(Checker& c) {
         c.Flag("IS_PREMIUM_BOX", row.IS_PREMIUM_BOX);
         c.EquipBox("REWARD_VALUE", row.REWARD_TYPE, row.REWARD_VALUE);
         c.GradeChances("EQ_GRADE_CHANCE", row.REWARD_TYPE, row.EQ_GRADE_CHANCE);
+        if (row.MISSION_PERIOD < 1 || row.MISSION_PERIOD > 2 || row.NEED_POINT < 1 || row.NEED_POINT > 5) {
+            continue;
+        }
+        const std::string tier = std::string(kPeriodNames[static_cast<std::size_t>(row.MISSION_PERIOD)]) + " tier " +
+                                 std::string(kTierNames[static_cast<std::size_t>(row.NEED_POINT)]);
+        if (auto [at, added] = tiers.emplace(std::pair{row.MISSION_PERIOD, row.NEED_POINT}, row.GetKey()); !added) {
+            c.Fault("NEED_POINT", "the " + tier + " has a reward row already (row " + std::to_string(at->second) + ")");
+            continue;
+        }
+        const int need = 20 * row.NEED_POINT;
+        const int reachable = points[static_cast<std::size_t>(row.MISSION_PERIOD)];
+        if (reachable < need) {
+            c.Fault("NEED_POINT", "the " + tier + " needs " + std::to_string(need) + " points; the " +
+                                      std::string(kPeriodNames[static_cast<std::size_t>(row.MISSION_PERIOD)]) +
+                                      " missions that can complete give " + std::to_string(reachable));
+        }
     }
+    for (int period = 1; period <= 2; ++period) {
+        for (int step = 1; step <= 5; ++step) {
+            if (tiers.count({period, step}) == 0) {
+                c.SheetFault<TableMissionPointReward>("the " + std::string(kPeriodNames[static_cast<std::size_t>(period)]) + " tier " +
+                                                      std::string(kTierNames[static_cast<std::size_t>(step)]) + " (NEED_POINT " +
+                                                      std::to_string(step) + ") has no reward row");
+            }
+        }
+    }
+}
+
+// The board shows the seven days of one of four weeks; a week of other length shows nothing.
+void CheckAttendance(Checker& c) {
+    std::array<int, 5> days{};  // by week
     for (const auto& row : c.Table<TableAttendance>()) {
         c.At(row);
+        c.Range("WEEK", row.WEEK, 1, 4);
         c.Range("REWARD_TYPE", row.REWARD_TYPE, 1, 7);
         c.Flag("IS_PREMIUM_BOX", row.IS_PREMIUM_BOX);
         c.EquipBox("REWARD_VALUE", row.REWARD_TYPE, row.REWARD_VALUE);
         c.GradeChances("EQ_GRADE_CHANCE", row.REWARD_TYPE, row.EQ_GRADE_CHANCE);
+        if (row.WEEK >= 1 && row.WEEK <= 4) {
+            ++days[static_cast<std::size_t>(row.WEEK)];
+        }
+    }
+    for (int week = 1; week <= 4; ++week) {
+        if (days[static_cast<std::size_t>(week)] != 7) {
+            c.SheetFault<TableAttendance>("week " + std::to_string(week) + " has " + std::to_string(days[static_cast<std::size_t>(week)]) +
+                                          " rows; each of the weeks 1 to 4 has seven");
+        }
     }
 }
 
@@ -506,9 +787,33 @@ bool DataCheck::Run(const LoadedTables& tables, Diagnostics& diagnostics) {
     CheckWeaponsAndSkills(c);
     CheckEquipment(c);
     CheckShop(c);
-    CheckMissionsAndAttendance(c);
+    CheckMissions(c);
+    CheckAttendance(c);
     CheckSaveKeysAndMigration(c);
     CheckTextTables(c);
+    return diagnostics.Count() == before;
+}
+
+bool DataCheck::CheckCodeTexts(const LoadedTables& tables, const std::vector<CodeTextUse>& uses, Diagnostics& diagnostics) {
+    const std::size_t before = diagnostics.Count();
+    for (const CodeTextUse& use : uses) {
+        if (const std::string lacking = LackingLanguages(tables.Tables, use.Index); !lacking.empty()) {
+            diagnostics.Add(use.File, use.Line, 0, {}, use.How + ": text " + std::to_string(use.Index) + " is missing from " + lacking);
+        }
+    }
+    constexpr std::array<std::string_view, LanguageTextIds::LanguageCount> languages{
+        "English", "Korean", "Japanese", "Arabic", "Thai", "Vietnamese", "Turkish", "Hindi"};
+    for (std::size_t language = 0; language < languages.size(); ++language) {
+        const LanguageTextIds ids = LanguageTextIds::Of(static_cast<LanguageType>(language));
+        const std::pair<int, std::string_view> texts[] = {
+            {ids.Message, "change confirmation"}, {ids.Yes, "yes button"}, {ids.No, "no button"}, {ids.Name, "name"}};
+        for (const auto& [index, what] : texts) {
+            if (const std::string lacking = LackingLanguages(tables.Tables, index); !lacking.empty()) {
+                diagnostics.AddPlain("language texts of " + std::string(languages[language]) + ": the " + std::string(what) + ", text " +
+                                     std::to_string(index) + ", is missing from " + lacking);
+            }
+        }
+    }
     return diagnostics.Count() == before;
 }
 

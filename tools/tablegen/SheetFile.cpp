@@ -1,7 +1,8 @@
 #include "SheetFile.h"
 
-#include <fstream>
-#include <sstream>
+#include <optional>
+
+#include "engine/io/FileSystem.h"
 
 namespace tablegen {
 namespace {
@@ -23,18 +24,13 @@ std::vector<std::string> SplitCells(std::string_view line) {
 }  // namespace
 
 bool SheetFile::Read(const std::string& path, std::string_view sheetName, SheetFile& out, Diagnostics& diagnostics) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        diagnostics.Add(sheetName, 0, 0, {}, "cannot open " + path);
+    std::string error;
+    std::optional<std::string> text = engine::FileSystem::ReadAllText(path, &error, MaxBytes);
+    if (!text) {
+        diagnostics.Add(sheetName, 0, 0, {}, error);
         return false;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) {
-        diagnostics.Add(sheetName, 0, 0, {}, "cannot read " + path);
-        return false;
-    }
-    out = FromText(sheetName, text.str());
+    out = FromText(sheetName, *text);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // One sheet as text lines split into cells (FORMAT.md): the header and the data lines, each with
 // its line number in the file. Comment and empty lines are dropped here.
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,7 +17,9 @@ struct SheetLine {
 
 class SheetFile {
 public:
-    // False (with a diagnostic) when the file cannot be read.
+    // Larger than any sheet of the game (the largest has a few hundred rows).
+    static constexpr std::size_t MaxBytes = 16u << 20;
+    // False (with a diagnostic) when the file cannot be read, is no plain file or is beyond MaxBytes.
     static bool Read(const std::string& path, std::string_view sheetName, SheetFile& out, Diagnostics& diagnostics);
     static SheetFile FromText(std::string_view sheetName, std::string_view text);
 

@@ -20,7 +20,8 @@ bool SheetLoader::LoadDirectory(const std::string& folder, LoadedTables& out, Di
         const std::string name = SheetNameOf<T>();
         const std::string path = (std::filesystem::path(folder) / name).string();
         SheetFile sheet;
-        if (!std::filesystem::is_regular_file(path)) {
+        std::error_code ec;
+        if (!std::filesystem::exists(path, ec)) {  // anything else there is refused by the read, by name
             diagnostics.Add(name, 0, 0, {}, "the sheet is missing from " + folder);
             ok = false;
             return;

@@ -3,6 +3,7 @@
 // field's type and fit its fixed string, and the rows go through the table's authoring manager,
 // whose duplicate-index error is reported at the row that repeats the index.
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "LoadedTables.h"
 #include "SheetCell.h"
 #include "SheetFile.h"
+#include "engine/core/QuotedText.h"
 #include "tables/authoring/TableManagers.h"
 
 namespace tablegen {
@@ -25,6 +27,8 @@ public:
     static bool LoadSheet(const SheetFile& sheet, LoadedTables& out, Diagnostics& diagnostics);
 
 private:
+    // A cell as messages show it: quoted, escaped, cut after 80 bytes (longer than any fixed string).
+    static std::string Quoted(std::string_view cell) { return engine::QuotedText::Quote(cell, 80); }
     template <class T>
     static bool CheckHeader(const SheetFile& sheet, Diagnostics& diagnostics);
     template <class T>
@@ -48,12 +52,12 @@ bool SheetLoader::CheckHeader(const SheetFile& sheet, Diagnostics& diagnostics) 
             diagnostics.Add(sheet.Name(), line, column, field.Name, "the header lacks this field");
             ok = false;
         } else if (cells[column - 1] != field.Name) {
-            diagnostics.Add(sheet.Name(), line, column, field.Name, "the header names '" + cells[column - 1] + "' here");
+            diagnostics.Add(sheet.Name(), line, column, field.Name, "the header names " + Quoted(cells[column - 1]) + " here");
             ok = false;
         }
     });
     for (std::size_t extra = static_cast<std::size_t>(column); extra < cells.size(); ++extra) {
-        diagnostics.Add(sheet.Name(), line, static_cast<int>(extra) + 1, cells[extra],
+        diagnostics.Add(sheet.Name(), line, static_cast<int>(extra) + 1, engine::QuotedText::Escape(cells[extra], 80),
                         "the header has a column that " + std::string(Ostra79::TableTraits<T>::Name) + " does not have");
         ok = false;
     }
@@ -85,19 +89,19 @@ bool SheetLoader::ParseRow(const SheetFile& sheet, const SheetLine& line, typena
             if (auto value = SheetCell::ParseInt(cell)) {
                 member = *value;
             } else {
-                fail("'" + cell + "' is not an int");
+                fail(Quoted(cell) + " is not an int");
             }
         } else if constexpr (std::is_same_v<V, float>) {
             if (auto value = SheetCell::ParseFloat(cell)) {
                 member = *value;
             } else {
-                fail("'" + cell + "' is not a float");
+                fail(Quoted(cell) + " is not a float");
             }
         } else {
             if (!SheetCell::IsValidUtf8(cell)) {
                 fail("the text is not valid UTF-8");
             } else if (field.MaxBytes > 0 && cell.size() > field.MaxBytes) {
-                fail("'" + cell + "' is " + std::to_string(cell.size()) + " bytes long, at most " + std::to_string(field.MaxBytes) +
+                fail(Quoted(cell) + " is " + std::to_string(cell.size()) + " bytes long, at most " + std::to_string(field.MaxBytes) +
                      " fit");
             } else {
                 member = cell;

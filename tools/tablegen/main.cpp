@@ -1,6 +1,8 @@
 // tablegen: the data sheets to the game's table file, and checks of the sheets.
 //   tablegen <sheets folder> <table file>    write the table file (all 31 sheets needed)
-//   tablegen --check <sheets folder>         sheet errors and references between tables
+//   tablegen --check <sheets folder> [--code <sources folder>]
+//                                            sheet errors, references between tables and, with
+//                                            --code, the text indices the sources name
 //   tablegen --stats <sheets folder>         row counts and a summary
 //   tablegen --verify <table file>           load a table file as the game does
 // Exit status 0 on success, 1 on any error (each printed with its sheet, line and column), 2 on
@@ -10,7 +12,9 @@
 #include <system_error>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "CodeTextScan.h"
 #include "DataCheck.h"
 #include "SheetLoader.h"
 #include "TableStats.h"
@@ -20,7 +24,7 @@ namespace {
 
 constexpr std::string_view kUsage =
     "usage: tablegen <sheets folder> <table file>\n"
-    "       tablegen --check <sheets folder>\n"
+    "       tablegen --check <sheets folder> [--code <sources folder>]\n"
     "       tablegen --stats <sheets folder>\n"
     "       tablegen --verify <table file>\n"
     "Sheets follow tools/tablegen/FORMAT.md.\n";
@@ -55,14 +59,23 @@ int Generate(const std::string& folder, const std::string& output) {
     return Report(diagnostics);
 }
 
-int Check(const std::string& folder) {
+// sources: empty for no scan of the code.
+int Check(const std::string& folder, const std::string& sources) {
     tablegen::Diagnostics diagnostics;
     tablegen::LoadedTables loaded;
     if (tablegen::SheetLoader::LoadDirectory(folder, loaded, diagnostics)) {
         tablegen::DataCheck::Run(loaded, diagnostics);
+        std::vector<tablegen::CodeTextUse> uses;
+        if (!sources.empty() && tablegen::CodeTextScan::ScanFolder(sources, uses, diagnostics)) {
+            tablegen::DataCheck::CheckCodeTexts(loaded, uses, diagnostics);
+        }
     }
     if (diagnostics.Empty()) {
-        std::cout << "tablegen: " << folder << ": all 31 sheets and their references are sound\n";
+        std::cout << "tablegen: " << folder << ": all 31 sheets and their references are sound";
+        if (!sources.empty()) {
+            std::cout << ", and every text that " << sources << " names is in all eight languages";
+        }
+        std::cout << "\n";
     }
     return Report(diagnostics);
 }
@@ -91,13 +104,16 @@ int Verify(const std::string& file) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 5 && std::string_view(argv[1]) == "--check" && std::string_view(argv[3]) == "--code") {
+        return Check(argv[2], argv[4]);
+    }
     if (argc != 3) {
         std::cerr << kUsage;
         return 2;
     }
     const std::string first = argv[1];
     if (first == "--check") {
-        return Check(argv[2]);
+        return Check(argv[2], {});
     }
     if (first == "--stats") {
         return Stats(argv[2]);

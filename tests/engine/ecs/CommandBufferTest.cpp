@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
+#include "engine/ecs/EcsLog.h"
 #include "engine/ecs/EntityManager.h"
 
 using namespace engine;
@@ -171,23 +173,131 @@ TEST(CommandBuffer, PlaceholderOfAnotherBufferOrOfASkippedInstantiateBecomesNull
     first.Playback(em);
 }
 
-TEST(CommandBuffer, PlaybackSortsBySortKeyThenRecordingOrder) {
+TEST(CommandBuffer, PlaybackFollowsRecordingStepsThenSortKeys) {
     EntityManager em;
     const Entity log = em.CreateEntity();
     em.AddBuffer<Order>(log);
     EntityCommandBuffer ecb;
     auto writer = ecb.AsParallelWriter();
+    ecb.AppendToBuffer(log, Order{-2});  // recorded first: plays first
     writer.AppendToBuffer(5, log, Order{50});
     writer.AppendToBuffer(1, log, Order{10});
     writer.AppendToBuffer(5, log, Order{51});
-    ecb.AppendToBuffer(log, Order{-1});  // the buffer's own commands come first
+    ecb.AppendToBuffer(log, Order{-1});  // after the writers' commands above, before those below
+    ecb.AppendToBuffer(log, Order{-3});
     writer.AppendToBuffer(0, log, Order{0});
     writer.AppendToBuffer(1, log, Order{11});
     ecb.Playback(em);
-    const int expected[] = {-1, 0, 10, 11, 50, 51};
-    auto b = em.GetBuffer<Order>(log);
-    ASSERT_EQ(b.Length(), 6);
-    for (int i = 0; i < 6; ++i) EXPECT_EQ(b[i].Value, expected[i]);
+    const std::vector<int> expected{-2, 10, 50, 51, -1, -3, 0, 11};
+    std::vector<int> seen;
+    for (const Order& o : em.GetBuffer<Order>(log)) seen.push_back(o.Value);
+    EXPECT_EQ(seen, expected);
+}
+
+TEST(CommandBuffer, MainThreadCommandsAfterAJobPlayAfterItAndNameItsPlaceholders) {
+    for (int workers : {1, 8}) {
+        EntityManager em;
+        em.SetWorkerCount(workers);
+        for (int i = 0; i < 3000; ++i) em.CreateEntity(Order{i});
+        const Entity doomed = em.CreateEntity(Order{-1});
+        EntityCommandBuffer ecb;
+        ecb.AddComponent(doomed, Marker{});  // before the job: plays before it
+        auto writer = ecb.AsParallelWriter();
+        std::vector<Entity> made(3001);
+        em.Query<Order>().ScheduleParallel([&](const Order& o, ForEachIndex idx) {
+            const Entity m = writer.CreateEntity(idx.EntityInQueryIndex);
+            writer.AddComponent(idx.EntityInQueryIndex, m, Owner{Entity::Null, o.Value});
+            made[static_cast<size_t>(idx.EntityInQueryIndex)] = m;
+            if (o.Value == -1) writer.SetComponent(idx.EntityInQueryIndex, doomed, Order{-5});
+        });
+        // The main thread names the job's placeholders, in commands and inside values.
+        for (size_t i = 0; i + 1 < made.size(); ++i) ecb.AddComponent(made[i], Pair{1, made[i + 1], 0.0f, Entity::Null});
+        ecb.DestroyEntity(doomed);  // after the job's SetComponent on it
+        const PlaybackResult r = ecb.Playback(em);
+        EXPECT_EQ(r.Skipped, 0) << workers;
+        EXPECT_EQ(r.OutOfOrderPlaceholders, 0) << workers;
+        EXPECT_FALSE(em.Exists(doomed));
+        const auto owners = em.Query<Owner>().ToEntityArray();
+        ASSERT_EQ(owners.size(), 3001u);
+        int linked = 0;
+        for (const Entity e : owners) {
+            if (!em.HasComponent<Pair>(e)) continue;
+            ++linked;
+            const Entity next = em.GetComponent<Pair>(e).Left;
+            ASSERT_TRUE(em.Exists(next));
+            EXPECT_TRUE(em.HasComponent<Owner>(next));
+        }
+        EXPECT_EQ(linked, 3000) << workers;
+    }
+}
+
+TEST(CommandBuffer, APlaceholderUsedBeforeItsCreationPlaysIsAReportedError) {
+    std::vector<std::string> errors;
+    EcsLog::SetSink([&](EcsLogLevel level, std::string_view, std::string_view m) {
+        if (level == EcsLogLevel::Error) errors.emplace_back(m);
+    });
+    EntityManager em;
+    EntityCommandBuffer ecb;
+    auto writer = ecb.AsParallelWriter();
+    const Entity late = writer.CreateEntity(5);
+    writer.AddComponent(1, late, Order{1});  // sort key 1 plays before the create at 5
+    const Entity holder = writer.CreateEntity(2);
+    writer.AddComponent(2, holder, Owner{late, 2});
+    const PlaybackResult r = ecb.Playback(em);
+    EcsLog::SetSink({});
+    EXPECT_EQ(r.Skipped, 1);
+    EXPECT_EQ(r.OutOfOrderPlaceholders, 2);
+    EXPECT_EQ(em.Stats().OutOfOrderPlaceholders, 2);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(em.EntityCount(), 2);
+    const Entity real = em.Query<Owner>().ToEntityArray().at(0);
+    EXPECT_EQ(em.GetComponent<Owner>(real).Value, Entity::Null);
+    EXPECT_EQ(em.Query<Order>().CalculateEntityCount(), 0);
+}
+
+TEST(CommandBuffer, AReusedBufferDoesNotResolvePlaceholdersOfAnEarlierRecording) {
+    EntityManager em;
+    EntityCommandBuffer ecb;
+    const Entity first = ecb.CreateEntity();
+    ecb.AddComponent(first, Order{1});
+    ecb.Playback(em);
+    const Entity second = ecb.CreateEntity();
+    ecb.AddComponent(second, Order{2});
+    ecb.AddComponent(first, Marker{});  // stale: must not land on `second`'s entity
+    const Entity holder = ecb.CreateEntity();
+    ecb.AddComponent(holder, Owner{first, 3});
+    const PlaybackResult r = ecb.Playback(em);
+    EXPECT_EQ(r.Skipped, 1);
+    EXPECT_EQ(em.Query<Marker>().CalculateEntityCount(), 0);
+    const Entity real = em.Query<Owner>().ToEntityArray().at(0);
+    EXPECT_EQ(em.GetComponent<Owner>(real).Value, Entity::Null);
+}
+
+TEST(CommandBuffer, CreateWithAddsPlacesEveryValueAndTheLaterOfTwoAdds) {
+    EntityManager em;
+    EntityCommandBuffer ecb;
+    for (int i = 0; i < 3; ++i) {
+        const Entity e = ecb.CreateEntity();
+        ecb.AddComponent(e, Order{i});
+        ecb.AddComponent<Marker>(e);
+        ecb.AddComponent(e, Order{10 + i});
+        ecb.AddComponent(e, Owner{e, i});
+    }
+    const Entity bare = ecb.CreateEntity();
+    ecb.AddBuffer<Record>(bare).Add(Record{bare, Entity::Null});
+    const PlaybackResult r = ecb.Playback(em);
+    EXPECT_EQ(r.Played, 3 * 5 + 2);
+    EXPECT_EQ(r.Skipped, 0);
+    const auto made = em.Query<Order, Marker, Owner>().ToEntityArray();
+    ASSERT_EQ(made.size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        const Entity e = made[static_cast<size_t>(i)];
+        EXPECT_EQ(em.GetComponent<Order>(e).Value, 10 + i);
+        EXPECT_EQ(em.GetComponent<Owner>(e).Value, e);
+        EXPECT_EQ(em.GetComponent<Owner>(e).Tag, i);
+    }
+    const Entity b = em.Query<BufferOf<Record>>().ToEntityArray().at(0);
+    EXPECT_EQ(em.GetBuffer<Record>(b)[0].Hitbox, b);
 }
 
 TEST(CommandBuffer, ParallelJobsRecordTheSameOrderForAnyWorkerCount) {

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -222,6 +224,171 @@ TEST(SaveFile, NewFileAppearsComplete) {
     EXPECT_GE(std::filesystem::file_size(path), 512u);
     for (const std::string& name : FileSystem::ListFiles(dir.File("nested/folder")))
         EXPECT_EQ(name.find(".new-"), std::string::npos) << name;
+}
+
+void Sql(const std::string& path, const char* sql, bool keepLog = false) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    if (keepLog) sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    char* message = nullptr;
+    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, &message), SQLITE_OK) << (message ? message : "");
+    sqlite3_free(message);
+    sqlite3_close(db);
+}
+
+// Other programs' tables named like ours: a key that may be null must never reach a caller.
+TEST(SaveFile, ForeignTableOfAnotherFormIsRefused) {
+    TempDir dir;
+    const char* forms[] = {
+        "CREATE TABLE kv(key TEXT, value TEXT); INSERT INTO kv VALUES(NULL, '1');",
+        "CREATE TABLE kv(key TEXT PRIMARY KEY, value TEXT NOT NULL); INSERT INTO kv VALUES(NULL, '1');",
+        "CREATE TABLE kv(key TEXT PRIMARY KEY NOT NULL, value TEXT); INSERT INTO kv VALUES('gold', NULL);",
+        "CREATE TABLE kv(k TEXT PRIMARY KEY NOT NULL, v TEXT NOT NULL);",
+        "CREATE TABLE kv(key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL, extra);",
+    };
+    int i = 0;
+    for (const char* form : forms) {
+        std::string path = dir.File("foreign" + std::to_string(i++) + ".db");
+        Sql(path, form);
+        ExpectCorruptAndUntouched(path);
+    }
+}
+
+// A refused file keeps its write-ahead log: closing the refused store must not fold the log into it.
+TEST(SaveFile, RefusedFileKeepsItsLog) {
+    TempDir dir;
+    std::string path = dir.File("foreign.db");
+    Sql(path, "PRAGMA journal_mode=WAL; CREATE TABLE other(x); INSERT INTO other VALUES(1), (2), (3);", true);
+    ASSERT_TRUE(FileSystem::Exists(path + "-wal"));
+    auto log = FileSystem::ReadAllBytes(path + "-wal");
+    ASSERT_TRUE(log && !log->empty());
+    const bool hadShm = FileSystem::Exists(path + "-shm");
+    ExpectCorruptAndUntouched(path);
+    EXPECT_EQ(FileSystem::ReadAllBytes(path + "-wal"), log) << "the log of a refused file must stay as it was";
+    EXPECT_EQ(FileSystem::Exists(path + "-shm"), hadShm);
+}
+
+IoError::Kind KindOfOpening(const std::string& path, std::string* message = nullptr) {
+    try {
+        SaveFile save(path);
+        save.Keys();
+    } catch (const IoError& e) {
+        if (message) *message = e.what();
+        return e.kind();
+    }
+    ADD_FAILURE() << path << " opened";
+    return IoError::Kind::Closed;
+}
+
+// What stands at the save path when it is no file is named as such, never read as damage, never
+// waited on and never replaced.
+TEST(SaveFile, NoFileAtThePathIsReportedAndKept) {
+    TempDir dir;
+    std::string folder = dir.File("folder.db");
+    ASSERT_TRUE(FileSystem::CreateDirectory(folder));
+    ASSERT_TRUE(FileSystem::WriteAllText(folder + "/inside.txt", "kept"));
+    std::string fifo = dir.File("fifo.db");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+    std::string device = dir.File("device.db");
+    std::filesystem::create_symlink("/dev/null", device);
+    std::string dangling = dir.File("dangling.db");
+    std::filesystem::create_symlink(dir.File("nowhere/save.db"), dangling);
+
+    for (const std::string& path : {folder, fifo, device, dangling}) {
+        std::string message;
+        EXPECT_EQ(KindOfOpening(path, &message), IoError::Kind::NotAFile) << path << ": " << message;
+        EXPECT_NE(message.find(path), std::string::npos) << message;
+    }
+    EXPECT_TRUE(std::filesystem::is_symlink(dangling)) << "a dangling link must not be replaced";
+    EXPECT_FALSE(FileSystem::Exists(dir.File("nowhere")));
+    EXPECT_TRUE(std::filesystem::is_fifo(fifo));
+    SaveFile::DeleteFile(folder);
+    EXPECT_EQ(FileSystem::ReadAllText(folder + "/inside.txt"), "kept") << "deleting a store never empties a folder";
+}
+
+TEST(SaveFile, StoreHeldByAnotherConnectionIsLockedNotDamaged) {
+    TempDir dir;
+    std::string path = dir.File("save.db");
+    { SaveFile save(path); save.Save("gold", 1); }
+    sqlite3* holder = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &holder), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(holder, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; INSERT INTO kv VALUES('x', '1');",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    std::string message;
+    EXPECT_EQ(KindOfOpening(path, &message), IoError::Kind::Locked) << message;
+    sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(holder);
+    SaveFile save(path);
+    EXPECT_EQ(save.Load<int>("gold"), 1);
+}
+
+// A creation killed half-way leaves "<name>.new-<pid>" files; the next open removes those of
+// processes that are gone and keeps those of running ones, which may still be creating.
+TEST(SaveFile, AbandonedCreationIsRemovedOnTheNextOpen) {
+    TempDir dir;
+    std::string path = dir.File("save.db");
+    pid_t gone = fork();
+    ASSERT_GE(gone, 0);
+    if (gone == 0) _exit(0);
+    waitpid(gone, nullptr, 0);
+    const std::string dead = path + ".new-" + std::to_string(gone);
+    const std::string alive = path + ".new-" + std::to_string(getppid());
+    const std::string other = path + ".new-notes";
+    for (const std::string& name : {dead, dead + "-wal", dead + "-shm", dead + "-journal", alive, other})
+        ASSERT_TRUE(FileSystem::WriteAllText(name, "x"));
+    { SaveFile save(path); }
+    for (const std::string& name : {dead, dead + "-wal", dead + "-shm", dead + "-journal"})
+        EXPECT_FALSE(FileSystem::Exists(name)) << name;
+    EXPECT_TRUE(FileSystem::Exists(alive));
+    EXPECT_TRUE(FileSystem::Exists(other));
+}
+
+// Numbers that do not fit the asked type are a type mismatch, never a cast that is undefined or wraps;
+// text that does not parse (a number beyond the double range) is damage, reported as an IoError.
+TEST(SaveFile, NumbersBeyondTheAskedTypeAreMismatches) {
+    TempDir dir;
+    std::string path = dir.File("save.db");
+    SaveFile save(path);
+    save.Save("huge", 1e30);
+    save.Save("wide", std::int64_t{1} << 40);
+    save.Save("negative", -1);
+    save.Save("whole", 3.0);
+    save.SaveJson("list", nlohmann::json::parse("[1, 2.18e22]"));
+    save.SaveJson("pairs", nlohmann::json::parse("[[1e30, \"a\"]]"));
+    save.SaveJson("object", nlohmann::json::parse("{\"a\": 4294967296}"));
+    auto mismatch = [&](auto load) {
+        try {
+            load();
+        } catch (const IoError& e) {
+            return e.kind() == IoError::Kind::TypeMismatch;
+        }
+        return false;
+    };
+    EXPECT_TRUE(mismatch([&] { return save.Load<int>("huge"); }));
+    EXPECT_TRUE(mismatch([&] { return save.Load<std::int64_t>("huge"); }));
+    EXPECT_TRUE(mismatch([&] { return save.Load("huge", 5); }));
+    EXPECT_TRUE(mismatch([&] { return save.Load<int>("wide"); }));
+    EXPECT_TRUE(mismatch([&] { return save.Load<unsigned>("negative"); }));
+    EXPECT_TRUE(mismatch([&] { return save.Load<std::vector<int>>("list"); }));
+    EXPECT_TRUE(mismatch([&] { return save.Load<std::map<int, std::string>>("pairs"); }));
+    EXPECT_TRUE(mismatch([&] { return save.Load<std::map<std::string, int>>("object"); }));
+    EXPECT_EQ(save.Load<float>("huge"), 1e30f);
+    EXPECT_EQ(save.Load<double>("huge"), 1e30);
+    EXPECT_EQ(save.Load<std::int64_t>("wide"), std::int64_t{1} << 40);
+    EXPECT_EQ(save.Load<int>("whole"), 3);
+    EXPECT_EQ((save.Load<std::map<std::string, std::int64_t>>("object")).at("a"), 4294967296);
+
+    Sql(path, "INSERT INTO kv VALUES('beyond', '1e400'), ('bigger', '[1, {\"a\": -2e999}]')");
+    for (const char* key : {"beyond", "bigger"}) {
+        try {
+            save.LoadJson(key);
+            ADD_FAILURE() << key << " loaded";
+        } catch (const IoError& e) {
+            EXPECT_EQ(e.kind(), IoError::Kind::Corrupt) << e.what();
+            EXPECT_NE(std::string(e.what()).find(key), std::string::npos) << e.what();
+        }
+    }
 }
 
 }  // namespace

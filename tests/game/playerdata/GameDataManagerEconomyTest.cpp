@@ -205,16 +205,33 @@ TEST_F(GameDataTest, RecommendedPackageListsSortAndPutABoughtDailyPackLast) {
     EXPECT_TRUE(data->IsRecommendPackageEligible(PackageType::WPack_Bow));
 }
 
-TEST_F(GameDataTest, RecommendedPackagesAreFixedAfterASeededRun) {
-    auto run = [&] {
-        GameDataManager* data = Start();
-        engine::Random::InitState(99);
+// The offers are the saved timers' alone: reward draws under other seeds, a restart and a second
+// add change neither the list nor when an offer started, and an offer leaves once its time is up.
+TEST_F(GameDataTest, RecommendedPackagesKeepTheirTimersWhateverTheDrawsAndARestart) {
+    using P = PackageType;
+    auto drawSome = [](GameDataManager* data, std::uint32_t seed) {
+        engine::Random::InitState(seed);
         for (int i = 0; i < 5; ++i) data->RollRewardItems(1);
-        data->AddRecommendPackage(PackageType::ShopPack_Vip_1);
-        data->AddRecommendPackage(PackageType::FirstPack);
-        return *data->GetRecommendPackageList(true, true);
     };
-    EXPECT_EQ(run(), run());
+    GameDataManager* data = Start();
+    drawSome(data, 99);
+    data->AddRecommendPackage(P::ShopPack_Vip_1);
+    drawSome(data, 100);
+    data->AddRecommendPackage(P::FirstPack);
+    const std::vector<P> offered{P::FirstPack, P::ShopPack_Daily, P::ShopPack_Vip_1};
+    EXPECT_EQ(*data->GetRecommendPackageList(true, true), offered);
+
+    engine::Clock::SetFixed(engine::DateTime(2026, 3, 10, 12, 30, 0));
+    data = Start();
+    drawSome(data, 7);
+    data->AddRecommendPackage(P::FirstPack);
+    EXPECT_EQ(*data->GetRecommendPackageList(true, true), offered);
+    const CooldownTimerRecord& first = data->RecommendPackageDict->at(P::FirstPack);
+    EXPECT_EQ(first.Start, engine::DateTime(2026, 3, 10, 12, 0, 0));
+    EXPECT_EQ(first.GetRemainSeconds(), 1800);
+
+    engine::Clock::SetFixed(engine::DateTime(2026, 3, 10, 13, 0, 1));
+    EXPECT_EQ(*data->GetRecommendPackageList(true, true), (std::vector<P>{P::ShopPack_Daily}));
 }
 
 TEST_F(GameDataTest, RedDotsAndPurchaseCounts) {

@@ -313,3 +313,19 @@ TEST_F(GameDataTest, ValueOfAnotherTypeReadsAsItsDefaultAndStartUpGoesOn) {
     EXPECT_FALSE(data->IsStageCleared(1, 1));
     EXPECT_EQ(data->NormalStageRecordDict.at(1).StageIndex, 1);
 }
+
+// A number the saved value's type cannot hold (a foreign or edited save) is a value of another type
+// too: the default, never a cast that is undefined or wraps.
+TEST_F(GameDataTest, NumberBeyondTheValueTypeReadsAsItsDefault) {
+    GameDataManager* data = Create();
+    data->Save().Save("GOLD", 1e30);
+    data->Save().Save("CHIP", std::int64_t{1} << 40);
+    data->Save().Save("GEM", -1e300);
+    data->Save().SaveJson("RECVFREE", nlohmann::json::parse("[[2.18e22, \"01/01/2026 00:00:00\"]]"));
+    data->LoadAllSavedData();
+    EXPECT_TRUE(data->IsInitialized);
+    EXPECT_EQ(data->GoldCount, 0);
+    EXPECT_EQ(data->ChipCount, 0);
+    EXPECT_EQ(data->GemCount, 0);
+    EXPECT_TRUE(data->RecvFreeDict.empty());
+}

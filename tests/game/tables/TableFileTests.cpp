@@ -1,6 +1,8 @@
 // The table file: written from sheets, read back as the game reads it, and refused when broken.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 
 #include "Diagnostics.h"
@@ -125,6 +127,17 @@ TEST(TableFile, BrokenFilesAreRefusedWithTheReasonAndLeaveTheTablesAlone) {
         {"float beyond the float range",
          [](nlohmann::json& f) { f["Ostra79.TableStage"][0]["Value"]["GOLD_VAR"] = 1e39; },
          "entry Ostra79.TableStage, pair 0 (key 1): field GOLD_VAR is not a float: 1e+39"},
+        {"int field holding a float beyond the int range",
+         [](nlohmann::json& f) { f["Ostra79.TableItem"][0]["Value"]["ITEM_COUNT"] = 1e30; },
+         "entry Ostra79.TableItem, pair 0 (key 1): field ITEM_COUNT is not an int: 1e+30"},
+        {"int field holding an integer beyond the int range",
+         [](nlohmann::json& f) { f["Ostra79.TableItem"][0]["Value"]["ITEM_COUNT"] = 4294967296; },
+         "entry Ostra79.TableItem, pair 0 (key 1): field ITEM_COUNT is not an int: 4294967296"},
+        {"key beyond the int range", [](nlohmann::json& f) { f["Ostra79.TableItem"][0]["Key"] = -2147483649LL; },
+         "entry Ostra79.TableItem, pair 0: not a {\"Key\": int, \"Value\": row} pair"},
+        {"long value quoted short",
+         [](nlohmann::json& f) { f["Ostra79.TableItem"][0]["Value"]["ITEM_COUNT"] = std::string(5000, 'x'); },
+         "entry Ostra79.TableItem, pair 0 (key 1): field ITEM_COUNT is not an int: \"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx..."},
         {"pair without a key", [](nlohmann::json& f) { f["Ostra79.TableLevel"][0].erase("Key"); },
          "entry Ostra79.TableLevel, pair 0: not a {\"Key\": int, \"Value\": row} pair"},
     };
@@ -154,6 +167,18 @@ TEST(TableFile, AMissingOrUnreadableFileIsAnErrorNotAnException) {
     tables_test::WriteText(dir.Path() / "list.json", "[1, 2]");
     EXPECT_FALSE(TableFile::Load(dir / "list.json", tables, error));
     EXPECT_NE(error.find("list.json: the top level must be an object"), std::string::npos) << error;
+    tables_test::WriteText(dir.Path() / "beyond.json", "{\"a\":1e400}");
+    EXPECT_FALSE(TableFile::Load(dir / "beyond.json", tables, error));
+    EXPECT_NE(error.find("beyond.json: not valid JSON"), std::string::npos) << error;
+    EXPECT_FALSE(TableFile::LoadFromText("{\"Ostra79.TablePlayer\": [-1e400]}", tables, error));
+    EXPECT_NE(error.find("number overflow"), std::string::npos) << error;
+    // What is no plain file is refused with a message, never read on or waited on.
+    std::filesystem::create_symlink("/dev/zero", dir.Path() / "zero.json");
+    ASSERT_EQ(mkfifo((dir.Path() / "fifo.json").c_str(), 0644), 0);
+    for (const char* name : {"zero.json", "fifo.json", "."}) {
+        EXPECT_FALSE(TableFile::Load(dir / name, tables, error)) << name;
+        EXPECT_NE(error.find("not a file"), std::string::npos) << error;
+    }
 }
 
 TEST(TableFile, ThePathIsUnderTheResources) {

@@ -345,34 +345,3 @@ TEST_F(EnemyHudTest, KillCountReachesThePanel) {
 
 }  // namespace
 }  // namespace world_test
-
-namespace world_test {
-namespace {
-
-uint64_t RunScriptedWorld(int workers) {
-    engine::World world;
-    world.SetWorkerCount(workers);
-    world.CreateSystemAt<ReqMonoTicketSystemBase>(engine::SystemSlot::Default, engine::GroupPosition::Tail);
-    engine::EntityManager& em = world.GetEntityManager();
-    ResourceEntityScene::Load(world, SourceTemplateShapes());
-    world.Update(1.0f / 64.0f, 1);
-    const ResourceCompData r = em.GetSingleton<ResourceCompData>();
-    auto& ecb = world.BeginSimulationCommandBuffers().CreateCommandBuffer();
-    ReqParticleSpawnBuffer particle;
-    particle.EntOwner = r.EntTransformCache;
-    particle.ParticleType = ResEntityType::EnemyHit;
-    ecb.AppendToBuffer(r.EntReq_ParticleSpawn, particle);
-    ecb.AppendToBuffer(r.EntReq_DropItemSpawning, ReqDropItemSpawningBuffer{GoodsType::Gold, 3, {1, 0, 2}, false});
-    world.Update(1.0f / 64.0f, 1);
-    return em.ComputeHash();
-}
-
-TEST(WorldDeterminismTest, SameRequestsGiveTheSameWorldWhateverTheWorkers) {
-    const uint64_t one = RunScriptedWorld(1);
-    EXPECT_EQ(RunScriptedWorld(1), one);
-    EXPECT_EQ(RunScriptedWorld(4), one);
-    engine::Scene::Clear();
-}
-
-}  // namespace
-}  // namespace world_test

@@ -1,0 +1,17 @@
+#pragma once
+// Ids for the fixed lists of types that code creates entities with (CreateEntity<A, B>()), so a
+// manager finds the archetype of such a list by index instead of building and sorting a vector of
+// type ids for every entity. Ids only identify lists inside one process.
+#include <vector>
+
+namespace engine {
+
+class TypeSets {
+public:
+    // The same id for the same types in any order or with repeats.
+    static int Register(std::vector<int> typeIds);
+    // The sorted types of a list without repeats.
+    static std::vector<int> Types(int setId);
+};
+
+}  // namespace engine
