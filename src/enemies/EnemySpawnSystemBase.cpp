@@ -8,6 +8,7 @@
 #include "framework/GameTuningConstants.h"
 #include "framework/PortSlot.h"
 #include "playerdata/GameDataManager.h"
+#include "playerdata/PlayerDataScenePort.h"
 #include "tables/TableEnemy.h"
 #include "world/BossEnemyTag.h"
 #include "world/EliteEnemyTag.h"
@@ -17,13 +18,20 @@
 #include "world/PlayerCompData.h"
 #include "world/ReqEliteOrBossSpawningBuffer.h"
 #include "world/ResourceTag.h"
-#include "world/SceneRequestSink.h"
 
 namespace {
 
 Ostra79::TableConfig ConfigRow() {
     const GameDataManager* data = GameDataManager::Instance();
     return data != nullptr ? data->ConfigRow : Ostra79::TableConfig{};
+}
+
+// The difficulty the main manager holds for the stage; Normal without one.
+bool IsHardStage() {
+    int stage = 0;
+    int difficulty = 0;
+    if (!PortSlot<PlayerDataScenePort>::Get().GetStageChoice(stage, difficulty)) return false;
+    return difficulty == EnemySpawnSystemBase::HardDifficulty;
 }
 
 bool IsBlank(std::string_view text) {
@@ -163,7 +171,7 @@ void EnemySpawnSystemBase::CreateEnemies(const std::vector<const Ostra79::TableE
             TakeCount(spawnCntQ);
             continue;
         }
-        const bool hard = PortSlot<SceneRequestSink>::Get().CurrDifficulty() == HardDifficulty;
+        const bool hard = IsHardStage();
         const int count = TakeCount(spawnCntQ);
         for (int i = 0; i < count; ++i) {
             const engine::float3 at = spawnPosQ.front();
@@ -178,7 +186,7 @@ void EnemySpawnSystemBase::CreateBoss(const Ostra79::TableEnemy* tData, const en
                                       const engine::float3& posPlayer) {
     if (!MayCreate()) return;
     if (tData == nullptr || IsBlank(tData->PREFAB_NAME)) return;
-    const bool hard = PortSlot<SceneRequestSink>::Get().CurrDifficulty() == HardDifficulty;
+    const bool hard = IsHardStage();
     const engine::Entity t = GetEnemyResEntity(engine::FixedString64Bytes(tData->PREFAB_NAME));
     if (t.IsNull()) return;
     CreateOne(CreateBeginSimulationCommandBuffer(), t, *tData, spawnPos, posPlayer, true, hard);

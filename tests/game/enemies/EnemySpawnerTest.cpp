@@ -109,7 +109,7 @@ TEST_F(EnemyWorldTest, ANewEnemyHasItsRowsValuesItsTransformOnTheGroundAndFacesT
 }
 
 TEST_F(EnemyWorldTest, HardDifficultyScalesSpeedAndAttackButNotHp) {
-    Scene.Difficulty = 2;
+    Scene->Difficulty = 2;
     const auto row = EnemyRow(1, "Chef");
     Spawn({&row}, {1}, {{5.0f, 0.0f, 0.0f}});
     Spawner->CreateBoss(&row, {8.0f, 0.0f, 0.0f}, engine::float3(0.0f));

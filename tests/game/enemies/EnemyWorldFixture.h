@@ -1,7 +1,8 @@
 #pragma once
 // The game's entity world with the baked templates and the enemy systems, a player and its weapon,
-// and a scene port whose difficulty a test chooses. The request dispatcher makes the tickets in the
-// first frame and is then switched off, so the requests of a test stay in their buffers to be read.
+// and a main manager's stage choice whose difficulty a test sets. The request dispatcher makes the
+// tickets in the first frame and is then switched off, so the requests of a test stay in their
+// buffers to be read.
 #include <gtest/gtest.h>
 
 #include <queue>
@@ -15,21 +16,15 @@
 #include "engine/crowd/CrowdSteeringSystem.h"
 #include "engine/ecs/LocalTransform.h"
 #include "framework/PortSlot.h"
+#include "game/common/RecordingPorts.h"
 #include "game/world/WorldTestFixture.h"
 #include "tables/TableEnemy.h"
 #include "world/EnemyUnitCompData.h"
 #include "world/PlayerCompData.h"
 #include "world/RequestRecords.h"
-#include "world/SceneRequestSink.h"
 #include "world/WeaponCompData.h"
 
 namespace enemy_test {
-
-class DifficultyScene : public SceneRequestSink {
-public:
-    int Difficulty = 1;
-    int CurrDifficulty() override { return Difficulty; }
-};
 
 inline Ostra79::TableEnemy EnemyRow(int index, const char* prefab, int grade = 1, int attack = 1) {
     Ostra79::TableEnemy row;
@@ -69,7 +64,9 @@ protected:
         world_.CreateSystem<EnemyAnimationSystem>(engine::SystemSlot::Default);
         LoadScene();
         dispatcher_->Enabled = false;
-        PortSlot<SceneRequestSink>::Install(&Scene);
+        Scene->HasStageChoice = true;
+        Scene->Stage = 1;
+        Scene->Difficulty = 1;
         data_->ConfigRow.ELEC_DOWN_MOVE_SPEED = 0.3f;
         data_->ConfigRow.FLAME_DOWN_ATK_DAMAGE = 0.2f;
         data_->ConfigRow.MUL_FROZEN_BOSS_DAMAGE = 1.5f;
@@ -90,11 +87,6 @@ protected:
         Em().AddComponent(weapon, w);
         StartSpawner();
     }
-    void TearDown() override {
-        PortSlot<SceneRequestSink>::Install(nullptr);
-        WorldTest::TearDown();
-    }
-
     void StartSpawner() {
         Spawner->Enabled = true;
         Frame();
@@ -127,7 +119,8 @@ protected:
         Em().GetBuffer<Rec>(Res().GetReqTicket(kind)).Clear();
     }
 
-    DifficultyScene Scene;
+    std::shared_ptr<game_test::RecordingPlayerDataScene> Scene = std::make_shared<game_test::RecordingPlayerDataScene>();
+    game_test::ScopedPort<PlayerDataScenePort> scenePort_{Scene};
     EnemySpawnSystemBase* Spawner = nullptr;
     EnemyStateSystem* States = nullptr;
     engine::Entity PlayerEntity;
