@@ -29,7 +29,10 @@ void EnemyStateJob::Execute(engine::LocalTransform& transform, EnemyUnitCompData
             ChangeState_Bomb(enemy, animState, animator, sortKey);
             break;
         default:
-            break;  // a pattern boss before its first entry
+            // A pattern boss without an entry (its list holds none) still enters and chases like
+            // any boss, so it can die; it only never attacks.
+            ChangeState_Common(enemy, animState, animator);
+            break;
     }
     Move(transform, enemy, body, steering);
     enemy.Position = transform.Position;

@@ -334,6 +334,21 @@ TEST_F(EnemyStateJobTest, APatternBossBombArmsWhenReadyAndLivesOnWithoutADeathRe
     EXPECT_EQ(Bench.Hitboxes().size(), 1u);  // the blast itself still hurts
 }
 
+TEST_F(EnemyStateJobTest, APatternBossWithoutEntriesEntersChasesAndCanDie) {
+    EnemyRig r = Enemy(A::Pattern, G::Boss, {0.0f, 0.0f, 3.0f}, S::None);
+    Step(r);
+    EXPECT_EQ(r.E.State, S::Spawn);
+    r.Playing(EnemyClipId::spawn, true);
+    Step(r);
+    EXPECT_EQ(r.E.State, S::Chase);
+    Step(r);
+    EXPECT_EQ(r.E.State, S::Chase);  // never an attack, however close
+    EXPECT_FALSE(r.Body.IsStopped);
+    r.E.Hp = 0.0f;
+    Step(r);
+    EXPECT_EQ(r.E.State, S::Die);
+}
+
 TEST_F(EnemyStateJobTest, ABossBombDestroyedByItsDetonationReportsItsDeath) {
     EnemyRig r = Enemy(A::Bomb, G::Boss, {0.0f, 0.0f, 3.0f}, S::AttackDelay);
     r.E.StateTimer = 0.1f;
