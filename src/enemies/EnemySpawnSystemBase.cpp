@@ -149,6 +149,8 @@ engine::Entity EnemySpawnSystemBase::GetEnemyResEntity(const engine::FixedString
 
 bool EnemySpawnSystemBase::MayCreate() {
     if (!Enabled) return false;
+    // Started before the dispatcher made the tickets: the appearance requests need them.
+    if (!ResMng.IsReady()) RefreshResMng();
     PlayerCompData player;
     if (GetEntityManager().TryGetSingleton(player) && (player.IsStageEndInvincible || player.IsDead())) return false;
     return true;

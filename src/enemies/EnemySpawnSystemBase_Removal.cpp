@@ -12,6 +12,7 @@
 #include "world/ReqParticleDestroyAllBuffer.h"
 
 void EnemySpawnSystemBase::ReleaseSceneViews(engine::EntityCommandBuffer& ecb, const EnemyUnitCompData& enemy) {
+    if (!ResMng.IsReady()) RefreshResMng();
     // The status and attack effects kept under the enemy's key would stay in the scene, and an
     // elite's HP bar would stay bound to an enemy that is gone.
     auto release = ZeroedValue<ReqParticleDestroyAllBuffer>();
