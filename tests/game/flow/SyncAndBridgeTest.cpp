@@ -2,16 +2,22 @@
 // pet object and particles, and the place of the systems in the frame order.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "engine/crowd/CrowdSteeringSystem.h"
 #include "engine/ecs/LocalToWorld.h"
 #include "engine/ecs/LocalToWorldSystem.h"
 #include "engine/ecs/LocalTransform.h"
 #include "engine/render/ParticleSystem.h"
 #include "combat/HitboxMoveSystem.h"
+#include "enemies/EnemyAnimationSystem.h"
+#include "enemies/EnemyAttackPatternSystem.h"
 #include "enemies/EnemySpawnSystemBase.h"
+#include "enemies/EnemyStateSystem.h"
 #include "flow/DotsSystemManager.h"
 #include "flow/GameMainManager.h"
 #include "flow/GameWorldSystems.h"
@@ -215,6 +221,16 @@ TEST(GameWorldSystemsTest, DispatcherIsLastOfTheDefaultGroupAndSyncFollowsSteeri
     EXPECT_EQ(systems[1], world.GetExistingSystem<EnemySpawnSystemBase>());
     EXPECT_EQ(systems.back(), world.GetExistingSystem<ReqMonoTicketSystemBase>());
     EXPECT_FALSE(world.GetExistingSystem<EnemySpawnSystemBase>()->Enabled);
+    // The pattern reservations before the state machine, the clips after the states.
+    auto at = [&](engine::SystemBase* s) { return std::find(systems.begin(), systems.end(), s) - systems.begin(); };
+    const auto pattern = at(world.GetExistingSystem<EnemyAttackPatternSystem>());
+    const auto states = at(world.GetExistingSystem<EnemyStateSystem>());
+    const auto clips = at(world.GetExistingSystem<EnemyAnimationSystem>());
+    EXPECT_LT(1, pattern);
+    EXPECT_LT(pattern, states);
+    EXPECT_LT(states, clips);
+    EXPECT_LT(clips, static_cast<long>(systems.size()) - 1);
+    EXPECT_EQ(agents.front(), world.GetExistingSystem<engine::CrowdSteeringSystem>());
     // Hit boxes move before the world matrices; the cache reads them after.
     const auto transform = world.TransformGroup().Systems();
     ASSERT_EQ(transform.size(), 3u);
