@@ -1,12 +1,14 @@
 #include "flow/GameWorldSystems.h"
 
+#include "combat/HitboxDamageSystem.h"
 #include "combat/HitboxMoveSystem.h"
-#include "engine/ecs/World.h"
 #include "enemies/EnemyAnimationSystem.h"
 #include "enemies/EnemyAttackPatternSystem.h"
 #include "enemies/EnemySpawnSystemBase.h"
 #include "enemies/EnemyStateSystem.h"
 #include "engine/crowd/CrowdSteeringSystem.h"
+#include "engine/ecs/World.h"
+#include "engine/physics/PhysicsTriggerSystem.h"
 #include "player/PlayerStateSystem.h"
 #include "world/PlayerAgentSyncSystemBase.h"
 #include "world/PlayerDataManageSystemBase.h"
@@ -16,6 +18,9 @@
 void GameWorldSystems::Create(engine::World& world) {
     // Elites and bosses steer through the crowd; every agent is kept apart by its separation.
     engine::CrowdSteeringSystem::Install(world);
+    // The damage pass reads the contacts of the trigger step just before it.
+    engine::PhysicsTriggerSystem::Install(world);
+    world.CreateSystem<HitboxDamageSystem>(engine::SystemSlot::FixedStep);
     world.CreateSystem<PlayerAgentSyncSystemBase>(engine::SystemSlot::Agents);
     world.CreateSystem<PlayerDataManageSystemBase>(engine::SystemSlot::Default);
     // The stage start enables the spawner.

@@ -13,9 +13,11 @@
 #include "engine/ecs/LocalToWorldSystem.h"
 #include "engine/ecs/LocalTransform.h"
 #include "engine/render/ParticleSystem.h"
+#include "combat/HitboxDamageSystem.h"
 #include "combat/HitboxMoveSystem.h"
 #include "enemies/EnemyAnimationSystem.h"
 #include "enemies/EnemyAttackPatternSystem.h"
+#include "engine/physics/PhysicsTriggerSystem.h"
 #include "enemies/EnemySpawnSystemBase.h"
 #include "enemies/EnemyStateSystem.h"
 #include "flow/DotsSystemManager.h"
@@ -237,6 +239,11 @@ TEST(GameWorldSystemsTest, DispatcherIsLastOfTheDefaultGroupAndSyncFollowsSteeri
     EXPECT_EQ(transform[0], world.GetExistingSystem<HitboxMoveSystem>());
     EXPECT_EQ(transform[1], world.GetExistingSystem<engine::LocalToWorldSystem>());
     EXPECT_EQ(transform[2], world.GetExistingSystem<TransformCacheRefreshSystem>());
+    // The damage pass reads the contacts of the trigger step that runs just before it.
+    const auto fixed = world.FixedStepGroup().Systems();
+    ASSERT_EQ(fixed.size(), 2u);
+    EXPECT_EQ(fixed[0], world.GetExistingSystem<engine::PhysicsTriggerSystem>());
+    EXPECT_EQ(fixed[1], world.GetExistingSystem<HitboxDamageSystem>());
 }
 
 }  // namespace
