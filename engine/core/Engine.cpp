@@ -4,6 +4,7 @@
 
 #include "engine/core/Input.h"
 #include "engine/core/NavMesh.h"
+#include "engine/core/Physics.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneTriggers.h"
@@ -112,6 +113,7 @@ void Engine::ResetState() {
     Time::Reset();
     Input::Reset();
     NavMesh::Reset();
+    Physics::Reset();
     SceneTriggers::Reset();
     fixedAccumulator_ = 0.0;
     fixedSteps_ = 0;
