@@ -25,6 +25,7 @@
 #include "playerdata/MigrationManager.h"
 #include "scene/MapScene.h"
 #include "units/PetUnit.h"
+#include "units/PlayerUnitTemplate.h"
 #include "world/FollowParticleType.h"
 #include "world/FollowUnitType.h"
 
@@ -70,7 +71,7 @@ engine::GameObject* BuildPet(int petIdx) {
 
 void GameScene::RegisterPetTemplates() {
     for (int i = 1; i <= PetCount; ++i) {
-        engine::Resources::RegisterPrefab(engine::Format::String(PetUnitPathFormat, i), [i] { return BuildPet(i); });
+        engine::Resources::RegisterPrefab(engine::Format::String(DotsSystemManager::PetUnitPathFormat, i), [i] { return BuildPet(i); });
     }
 }
 
@@ -161,6 +162,7 @@ GameMainManager* GameScene::BuildMain(engine::Transform* parent) {
 }
 
 void GameScene::Build() {
+    PlayerUnitTemplate::RegisterAll();
     engine::Scene::BeginConstruction();
     engine::GameObject* entities = Object("EntityWorld");
     entities->AddComponent<GameEntityWorld>();

@@ -14,7 +14,6 @@ class GameScene {
 public:
     static constexpr float BossAreaSize = 30.0f;
     static constexpr int PetCount = 4;
-    static constexpr const char* PetUnitPathFormat = "Prefabs/Pets/OnInGame/PetUnit_{0}";
 
     // The whole scene; the main manager starts the game at the next frame.
     static void Build();
