@@ -62,11 +62,16 @@ TEST_F(StartupTest, AnEntitySceneThatCannotLoadStopsStartUpWithAnError) {
     EXPECT_TRUE(engine::Application::IsQuitRequested());
 }
 
+// Nothing loads without the scene: start-up waits for it as long as a slow load may take, then says
+// so instead of waiting forever.
 TEST_F(StartupTest, AMissingEntitySceneIsReportedInsteadOfWaitingForever) {
     GameScene::Build();
     Main()->CurrSubScene = nullptr;
-    Frames(5);
+    Frames(9 * 8, 0.125f);
+    EXPECT_FALSE(Ui()->GlobalAlert().Visible);
+    Frames(2 * 8, 0.125f);
     EXPECT_FALSE(Main()->IsSubSceneReady);
+    EXPECT_FALSE(Data()->IsInitialized);
     ASSERT_TRUE(Ui()->GlobalAlert().Visible);
     EXPECT_EQ(Ui()->GlobalAlert().Message, "An error occurred. (100-1)");
 }
