@@ -23,6 +23,10 @@ public:
         ++LobbyEntryCount;
         co_return;
     }
+    // One device vibration when the player's vibration setting is on.
+    void Vibrate();
+    static constexpr long VibrationMilliseconds = 200;
+
     // The player object of the running stage; null outside a stage.
     PlayerUnit* CurrPlayer = nullptr;
 

@@ -13,6 +13,7 @@
 #include "flow/GameUIManager.h"
 #include "player/PlayerParticleBundle.h"
 #include "playerdata/GameDataManager.h"
+#include "ui/hud/UICtrl_Ammo.h"
 #include "ui/hud/UICtrl_PlayerHp.h"
 #include "ui/hud/UIPanel_InGame.h"
 
@@ -53,7 +54,9 @@ void PlayerUnit::OnDamagePlayer(const PlayerCompData& player, bool withDeath, fl
 void PlayerUnit::OnFireGun(int remainAmmo) {
     shownAmmo_ = remainAmmo;
     GameUIManager* ui = GameUIManager::Instance();
-    if (ui != nullptr && ui->PnInGame != nullptr) ui->PnInGame->SetAmmo(remainAmmo);
+    if (ui != nullptr && ui->PnInGame != nullptr && ui->PnInGame->CtrlAmmo != nullptr) {
+        ui->PnInGame->CtrlAmmo->SetAmmoCount(remainAmmo);
+    }
 }
 
 void PlayerUnit::OnFireShotGun(float muzzleScale) {
@@ -65,7 +68,13 @@ void PlayerUnit::OnReloadPlayer(bool start, int magazineSize, float reloadTime, 
     (void)flameScale;
     reloading_ = start;
     GameUIManager* ui = GameUIManager::Instance();
-    if (ui != nullptr && ui->PnInGame != nullptr) ui->PnInGame->SetReload(start, magazineSize, reloadTime);
+    UICtrl_Ammo* ammo = ui != nullptr && ui->PnInGame != nullptr ? ui->PnInGame->CtrlAmmo : nullptr;
+    if (ammo != nullptr && start) {
+        ammo->StartReloadGauge(reloadTime);
+    } else if (ammo != nullptr) {
+        ammo->StopReloadGauge();
+        ammo->SetAmmoCount(magazineSize);
+    }
     if (weapon == WeaponType::Shotgun) {
         // The flame thrower's loop sound runs while the shotgun is not reloading.
         if (start) {

@@ -2,7 +2,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/ecs/EntityManager.h"
 #include "engine/ecs/LocalToWorld.h"
-#include "engine/ui/Image.h"
 #include "flow/GameCameraManager.h"
 #include "flow/GameSoundManager.h"
 #include "flow/GameStageManager.h"
@@ -12,6 +11,7 @@
 #include "playerdata/GameDataManager.h"
 #include "ui/hud/UIGainItems.h"
 #include "ui/hud/UIPanel_InGame.h"
+#include "widgets/graphics/SlicedFilledImage.h"
 #include "world/DotsSystemManager.h"
 #include "world/PlayerCompData.h"
 #include "world/PlayerDataManageSystemBase.h"
@@ -48,9 +48,7 @@ void GainGoods(const ReqOnGainDropItemBuffer& r) {
     if (bridge == nullptr || !DotsSystemManager::IsSystemEnabled(bridge->PlayerDataSystem)) return;
     PlayerDataManageSystemBase* data = bridge->PlayerDataSystem;
     UIPanel_InGame* panel = InGamePanel();
-    auto count = [&](UIGainItems* counter) {
-        if (counter != nullptr) counter->TweenCount(r.TotalCnt - r.GainCnt, r.TotalCnt);
-    };
+    auto count = [&](UIGainItems& counter) { counter.TweenCount(r.TotalCnt - r.GainCnt, r.TotalCnt); };
     switch (r.GoodsType) {
         case GoodsType::Gold:
             if (panel != nullptr) count(panel->GainGold);
@@ -96,7 +94,7 @@ void EliteOrBossSpawned(const ReqEliteOrBossSpawningBuffer& r) {
         } catch (...) {
         }
     } else if (r.Grade == EnemyGrade::Elite) {
-        ui->AddEliteHp(r.EntEnemy);
+        ui->AddEliteHp(r.EntEnemy.Index, r.EntEnemy.Version);
     }
 }
 

@@ -15,7 +15,9 @@
 #include "flow/GameStageManager.h"
 #include "flow/GameUIManager.h"
 #include "player/PlayerUnit.h"
-#include "ui/hud/UIGainItems.h"
+#include "game/common/HudProbe.h"
+#include "engine/ui/Image.h"
+#include "ui/hud/UICtrl_Ammo.h"
 #include "ui/hud/UIPanel_InGame.h"
 #include "world/DotsSystemManager.h"
 #include "world/PlayerCompData.h"
@@ -40,9 +42,8 @@ protected:
         main_ = engine::Scene::CreateGameObject("Main")->AddComponent<GameMainManager>();
         unit_ = engine::Scene::CreateGameObject("PlayerUnit")->AddComponent<PlayerUnit>();
         main_->CurrPlayer = unit_;
-        ui_ = engine::Scene::CreateGameObject("UI")->AddComponent<GameUIManager>();
-        panel_ = engine::Scene::CreateGameObject("InGame")->AddComponent<UIPanel_InGame>();
-        ui_->PnInGame = panel_;
+        ui_ = game_test::HudProbe::MakeUi();
+        panel_ = ui_->PnInGame;
         bridge_ = engine::Scene::CreateGameObject("Dots")->AddComponent<DotsSystemManager>();
     }
     size_t SoundMark() const { return GameSoundManager::Instance()->PlayedSounds().size(); }
@@ -70,7 +71,9 @@ TEST_F(SceneKindsTest, PlayerObjectRecordsReachThePlayerEachTime) {
     Frame();
     EXPECT_EQ(unit_->ShotAnimCount(), 3);  // whatever the flag
     EXPECT_EQ(unit_->ShownAmmo(), 7);
-    EXPECT_EQ(panel_->Ammo(), 7);
+    // The reload that follows the shot starts the gauge from full; the count stays at the shot's.
+    EXPECT_EQ(game_test::HudProbe::Text(panel_->CtrlAmmo->TxtAmmoCnt), "7");
+    EXPECT_FLOAT_EQ(panel_->CtrlAmmo->ImgReloading->fillAmount(), 1.0f);
     EXPECT_TRUE(unit_->IsReloading());
     EXPECT_EQ(unit_->CurrStatusEffect(), StatusEffectType::Frozen);
     EXPECT_FLOAT_EQ(unit_->StatusEffectValue(), 0.3f);
@@ -161,16 +164,15 @@ TEST_F(SceneKindsTest, GainsCountOnTheHudWhileThePlayerDataSystemRuns) {
     auto& system = world_.CreateSystem<PlayerDataManageSystemBase>(engine::SystemSlot::Unmanaged);
     system.Enabled = true;
     bridge_->PlayerDataSystem = &system;
-    panel_->GainGold = engine::Scene::CreateGameObject("Gold")->AddComponent<UIGainItems>();
-    panel_->GainGem = engine::Scene::CreateGameObject("Gem")->AddComponent<UIGainItems>();
     Request(K::OnGainDropItem, ReqOnGainDropItemBuffer{GoodsType::Gold, 5, 20});
     Request(K::OnGainDropItem, ReqOnGainDropItemBuffer{GoodsType::Gem, 1, 3});
     const size_t mark = SoundMark();
     Frame();
-    EXPECT_EQ(panel_->GainGold->TargetValue(), 20);
-    EXPECT_EQ(panel_->GainGold->ShownValue(), 15);  // counts up from the old total
-    EXPECT_TRUE(panel_->GainGold->gameObject()->activeSelf());
-    EXPECT_EQ(panel_->GainGem->TargetValue(), 3);
+    EXPECT_EQ(panel_->GainGold.OtwGainCnt->GetValue(), 15);  // counts up from the old total
+    EXPECT_TRUE(panel_->GainGold.GoGain->activeSelf());
+    game_test::HudProbe::FinishTweens();
+    EXPECT_EQ(game_test::HudProbe::Text(panel_->GainGold.OtwGainCnt->TxtValue), "20");
+    EXPECT_EQ(panel_->GainGem.OtwGainCnt->GetValue(), 3);
     EXPECT_TRUE(PlayedSince(mark, SoundType::GainDropGold));
     EXPECT_TRUE(PlayedSince(mark, SoundType::GainDropGem));
 }

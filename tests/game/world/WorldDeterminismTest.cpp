@@ -22,6 +22,7 @@
 #include "engine/math/MathRandom.h"
 #include "engine/physics/PhysicsTriggerSystem.h"
 #include "flow/GameUIManager.h"
+#include "game/common/HudProbe.h"
 #include "ui/hud/UIPanel_InGame.h"
 #include "world/EnemyUnitCompData.h"
 #include "world/ReqMonoTicketSystemBase.h"
@@ -82,7 +83,7 @@ private:
 
 struct Outcome {
     std::uint64_t Hash = 0;
-    std::vector<UIPanel_InGame::DamageNumber> Shown;
+    std::vector<game_test::HudProbe::Number> Shown;
     int EnemyChunks = 0;
 };
 
@@ -130,8 +131,8 @@ Outcome RunCrowdedStage(int workers) {
     engine::CrowdSteeringSystem::Install(world);
     world.CreateSystem<ContactDamageSystem>(engine::SystemSlot::Default);
     world.CreateSystemAt<ReqMonoTicketSystemBase>(engine::SystemSlot::Default, engine::GroupPosition::Tail);
-    auto* ui = engine::Scene::CreateGameObject("UI")->AddComponent<GameUIManager>();
-    ui->PnInGame = engine::Scene::CreateGameObject("InGame")->AddComponent<UIPanel_InGame>();
+    // Numbers enough for every hit of the run, so the panel keeps them all in the order shown.
+    GameUIManager* ui = game_test::HudProbe::MakeUi(4000);
 
     engine::EntityManager& em = world.GetEntityManager();
     ResourceEntityScene::Load(world, SourceTemplateShapes());
@@ -143,7 +144,7 @@ Outcome RunCrowdedStage(int workers) {
 
     Outcome outcome;
     outcome.Hash = em.ComputeHash();
-    outcome.Shown = ui->PnInGame->DamageNumbers();
+    outcome.Shown = game_test::HudProbe::ShownNumbers(*ui->PnInGame);
     outcome.EnemyChunks = static_cast<int>(em.Query<EnemyUnitCompData>().Chunks().size());
     engine::Scene::Clear();
     return outcome;
@@ -161,8 +162,8 @@ TEST(WorldDeterminismTest, ParallelJobsGiveTheSameWorldAndHudOnOneAndSeveralWork
         EXPECT_EQ(many.Hash, one.Hash);
         ASSERT_EQ(many.Shown.size(), one.Shown.size());
         for (std::size_t i = 0; i < one.Shown.size(); ++i) {
-            EXPECT_EQ(many.Shown[i].Damage, one.Shown[i].Damage) << i;
-            EXPECT_EQ(many.Shown[i].Position, one.Shown[i].Position) << i;
+            EXPECT_EQ(many.Shown[i].Text, one.Shown[i].Text) << i;
+            EXPECT_EQ(many.Shown[i].Anchor, one.Shown[i].Anchor) << i;
         }
     }
 }
