@@ -6,7 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "flow/GameStageManager.h"
-#include "player/PlayerUnit.h"
+#include "units/PlayerUnit.h"
 #include "playerdata/GameDataManager.h"
 #include "ui/hud/HudFillTween.h"
 #include "ui/hud/HudScreenAnchor.h"

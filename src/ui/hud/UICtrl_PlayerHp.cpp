@@ -1,7 +1,7 @@
 #include "ui/hud/UICtrl_PlayerHp.h"
 
 #include "flow/GameStageManager.h"
-#include "player/PlayerUnit.h"
+#include "units/PlayerUnit.h"
 #include "ui/hud/HudFillTween.h"
 #include "ui/hud/HudScreenAnchor.h"
 #include "widgets/graphics/SlicedFilledImage.h"

@@ -11,7 +11,7 @@
 #include "framework/GameTuningConstants.h"
 #include "playerdata/GameDataManager.h"
 #include "ui/hud/UIPopup_SkillSelect.h"
-#include "world/DotsSystemManager.h"
+#include "flow/DotsSystemManager.h"
 #include "world/PlayerDataManageSystemBase.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "ui/hud/UIPanel_InGame.h"
 #include "widgets/tween/OstraTweenColor.h"
 #include "widgets/tween/OstraTweenPosition.h"
-#include "world/DotsSystemManager.h"
+#include "flow/DotsSystemManager.h"
 
 namespace {
 
