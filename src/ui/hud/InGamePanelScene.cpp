@@ -97,6 +97,7 @@ void BuildBossAlert(UIPanel_InGame& panel, engine::Transform* root) {
     engine::Image* banner = HudLook::Panel("Banner", control, {{UICtrl_BossAlert::EnterX, UICtrl_BossAlert::BannerY}, {1080, 230}},
                                            {0.55f, 0.04f, 0.06f, 0.92f}, {1.0f, 0.45f, 0.2f, 1});
     alert->ImgBossIcon = HudLook::Picture("ImgBossIcon", banner->transform(), {{-380, 0}, {170, 170}});
+    alert->ImgBossIcon->gameObject()->SetActive(false);
     HudLook::StaticLabel("Warning", banner->transform(), {{110, 0}, {720, 120}}, 68, HudLook::Gold, kTxtBossIncoming);
     auto* slide = banner->gameObject()->AddComponent<OstraTweenPosition>();
     slide->Duration = 0.45f;

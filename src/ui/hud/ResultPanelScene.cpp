@@ -58,7 +58,7 @@ UICtrl_RewardSlot* RewardSlot(engine::Transform* grid, int i) {
 UIPanel_Result* ResultPanelScene::Build(engine::Transform* canvas) {
     engine::RectTransform* root = HudLook::Fill("PnResult", canvas);
     auto* panel = root->gameObject()->AddComponent<UIPanel_Result>();
-    HudLook::Panel("Background", root, {{0, 0}, {1080, 1920}}, {0.04f, 0.05f, 0.08f, 0.96f})->SetRaycastTarget(true);
+    HudLook::Panel("Background", root, {{0, 0}, {1080, 1920}}, {0.04f, 0.05f, 0.08f, 1.0f})->SetRaycastTarget(true);
 
     panel->GoVictory = Banner(root, "GoVictory", kTxtStageClear, {0.35f, 0.25f, 0.02f, 1}, HudLook::Gold);
     panel->GoDefeat = Banner(root, "GoDefeat", kTxtDefeated, {0.3f, 0.04f, 0.05f, 1}, {1.0f, 0.4f, 0.4f, 1});
@@ -76,8 +76,8 @@ UIPanel_Result* ResultPanelScene::Build(engine::Transform* canvas) {
 
     engine::RectTransform* rewards = HudLook::Rect("GoRewardSlots", root, {{0, 20}, {1000, 300}});
     panel->GoRewardSlots = rewards->gameObject();
-    HudLook::StaticLabel("KillLabel", rewards, {{-160, 110}, {300, 50}}, 36, HudLook::SoftInk, kTxtKills);
-    engine::Text* kills = HudLook::Label("TxtKillCnt", rewards, {{120, 110}, {300, 80}}, 64, HudLook::Ink, TextAnchor::MiddleLeft, "0");
+    HudLook::StaticLabel("KillLabel", rewards, {{-170, 110}, {300, 50}}, 40, HudLook::SoftInk, kTxtKills, TextAnchor::MiddleRight);
+    engine::Text* kills = HudLook::Label("TxtKillCnt", rewards, {{170, 110}, {300, 80}}, 64, HudLook::Ink, TextAnchor::MiddleLeft, "0");
     panel->OtwKillCnt = rewards->gameObject()->AddComponent<OstraTweenNumberText>();
     panel->OtwKillCnt->TxtValue = kills;
     HudLook::StaticLabel("RewardLabel", rewards, {{0, 20}, {600, 50}}, 40, HudLook::Gold, kTxtRewards);

@@ -69,7 +69,7 @@ void OwnedRow(UIPopup_SkillSelect& popup, engine::Transform* window, const std::
 }
 
 UICtrl_SkillSlot* SuggestionCard(UIPopup_SkillSelect& popup, engine::Transform* window, int i) {
-    const float y = -90.0f - 270.0f * static_cast<float>(i);
+    const float y = -140.0f - 262.0f * static_cast<float>(i);
     engine::Image* card = HudLook::Panel("SuggestSlot" + std::to_string(i), window, {{0, y}, {920, 250}}, HudLook::Card, HudLook::Edge);
     engine::Transform* t = card->transform();
     auto* slot = card->gameObject()->AddComponent<UICtrl_SkillSlot>();
@@ -78,9 +78,9 @@ UICtrl_SkillSlot* SuggestionCard(UIPopup_SkillSelect& popup, engine::Transform* 
     AddStars(*slot, t, -410, -100, 26, 30);
     slot->ImgCategoryBg = HudLook::Panel("ImgCategoryBg", t, {{-20, 80}, {440, 58}}, engine::Colors::White);
     slot->TxtCategory = HudLook::Label("TxtCategory", slot->ImgCategoryBg->transform(), {{0, 0}, {430, 58}}, 34, HudLook::Ink);
-    slot->TxtDesc = HudLook::Label("TxtDesc", t, {{105, -40}, {690, 150}}, 30, HudLook::SoftInk, TextAnchor::UpperLeft);
-    slot->GoAddExp = HudLook::Panel("GoAddExp", t, {{350, 80}, {190, 52}}, {0.12f, 0.45f, 0.2f, 1}, {0.4f, 0.95f, 0.5f, 1})->gameObject();
-    slot->TxtAddExp = HudLook::Label("TxtAddExp", slot->GoAddExp->transform(), {{0, 0}, {186, 52}}, 26, HudLook::Ink);
+    slot->TxtDesc = HudLook::Label("TxtDesc", t, {{95, -40}, {670, 150}}, 30, HudLook::SoftInk, TextAnchor::UpperLeft);
+    slot->GoAddExp = HudLook::Panel("GoAddExp", t, {{345, 80}, {210, 52}}, {0.12f, 0.45f, 0.2f, 1}, {0.4f, 0.95f, 0.5f, 1})->gameObject();
+    slot->TxtAddExp = HudLook::Label("TxtAddExp", slot->GoAddExp->transform(), {{0, 0}, {206, 52}}, 26, HudLook::Ink);
     slot->GoAddExp->SetActive(false);
     AddLock(*slot, t, {920, 250});
     HudLook::Button(*card->gameObject(), "UICtrl_SkillSlot.OnClickSelectSkillSlot", [slot] { slot->OnClickSelectSkillSlot(); });
