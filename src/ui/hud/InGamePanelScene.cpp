@@ -17,6 +17,7 @@
 #include "ui/hud/UICtrl_PlayerHp.h"
 #include "ui/hud/UICtrl_UltimateBtn.h"
 #include "ui/hud/UIPanel_InGame.h"
+#include "units/JoystickBuilder.h"
 #include "widgets/graphics/SlicedFilledImage.h"
 #include "widgets/tween/OstraTweenColor.h"
 #include "widgets/tween/OstraTweenNumberText.h"
@@ -222,6 +223,8 @@ UICtrl_DamageFloating* InGamePanelScene::AddDamageNumber(UIPanel_InGame& panel) 
 UIPanel_InGame* InGamePanelScene::Build(engine::Transform* canvas) {
     engine::RectTransform* root = HudLook::Fill("PnInGame", canvas);
     auto* panel = root->gameObject()->AddComponent<UIPanel_InGame>();
+    // The stick's touch area lies under everything else, so the HUD's buttons take their own touches.
+    panel->Joystick = JoystickBuilder::BuildFloating(root);
     BuildAnchoredControls(*panel, root);
     for (int i = 0; i < DamageNumberCount; ++i) AddDamageNumber(*panel);
     BuildTopBar(*panel, root);

@@ -15,6 +15,7 @@
 #include "ui/hud/UICtrl_DamageFloating.h"
 #include "ui/hud/UICtrl_EliteHp.h"
 #include "ui/hud/UIPopup_SkillSelect.h"
+#include "units/FloatingJoystick.h"
 #include "widgets/graphics/SlicedFilledImage.h"
 
 namespace {
@@ -102,9 +103,9 @@ void UIPanel_InGame::HideEliteHp(int entityIndex) {
     }
 }
 
-// The floating joystick (the player's controls) has no place on the panel yet; until it has, there
-// is nothing to reset.
-void UIPanel_InGame::ResetJoystick() {}
+void UIPanel_InGame::ResetJoystick() {
+    if (Joystick != nullptr) Joystick->ResetJoystick();
+}
 
 void UIPanel_InGame::OnEnable() { StartTimerRoutine(); }
 

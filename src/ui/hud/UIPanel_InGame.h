@@ -18,6 +18,7 @@ class GameObject;
 class Image;
 class Text;
 }  // namespace engine
+class FloatingJoystick;
 class OstraTweenColor;
 class OstraTweenPosition;
 class SlicedFilledImage;
@@ -45,6 +46,7 @@ public:
     engine::Text* TxtCurrLevel = nullptr;
     SlicedFilledImage* ImgCurrExp = nullptr;
     SlicedFilledImage* ImgBossHp = nullptr;
+    FloatingJoystick* Joystick = nullptr;  // the stick that steers the player object
     UICtrl_BossAlert* CtrlBossAlert = nullptr;
     engine::Text* TxtUltCool = nullptr;
     engine::Image* ImgUltIcon = nullptr;
@@ -79,6 +81,7 @@ public:
     void AddEliteHp(int entityIndex, int entityVersion);
     void SetEliteHp(int entityIndex, float hpRatio);
     void HideEliteHp(int entityIndex);
+    // No input, stick hidden (on every UI state change).
     void ResetJoystick();
 
     // --- the pet ultimate (UIPanel_InGame_Ultimate.cpp)
