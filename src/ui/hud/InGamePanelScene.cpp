@@ -17,6 +17,7 @@
 #include "ui/hud/UICtrl_PlayerHp.h"
 #include "ui/hud/UICtrl_UltimateBtn.h"
 #include "ui/hud/UIPanel_InGame.h"
+#include "units/FloatingJoystick.h"
 #include "units/JoystickBuilder.h"
 #include "widgets/graphics/SlicedFilledImage.h"
 #include "widgets/tween/OstraTweenColor.h"
@@ -194,6 +195,17 @@ void BuildPetAlert(UIPanel_InGame& panel, engine::Transform* root) {
     panel.OtwFadePetWing = fade;
 }
 
+// The stick's ring and knob are round on the HUD.
+void RoundStick(FloatingJoystick& stick) {
+    for (engine::RectTransform* part : {stick.background, stick.handle}) {
+        engine::Image* image = part != nullptr ? part->gameObject()->GetComponent<engine::Image>() : nullptr;
+        if (image == nullptr) continue;
+        const engine::Color c = image->color();
+        image->SetSprite(HudLook::DiscSprite({1.0f, 1.0f, 1.0f, 1.0f}));
+        image->SetColor(c);
+    }
+}
+
 }  // namespace
 
 UICtrl_DamageFloating* InGamePanelScene::AddDamageNumber(UIPanel_InGame& panel) {
@@ -225,6 +237,7 @@ UIPanel_InGame* InGamePanelScene::Build(engine::Transform* canvas) {
     auto* panel = root->gameObject()->AddComponent<UIPanel_InGame>();
     // The stick's touch area lies under everything else, so the HUD's buttons take their own touches.
     panel->Joystick = JoystickBuilder::BuildFloating(root);
+    RoundStick(*panel->Joystick);
     BuildAnchoredControls(*panel, root);
     for (int i = 0; i < DamageNumberCount; ++i) AddDamageNumber(*panel);
     BuildTopBar(*panel, root);

@@ -110,6 +110,10 @@ protected:
         ui_->ShowDamageFloating({-2.5f, 1, 1.5f}, 86.4f, false);
         ui_->ShowDamageFloating({2.5f, 1, 2}, 42.0f, false);
         ui_->ShowDamageFloating({3.5f, 1, 0}, 318.2f, true);
+        // A thumb on the stick in the lower left, steering.
+        engine::Input::QueuePointerDown(0, {300.0f, 430.0f});
+        Frames(1);
+        engine::Input::QueuePointerMove(0, {380.0f, 500.0f});
         Seconds(0.35f);
     }
 
