@@ -31,7 +31,7 @@ public:
             uint32_t word;
             std::memcpy(&word, at, sizeof word);
             if (static_cast<Op>(word & 0xffu) == Op::Create) {
-                at = PlayCreates(chain, at, end);
+                at = PlayCreates(chain, at);
                 continue;
             }
             Header h;
@@ -48,7 +48,7 @@ private:
         Archetype* Target = nullptr;
         std::vector<int> Columns;
         std::vector<uint32_t> Sizes;
-        std::vector<uint32_t> ValueOffsets;  // from the start of the create's header
+        std::vector<uint32_t> ValueOffsets;  // from the start of an entity's values
         std::vector<const std::vector<uint32_t>*> EntityOffsets;  // null for values without Entity fields
         bool Remaps = false;
     };
@@ -62,34 +62,26 @@ private:
         }
     }
 
-    // A create with the adds that joined it: new slots in the final archetype, each value
-    // written in place. A run of creates of one pattern (the usual spawn loop) is placed as one
-    // batch, column by column; placeholders still resolve in recording order, so a value naming a
-    // later create of the batch is out of order as it would be one by one.
-    std::byte* PlayCreates(Chain& chain, std::byte* at, std::byte* end) {
-        CreateHeader create;
-        std::memcpy(&create, at, sizeof create);
-        const uint32_t count = create.AddCount();
-        const Pattern& pattern = PatternFor(at + sizeof create, count);
-        const size_t stride = sizeof create + create.Size;
-        std::byte* next = at + stride;
-        int batch = 1;
-        while (next < end) {
-            CreateHeader h;
-            std::memcpy(&h, next, sizeof h);
-            if (h.Word != create.Word || h.Size != create.Size || !SameEntries(pattern, next + sizeof h, count)) break;
-            ++batch;
-            next += stride;
-        }
+    // A run of creates with the adds that joined them: new slots in the final archetype, placed
+    // as one batch and written column by column. Placeholders still resolve in recording order,
+    // so a value naming a later create of the run is out of order as it would be one by one.
+    std::byte* PlayCreates(Chain& chain, std::byte* at) {
+        CreateRunHeader run;
+        std::memcpy(&run, at, sizeof run);
+        const uint32_t count = run.AddCount();
+        const std::byte* entries = at + sizeof run;
+        const Pattern& pattern = PatternFor(entries, count);
+        std::byte* const values = at + sizeof run + sizeof(uint32_t) * count;
+        const size_t stride = run.EntityBytes;
         const int version = chain.IsMain ? buffer_.id_ : buffer_.id_ + 1;
+        const int batch = static_cast<int>(run.Count);
         manager_.CreateBatch(*pattern.Target, batch, [&](Chunk& chunk, int first, int n, int done) {
-            std::byte* const records = at + static_cast<size_t>(done) * stride;
+            std::byte* const records = values + static_cast<size_t>(done) * stride;
+            const Entity* made = chunk.Entities() + first;
             for (int i = 0; i < n; ++i) {
-                std::byte* record = records + static_cast<size_t>(i) * stride;
-                int32_t placeholder;
-                std::memcpy(&placeholder, record + offsetof(CreateHeader, Placeholder), sizeof placeholder);
-                SetCreated(Entity{placeholder, version}, chunk.Entities()[first + i]);
+                SetCreated(Entity{run.FirstPlaceholder - done - i, version}, made[i]);
                 if (!pattern.Remaps) continue;
+                std::byte* record = records + static_cast<size_t>(i) * stride;
                 for (uint32_t k = 0; k < count; ++k) {
                     if (pattern.EntityOffsets[k])
                         RemapFields(record + pattern.ValueOffsets[k], 1, pattern.Sizes[k], *pattern.EntityOffsets[k]);
@@ -105,7 +97,7 @@ private:
             }
         });
         result_.Played += batch * (1 + static_cast<int>(count));
-        return next;
+        return values + static_cast<size_t>(batch) * stride;
     }
 
     // Small values are copied inline: most components are a few words.
@@ -124,28 +116,14 @@ private:
 
     const Pattern& PatternFor(const std::byte* entries, uint32_t count) {
         if (current_ && SameEntries(*current_, entries, count)) return *current_;
-        entries_.clear();
-        const std::byte* at = entries;
-        for (uint32_t k = 0; k < count; ++k) {
-            uint32_t e;
-            std::memcpy(&e, at, sizeof e);
-            entries_.push_back(e);
-            at += sizeof e + Padded(EntrySize(e));
-        }
+        entries_.resize(count);
+        if (count > 0) std::memcpy(entries_.data(), entries, sizeof(uint32_t) * count);
         current_ = &PatternOf(entries_);
         return *current_;
     }
 
     static bool SameEntries(const Pattern& p, const std::byte* entries, uint32_t count) {
-        if (p.Entries.size() != count) return false;
-        const std::byte* at = entries;
-        for (uint32_t k = 0; k < count; ++k) {
-            uint32_t e;
-            std::memcpy(&e, at, sizeof e);
-            if (e != p.Entries[k]) return false;
-            at += sizeof e + Padded(EntrySize(e));
-        }
-        return true;
+        return p.Entries.size() == count && (count == 0 || std::memcmp(p.Entries.data(), entries, sizeof(uint32_t) * count) == 0);
     }
 
     // Main placeholders are created in numbering order (the buffer's own chain plays in recording
@@ -171,14 +149,14 @@ private:
         std::sort(sorted.begin(), sorted.end());
         sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
         p.Target = manager_.ArchetypeOfTypes(sorted);
-        uint32_t offset = sizeof(CreateHeader);
+        uint32_t offset = 0;
         for (uint32_t e : entries) {
             const ComponentTypeInfo& info = ComponentTypes::Get(EntryType(e));
             const uint32_t size = EntrySize(e);
             p.Columns.push_back(p.Target->ColumnOf(info.Id));
             p.Sizes.push_back(size);
-            p.ValueOffsets.push_back(offset + static_cast<uint32_t>(sizeof e));
-            offset += static_cast<uint32_t>(sizeof e) + Padded(size);
+            p.ValueOffsets.push_back(offset);
+            offset += Padded(size);
             p.EntityOffsets.push_back(info.EntityOffsets.empty() || size == 0 ? nullptr : &info.EntityOffsets);
             p.Remaps = p.Remaps || p.EntityOffsets.back() != nullptr;
         }
@@ -302,7 +280,35 @@ private:
 void EntityCommandBuffer::Chain::OpenRun(RunKey key) {
     CloseLastRun();
     Runs.push_back(Run{key, Used, Used});
-    OpenCreate = NoCreate;
+    LastCreateRun = NoCreate;
+}
+
+void EntityCommandBuffer::Chain::SetAside() {
+    Extending = false;
+    Building = true;
+    BuildEntries.clear();
+    for (uint32_t k = 0; k < ExtendAdds; ++k) BuildEntries.push_back(RunEntry(k));
+    BuildValues.assign(Bytes.data() + ExtendStart, Bytes.data() + Used);
+    Used = ExtendStart;
+}
+
+void EntityCommandBuffer::Chain::SealCreate() {
+    Building = false;
+    const auto count = static_cast<uint32_t>(BuildEntries.size());
+    const size_t entryBytes = sizeof(uint32_t) * count;
+    const size_t valueBytes = BuildValues.size();
+    CreateRunHeader run;
+    run.Word |= count << 8;
+    run.Count = 1;
+    run.FirstPlaceholder = BuildTarget.Index;
+    run.EntityBytes = static_cast<uint32_t>(valueBytes);
+    LastCreateRun = Used;
+    LastRunAdds = count;
+    LastRunNext = BuildTarget.Index - 1;
+    std::byte* at = Take(sizeof run + entryBytes + valueBytes);
+    std::memcpy(at, &run, sizeof run);
+    if (count > 0) std::memcpy(at + sizeof run, BuildEntries.data(), entryBytes);
+    if (valueBytes > 0) std::memcpy(at + sizeof run + entryBytes, BuildValues.data(), valueBytes);
 }
 
 void EntityCommandBuffer::Chain::Grow(size_t bytes) {
@@ -312,7 +318,11 @@ void EntityCommandBuffer::Chain::Grow(size_t bytes) {
 void EntityCommandBuffer::Chain::Reset() {
     Used = 0;
     Runs.clear();
-    OpenCreate = NoCreate;
+    Building = false;
+    Extending = false;
+    LastCreateRun = NoCreate;
+    NextPlaceholder = 0;
+    PlaceholderEnd = 0;
     BuffersUsed = 0;
     Commands = 0;
 }
@@ -336,13 +346,13 @@ EntityCommandBuffer::Chain& EntityCommandBuffer::Writer(int sortKey) {
     return chain;
 }
 
-Entity EntityCommandBuffer::RecordInstantiate(Chain& chain, bool onMain, Entity templateEntity) {
+Entity EntityCommandBuffer::RecordInstantiate(Chain& chain, Entity templateEntity) {
     if (templateEntity == Entity::Null) {
         nullInstantiates_.fetch_add(1);
         EcsLog::Debug("Instantiate of a null template recorded nothing");
         return Entity::Null;
     }
-    const Entity placeholder = MakePlaceholder(onMain);
+    const Entity placeholder = MakePlaceholder(chain);
     Record(chain, Op::Instantiate, placeholder, -1, &templateEntity, sizeof templateEntity);
     return placeholder;
 }

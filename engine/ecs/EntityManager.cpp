@@ -1,6 +1,7 @@
 #include "engine/ecs/EntityManager.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <string>
 
@@ -57,15 +58,28 @@ Archetype* EntityManager::ArchetypeWithout(Archetype* from, int typeId) {
 
 Entity EntityManager::AllocateEntity() {
     int index;
-    if (!freeIndices_.empty()) {
-        index = freeIndices_.front();
-        freeIndices_.pop_front();
+    if (freeHead_ < freeIndices_.size()) {
+        index = freeIndices_[freeHead_++];
+        if (freeHead_ == freeIndices_.size()) {
+            freeIndices_.clear();
+            freeHead_ = 0;
+        }
     } else {
         index = static_cast<int>(records_.size());
         records_.push_back(Record{});
     }
     ++liveCount_;
     return Entity{index, records_[static_cast<size_t>(index)].Version};
+}
+
+void EntityManager::FreeIndex(int index) {
+    // Drop the reused front once it is most of the queue, so the queue stays within twice the
+    // waiting indices.
+    if (freeHead_ >= 1024 && freeHead_ * 2 >= freeIndices_.size()) {
+        freeIndices_.erase(freeIndices_.begin(), freeIndices_.begin() + static_cast<std::ptrdiff_t>(freeHead_));
+        freeHead_ = 0;
+    }
+    freeIndices_.push_back(index);
 }
 
 void EntityManager::ReserveRecords(int count) {
@@ -222,7 +236,7 @@ bool EntityManager::DestroyEntity(Entity e) {
     }
     RemoveSlot(r);
     ++r.Version;
-    freeIndices_.push_back(e.Index);
+    FreeIndex(e.Index);
     --liveCount_;
     return true;
 }

@@ -14,7 +14,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <deque>
 #include <map>
 #include <memory>
 #include <unordered_map>
@@ -276,6 +275,7 @@ private:
     void RemoveSlot(Record& r);
     void InitDefaults(Archetype& a, Chunk& c, int index, int column);
     Entity AllocateEntity();
+    void FreeIndex(int index);
     // Room for count more records without reallocating on the way (growing geometrically).
     void ReserveRecords(int count);
     // n new entities in the next n slots of the chunk.
@@ -295,7 +295,10 @@ private:
     // Declared first: destroyed after the archetypes whose chunks it holds.
     ChunkAllocator chunkMemory_;
     std::vector<Record> records_;
-    std::deque<int> freeIndices_;
+    // Freed indices waiting for reuse, oldest first from freeHead_; the vector keeps its memory,
+    // so a world that spawns and removes a wave every frame does not allocate for it.
+    std::vector<int> freeIndices_;
+    size_t freeHead_ = 0;
     int liveCount_ = 0;
     std::vector<std::unique_ptr<Archetype>> archetypes_;
     std::map<std::vector<int>, Archetype*> archetypeByTypes_;

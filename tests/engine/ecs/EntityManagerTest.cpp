@@ -47,6 +47,37 @@ TEST(EntityManager, IndicesStartAtOneAndAreReusedFirstInFirstOutWithANewVersion)
     EXPECT_EQ(em.EntityCount(), 4);
 }
 
+// Long cycles of frees and reuses, with frees arriving while older ones still wait, so the queue
+// of free indices drops its reused front on the way.
+TEST(EntityManager, FreedIndicesStayFirstInFirstOutOverLongCycles) {
+    EntityManager em;
+    std::vector<Entity> live;
+    for (int i = 0; i < 5000; ++i) live.push_back(em.CreateEntity());
+    std::vector<int> expected;  // the order of freeing, which reuse must follow
+    size_t reused = 0;
+    for (int round = 0; round < 6; ++round) {
+        // Free every third live entity, then reuse a part of all that wait.
+        std::vector<Entity> kept;
+        for (size_t i = 0; i < live.size(); ++i) {
+            if (i % 3 == static_cast<size_t>(round % 3)) {
+                ASSERT_TRUE(em.DestroyEntity(live[i]));
+                expected.push_back(live[i].Index);
+            } else {
+                kept.push_back(live[i]);
+            }
+        }
+        live = kept;
+        const size_t take = (expected.size() - reused) * 2 / 3;
+        for (size_t k = 0; k < take; ++k, ++reused) {
+            const Entity e = em.CreateEntity();
+            ASSERT_EQ(e.Index, expected[reused]) << "round " << round << " reuse " << k;
+            live.push_back(e);
+        }
+    }
+    EXPECT_EQ(em.EntityCount(), static_cast<int>(live.size()));
+    for (const Entity e : live) EXPECT_TRUE(em.Exists(e));
+}
+
 TEST(EntityManager, ComponentsAddReplaceSetRemoveAndMissingValues) {
     EntityManager em;
     const Entity e = em.CreateEntity();
