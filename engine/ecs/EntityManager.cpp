@@ -56,22 +56,6 @@ Archetype* EntityManager::ArchetypeWithout(Archetype* from, int typeId) {
     return to;
 }
 
-Entity EntityManager::AllocateEntity() {
-    int index;
-    if (freeHead_ < freeIndices_.size()) {
-        index = freeIndices_[freeHead_++];
-        if (freeHead_ == freeIndices_.size()) {
-            freeIndices_.clear();
-            freeHead_ = 0;
-        }
-    } else {
-        index = static_cast<int>(records_.size());
-        records_.push_back(Record{});
-    }
-    ++liveCount_;
-    return Entity{index, records_[static_cast<size_t>(index)].Version};
-}
-
 void EntityManager::FreeIndex(int index) {
     // Drop the reused front once it is most of the queue, so the queue stays within twice the
     // waiting indices.
@@ -120,13 +104,6 @@ void EntityManager::Place(Entity e, Archetype* archetype, bool initDefaults) {
     Record& r = records_[static_cast<size_t>(e.Index)];
     r.InChunk = &c;
     r.IndexInChunk = index;
-}
-
-EntityManager::NewSlot EntityManager::CreateInArchetype(Archetype& archetype, bool initDefaults) {
-    const Entity e = AllocateEntity();
-    Place(e, &archetype, initDefaults);
-    const Record& r = records_[static_cast<size_t>(e.Index)];
-    return NewSlot{e, r.InChunk, r.IndexInChunk};
 }
 
 Archetype* EntityManager::CacheArchetypeOfSet(int setId) {
