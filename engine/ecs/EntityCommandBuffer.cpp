@@ -42,9 +42,11 @@ public:
     }
 
 private:
-    // The archetype that a create and the adds right after it lead to, and where each add goes.
+    // The archetype that a create (or an instantiate of a template of the Source archetype) and
+    // the adds right after it lead to, and where each add goes.
     struct Pattern {
         std::vector<uint32_t> Entries;  // the adds' entry words in recording order
+        Archetype* Source = nullptr;    // null for creates
         Archetype* Target = nullptr;
         std::vector<int> Columns;
         std::vector<uint32_t> Sizes;
@@ -62,20 +64,37 @@ private:
         }
     }
 
-    // A run of creates with the adds that joined them: new slots in the final archetype, placed
-    // as one batch and written column by column. Placeholders still resolve in recording order,
-    // so a value naming a later create of the run is out of order as it would be one by one.
+    // A run of creates or instantiates with the adds that joined them: new slots in the final
+    // archetype, placed as one batch, the template's values copied and the adds written column by
+    // column. Placeholders still resolve in recording order, so a value naming a later create of
+    // the run is out of order as it would be one by one.
     std::byte* PlayCreates(Chain& chain, std::byte* at) {
         CreateRunHeader run;
         std::memcpy(&run, at, sizeof run);
         const uint32_t count = run.AddCount();
         const std::byte* entries = at + sizeof run;
-        const Pattern& pattern = PatternFor(entries, count);
         std::byte* const values = at + sizeof run + sizeof(uint32_t) * count;
         const size_t stride = run.EntityBytes;
         const int version = chain.IsMain ? buffer_.id_ : buffer_.id_ + 1;
         const int batch = static_cast<int>(run.Count);
-        manager_.CreateBatch(*pattern.Target, batch, [&](Chunk& chunk, int first, int n, int done) {
+        std::byte* const next = values + static_cast<size_t>(batch) * stride;
+        Entity source = Entity::Null;
+        Archetype* sourceArchetype = nullptr;
+        if (run.Template != Entity::Null) {
+            const int outOfOrder = result_.OutOfOrderPlaceholders;
+            bool valid = false;
+            source = Resolve(run.Template, valid);
+            if (!valid || !manager_.Exists(source)) {
+                // Each instantiate of the run, and each add on its placeholder, is skipped.
+                if (result_.OutOfOrderPlaceholders > outOfOrder) result_.OutOfOrderPlaceholders += batch - 1;
+                for (int i = 0; i < batch; ++i) SetCreated(Entity{run.FirstPlaceholder - i, version}, Entity::Null);
+                result_.Skipped += batch * (1 + static_cast<int>(count));
+                return next;
+            }
+            sourceArchetype = manager_.Find(source)->InChunk->Owner;
+        }
+        const Pattern& pattern = PatternFor(entries, count, sourceArchetype);
+        auto fill = [&](Chunk& chunk, int first, int n, int done) {
             std::byte* const records = values + static_cast<size_t>(done) * stride;
             const Entity* made = chunk.Entities() + first;
             for (int i = 0; i < n; ++i) {
@@ -95,9 +114,14 @@ private:
                 const std::byte* value = records + pattern.ValueOffsets[k];
                 for (int i = 0; i < n; ++i) CopyValue(column + static_cast<size_t>(i) * size, value + static_cast<size_t>(i) * stride, size);
             }
-        });
+        };
+        if (sourceArchetype) {
+            manager_.InstantiateBatch(source, *pattern.Target, batch, fill);
+        } else {
+            manager_.CreateBatch(*pattern.Target, batch, fill);
+        }
         result_.Played += batch * (1 + static_cast<int>(count));
-        return values + static_cast<size_t>(batch) * stride;
+        return next;
     }
 
     // Small values are copied inline: most components are a few words.
@@ -114,11 +138,11 @@ private:
         }
     }
 
-    const Pattern& PatternFor(const std::byte* entries, uint32_t count) {
-        if (current_ && SameEntries(*current_, entries, count)) return *current_;
+    const Pattern& PatternFor(const std::byte* entries, uint32_t count, Archetype* source) {
+        if (current_ && current_->Source == source && SameEntries(*current_, entries, count)) return *current_;
         entries_.resize(count);
         if (count > 0) std::memcpy(entries_.data(), entries, sizeof(uint32_t) * count);
-        current_ = &PatternOf(entries_);
+        current_ = &PatternOf(entries_, source);
         return *current_;
     }
 
@@ -138,13 +162,20 @@ private:
         }
     }
 
-    const Pattern& PatternOf(const std::vector<uint32_t>& entries) {
+    const Pattern& PatternOf(const std::vector<uint32_t>& entries, Archetype* source) {
         for (size_t i = 0; i < patterns_.size(); ++i) {
-            if (patterns_[i].Entries == entries) return patterns_[i];
+            if (patterns_[i].Source == source && patterns_[i].Entries == entries) return patterns_[i];
         }
         Pattern p;
         p.Entries = entries;
+        p.Source = source;
+        // An instance has the template's types but Prefab.
         std::vector<int> sorted;
+        if (source) {
+            for (int t : source->Types()) {
+                if (t != ComponentTypes::Id<Prefab>()) sorted.push_back(t);
+            }
+        }
         for (uint32_t e : entries) sorted.push_back(EntryType(e));
         std::sort(sorted.begin(), sorted.end());
         sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
@@ -176,14 +207,6 @@ private:
         switch (h.Type()) {
             case Op::Create:
                 return false;  // played by PlayCreates
-            case Op::Instantiate: {
-                Entity source;
-                std::memcpy(&source, payload, sizeof source);
-                const Entity src = Resolve(source, valid);
-                const bool ok = valid && manager_.Exists(src);
-                SetCreated(h.Target, ok ? manager_.Instantiate(src) : Entity::Null);
-                return ok;
-            }
             case Op::Destroy: {
                 const Entity t = Resolve(h.Target, valid);
                 return valid && manager_.DestroyEntity(t);
@@ -302,9 +325,11 @@ void EntityCommandBuffer::Chain::SealCreate() {
     run.Count = 1;
     run.FirstPlaceholder = BuildTarget.Index;
     run.EntityBytes = static_cast<uint32_t>(valueBytes);
+    run.Template = BuildTemplate;
     LastCreateRun = Used;
     LastRunAdds = count;
     LastRunNext = BuildTarget.Index - 1;
+    LastRunTemplate = BuildTemplate;
     std::byte* at = Take(sizeof run + entryBytes + valueBytes);
     std::memcpy(at, &run, sizeof run);
     if (count > 0) std::memcpy(at + sizeof run, BuildEntries.data(), entryBytes);
@@ -353,7 +378,7 @@ Entity EntityCommandBuffer::RecordInstantiate(Chain& chain, Entity templateEntit
         return Entity::Null;
     }
     const Entity placeholder = MakePlaceholder(chain);
-    Record(chain, Op::Instantiate, placeholder, -1, &templateEntity, sizeof templateEntity);
+    chain.AppendCreate(placeholder, templateEntity);
     return placeholder;
 }
 

@@ -20,10 +20,10 @@
 // - A buffer plays back once; afterwards it is empty and records again into the storage it has.
 //
 // Storage: each recording thread appends commands to a byte stream of its own (the buffer's own
-// commands to one more), in runs of one step and sort key. A create and the adds recorded right
-// after it on its placeholder are one command, and creates in a row with the same adds share one
-// header: the stream holds only their values, and playback places them as one batch in their
-// final archetype. Streams keep their memory between playbacks, so a buffer reused every frame
+// commands to one more), in runs of one step and sort key. A create or instantiate and the adds
+// recorded right after it on its placeholder are one command, and such commands in a row (creates,
+// or instantiates of one template) with the same adds share one header: the stream holds only
+// their values, and playback places them as one batch in their final archetype. Streams keep their memory between playbacks, so a buffer reused every frame
 // stops allocating once it has seen its largest frame.
 #include <atomic>
 #include <climits>
@@ -102,7 +102,7 @@ public:
     int NullInstantiatesRecorded() const { return nullInstantiates_.load(); }
 
 private:
-    enum class Op : uint8_t { Create, Instantiate, Destroy, Add, Set, Remove, AddBuffer, Append };
+    enum class Op : uint8_t { Create, Destroy, Add, Set, Remove, AddBuffer, Append };
 
     // Where a run of commands plays: steps in recording order (the buffer's own commands in even
     // steps, writers' in odd ones), then by sort key, job and chunk.
@@ -114,8 +114,7 @@ private:
         bool operator==(const RunKey&) const = default;
     };
     // One command in a stream: this header, then Size bytes of payload (a component value, a
-    // buffer element, the template of Instantiate, the index of recorded buffer elements) padded
-    // to 4 bytes. Instantiate names its placeholder as the target.
+    // buffer element, the index of recorded buffer elements) padded to 4 bytes.
     struct Header {
         uint32_t Word = 0;  // Op in the low byte, the type id + 1 above it
         uint32_t Size = 0;
@@ -124,20 +123,21 @@ private:
         int TypeId() const { return static_cast<int>(Word >> 8) - 1; }
     };
     static_assert(sizeof(Header) == 16);
-    // A run of creates, each followed by the same adds on its placeholder: this header, one entry
-    // word per add (type and value size), then per entity the values of its adds in recording
-    // order, each padded to 4 bytes (EntityBytes in all). The placeholders are consecutive, entity
-    // i of the run standing for index FirstPlaceholder - i, so playback places the whole run in
-    // its final archetype as one batch. A spawn loop records one such run, 24 bytes an entity for
-    // two 12-byte components.
+    // A run of creates (or instantiates of one template), each followed by the same adds on its
+    // placeholder: this header, one entry word per add (type and value size), then per entity the
+    // values of its adds in recording order, each padded to 4 bytes (EntityBytes in all). The
+    // placeholders are consecutive, entity i of the run standing for index FirstPlaceholder - i,
+    // so playback places the whole run in its final archetype as one batch. A spawn loop records
+    // one such run, 24 bytes an entity for two 12-byte components.
     struct CreateRunHeader {
         uint32_t Word = static_cast<uint32_t>(Op::Create);  // Op in the low byte, the add count above
         uint32_t Count = 0;
         int32_t FirstPlaceholder = 0;
         uint32_t EntityBytes = 0;
+        Entity Template;  // Null for creates
         uint32_t AddCount() const { return Word >> 8; }
     };
-    static_assert(sizeof(CreateRunHeader) == 16);
+    static_assert(sizeof(CreateRunHeader) == 24);
     // An add inside a create: type id in the low bits, value size above.
     static constexpr uint32_t EntryTypeBits = 12;
     static constexpr uint32_t MaxEntrySize = (1u << (32 - EntryTypeBits)) - 1;
@@ -166,6 +166,7 @@ private:
         bool Building = false;
         bool Extending = false;
         Entity BuildTarget;
+        Entity BuildTemplate;
         std::vector<uint32_t> BuildEntries;
         std::vector<std::byte> BuildValues;
         // The create run that ends the stream, if any (any other command ends it), the number of
@@ -173,6 +174,7 @@ private:
         size_t LastCreateRun = NoCreate;
         uint32_t LastRunAdds = 0;
         int LastRunNext = 0;
+        Entity LastRunTemplate;
         // Where the extending create's values start, and how many of the run's adds it has made.
         size_t ExtendStart = 0;
         uint32_t ExtendAdds = 0;
@@ -189,11 +191,13 @@ private:
             ++Commands;
             return Take(bytes);
         }
-        void AppendCreate(Entity placeholder) {
+        // A create, or an instantiate of the template.
+        void AppendCreate(Entity placeholder, Entity templateEntity) {
             Seal();
             ++Commands;
             BuildTarget = placeholder;
-            if (LastCreateRun != NoCreate && placeholder.Index == LastRunNext) {
+            BuildTemplate = templateEntity;
+            if (LastCreateRun != NoCreate && placeholder.Index == LastRunNext && templateEntity == LastRunTemplate) {
                 Extending = true;
                 ExtendStart = Used;
                 ExtendAdds = 0;
@@ -290,7 +294,7 @@ private:
     Chain& Writer(int sortKey);
     Entity RecordCreate(Chain& chain) {
         const Entity placeholder = MakePlaceholder(chain);
-        chain.AppendCreate(placeholder);
+        chain.AppendCreate(placeholder, Entity::Null);
         return placeholder;
     }
     Entity RecordInstantiate(Chain& chain, Entity templateEntity);

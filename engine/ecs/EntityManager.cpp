@@ -179,25 +179,32 @@ Entity EntityManager::Instantiate(Entity templateEntity) {
     }
     Archetype* from = records_[static_cast<size_t>(templateEntity.Index)].InChunk->Owner;
     Archetype* to = ArchetypeWithout(from, ComponentTypes::Id<Prefab>());
-    const Entity e = AllocateEntity();
-    Place(e, to, true);
-    // Re-read the template's slot: placing may not move it, but keep the lookups after Place.
+    const NewSlot slot = CreateInArchetype(*to, false);
+    CopyTemplate(templateEntity, *to, *slot.InChunk, slot.Index, 1);
+    return slot.Id;
+}
+
+void EntityManager::CopyTemplate(Entity templateEntity, Archetype& to, Chunk& c, int first, int n) {
     const Record& src = records_[static_cast<size_t>(templateEntity.Index)];
-    const Record& dst = records_[static_cast<size_t>(e.Index)];
-    for (int col = 0; col < static_cast<int>(to->Types().size()); ++col) {
-        const ComponentTypeInfo& info = ComponentTypes::Get(to->ColumnType(col));
-        if (info.Size == 0) continue;
-        const int fromCol = from->ColumnOf(info.Id);
-        const void* s = from->ComponentPtr(*src.InChunk, fromCol, src.IndexInChunk);
-        void* d = to->ComponentPtr(*dst.InChunk, col, dst.IndexInChunk);
-        if (info.Kind == ComponentKind::Buffer) {
-            BufferStorage::CopyInto(*static_cast<BufferHeader*>(d), *static_cast<const BufferHeader*>(s), info.ElementSize,
-                                    info.ElementAlign);
+    const Archetype& from = *src.InChunk->Owner;
+    for (int col = 0; col < to.ColumnCount(); ++col) {
+        const uint32_t size = to.ColumnSize(col);
+        const int fromCol = from.ColumnOf(to.ColumnType(col));
+        if (size == 0 || fromCol < 0) continue;
+        const std::byte* value = static_cast<const std::byte*>(from.ComponentPtr(*src.InChunk, fromCol, src.IndexInChunk));
+        std::byte* column = to.ColumnData(c, col) + static_cast<size_t>(first) * size;
+        if (to.ColumnIsBuffer(col)) {
+            const ComponentTypeInfo& info = ComponentTypes::Get(to.ColumnType(col));
+            const auto& elements = *reinterpret_cast<const BufferHeader*>(value);
+            for (int i = 0; i < n; ++i) {
+                auto& dst = *reinterpret_cast<BufferHeader*>(column + static_cast<size_t>(i) * size);
+                dst = BufferHeader{};
+                BufferStorage::CopyInto(dst, elements, info.ElementSize, info.ElementAlign);
+            }
         } else {
-            std::memcpy(d, s, info.Size);
+            for (int i = 0; i < n; ++i) std::memcpy(column + static_cast<size_t>(i) * size, value, size);
         }
     }
-    return e;
 }
 
 bool EntityManager::DestroyEntity(Entity e) {

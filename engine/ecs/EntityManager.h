@@ -270,6 +270,16 @@ public:
             done += n;
         }
     }
+    // count copies of the template (every component and buffer but Prefab) in the archetype, which
+    // holds the template's types but Prefab and may hold more: fill, called as for CreateBatch,
+    // must write the columns the template lacks and may overwrite the others.
+    template <class F>
+    void InstantiateBatch(Entity templateEntity, Archetype& archetype, int count, F&& fill) {
+        CreateBatch(archetype, count, [&](Chunk& c, int first, int n, int done) {
+            CopyTemplate(templateEntity, archetype, c, first, n);
+            fill(c, first, n, done);
+        });
+    }
     // The archetype of sorted, distinct type ids.
     Archetype* ArchetypeOfTypes(const std::vector<int>& sortedTypes) { return GetOrCreateArchetype(sortedTypes); }
 
@@ -330,6 +340,8 @@ private:
     // Removes the slot of e from its chunk (without freeing buffers).
     void RemoveSlot(Record& r);
     void InitDefaults(Archetype& a, Chunk& c, int index, int column);
+    // Copies the template's components and buffers into n new slots of the archetype from first.
+    void CopyTemplate(Entity templateEntity, Archetype& to, Chunk& c, int first, int n);
     Entity AllocateEntity() {
         int index;
         if (freeHead_ < freeIndices_.size()) {

@@ -501,3 +501,89 @@ TEST(CommandBuffer, CreateRunsFromJobsGiveTheSameWorldOnOneAndEightWorkers) {
     const auto one = run(1);
     EXPECT_EQ(run(8), one);
 }
+
+// Instantiates of one template with the same adds play as one batch straight into the final
+// archetype: the template's values and buffers copied (the buffers deep), Prefab left out, the adds
+// written over them. Another template, a template gone by playback and a template that the same
+// buffer creates each end the run and play as they would one by one.
+TEST(CommandBuffer, InstantiateRunsCopyTheTemplateAndPlaceTheAddsInOneStep) {
+    EntityManager em;
+    const Entity tmpl = em.CreateEntity<Prefab, Order>();
+    em.SetComponent(tmpl, Order{-7});
+    auto elements = em.AddBuffer<Record>(tmpl);
+    elements.Add(Record{tmpl, Entity::Null});
+    elements.Add(Record{Entity::Null, tmpl});
+    const Entity other = em.CreateEntity(Prefab{}, Pair{3, Entity::Null, 1.0f, Entity::Null});
+    const Entity gone = em.CreateEntity(Prefab{}, Order{1});
+
+    EntityCommandBuffer ecb;
+    std::vector<Entity> made;
+    for (int i = 0; i < 5000; ++i) {
+        const Entity e = ecb.Instantiate(i == 2500 ? other : tmpl);
+        ecb.AddComponent(e, Owner{e, i});
+        if (i % 1000 != 999) ecb.AddComponent(e, Order{i});  // some keep the template's Order
+        made.push_back(e);
+    }
+    const Entity fromGone = ecb.Instantiate(gone);
+    ecb.AddComponent(fromGone, Owner{fromGone, -1});
+    const Entity built = ecb.CreateEntity();
+    ecb.AddComponent(built, Order{42});
+    ecb.AddComponent<Prefab>(built);
+    const Entity fromBuilt = ecb.Instantiate(built);
+    ecb.AddComponent(fromBuilt, Owner{fromBuilt, -2});
+    em.DestroyEntity(gone);
+    const PlaybackResult r = ecb.Playback(em);
+    EXPECT_EQ(r.Skipped, 2);  // the instantiate of the gone template and its add
+    EXPECT_EQ(r.OutOfOrderPlaceholders, 0);
+
+    const auto owners = em.Query<Owner>().ToEntityArray();
+    ASSERT_EQ(owners.size(), 5001u);
+    std::vector<Entity> byTag(5000);
+    Entity last;
+    for (const Entity e : owners) {
+        const int tag = em.GetComponent<Owner>(e).Tag;
+        (tag >= 0 ? byTag[static_cast<size_t>(tag)] : last) = e;
+    }
+    for (int i = 0; i < 5000; ++i) {
+        const Entity e = byTag[static_cast<size_t>(i)];
+        ASSERT_EQ(em.GetComponent<Owner>(e).Value, e) << i;
+        ASSERT_EQ(em.GetComponent<Owner>(e).Tag, i) << i;
+        ASSERT_FALSE(em.HasComponent<Prefab>(e)) << i;
+        if (i == 2500) {
+            ASSERT_EQ(em.GetComponent<Pair>(e).Before, 3);
+            ASSERT_FALSE(em.HasBuffer<Record>(e));
+            continue;
+        }
+        ASSERT_EQ(em.GetComponent<Order>(e).Value, i % 1000 == 999 ? -7 : i) << i;
+        auto copied = em.GetBuffer<Record>(e);
+        ASSERT_EQ(copied.Length(), 2) << i;
+        ASSERT_EQ(copied[0].Hitbox, tmpl) << i;
+    }
+    em.GetBuffer<Record>(byTag[0]).Add(Record{});  // its own storage, not the template's
+    EXPECT_EQ(em.GetBuffer<Record>(tmpl).Length(), 2);
+    EXPECT_EQ(em.GetComponent<Owner>(last).Tag, -2);
+    EXPECT_EQ(em.GetComponent<Order>(last).Value, 42);
+    // No instance passed through the template's own archetype without Prefab on its way.
+    QueryDesc between;
+    between.With<Order, BufferOf<Record>>().Without<Owner>();
+    EXPECT_EQ(em.CreateEntityQuery(between).Chunks().size(), 0u);
+}
+
+// A job instantiating a template the main thread creates later in recording order finds no
+// template at playback: every such instantiate is out of order and skipped with its adds.
+TEST(CommandBuffer, InstantiateOfATemplateCreatedLaterIsOutOfOrder) {
+    EcsLog::SetSink([](EcsLogLevel, std::string_view, std::string_view) {});
+    EntityManager em;
+    EntityCommandBuffer ecb;
+    auto writer = ecb.AsParallelWriter();
+    const Entity late = writer.CreateEntity(9);
+    for (int i = 0; i < 3; ++i) {
+        const Entity e = writer.Instantiate(1, late);
+        writer.AddComponent(1, e, Order{i});
+    }
+    const PlaybackResult r = ecb.Playback(em);
+    EcsLog::SetSink({});
+    EXPECT_EQ(r.OutOfOrderPlaceholders, 3);
+    EXPECT_EQ(r.Skipped, 6);
+    EXPECT_EQ(em.EntityCount(), 1);
+}
