@@ -19,6 +19,10 @@
 #include "engine/core/Time.h"
 #include "engine/io/FileSystem.h"
 #include "engine/render/Window.h"
+#include "flow/ScenePorts.h"
+#include "framework/EnumCatalog.h"
+#include "playerdata/PlayerDataEnumTypes.h"
+#include "tables/TableEnumTypes.h"
 
 #if __has_include("flow/GameEntry.h")
 #include "flow/GameEntry.h"
@@ -94,6 +98,11 @@ int GameApp::Run(const AppOptions& o) {
     engine::Window* w = window.get();
     engine.SetPresentHook([w] { w->Present(); });
 
+    // Look-ups of enumerations by full name find the table columns' and the player data's.
+    EnumCatalog::Load(TableEnumTypes::All());
+    EnumCatalog::Load(PlayerDataEnumTypes::All());
+    // The lower layers reach the managers and screens only through these ports.
+    ScenePorts::Install();
 #ifdef OSTRA79_HAS_GAME_ENTRY
     GameEntry::Start();
 #endif
@@ -129,6 +138,7 @@ int GameApp::Run(const AppOptions& o) {
     if (!o.screenshot.empty() && !w->Screenshot(o.screenshot, &error)) code = Fail("screenshot: " + error);
 
     engine.Shutdown();
+    ScenePorts::Uninstall();
     engine.SetPresentHook(nullptr);
     engine::AudioSystem::Main().Shutdown();
     window.reset();

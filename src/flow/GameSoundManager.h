@@ -6,8 +6,8 @@
 // others effects. The music, the flame thrower, the ice drone and the dragon loop; Empty has no clip.
 #include <vector>
 
-#include "flow/SoundType.h"
 #include "framework/MonoSingletonWithCreateDontDestory.h"
+#include "playerdata/SoundType.h"
 
 namespace engine {
 class AudioSource;

@@ -1,18 +1,19 @@
 #pragma once
 // The stage loop's manager. This part holds what the entity world asks of it: the current player
-// object, a random walkable point in a ring, and the report of a boss kill.
+// object, a random walkable point in a ring, and the report of a boss kill. Kept for the whole run;
+// Instance gives none until one is in the scene.
 #include <algorithm>
 #include <functional>
 #include <queue>
 
 #include "engine/math/MathTypes.h"
-#include "framework/MonoSingleton.h"
+#include "framework/MonoSingletonDontDestory.h"
 #include "tables/TableSpawnPeriod.h"
 #include "tables/TableStage.h"
 
 class PlayerUnit;
 
-class GameStageManager : public MonoSingleton<GameStageManager> {
+class GameStageManager : public MonoSingletonDontDestory<GameStageManager> {
 public:
     static constexpr int NavPointAttempts = 50;
     static constexpr float NavPointTolerance = 0.01f;

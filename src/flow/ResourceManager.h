@@ -1,19 +1,20 @@
 #pragma once
 // Particles and other resources of a stage. This part holds the ticket particles that the entity
 // world requests: grouped by ticket key, optionally following an owner entity whose world matrix
-// it reads from the transform cache that the request dispatcher hands it every frame.
+// it reads from the transform cache that the request dispatcher hands it every frame. It belongs
+// to its scene and is not made on first access: Instance may give none, and callers check.
 #include <map>
 #include <vector>
 
 #include "engine/ecs/Entity.h"
 #include "engine/math/Math.h"
-#include "flow/SoundType.h"
-#include "framework/MonoSingletonWithCreate.h"
+#include "framework/MonoSingleton.h"
+#include "playerdata/SoundType.h"
 #include "world/EffectDestroyScope.h"
 #include "world/ResEntityType.h"
 #include "world/TransformCacheCompData.h"
 
-class ResourceManager : public MonoSingletonWithCreate<ResourceManager> {
+class ResourceManager : public MonoSingleton<ResourceManager> {
 public:
     struct TicketParticle {
         ResEntityType Type = ResEntityType::None;

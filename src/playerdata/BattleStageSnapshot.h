@@ -22,6 +22,7 @@ struct BattleStageSnapshot {
     // The map manager's own saved-block dictionary, shared, not copied.
     std::shared_ptr<MapBlockDataMap> MapBlockDataDict;
 
-    // Read from the game's main, stage and map managers.
+    // As the scene side reports it (the main, stage and map managers and the player object); the
+    // defaults when it reports nothing.
     static BattleStageSnapshot FromRunningStage();
 };

@@ -3,9 +3,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/SaveFile.h"
-#include "flow/GameUIManager.h"
 #include "framework/GameTuningConstants.h"
+#include "framework/PortSlot.h"
 #include "playerdata/GameDataManager.h"
+#include "playerdata/PlayerDataScenePort.h"
 
 namespace {
 constexpr std::string_view kTag = "GameDataManager";
@@ -152,9 +153,7 @@ std::shared_ptr<OwnedEquipRecord> GameDataManager::PlaceEquipmentAtSlot(int slot
                            [slot](const auto& piece) { return piece->IsValid() && piece->Slot == slot; });
     if (it != OwnedEquipList.end()) {
         OwnedEquipList.erase(it);
-        if (GameUIManager::HasInstance()) {
-            GameUIManager::Instance()->ShowToast(engine::Format::String("Equipment slot {0} was replaced", slot), 3.0f);
-        }
+        PortSlot<PlayerDataScenePort>::Get().ShowToast(engine::Format::String("Equipment slot {0} was replaced", slot), 3.0f);
     }
     if (GetEquipmentRow(tableId) == nullptr) return nullptr;
     auto piece = std::make_shared<OwnedEquipRecord>(slot, tableId, grade, false);

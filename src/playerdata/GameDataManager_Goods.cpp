@@ -3,12 +3,11 @@
 
 #include "engine/core/Time.h"
 #include "engine/io/SaveFile.h"
-#include "flow/GameSoundManager.h"
-#include "flow/GameUIManager.h"
 #include "framework/GameTuningConstants.h"
+#include "framework/PortSlot.h"
 #include "playerdata/GameDataManager.h"
-#include "ui/lobby/UIPanel_Lobby.h"
-#include "ui/lobby/UISubPanel_Battle.h"
+#include "playerdata/LobbyRefreshPort.h"
+#include "playerdata/PlayerDataScenePort.h"
 
 namespace {
 
@@ -21,15 +20,9 @@ std::int32_t ClampBalance(std::int64_t value, std::int64_t floor = 0) {
 
 // --- currencies ---
 
-void GameDataManager::NotifyLobbyGold(bool animated) const {
-    if (GameUIManager::HasInstance()) GameUIManager::Instance()->SetLobbyGold(GoldCount, animated);
-}
-void GameDataManager::NotifyLobbyGem(bool animated) const {
-    if (GameUIManager::HasInstance()) GameUIManager::Instance()->SetLobbyGem(GemCount, animated);
-}
-void GameDataManager::NotifyLobbyChip(bool animated) const {
-    if (GameUIManager::HasInstance()) GameUIManager::Instance()->SetLobbyChip(ChipCount, animated);
-}
+void GameDataManager::NotifyLobbyGold(bool animated) const { PortSlot<LobbyRefreshPort>::Get().SetGold(GoldCount, animated); }
+void GameDataManager::NotifyLobbyGem(bool animated) const { PortSlot<LobbyRefreshPort>::Get().SetGem(GemCount, animated); }
+void GameDataManager::NotifyLobbyChip(bool animated) const { PortSlot<LobbyRefreshPort>::Get().SetChip(ChipCount, animated); }
 
 void GameDataManager::SetGold(std::int32_t value) {
     GoldCount = value;
@@ -129,13 +122,13 @@ void GameDataManager::SetSelectedPet(int index) {
 
 void GameDataManager::SetBgmMute(bool on) {
     BgmMute = on;
-    GameSoundManager::Instance()->SetBgmMute(on);
+    PortSlot<PlayerDataScenePort>::Get().SetBgmMute(on);
     Save().Save(GetSaveKey(SaveKeyType::BGM_MUTE), BgmMute);
 }
 
 void GameDataManager::SetSfxMute(bool on) {
     SfxMute = on;
-    GameSoundManager::Instance()->SetSfxMute(on);
+    PortSlot<PlayerDataScenePort>::Get().SetSfxMute(on);
     Save().Save(GetSaveKey(SaveKeyType::SFX_MUTE), SfxMute);
 }
 
@@ -172,9 +165,7 @@ void GameDataManager::CheckDailyAccess(engine::DateTime now) {
     if (IsAttendanceReceivedOn(now)) return;
     SetAccessDaySum(AccessDaySum + 1);
     SetLastRecvAttendanceDate(now.DayOfYear());
-    if (!GameUIManager::HasInstance()) return;
-    UIPanel_Lobby* lobby = GameUIManager::Instance()->PnLobby;
-    if (lobby != nullptr && lobby->PnBattle != nullptr) lobby->PnBattle->RefreshRedDots();
+    PortSlot<LobbyRefreshPort>::Get().RefreshRedDots();
 }
 
 void GameDataManager::SetAccessDaySum(int n) {

@@ -3,10 +3,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/SaveFile.h"
-#include "flow/GameMainManager.h"
 #include "framework/GameTuningConstants.h"
+#include "framework/PortSlot.h"
 #include "playerdata/GameDataManager.h"
 #include "playerdata/MissionBookLink.h"
+#include "playerdata/PlayerDataScenePort.h"
 #include "playerdata/RecordText.h"
 #include "playerdata/SavedValueReader.h"
 
@@ -277,14 +278,11 @@ void GameDataManager::LoadBattleRecord() {
     BattleWeaponSkillLevels = BattleRecord->WeaponSkillLevels;
     BattleActiveSkills = BattleRecord->ActiveSkills;
     BattlePassiveSkills = BattleRecord->PassiveSkills;
-    if (!GameMainManager::HasInstance()) return;
-    GameMainManager* main = GameMainManager::Instance();
+    PlayerDataScenePort& scene = PortSlot<PlayerDataScenePort>::Get();
     if (BattleRecord->IsValid()) {
-        main->CurrStage = BattleRecord->StageIndex;
-        main->CurrDifficulty = BattleRecord->Difficulty;
+        scene.SetStageChoice(BattleRecord->StageIndex, BattleRecord->Difficulty);
     } else {
-        main->CurrStage = UnlockedStage;
-        main->CurrDifficulty = static_cast<int>(DifficultyType::Normal);
+        scene.SetStageChoice(UnlockedStage, static_cast<int>(DifficultyType::Normal));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "engine/io/SaveFile.h"
-#include "flow/GameMainManager.h"
+#include "framework/PortSlot.h"
 #include "playerdata/GameDataManager.h"
+#include "playerdata/PlayerDataScenePort.h"
 
 std::map<int, StageClearRecord>* GameDataManager::StageTableOf(int difficulty) {
     if (difficulty == static_cast<int>(DifficultyType::Normal)) return &NormalStageRecordDict;
@@ -44,9 +45,10 @@ void GameDataManager::MarkStageCleared(int stage, int difficulty) {
 
 // A tie with the best counts as a best and is saved.
 void GameDataManager::UpdateStageBestValue(float playTime) {
-    if (!GameMainManager::HasInstance()) return;
-    const GameMainManager* main = GameMainManager::Instance();
-    StageClearRecord* record = Mutable(FindStageRecord(main->CurrStage, main->CurrDifficulty));
+    int stage = 0;
+    int difficulty = 0;
+    if (!PortSlot<PlayerDataScenePort>::Get().GetStageChoice(stage, difficulty)) return;
+    StageClearRecord* record = Mutable(FindStageRecord(stage, difficulty));
     if (record == nullptr || !record->UpdateBestValue(playTime)) return;
     SaveStageRecord(*record);
 }

@@ -3,9 +3,10 @@
 #include <stdexcept>
 
 #include "engine/core/Log.h"
-#include "flow/GameMainManager.h"
 #include "framework/CommonExtensionUtil.h"
+#include "framework/PortSlot.h"
 #include "playerdata/GameDataManager.h"
+#include "playerdata/PlayerDataScenePort.h"
 #include "tables/TableFile.h"
 #include "tables/TableSet.h"
 
@@ -103,8 +104,10 @@ const Ostra79::TablePet* GameDataManager::GetSelectedPetRow() const {
 }
 
 const Ostra79::TableStage* GameDataManager::GetCurrentStageRow() const {
-    if (!GameMainManager::HasInstance()) return nullptr;
-    return GetStageRow(GameMainManager::Instance()->CurrStage);
+    int stage = 0;
+    int difficulty = 0;
+    if (!PortSlot<PlayerDataScenePort>::Get().GetStageChoice(stage, difficulty)) return nullptr;
+    return GetStageRow(stage);
 }
 
 int GameDataManager::GetStageCount() const { return static_cast<int>(TableStage.Count()); }

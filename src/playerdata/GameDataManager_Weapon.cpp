@@ -1,10 +1,11 @@
 #include <algorithm>
 
 #include "engine/io/SaveFile.h"
-#include "flow/GameSoundManager.h"
 #include "framework/CommonExtensionUtil.h"
 #include "framework/GameTuningConstants.h"
+#include "framework/PortSlot.h"
 #include "playerdata/GameDataManager.h"
+#include "playerdata/PlayerDataScenePort.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ void GameDataManager::SetWeaponLevel(WeaponType type, int level) {
 }
 
 void GameDataManager::WeaponLevelUp(WeaponType type) {
-    GameSoundManager::Instance()->PlaySound(SoundType::WeaponLevelup, 0.0f);
+    PortSlot<PlayerDataScenePort>::Get().PlaySound(SoundType::WeaponLevelup, 0.0f);
     auto it = WeaponLevelDict.find(type);
     if (it == WeaponLevelDict.end()) return;
     AddMissionProgress(MissionType::WeaponLvUp, 1);

@@ -1,6 +1,7 @@
 #include "playerdata/MigrationManager.h"
 
 #include <memory>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -10,11 +11,11 @@
 #include "engine/core/Log.h"
 #include "engine/net/WebRequest.h"
 #include "engine/ui/Text.h"
-#include "flow/GameMainManager.h"
-#include "flow/GameUIManager.h"
 #include "framework/GameTuningConstants.h"
+#include "framework/PortSlot.h"
 #include "playerdata/GameDataManager.h"
 #include "playerdata/MigrationDeviceId.h"
+#include "playerdata/PlayerDataScenePort.h"
 
 namespace {
 
@@ -26,6 +27,8 @@ constexpr int kTxtOk = 1010;
 constexpr int kNoButton = -1;
 
 GameDataManager* Data() { return GameDataManager::HasInstance() ? GameDataManager::Instance() : nullptr; }
+
+PlayerDataScenePort& Scene() { return PortSlot<PlayerDataScenePort>::Get(); }
 
 std::string TextOf(int index) {
     GameDataManager* data = Data();
@@ -51,19 +54,14 @@ void MigrationManager::CheckAccountState() {
         StartRoutine(WaitForDataRoutine());
         return;
     }
-    if (GameUIManager* ui = GameUIManager::HasInstance() ? GameUIManager::Instance() : nullptr) {
-        ui->ShowGlobalAlert(TextOf(kTxtMigrationNotice), kTxtOk, kNoButton, [this] { StartMigration(); }, nullptr);
-    } else {
+    if (!Scene().ShowGlobalAlert(TextOf(kTxtMigrationNotice), kTxtOk, kNoButton, [this] { StartMigration(); },
+                                 nullptr)) {
         StartMigration();
     }
 }
 
 void MigrationManager::StartMigration() {
-    if (GameUIManager* ui = GameUIManager::HasInstance() ? GameUIManager::Instance() : nullptr) {
-        ui->FadeBlack(true, GameTuningConstants::FadeDuration, [this] { BeginMigration(); });
-    } else {
-        BeginMigration();
-    }
+    if (!Scene().FadeBlack(true, GameTuningConstants::FadeDuration, [this] { BeginMigration(); })) BeginMigration();
 }
 
 void MigrationManager::BeginMigration() {
@@ -143,8 +141,7 @@ engine::Routine MigrationManager::WaitForDataRoutine() {
 
 void MigrationManager::EnterLobby() {
     if (GoMigration) GoMigration->SetActive(false);
-    if (GameMainManager* main = GameMainManager::HasInstance() ? GameMainManager::Instance() : nullptr)
-        StartRoutine(main->LobbyEntryRoutine());
+    if (engine::Routine entry = Scene().LobbyEntryRoutine(); entry.valid()) StartRoutine(std::move(entry));
 }
 
 void MigrationManager::RefreshProgressText() {
@@ -162,8 +159,7 @@ bool MigrationManager::IsValidationAccepted(const std::string& reply) {
 }
 
 void MigrationManager::ShowFailure(const std::string& message) {
-    if (GameUIManager* ui = GameUIManager::HasInstance() ? GameUIManager::Instance() : nullptr)
-        ui->ShowGlobalAlert(message, kTxtOk, kNoButton, [] { engine::Application::Quit(); }, nullptr);
+    Scene().ShowGlobalAlert(message, kTxtOk, kNoButton, [] { engine::Application::Quit(); }, nullptr);
     if (GoMigration) GoMigration->SetActive(false);
 }
 

@@ -6,7 +6,7 @@
 
 #include "engine/ecs/Entity.h"
 #include "engine/math/Math.h"
-#include "flow/SoundType.h"
+#include "playerdata/SoundType.h"
 #include "world/CollisionLayer.h"
 #include "world/ResEntityType.h"
 #include "world/StatusEffectConfig.h"

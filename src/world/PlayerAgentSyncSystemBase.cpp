@@ -1,17 +1,12 @@
 #include "world/PlayerAgentSyncSystemBase.h"
 
-#include "engine/core/Transform.h"
 #include "engine/ecs/EntityManager.h"
 #include "engine/ecs/LocalTransform.h"
-#include "flow/GameMainManager.h"
-#include "player/PlayerUnit.h"
+#include "engine/math/Math.h"
+#include "framework/PortSlot.h"
 #include "world/PlayerCompData.h"
 #include "world/PlayerItemCollectorTag.h"
-
-PlayerUnit* PlayerAgentSyncSystemBase::CurrPlayer() {
-    GameMainManager* main = GameMainManager::Instance();
-    return main != nullptr ? main->CurrPlayer : nullptr;
-}
+#include "world/SceneRequestSink.h"
 
 void PlayerAgentSyncSystemBase::OnCreate() {
     engine::QueryDesc d;
@@ -20,17 +15,17 @@ void PlayerAgentSyncSystemBase::OnCreate() {
 }
 
 void PlayerAgentSyncSystemBase::OnUpdate() {
-    PlayerUnit* unit = CurrPlayer();
+    SceneRequestSink& scene = PortSlot<SceneRequestSink>::Get();
     engine::EntityManager& em = GetEntityManager();
-    if (unit == nullptr) return;
     PlayerCompData* player = em.TryGetSingletonRW<PlayerCompData>();
     if (player == nullptr) return;
 
-    unit->SetTarget(player->GetTarget());
-    const engine::float3 p = unit->GetPosition();
-    const engine::quaternion rotation = unit->transform()->rotation();
+    engine::float3 p{0.0f};
+    engine::float3 muzzle{0.0f};
+    engine::quaternion rotation = engine::Math::Identity();
+    if (!scene.SyncPlayerObject(player->GetTarget(), p, muzzle, rotation)) return;
     player->Position = p;
-    player->MuzzlePosition = unit->GetMuzzlePos();
+    player->MuzzlePosition = muzzle;
     player->Rotation = rotation;
     if (player->RemainInvTime > 0.0f) player->RemainInvTime -= DeltaTime();
 

@@ -3,6 +3,7 @@
 #include "engine/ecs/LocalTransform.h"
 #include "engine/ecs/World.h"
 #include "framework/GameTuningConstants.h"
+#include "framework/PortSlot.h"
 #include "playerdata/GameDataManager.h"
 #include "world/PetItemCollectorCompData.h"
 #include "world/PetLinkTag.h"
@@ -26,7 +27,7 @@ const StageRunRecord* ValidRecord(const GameDataManager& data) {
 
 }  // namespace
 
-PlayerDataManageSystemBase::PlayerDataManageSystemBase() : SceneHooks(std::make_shared<PlayerDataSceneHooks>()) {}
+PlayerDataManageSystemBase::PlayerDataManageSystemBase() : SceneHooks(PortSlot<PlayerDataSceneHooks>::Shared()) {}
 
 void PlayerDataManageSystemBase::OnCreate() {
     Enabled = false;

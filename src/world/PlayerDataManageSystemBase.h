@@ -40,7 +40,8 @@ public:
     ResourceCompData ResMng;
     // Seconds until the next periodic battle save.
     float RemainSaveTime = 0.0f;
-    // The scene side; never null.
+    // The scene side: the hooks installed when the system is made (do-nothing ones without any);
+    // never null.
     std::shared_ptr<PlayerDataSceneHooks> SceneHooks;
 
     // --- singleton readers: the zero value, or Null, when absent

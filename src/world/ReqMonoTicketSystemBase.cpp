@@ -2,12 +2,12 @@
 
 #include "engine/core/Log.h"
 #include "engine/ecs/EntityManager.h"
-#include "flow/GameStageManager.h"
-#include "flow/ResourceManager.h"
+#include "framework/PortSlot.h"
 #include "world/CollRecdBuffer.h"
 #include "world/CollRecdResetBuffer.h"
 #include "world/RandomGenerator.h"
 #include "world/RequestRecords.h"
+#include "world/SceneRequestSink.h"
 
 namespace {
 
@@ -20,11 +20,6 @@ engine::Entity CreateTicket(engine::EntityManager& em) {
 
 }  // namespace
 
-PlayerUnit* ReqMonoTicketSystemBase::GetCurrPlayer() {
-    GameStageManager* stage = GameStageManager::Instance();
-    return stage != nullptr ? stage->GetCurrPlayer() : nullptr;
-}
-
 void ReqMonoTicketSystemBase::OnCreate() {
     ResMng = ResourceCompData{};
 }
@@ -33,9 +28,7 @@ void ReqMonoTicketSystemBase::OnDestroy() {
     if (!cacheMap_) return;
     TransformCacheCompData::Bind(GetEntityManager(), nullptr);
     // The resource manager outlives the world; it must not keep reading a map that is gone.
-    if (ResourceManager::HasInstance() && ResourceManager::Instance()->TransformCache == cacheMap_.get()) {
-        ResourceManager::Instance()->TransformCache = nullptr;
-    }
+    PortSlot<SceneRequestSink>::Get().ReleaseTransformCache(cacheMap_.get());
     cacheMap_.reset();
 }
 
@@ -45,7 +38,7 @@ void ReqMonoTicketSystemBase::OnUpdate() {
 
     if (!ResMng.IsReady()) SetUpTickets(em);
 
-    if (TransformCacheMap* cache = TransformCacheCompData::Map(em)) ResourceManager::Instance()->TransformCache = cache;
+    if (TransformCacheMap* cache = TransformCacheCompData::Map(em)) PortSlot<SceneRequestSink>::Get().SetTransformCache(cache);
     DrainAll(em, ecb_);
     ecb_.Playback(em);
 }

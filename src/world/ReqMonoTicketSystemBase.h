@@ -1,9 +1,10 @@
 #pragma once
-// The one place where requests from jobs reach the scene side. On its first working update it
-// creates the ticket entities (one per request kind, each with the buffer of its record type), the
-// two hit-record tickets and the transform cache; every update it performs the records of every
-// ticket in request-kind order and empties the buffers. Drops requested in an update are made
-// through a command buffer that it plays back before returning, so they exist when it returns.
+// The one place where requests from jobs reach the scene side, through the installed
+// SceneRequestSink. On its first working update it creates the ticket entities (one per request
+// kind, each with the buffer of its record type), the two hit-record tickets and the transform
+// cache; every update it performs the records of every ticket in request-kind order and empties the
+// buffers. Drops requested in an update are made through a command buffer that it plays back
+// before returning, so they exist when it returns.
 #include <memory>
 
 #include "engine/ecs/EntityCommandBuffer.h"
@@ -14,17 +15,12 @@
 #include "world/ResourceCompData.h"
 #include "world/TransformCacheCompData.h"
 
-class PlayerUnit;
-
 class ReqMonoTicketSystemBase : public engine::SystemBase {
 public:
     static constexpr size_t TransformCacheCapacity = 1024;
     static constexpr float LuckyRifleChipWindowStart = 0.585f;
 
     ResourceCompData ResMng;
-
-    // The stage manager's current player object, or null without a stage manager.
-    static PlayerUnit* GetCurrPlayer();
 
     // A reward box of a reward row with its rolled contents summed; nothing when the row is
     // missing or rolls nothing.

@@ -1,22 +1,13 @@
 // What each request kind does on the scene side.
-#include "engine/core/GameObject.h"
 #include "engine/ecs/EntityManager.h"
 #include "engine/ecs/LocalToWorld.h"
-#include "engine/ui/Image.h"
-#include "flow/GameCameraManager.h"
-#include "flow/GameSoundManager.h"
-#include "flow/GameStageManager.h"
-#include "flow/GameUIManager.h"
-#include "flow/ResourceManager.h"
-#include "player/PlayerUnit.h"
+#include "framework/PortSlot.h"
 #include "playerdata/GameDataManager.h"
-#include "ui/hud/UIGainItems.h"
-#include "ui/hud/UIPanel_InGame.h"
-#include "world/DotsSystemManager.h"
 #include "world/PlayerCompData.h"
 #include "world/PlayerDataManageSystemBase.h"
 #include "world/ReqMonoTicketSystemBase.h"
 #include "world/RequestRecords.h"
+#include "world/SceneRequestSink.h"
 #include "world/skills/PetRevivalCompData.h"
 
 namespace {
@@ -34,38 +25,28 @@ void Drain(engine::EntityManager& em, engine::Entity ticket, F&& perform) {
     em.GetBuffer<Rec>(ticket).Clear();
 }
 
-UIPanel_InGame* InGamePanel() {
-    GameUIManager* ui = GameUIManager::Instance();
-    return ui != nullptr ? ui->PnInGame : nullptr;
-}
-
-DotsSystemManager* Bridge() {
-    return DotsSystemManager::Instance();
-}
+SceneRequestSink& Scene() { return PortSlot<SceneRequestSink>::Get(); }
 
 void GainGoods(const ReqOnGainDropItemBuffer& r) {
-    DotsSystemManager* bridge = Bridge();
-    if (bridge == nullptr || !DotsSystemManager::IsSystemEnabled(bridge->PlayerDataSystem)) return;
-    PlayerDataManageSystemBase* data = bridge->PlayerDataSystem;
-    UIPanel_InGame* panel = InGamePanel();
-    auto count = [&](UIGainItems* counter) {
-        if (counter != nullptr) counter->TweenCount(r.TotalCnt - r.GainCnt, r.TotalCnt);
-    };
+    SceneRequestSink& scene = Scene();
+    PlayerDataManageSystemBase* data = scene.BridgedPlayerDataSystem();
+    if (data == nullptr || !data->Enabled) return;
+    auto count = [&] { scene.TweenGainCount(r.GoodsType, r.TotalCnt - r.GainCnt, r.TotalCnt); };
     switch (r.GoodsType) {
         case GoodsType::Gold:
-            if (panel != nullptr) count(panel->GainGold);
+            count();
             data->SaveBattleState(false);
-            GameSoundManager::Instance()->PlaySound(SoundType::GainDropGold);
+            scene.PlaySound(SoundType::GainDropGold, 0.0f);
             break;
         case GoodsType::Gem:
-            if (panel != nullptr) count(panel->GainGem);
+            count();
             data->SaveBattleState(true);
-            GameSoundManager::Instance()->PlaySound(SoundType::GainDropGem);
+            scene.PlaySound(SoundType::GainDropGem, 0.0f);
             break;
         case GoodsType::Chip:
-            if (panel != nullptr) count(panel->GainChip);
+            count();
             data->SaveBattleState(true);
-            GameSoundManager::Instance()->PlaySound(SoundType::GainDropChip);
+            scene.PlaySound(SoundType::GainDropChip, 0.0f);
             break;
         case GoodsType::PosionS:
         case GoodsType::PosionL: {
@@ -74,7 +55,7 @@ void GainGoods(const ReqOnGainDropItemBuffer& r) {
                                 : r.GoodsType == GoodsType::PosionS ? tables->ConfigRow.HP_POSION_S_RECOVERY
                                                                     : tables->ConfigRow.HP_POSION_L_RECOVERY;
             data->RecoverPlayerHp(ratio);
-            GameSoundManager::Instance()->PlaySound(SoundType::GainDropPosion);
+            scene.PlaySound(SoundType::GainDropPosion, 0.0f);
             break;
         }
         default:
@@ -83,68 +64,57 @@ void GainGoods(const ReqOnGainDropItemBuffer& r) {
 }
 
 void EliteOrBossSpawned(const ReqEliteOrBossSpawningBuffer& r) {
-    GameUIManager* ui = GameUIManager::Instance();
-    if (ui == nullptr) return;
+    SceneRequestSink& scene = Scene();
+    if (!scene.HasUiManager()) return;
     if (r.Grade == EnemyGrade::Boss) {
-        // The banner and bar are decoration: a failure there must not stop the dispatch.
-        try {
-            if (UIPanel_InGame* panel = ui->PnInGame) {
-                if (panel->ImgBossHp != nullptr) panel->ImgBossHp->SetFillAmount(1.0f);
-                if (panel->GoBossHpBar != nullptr) panel->GoBossHpBar->SetActive(true);
-                panel->ShowBossAlert(r.EnemyIdx);
-            }
-        } catch (...) {
-        }
+        scene.ShowBossHud(r.EnemyIdx);
     } else if (r.Grade == EnemyGrade::Elite) {
-        ui->AddEliteHp(r.EntEnemy);
+        scene.AddEliteHp(r.EntEnemy);
     }
 }
 
 void EnemyDamaged(engine::EntityManager& em, const ReqOnDamageEnemyBuffer& r) {
-    GameUIManager* ui = GameUIManager::Instance();
-    if (ui == nullptr) return;
-    if (r.IsShowDamage) ui->ShowDamageFloating(r.PosDamage, r.Damage, r.IsCritical);
+    SceneRequestSink& scene = Scene();
+    if (!scene.HasUiManager()) return;
+    if (r.IsShowDamage) scene.ShowDamageFloating(r.PosDamage, r.Damage, r.IsCritical);
     if (r.Tier == EnemyGrade::Elite) {
         if (r.WithDeath) {
-            ui->HideEliteHp(r.EnemyEntityIdx);
+            scene.HideEliteHp(r.EnemyEntityIdx);
         } else {
-            ui->SetEliteHp(r.EnemyEntityIdx, r.HpRatio);
+            scene.SetEliteHp(r.EnemyEntityIdx, r.HpRatio);
         }
     } else if (r.Tier == EnemyGrade::Boss) {
-        UIPanel_InGame* panel = ui->PnInGame;
         if (r.WithDeath) {
             PlayerCompData player;
-            if (em.TryGetSingleton(player) && !player.IsDead()) {
-                if (GameStageManager* stage = GameStageManager::Instance()) stage->OnBossKilled();
-            }
-            if (panel != nullptr && panel->GoBossHpBar != nullptr) panel->GoBossHpBar->SetActive(false);
-        } else if (panel != nullptr && panel->ImgBossHp != nullptr) {
-            panel->ImgBossHp->SetFillAmount(r.HpRatio);
+            if (em.TryGetSingleton(player) && !player.IsDead()) scene.OnBossKilled();
+            scene.HideBossHp();
+        } else {
+            scene.SetBossHp(r.HpRatio);
         }
     }
 }
 
 void PlayerDamaged(engine::EntityManager& em, const ReqOnDamagePlayerBuffer& r) {
-    PlayerUnit* unit = ReqMonoTicketSystemBase::GetCurrPlayer();
-    if (unit == nullptr) return;
+    SceneRequestSink& scene = Scene();
+    if (!scene.HasPlayerUnit()) return;
     PlayerCompData player;
     em.TryGetSingleton(player);
-    unit->OnDamagePlayer(player, r.WithDeath, r.Damage, r.HpRatio, r.WithHitEff, r.IsRunBlink, r.IsPassiveHeal,
+    scene.OnDamagePlayer(player, r.WithDeath, r.Damage, r.HpRatio, r.WithHitEff, r.IsRunBlink, r.IsPassiveHeal,
                          r.IsPetRevival, r.PetReviveInvicTime);
     if (!r.IsPetRevival) return;
-    GameSoundManager::Instance()->PlaySound(SoundType::Pet_Revival);
+    scene.PlaySound(SoundType::Pet_Revival, 0.0f);
     if (auto* revival = em.TryGetSingletonRW<PetRevivalCompData>()) revival->IsUsed = true;
-    if (DotsSystemManager* bridge = Bridge()) bridge->SetFollowUnit(FollowUnitType::RevivalFx, player.EntPlayer);
+    scene.SetFollowUnit(FollowUnitType::RevivalFx, player.EntPlayer);
 }
 
 void ParticleSpawned(engine::EntityManager& em, TransformCacheMap* cache, const ReqParticleSpawnBuffer& r) {
-    ResourceManager* res = ResourceManager::Instance();
+    SceneRequestSink& scene = Scene();
     if (r.UsePrefabRot) {
-        res->SpawnTicketParticleDefault(r.ParticleType, r.EntOwner, r.PosOnOwner, r.Pos, r.Scale, r.MngKey,
-                                        r.SoundType);
+        scene.SpawnTicketParticleDefault(r.ParticleType, r.EntOwner, r.PosOnOwner, r.Pos, r.Scale, r.MngKey,
+                                         r.SoundType);
     } else {
-        res->SpawnTicketParticle(r.ParticleType, r.EntOwner, r.PosOnOwner, r.Pos, r.Scale, r.Rot, r.MngKey,
-                                 r.SoundType);
+        scene.SpawnTicketParticle(r.ParticleType, r.EntOwner, r.PosOnOwner, r.Pos, r.Scale, r.Rot, r.MngKey,
+                                  r.SoundType);
     }
     if (r.EntOwner.IsNull() || cache == nullptr) return;
     if (const auto* world = em.GetComponentPtr<engine::LocalToWorld>(r.EntOwner)) {
@@ -157,33 +127,33 @@ void ParticleSpawned(engine::EntityManager& em, TransformCacheMap* cache, const 
 void ReqMonoTicketSystemBase::DrainAll(engine::EntityManager& em, engine::EntityCommandBuffer& ecb) {
     using K = MonoRequestType;
     const ResourceCompData& t = ResMng;
-    auto withPlayer = [](auto&& act) {
-        if (PlayerUnit* unit = GetCurrPlayer()) act(*unit);
+    SceneRequestSink& scene = Scene();
+    // Asked again for each record: a record may end the stage and take the player object away.
+    auto withPlayer = [&scene](auto&& act) {
+        if (scene.HasPlayerUnit()) act(scene);
     };
 
     Drain<ReqPlayShotAnimBuffer>(em, t.GetReqTicket(K::PlayShotAnim), [&](const ReqPlayShotAnimBuffer&) {
-        withPlayer([](PlayerUnit& p) { p.PlayShotAnim(); });
+        withPlayer([](SceneRequestSink& p) { p.PlayShotAnim(); });
     });
-    Drain<ReqPlayStopSoundBuffer>(em, t.GetReqTicket(K::PlayStopSound), [](const ReqPlayStopSoundBuffer& r) {
+    Drain<ReqPlayStopSoundBuffer>(em, t.GetReqTicket(K::PlayStopSound), [&](const ReqPlayStopSoundBuffer& r) {
         if (r.PlayOrStop) {
-            GameSoundManager::Instance()->PlaySound(r.Type, 0.0f);
+            scene.PlaySound(r.Type, 0.0f);
         } else {
-            GameSoundManager::Instance()->StopSound(r.Type);
+            scene.StopSound(r.Type);
         }
     });
-    Drain<ReqSetFollowUnitBuffer>(em, t.GetReqTicket(K::SetFollowUnit), [](const ReqSetFollowUnitBuffer& r) {
-        if (DotsSystemManager* bridge = Bridge()) bridge->SetFollowUnit(r.UnitType, r.EntOwner);
+    Drain<ReqSetFollowUnitBuffer>(em, t.GetReqTicket(K::SetFollowUnit), [&](const ReqSetFollowUnitBuffer& r) {
+        scene.SetFollowUnit(r.UnitType, r.EntOwner);
     });
-    Drain<ReqSetFollowUnitScaleBuffer>(em, t.GetReqTicket(K::SetFollowUnitScale), [](const ReqSetFollowUnitScaleBuffer& r) {
-        DotsSystemManager* bridge = Bridge();
-        if (bridge == nullptr) return;
-        if (r.UnitType != FollowUnitType::None) bridge->SetFollowUnitScale(r.UnitType, r.UniformScale, r.IsLocalScale);
+    Drain<ReqSetFollowUnitScaleBuffer>(em, t.GetReqTicket(K::SetFollowUnitScale), [&](const ReqSetFollowUnitScaleBuffer& r) {
+        if (r.UnitType != FollowUnitType::None) scene.SetFollowUnitScale(r.UnitType, r.UniformScale, r.IsLocalScale);
         if (r.ParticleType != FollowParticleType::None) {
-            bridge->SetFollowParticleScale(r.ParticleType, r.UniformScale, r.IsLocalScale);
+            scene.SetFollowParticleScale(r.ParticleType, r.UniformScale, r.IsLocalScale);
         }
     });
-    Drain<ReqFollowUnitActionBuffer>(em, t.GetReqTicket(K::FollowUnitAction), [](const ReqFollowUnitActionBuffer& r) {
-        if (DotsSystemManager* bridge = Bridge()) bridge->DoFollowUnitAction(r.ActionType);
+    Drain<ReqFollowUnitActionBuffer>(em, t.GetReqTicket(K::FollowUnitAction), [&](const ReqFollowUnitActionBuffer& r) {
+        scene.DoFollowUnitAction(r.ActionType);
     });
     Drain<ReqEliteOrBossSpawningBuffer>(em, t.GetReqTicket(K::Elite_or_Boss_Spawning), EliteOrBossSpawned);
     Drain<ReqRewardDropBoxSpawningBuffer>(em, t.GetReqTicket(K::RewardDropBox_Spawning),
@@ -195,18 +165,18 @@ void ReqMonoTicketSystemBase::DrainAll(engine::EntityManager& em, engine::Entity
     });
     Drain<ReqOnGainDropItemBuffer>(em, t.GetReqTicket(K::OnGainDropItem), GainGoods);
     Drain<ReqOnFireShotGunBuffer>(em, t.GetReqTicket(K::OnFireShotGun), [&](const ReqOnFireShotGunBuffer& r) {
-        withPlayer([&](PlayerUnit& p) { p.OnFireShotGun(r.MuzzleScale); });
+        withPlayer([&](SceneRequestSink& p) { p.OnFireShotGun(r.MuzzleScale); });
     });
     Drain<ReqOnFireGunBuffer>(em, t.GetReqTicket(K::OnFireGun), [&](const ReqOnFireGunBuffer& r) {
-        withPlayer([&](PlayerUnit& p) { p.OnFireGun(r.RemainAmmo); });
+        withPlayer([&](SceneRequestSink& p) { p.OnFireGun(r.RemainAmmo); });
     });
     Drain<ReqOnReloadPlayerBuffer>(em, t.GetReqTicket(K::OnReloadPlayer), [&](const ReqOnReloadPlayerBuffer& r) {
-        withPlayer([&](PlayerUnit& p) {
+        withPlayer([&](SceneRequestSink& p) {
             p.OnReloadPlayer(r.IsStartReload, r.BulletCapacity, r.ReloadTime, r.WeaponType, r.FlameScale);
         });
     });
-    Drain<ReqOnChangeKillCntBuffer>(em, t.GetReqTicket(K::OnChangeKillCnt), [](const ReqOnChangeKillCntBuffer& r) {
-        if (GameUIManager* ui = GameUIManager::Instance()) ui->SetKillCount(r.KillCnt);
+    Drain<ReqOnChangeKillCntBuffer>(em, t.GetReqTicket(K::OnChangeKillCnt), [&](const ReqOnChangeKillCntBuffer& r) {
+        scene.SetKillCount(r.KillCnt);
     });
     Drain<ReqOnDamagePlayerBuffer>(em, t.GetReqTicket(K::OnDamagePlayer),
                                    [&](const ReqOnDamagePlayerBuffer& r) { PlayerDamaged(em, r); });
@@ -217,25 +187,24 @@ void ReqMonoTicketSystemBase::DrainAll(engine::EntityManager& em, engine::Entity
                                                    OnDeathEnemyWithLuckyRifle(ecb, r.Pos, r.ExpSize);
                                                });
     Drain<ReqOnStatusEffectBuffer>(em, t.GetReqTicket(K::OnStatusEffect), [&](const ReqOnStatusEffectBuffer& r) {
-        withPlayer([&](PlayerUnit& p) { p.SetStatusEffect(r.SeType, r.SeValue); });
+        withPlayer([&](SceneRequestSink& p) { p.SetPlayerStatusEffect(r.SeType, r.SeValue); });
     });
-    Drain<ReqCamZoomBuffer>(em, t.GetReqTicket(K::CamZoom), [](const ReqCamZoomBuffer& r) {
-        GameUIManager* ui = GameUIManager::Instance();
-        if (ui != nullptr && ui->CamMng != nullptr) ui->CamMng->ZoomTo(r.EnemyCnt);
+    Drain<ReqCamZoomBuffer>(em, t.GetReqTicket(K::CamZoom), [&](const ReqCamZoomBuffer& r) {
+        scene.ZoomCamera(r.EnemyCnt);
     });
     TransformCacheMap* cache = TransformCacheCompData::Map(em);
     Drain<ReqParticleSpawnBuffer>(em, t.GetReqTicket(K::ParticleSpawn),
                                   [&](const ReqParticleSpawnBuffer& r) { ParticleSpawned(em, cache, r); });
-    Drain<ReqParticleRotateBuffer>(em, t.GetReqTicket(K::ParticleRotate), [](const ReqParticleRotateBuffer& r) {
-        ResourceManager::Instance()->SetParticleRotation(r.MngKey, r.ParticleType, r.Rot);
+    Drain<ReqParticleRotateBuffer>(em, t.GetReqTicket(K::ParticleRotate), [&](const ReqParticleRotateBuffer& r) {
+        scene.SetParticleRotation(r.MngKey, r.ParticleType, r.Rot);
     });
-    Drain<ReqParticleScaleBuffer>(em, t.GetReqTicket(K::ParticleScale), [](const ReqParticleScaleBuffer& r) {
-        ResourceManager::Instance()->SetParticleScale(r.MngKey, r.ParticleType, r.UniformScale);
+    Drain<ReqParticleScaleBuffer>(em, t.GetReqTicket(K::ParticleScale), [&](const ReqParticleScaleBuffer& r) {
+        scene.SetParticleScale(r.MngKey, r.ParticleType, r.UniformScale);
     });
-    Drain<ReqParticleDestroyBuffer>(em, t.GetReqTicket(K::ParticleDestroy), [](const ReqParticleDestroyBuffer& r) {
-        ResourceManager::Instance()->ReleaseTicketParticle(r.MngKey, r.ParticleType);
+    Drain<ReqParticleDestroyBuffer>(em, t.GetReqTicket(K::ParticleDestroy), [&](const ReqParticleDestroyBuffer& r) {
+        scene.ReleaseTicketParticle(r.MngKey, r.ParticleType);
     });
-    Drain<ReqParticleDestroyAllBuffer>(em, t.GetReqTicket(K::ParticleDestroy_All), [](const ReqParticleDestroyAllBuffer& r) {
-        ResourceManager::Instance()->ReleaseTicketParticles(r.MngKey, r.Category);
+    Drain<ReqParticleDestroyAllBuffer>(em, t.GetReqTicket(K::ParticleDestroy_All), [&](const ReqParticleDestroyAllBuffer& r) {
+        scene.ReleaseTicketParticles(r.MngKey, r.Category);
     });
 }

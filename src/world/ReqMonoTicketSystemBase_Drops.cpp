@@ -1,8 +1,8 @@
 // Reward boxes, dropped items and the lucky rifle's kill drops.
 #include "engine/ecs/EntityManager.h"
 #include "engine/ecs/LocalTransform.h"
-#include "flow/GameStageManager.h"
 #include "framework/GameTuningConstants.h"
+#include "framework/PortSlot.h"
 #include "playerdata/GameDataManager.h"
 #include "world/DropBoxCompData.h"
 #include "world/DropItemCompData.h"
@@ -11,6 +11,7 @@
 #include "world/PlayerCompData.h"
 #include "world/RandomGenerator.h"
 #include "world/ReqMonoTicketSystemBase.h"
+#include "world/SceneRequestSink.h"
 #include "world/WeaponCompData.h"
 #include "world/skills/WeaponSkill_LuckyRifle.h"
 
@@ -62,12 +63,10 @@ void ReqMonoTicketSystemBase::SpawnDropItem(engine::EntityCommandBuffer& ecb, Go
     if (ResMng.EntResHitbox_DropItem.IsNull()) return;
     engine::float3 target = pos;
     if (isThrow) {
-        if (GameStageManager* stage = GameStageManager::Instance()) {
-            const engine::float3 point = stage->GetRandomNavPointInRing(pos, GameTuningConstants::DropScatterRingMin,
-                                                                        GameTuningConstants::DropScatterRingMax);
-            // No walkable point found: the item lands where it was dropped, never at the sentinel.
-            if (!GameTuningConstants::IsInvalidPositionFloat3(point)) target = point;
-        }
+        const engine::float3 point = PortSlot<SceneRequestSink>::Get().GetRandomNavPointInRing(
+            pos, GameTuningConstants::DropScatterRingMin, GameTuningConstants::DropScatterRingMax);
+        // No walkable point found (or no stage): the item lands where it was dropped, never at the sentinel.
+        if (!GameTuningConstants::IsInvalidPositionFloat3(point)) target = point;
     }
     target.y = DropItemCompData::LandingHeight(goodsType, target.y);
 

@@ -2,7 +2,7 @@
 // Request record (dynamic-buffer element of its ticket entity). A ticket particle, optionally attached to an owner entity with an offset.
 #include "engine/ecs/Entity.h"
 #include "engine/math/Math.h"
-#include "flow/SoundType.h"
+#include "playerdata/SoundType.h"
 #include "world/ResEntityType.h"
 
 struct ReqParticleSpawnBuffer {

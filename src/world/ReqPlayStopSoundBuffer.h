@@ -1,6 +1,6 @@
 #pragma once
 // Request record (dynamic-buffer element of its ticket entity). Plays (PlayOrStop true) or stops a sound.
-#include "flow/SoundType.h"
+#include "playerdata/SoundType.h"
 
 struct ReqPlayStopSoundBuffer {
     SoundType Type = SoundType::BgmLobby;

@@ -3,11 +3,6 @@
 
 #include "GameDataTestFixture.h"
 #include "engine/io/SaveFile.h"
-#include "flow/GameMainManager.h"
-#include "flow/GameSoundManager.h"
-#include "flow/GameUIManager.h"
-#include "ui/lobby/UIPanel_Lobby.h"
-#include "ui/lobby/UISubPanel_Battle.h"
 
 using playerdata_test::GameDataTest;
 
@@ -33,15 +28,13 @@ TEST_F(GameDataTest, CurrenciesClampToZeroAndTheIntRangeAndSaveAtOnce) {
 
 TEST_F(GameDataTest, LobbyCountersAreToldOnceForAZeroAdd) {
     GameDataManager* data = Start();
-    GameUIManager* ui = engine::Scene::CreateGameObject("GameUIManager")->AddComponent<GameUIManager>();
-    UIPanel_Lobby* lobby = engine::Scene::CreateGameObject("Lobby")->AddComponent<UIPanel_Lobby>();
-    ui->PnLobby = lobby;
+    const int before = lobby_->Gem.Updates;
     data->AddGem(0);
-    EXPECT_EQ(lobby->GemCounter().Updates, 1);
+    EXPECT_EQ(lobby_->Gem.Updates - before, 1);
     data->AddGem(5);
-    EXPECT_EQ(lobby->GemCounter().Updates, 3);
-    EXPECT_EQ(lobby->GemCounter().Value, 5);
-    EXPECT_TRUE(lobby->GemCounter().Animated);
+    EXPECT_EQ(lobby_->Gem.Updates - before, 3);
+    EXPECT_EQ(lobby_->Gem.Value, 5);
+    EXPECT_TRUE(lobby_->Gem.Animated);
 }
 
 TEST_F(GameDataTest, UnlocksOutsideTheListsChangeNothing) {
@@ -52,21 +45,23 @@ TEST_F(GameDataTest, UnlocksOutsideTheListsChangeNothing) {
     EXPECT_FALSE(data->IsPetUnlocked(13));
 }
 
-TEST_F(GameDataTest, DailyAccessCountsOncePerDayOfYear) {
+TEST_F(GameDataTest, DailyAccessCountsOncePerDayOfYearAndRefreshesTheLobbysRedDots) {
     GameDataManager* data = Start();
     data->CheckDailyAccess(engine::DateTime(2026, 3, 10, 8, 0, 0));
     data->CheckDailyAccess(engine::DateTime(2026, 3, 10, 23, 0, 0));
     EXPECT_EQ(data->AccessDaySum, 1);
+    EXPECT_EQ(lobby_->RedDotRefreshes, 1);
     data->CheckDailyAccess(engine::DateTime(2027, 3, 11));  // day 70: same number a year on would not count
     EXPECT_EQ(data->AccessDaySum, 2);
     data->CheckDailyAccess(engine::DateTime(2028, 3, 10));  // day 70 of a leap year
     EXPECT_EQ(data->AccessDaySum, 2);
+    EXPECT_EQ(lobby_->RedDotRefreshes, 2);
 }
 
 TEST_F(GameDataTest, WeaponLevelsGradesAndGradeUpTest) {
     GameDataManager* data = Start();
     data->WeaponLevelUp(WeaponType::None);
-    EXPECT_EQ(GameSoundManager::Instance()->PlayedSounds().size(), 1u);
+    EXPECT_EQ(scene_->Sounds, std::vector<SoundType>{SoundType::WeaponLevelup});
     EXPECT_EQ(data->GetWeaponMaxLevelForGrade(2), 20);
     EXPECT_EQ(data->GetWeaponMaxLevelForGrade(4), 1);
     EXPECT_FALSE(data->CanWeaponGradeUp(WeaponType::Pistol));  // 50 chips needed
@@ -98,9 +93,11 @@ TEST_F(GameDataTest, NewlyUnlockedWeaponNamesMatchWhole) {
 
 TEST_F(GameDataTest, StageRecordTiesSaveAndLowerTimesDoNot) {
     GameDataManager* data = Start();
-    GameMainManager* main = engine::Scene::CreateGameObject("GameMainManager")->AddComponent<GameMainManager>();
-    main->CurrStage = 2;
-    main->CurrDifficulty = 1;
+    data->UpdateStageBestValue(200.0f);  // no stage chosen: nothing
+    EXPECT_FALSE(data->Save().KeyExists(data->GetStageRecordKey(2, 1)));
+    scene_->HasStageChoice = true;
+    scene_->Stage = 2;
+    scene_->Difficulty = 1;
     data->UpdateStageBestValue(200.0f);
     const std::string key = data->GetStageRecordKey(2, 1);
     ASSERT_TRUE(data->Save().KeyExists(key));
@@ -285,28 +282,4 @@ TEST_F(GameDataTest, EquipmentBonusesAndSetStats) {
     EXPECT_EQ(data->GetEquipClassStatText(EquipSetType::Metal, 1), "Metal 50% 38%");
     EXPECT_EQ(data->GetEquipClassStatText(EquipSetType::Bio, 1), "Bio 2.5");
     EXPECT_EQ(data->GetEquipClassStatText(EquipSetType::Bio, 7), "");
-}
-
-TEST_F(GameDataTest, DailyAccessRefreshesTheBattleTabRedDots) {
-    GameDataManager* data = Start();
-    GameUIManager* ui = engine::Scene::CreateGameObject("GameUIManager")->AddComponent<GameUIManager>();
-    GameMainManager* main = engine::Scene::CreateGameObject("GameMainManager")->AddComponent<GameMainManager>();
-    UIPanel_Lobby* lobby = engine::Scene::CreateGameObject("Lobby")->AddComponent<UIPanel_Lobby>();
-    UISubPanel_Battle* battle = engine::Scene::CreateGameObject("Battle")->AddComponent<UISubPanel_Battle>();
-    ui->PnLobby = lobby;
-    lobby->PnBattle = battle;
-    main->CurrDifficulty = 1;
-    main->CurrStage = 1;
-    data->UpdateStageBestValue(61.0f);  // stage 1: the 1-minute reward opens
-    main->CurrStage = 2;
-    data->CheckDailyAccess(engine::Clock::LocalNow());
-    EXPECT_EQ(battle->RefreshCount, 1);
-    EXPECT_FALSE(battle->AttendanceRedDot);
-    EXPECT_TRUE(battle->PrevStageRedDot);
-    EXPECT_FALSE(battle->NextStageRedDot);
-    data->SetStageRecordFlag1(1, 1);
-    battle->RefreshRedDots();
-    EXPECT_FALSE(battle->PrevStageRedDot);
-    data->CheckDailyAccess(engine::Clock::LocalNow());  // counted already: no refresh
-    EXPECT_EQ(battle->RefreshCount, 2);
 }

@@ -8,7 +8,6 @@
 #include "GameDataTestFixture.h"
 #include "engine/core/Time.h"
 #include "engine/io/SaveFile.h"
-#include "flow/GameMainManager.h"
 
 using playerdata_test::GameDataTest;
 
@@ -273,10 +272,10 @@ TEST_F(GameDataTest, ValidBattleRecordSetsTheCurrentStage) {
     record.Difficulty = 2;
     record.SpawnPeriodIndex = 3;
     data->Save().Save("BATTLE_DATA", StageRunRecord::ToText(record));
-    GameMainManager* main = engine::Scene::CreateGameObject("GameMainManager")->AddComponent<GameMainManager>();
+    scene_->HasStageChoice = true;
     data->LoadAllSavedData();
-    EXPECT_EQ(main->CurrStage, 2);
-    EXPECT_EQ(main->CurrDifficulty, 2);
+    EXPECT_EQ(scene_->Stage, 2);
+    EXPECT_EQ(scene_->Difficulty, 2);
     EXPECT_EQ(data->BattleActiveSkills, data->BattleRecord->ActiveSkills);
 }
 

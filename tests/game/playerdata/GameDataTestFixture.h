@@ -11,6 +11,7 @@
 
 #include "engine/core/Application.h"
 #include "game/common/GameTestSupport.h"
+#include "game/common/RecordingPorts.h"
 #include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -229,7 +230,8 @@ inline Ostra79::TableSet MakeFixtureTables() {
     return set;
 }
 
-// A private folder with the table file and the save file; the manager is made on them.
+// A private folder with the table file and the save file; the manager is made on them. The lobby
+// and the scene side are recording ports: no main manager chooses a stage until a test says so.
 class GameDataTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -275,6 +277,11 @@ protected:
     }
 
     std::filesystem::path dir_;
+    std::shared_ptr<game_test::RecordingLobby> lobby_ = std::make_shared<game_test::RecordingLobby>();
+    std::shared_ptr<game_test::RecordingPlayerDataScene> scene_ =
+        std::make_shared<game_test::RecordingPlayerDataScene>();
+    game_test::ScopedPort<LobbyRefreshPort> lobbyPort_{lobby_};
+    game_test::ScopedPort<PlayerDataScenePort> scenePort_{scene_};
 };
 
 }  // namespace playerdata_test

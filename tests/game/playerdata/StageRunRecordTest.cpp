@@ -6,8 +6,7 @@
 #include <vector>
 
 #include "engine/io/SaveFile.h"
-#include "flow/GameMainManager.h"
-#include "flow/GameStageManager.h"
+#include "engine/math/MathTypes.h"
 #include "playerdata/GameDataManager.h"
 #include "playerdata/RecordText.h"
 #include "playerdata/StageRunRecord.h"
@@ -226,22 +225,13 @@ protected:
 
 TEST_F(BattleStateTest, CaptureSharesTheSkillArraysAndSavesOnlyWhenAsked) {
     GameDataManager* data = Start();
-    GameMainManager* main = engine::Scene::CreateGameObject("GameMainManager")->AddComponent<GameMainManager>();
-    main->CurrDifficulty = 2;
-    GameStageManager* stage = engine::Scene::CreateGameObject("GameStageManager")->AddComponent<GameStageManager>();
-    Ostra79::TableStage stageRow;
-    stageRow.STAGE_INDEX = 2;
-    Ostra79::TableSpawnPeriod timed;
-    timed.SPAWN_PERIOD_INDEX = 201;
-    timed.DURATION = 30.0f;
-    Ostra79::TableSpawnPeriod boss;
-    boss.SPAWN_PERIOD_INDEX = 202;
-    boss.IS_BOSS_PERIOD = 1;
-    stage->CurrStageData = &stageRow;
-    stage->SpawnPeriodQueue.push(&timed);
-    stage->SpawnPeriodQueue.push(&boss);
-    stage->ElapsedPeriodTime = 29.6f;  // 0.4 s left is stored as 1
-    stage->ElapsedPlayTime = 95.5f;
+    BattleStageSnapshot& stage = scene_->RunningStage;  // as the scene side reports the running stage
+    stage.StageIndex = 2;
+    stage.Difficulty = 2;
+    stage.SpawnPeriodIndex = 201;
+    stage.RemainPeriodTime = 1.0f;
+    stage.ElapsedPlayTime = 95.5f;
+    stage.PlayerPosition = {3.0f, 0.0f, -4.0f};
     const std::string before = SavedText(data);
 
     data->CaptureBattleState(false, 4, 12.5f, 640.0f, 33, 120, 2, 5, 3.5f, 1);
@@ -252,6 +242,7 @@ TEST_F(BattleStateTest, CaptureSharesTheSkillArraysAndSavesOnlyWhenAsked) {
     EXPECT_EQ(data->BattleRecord->SpawnPeriodIndex, 201);
     EXPECT_EQ(data->BattleRecord->RemainPeriodTime, 1.0f);
     EXPECT_EQ(data->BattleRecord->ElapsedPlayTime, 95.5f);
+    EXPECT_EQ(data->BattleRecord->PlayerPosition, engine::float3(3.0f, 0.0f, -4.0f));
     EXPECT_EQ(data->BattleRecord->KillCount, 33);
     EXPECT_EQ(data->BattleRecord->ActiveSkills, data->BattleActiveSkills);
     EXPECT_TRUE(data->BattleRecord->IsValid());
@@ -266,15 +257,25 @@ TEST_F(BattleStateTest, CaptureSharesTheSkillArraysAndSavesOnlyWhenAsked) {
     EXPECT_EQ(saved.PetUltimateGauge, -1.0f);
 
     // A boss period stores -1; with the last period gone the record is no longer valid.
-    stage->SpawnPeriodQueue.pop();
+    stage.SpawnPeriodIndex = 202;
+    stage.RemainPeriodTime = -1.0f;
     data->CaptureBattleState(false, 5, 0.0f, 640.0f, 40, 150, 2, 5, -1.0f, 0);
     EXPECT_EQ(data->BattleRecord->SpawnPeriodIndex, 202);
     EXPECT_EQ(data->BattleRecord->RemainPeriodTime, -1.0f);
-    stage->SpawnPeriodQueue.pop();
+    stage.SpawnPeriodIndex = 0;
     data->CaptureBattleState(true, 5, 0.0f, 640.0f, 40, 150, 2, 5, -1.0f, 0);
     EXPECT_EQ(data->BattleRecord->SpawnPeriodIndex, 0);
     EXPECT_FALSE(StageRunRecord::Parse(SavedText(data)).IsValid());
-    stage->CurrStageData = nullptr;
+}
+
+TEST_F(BattleStateTest, WithoutAStageTheCaptureIsNotValid) {
+    GameDataManager* data = Start();
+    PortSlot<PlayerDataScenePort>::Install(nullptr);  // no scene side at all
+    data->CaptureBattleState(false, 4, 12.5f, 640.0f, 33, 120, 2, 5, 3.5f, 1);
+    ASSERT_TRUE(data->BattleRecord);
+    EXPECT_EQ(data->BattleRecord->StageIndex, 0);
+    EXPECT_EQ(data->BattleRecord->SpawnPeriodIndex, 0);
+    EXPECT_FALSE(data->BattleRecord->IsValid());
 }
 
 TEST_F(BattleStateTest, ClearLeavesAnInvalidSavedRecordAndNewArrays) {

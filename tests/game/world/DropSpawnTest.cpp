@@ -4,10 +4,12 @@
 
 #include <bit>
 #include <cmath>
+#include <string>
+#include <vector>
 
+#include "engine/core/Format.h"
 #include "engine/core/Scene.h"
 #include "engine/ecs/LocalTransform.h"
-#include "flow/GameStageManager.h"
 #include "framework/GameTuningConstants.h"
 #include "world/DropBoxCompData.h"
 #include "world/DropItemCompData.h"
@@ -63,14 +65,12 @@ protected:
     void SetUp() override {
         WorldTest::SetUp();
         LoadScene();
-        stage_ = engine::Scene::CreateGameObject("Stage")->AddComponent<GameStageManager>();
     }
     DropItemCompData Only() {
         const auto items = All<DropItemCompData>();
         EXPECT_EQ(items.size(), 1u);
         return items.empty() ? DropItemCompData{} : items[0];
     }
-    GameStageManager* stage_ = nullptr;
 };
 
 TEST_F(DropItemTest, PlacedItemsRestAtTheirKindsHeight) {
@@ -95,12 +95,16 @@ TEST_F(DropItemTest, PlacedItemsRestAtTheirKindsHeight) {
 }
 
 TEST_F(DropItemTest, ThrownGemLandsAtItsHeightWhateverTheGround) {
-    stage_->SampleWalkable = [](const engine::float3& p, engine::float3& nearest) {
-        nearest = p;  // the ground point is where it was asked, at the caller's height
-        return true;
+    // The walkable point is on the ring, at the caller's height.
+    sink_->NavPoint = [](const engine::float3& centre, float minimum, float) {
+        return centre + engine::float3(0.6f * minimum, 0.0f, 0.8f * minimum);
     };
     Request(K::DropItemSpawning, ReqDropItemSpawningBuffer{GoodsType::Gem, 1, {10.0f, 4.0f, 10.0f}, true});
     Frame();
+    const std::string ring = engine::Format::String("GetRandomNavPointInRing {0} {1}",
+                                                    GameTuningConstants::DropScatterRingMin,
+                                                    GameTuningConstants::DropScatterRingMax);
+    EXPECT_EQ(sink_->Calls, std::vector<std::string>{ring});
     const DropItemCompData item = Only();
     EXPECT_FLOAT_EQ(item.PosTarget.y, 0.33f);
     const float dx = item.PosTarget.x - 10.0f;
@@ -111,9 +115,7 @@ TEST_F(DropItemTest, ThrownGemLandsAtItsHeightWhateverTheGround) {
 }
 
 TEST_F(DropItemTest, ThrowWithoutAWalkablePointLandsAtTheDropNotAtTheSentinel) {
-    stage_->SampleWalkable = [](const engine::float3&, engine::float3&) { return false; };
-    ASSERT_TRUE(GameTuningConstants::IsInvalidPositionFloat3(
-        stage_->GetRandomNavPointInRing({0.0f, 0.0f, 0.0f}, 1.0f, 2.0f)));
+    // No walkable point (the scene side gives the sentinel), as without a stage.
     Request(K::DropItemSpawning, ReqDropItemSpawningBuffer{GoodsType::Chip, 1, {5.0f, 0.0f, 6.0f}, true});
     Frame();
     EXPECT_EQ(Only().PosTarget, engine::float3(5.0f, 0.25f, 6.0f));

@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "PlayerDataStageFixture.h"
-#include "flow/GameStageManager.h"
 #include "world/DropBoxCompData.h"
 #include "world/DropItemCompData.h"
 #include "world/HitboxCompData.h"
@@ -500,7 +499,7 @@ TEST_F(PlayerDataManageSystemTest, WeaponSkillLevelUpStopsAtTheMaximum) {
 TEST_F(PlayerDataManageSystemTest, LuckyRifleGoldFollowsTheStage) {
     EXPECT_EQ(WeaponSkillInit::LuckyRifleGoldAmount(data_, 501), 13);  // 10 x 1.25, rounded up
     EXPECT_EQ(WeaponSkillInit::LuckyRifleGoldAmount(data_, 999), 0);
-    main_->CurrStage = 42;  // no such stage: factor 1
+    scene_->Stage = 42;  // no such stage: factor 1
     EXPECT_EQ(WeaponSkillInit::LuckyRifleGoldAmount(data_, 501), 10);
 }
 
@@ -613,37 +612,6 @@ TEST_F(PlayerDataManageSystemTest, HitboxesAndDropsWithoutTheirOwnEntityLoseThei
     EXPECT_EQ(Em().Query<ItemExpCompData>().CalculateEntityCount(), 0);
     EXPECT_EQ(Em().Query<DropItemCompData>().CalculateEntityCount(), 0);
     EXPECT_EQ(Em().Query<DropBoxCompData>().CalculateEntityCount(), 0);
-}
-
-TEST_F(PlayerDataManageSystemTest, DefaultHooksReachTheStageAndMainManagers) {
-    system_->SceneHooks = std::make_shared<PlayerDataSceneHooks>();
-    system_->Enabled = true;
-    Frame();  // no stage manager yet: no running stage row
-    system_->Enabled = false;
-    Frame(2);
-
-    auto* stage = engine::Scene::CreateGameObject("GameStageManager")->AddComponent<GameStageManager>();
-    Ostra79::TableStage running = *data_->GetStageRow(1);
-    running.EXP_M = 7.5f;
-    stage->CurrStageData = &running;
-    StartStage();
-    EXPECT_FLOAT_EQ(Single<PlayerCompData>().ExpM, 7.5f);
-    EXPECT_FLOAT_EQ(Single<PlayerCompData>().GoldVar, 1.25f);
-
-    Em().GetSingletonRW<PlayerCompData>().Position = {1.0f, 0.0f, 2.0f};
-    system_->SpawnRewardDropBox(4);  // every point walkable without a navigation area
-    Frame();
-    auto ticket = Em().GetBuffer<ReqRewardDropBoxSpawningBuffer>(Single<ResourceCompData>().EntReq_RewardDropBox_Spawning);
-    ASSERT_EQ(ticket.Length(), 1);
-    const float dist = engine::Math::Distance(ticket[0].Pos, engine::float3(1.0f, 0.0f, 2.0f));
-    EXPECT_GE(dist, 15.0f - 1e-3f);
-    EXPECT_LE(dist, 18.0f + 1e-3f);
-
-    Em().GetSingletonRW<PlayerCompData>().Hp = -1.0f;
-    system_->FinishStage(true);
-    system_->FinishStage(true);
-    EXPECT_EQ(main_->StageEndCount, 1);
-    EXPECT_FALSE(main_->LastStageSuccess);
 }
 
 }  // namespace

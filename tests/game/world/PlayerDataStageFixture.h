@@ -12,6 +12,7 @@
 
 #include "engine/core/Application.h"
 #include "game/common/GameTestSupport.h"
+#include "game/common/RecordingPorts.h"
 #include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -20,7 +21,6 @@
 #include "engine/ecs/Prefab.h"
 #include "engine/ecs/World.h"
 #include "engine/io/SaveFile.h"
-#include "flow/GameMainManager.h"
 #include "framework/GameTuningConstants.h"
 #include "playerdata/GameDataManager.h"
 #include "tables/TableFile.h"
@@ -48,6 +48,7 @@ struct RecordingHooks : PlayerDataSceneHooks {
     bool PlayerUnitExists = true;
     engine::float3 NavPoint{15.0f, 0.0f, 0.0f};
     std::vector<std::pair<float, float>> RingCalls;
+    int StageIndex = 1;  // the main manager's stage
     Ostra79::TableStage Stage;
 
     void SetPlayerHp(float ratio, bool animate) override { HpCalls.emplace_back(ratio, animate); }
@@ -58,6 +59,7 @@ struct RecordingHooks : PlayerDataSceneHooks {
     void SetAtkRangeFx(float range) override { AtkRangeCalls.push_back(range); }
     void PlayHealFx() override { ++HealFxCount; }
     void OnStageEnd(bool success, const PlayerCompData& player) override { StageEnds.emplace_back(success, player); }
+    int CurrStage() override { return StageIndex; }
     const Ostra79::TableStage* CurrStageData() override { return &Stage; }
     engine::float3 GetRandomNavPointInRing(const engine::float3& centre, float minimum, float maximum) override {
         RingCalls.emplace_back(minimum, maximum);
@@ -240,8 +242,9 @@ protected:
         engine::Scene::Clear();
         data_ = engine::Scene::CreateGameObject("GameDataManager")->AddComponent<GameDataManager>();
         data_->LoadAllSavedData();
-        main_ = engine::Scene::CreateGameObject("GameMainManager")->AddComponent<GameMainManager>();
-        main_->CurrStage = 1;
+        scene_->HasStageChoice = true;  // the main manager's stage 1
+        scene_->Stage = 1;
+        scene_->Difficulty = 1;
 
         world_ = std::make_unique<engine::World>();
         system_ = &world_->CreateSystem<PlayerDataManageSystemBase>(engine::SystemSlot::Default);
@@ -332,8 +335,10 @@ protected:
     std::string BattleKey() const { return data_->GetSaveKey(SaveKeyType::BATTLE_DATA); }
 
     std::filesystem::path dir_;
+    std::shared_ptr<game_test::RecordingPlayerDataScene> scene_ =
+        std::make_shared<game_test::RecordingPlayerDataScene>();
+    game_test::ScopedPort<PlayerDataScenePort> scenePort_{scene_};
     GameDataManager* data_ = nullptr;
-    GameMainManager* main_ = nullptr;
     std::unique_ptr<engine::World> world_;
     PlayerDataManageSystemBase* system_ = nullptr;
     std::shared_ptr<RecordingHooks> hooks_;

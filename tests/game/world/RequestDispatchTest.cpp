@@ -1,25 +1,21 @@
 // The request dispatcher: ticket set-up on the baked scene, the one-frame road of a record from a
 // begin-simulation buffer to the scene side, kind order, empty buffers afterwards, records whose
-// target is missing, and the HUD effects of enemy records.
+// target is missing, and what enemy records ask of the HUD.
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <string>
+#include <vector>
 
-#include "engine/audio/AudioSource.h"
+#include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ecs/LocalToWorld.h"
-#include "engine/ui/Image.h"
-#include "flow/GameSoundManager.h"
-#include "flow/GameStageManager.h"
-#include "flow/GameUIManager.h"
-#include "flow/ResourceManager.h"
-#include "ui/hud/UIGainItems.h"
-#include "ui/hud/UIPanel_InGame.h"
+#include "framework/PortSlot.h"
 #include "world/CollRecdBuffer.h"
 #include "world/CollRecdResetBuffer.h"
-#include "world/DotsSystemManager.h"
 #include "world/PlayerCompData.h"
+#include "world/PlayerDataManageSystemBase.h"
 #include "world/RandomGenerator.h"
 #include "world/RequestRecords.h"
 #include "world/ResEnemyEntityBuffer.h"
@@ -27,6 +23,7 @@
 #include "world/ResourceBaker.h"
 #include "world/ResourceTag.h"
 #include "world/TransformCacheCompData.h"
+#include "world/skills/PetRevivalCompData.h"
 #include "WorldTestFixture.h"
 
 namespace world_test {
@@ -77,7 +74,7 @@ TEST_F(WorldTest, SceneBakesTemplatesAndOneUpdateMakesTheTicketsAndCache) {
     ASSERT_NE(cache, nullptr);
     EXPECT_EQ(Em().GetSingletonEntity<TransformCacheCompData>(), r.EntTransformCache);
     EXPECT_GE(cache->bucket_count(), ReqMonoTicketSystemBase::TransformCacheCapacity);
-    EXPECT_EQ(ResourceManager::Instance()->TransformCache, cache);
+    EXPECT_EQ(sink_->TransformCache, cache);
 
     Frame();
     EXPECT_EQ(Em().EntityCount(), before + 26);  // made once
@@ -132,8 +129,6 @@ TEST_F(WorldTest, NothingHappensBeforeTheResourceEntityExists) {
 
 TEST_F(WorldTest, RecordIsPerformedOnceInTheNextFrameInKindOrderAndBuffersEmpty) {
     LoadScene();
-    GameSoundManager* sound = GameSoundManager::Instance();
-    const size_t soundsBefore = sound->PlayedSounds().size();
     // Recorded in reverse kind order: a particle with its sound (19) before a plain sound (2).
     ReqParticleSpawnBuffer particle;
     particle.ParticleType = ResEntityType::EnemyHit;
@@ -142,59 +137,22 @@ TEST_F(WorldTest, RecordIsPerformedOnceInTheNextFrameInKindOrderAndBuffersEmpty)
     particle.UsePrefabRot = true;
     Request(K::ParticleSpawn, particle);
     Request(K::PlayStopSound, ReqPlayStopSoundBuffer{SoundType::Click, true});
+    Request(K::PlayStopSound, ReqPlayStopSoundBuffer{SoundType::Fire_Dragon_Loop, false});
     EXPECT_EQ(Pending<ReqPlayStopSoundBuffer>(K::PlayStopSound), 0);  // not before the next playback
 
     Frame();
-    const auto& played = sound->PlayedSounds();
-    ASSERT_EQ(played.size(), soundsBefore + 2);
-    EXPECT_EQ(played[soundsBefore].Sound, SoundType::Click);
-    EXPECT_EQ(played[soundsBefore + 1].Sound, SoundType::BossAlarm);
-    EXPECT_EQ(ResourceManager::Instance()->TicketParticleCount(), 1);
-    EXPECT_TRUE(ResourceManager::Instance()->TicketParticles().at(7)[0].KeepsTemplateRotation);
+    const std::vector<std::string> expected = {"PlaySound 2 0", "StopSound 29", "SpawnTicketParticleDefault 7 0 7 21"};
+    EXPECT_EQ(sink_->Calls, expected);
     EXPECT_EQ(Pending<ReqPlayStopSoundBuffer>(K::PlayStopSound), 0);
     EXPECT_EQ(Pending<ReqParticleSpawnBuffer>(K::ParticleSpawn), 0);
     // A ticket particle without an owner adds nothing to the cache.
     EXPECT_TRUE(TransformCacheCompData::Map(Em())->empty());
 
     Frame();
-    EXPECT_EQ(sound->PlayedSounds().size(), soundsBefore + 2);  // exactly once
+    EXPECT_EQ(sink_->Calls, expected);  // exactly once
 }
 
-TEST_F(WorldTest, ParticlesWithSoundZeroOrEmptyPlayNothing) {
-    LoadScene();
-    GameSoundManager* sound = GameSoundManager::Instance();
-    const size_t soundsBefore = sound->PlayedSounds().size();
-    for (SoundType none : {SoundType::BgmLobby, SoundType::Empty}) {
-        ReqParticleSpawnBuffer particle;  // as every area hit box asks for its effect
-        particle.ParticleType = ResEntityType::Explosion_Pistol;
-        particle.SoundType = none;
-        Request(K::ParticleSpawn, particle);
-    }
-    Frame();
-    EXPECT_EQ(ResourceManager::Instance()->TicketParticleCount(), 2);
-    EXPECT_EQ(sound->PlayedSounds().size(), soundsBefore);
-    EXPECT_FALSE(sound->GetAudioSource(SoundType::BgmLobby)->isPlaying());
-}
-
-TEST_F(WorldTest, StopSoundStopsAPlayingLoopAndLeavesTheOthers) {
-    LoadScene();
-    GameSoundManager* sound = GameSoundManager::Instance();
-    Request(K::PlayStopSound, ReqPlayStopSoundBuffer{SoundType::Fire_Dragon_Loop, true});
-    Request(K::PlayStopSound, ReqPlayStopSoundBuffer{SoundType::AS_IceDrone, true});
-    Frame();
-    ASSERT_TRUE(sound->GetAudioSource(SoundType::Fire_Dragon_Loop)->isPlaying());
-    Request(K::PlayStopSound, ReqPlayStopSoundBuffer{SoundType::Fire_Dragon_Loop, false});
-    Request(K::PlayStopSound, ReqPlayStopSoundBuffer{SoundType::Pet_Spark, false});  // not playing: nothing
-    Frame();
-    EXPECT_FALSE(sound->GetAudioSource(SoundType::Fire_Dragon_Loop)->isPlaying());
-    EXPECT_TRUE(sound->GetAudioSource(SoundType::AS_IceDrone)->isPlaying());
-    EXPECT_FALSE(sound->GetAudioSource(SoundType::Pet_Spark)->isPlaying());
-    EXPECT_EQ(sound->GetAudioSource(static_cast<SoundType>(SoundTypeCount)), nullptr);
-    sound->PlaySound(SoundType::Empty);
-    EXPECT_FALSE(sound->GetAudioSource(SoundType::Empty)->isPlaying());
-}
-
-TEST_F(WorldTest, ParticleOwnerIsCachedWithItsWorldMatrix) {
+TEST_F(WorldTest, EveryParticleRecordReachesTheResourceSideAndOwnersAreCached) {
     LoadScene();
     const engine::Entity owner = Em().CreateEntity();
     engine::LocalToWorld world;
@@ -203,52 +161,127 @@ TEST_F(WorldTest, ParticleOwnerIsCachedWithItsWorldMatrix) {
     ReqParticleSpawnBuffer particle;
     particle.EntOwner = owner;
     particle.ParticleType = ResEntityType::SE_Burning;
-    particle.MngKey = owner.Index;
+    particle.MngKey = 5;
     particle.Rot = engine::Math::RotateY(1.0f);
     Request(K::ParticleSpawn, particle);
-    Request(K::ParticleDestroy_All, ReqParticleDestroyAllBuffer{owner.Index + 1, EffectDestroyScope::All});
+    Request(K::ParticleDestroy_All, ReqParticleDestroyAllBuffer{5, EffectDestroyScope::StatusEffect});
+    Request(K::ParticleDestroy, ReqParticleDestroyBuffer{5, ResEntityType::SE_Burning});
+    Request(K::ParticleScale, ReqParticleScaleBuffer{5, ResEntityType::SE_Burning, 2.0f});
+    Request(K::ParticleRotate, ReqParticleRotateBuffer{5, ResEntityType::SE_Burning, engine::Math::RotateY(0.5f)});
     Frame();
+    const std::string spawned = engine::Format::String("SpawnTicketParticle 17 {0} 5 0", owner.Index);
+    const std::vector<std::string> expected = {spawned, "SetParticleRotation 5 17", "SetParticleScale 5 17 2",
+                                               "ReleaseTicketParticle 5 17", "ReleaseTicketParticles 5 1"};
+    EXPECT_EQ(sink_->Calls, expected);
     const TransformCacheMap& cache = *TransformCacheCompData::Map(Em());
     ASSERT_EQ(cache.count(owner), 1u);
     EXPECT_EQ(engine::Math::Translation(cache.at(owner)), engine::float3(4.0f, 0.0f, 2.0f));
-    EXPECT_EQ(ResourceManager::Instance()->TicketParticleCount(), 1);  // another key released nothing
-
-    Request(K::ParticleDestroy_All, ReqParticleDestroyAllBuffer{owner.Index, EffectDestroyScope::StatusEffect});
-    Frame();
-    EXPECT_EQ(ResourceManager::Instance()->TicketParticleCount(), 0);
 }
 
 TEST_F(WorldTest, RecordsWithoutTheirSceneTargetAreDropped) {
     LoadScene();
-    GameSoundManager* sound = GameSoundManager::Instance();
-    const size_t soundsBefore = sound->PlayedSounds().size();
-    // No stage manager, so no player object; no bridge; no UI manager.
+    // No player object, no UI manager, no player-data system behind the bridge.
     Request(K::PlayShotAnim, ReqPlayShotAnimBuffer{});
     Request(K::OnFireGun, ReqOnFireGunBuffer{engine::Entity::Null, 5});
-    Request(K::SetFollowUnit, ReqSetFollowUnitBuffer{FollowUnitType::Pet, engine::Entity{1, 1}});
+    Request(K::OnDamagePlayer, ReqOnDamagePlayerBuffer{});
     Request(K::OnChangeKillCnt, ReqOnChangeKillCntBuffer{12});
+    Request(K::OnDamageEnemy, ReqOnDamageEnemyBuffer{});
+    Request(K::Elite_or_Boss_Spawning, ReqEliteOrBossSpawningBuffer{engine::Entity{40, 1}, 3010, EnemyGrade::Boss});
     Request(K::OnGainDropItem, ReqOnGainDropItemBuffer{GoodsType::Gold, 5, 20});
     Frame();
-    EXPECT_EQ(sound->PlayedSounds().size(), soundsBefore);
+    // The kill count goes to the scene side, which has no panel to show it on.
+    EXPECT_EQ(sink_->Calls, std::vector<std::string>{"SetKillCount 12"});
     EXPECT_EQ(Pending<ReqPlayShotAnimBuffer>(K::PlayShotAnim), 0);
     EXPECT_EQ(Pending<ReqOnGainDropItemBuffer>(K::OnGainDropItem), 0);
     Frame();
-    EXPECT_EQ(sound->PlayedSounds().size(), soundsBefore);  // not retried
+    EXPECT_EQ(sink_->Calls.size(), 1u);  // not retried
 }
 
-TEST_F(WorldTest, GainWhileThePlayerDataSystemIsDisabledIsDropped) {
+TEST_F(WorldTest, PlayerObjectRecordsAreAskedForThePlayerEachTime) {
     LoadScene();
-    auto* bridge = engine::Scene::CreateGameObject("Dots")->AddComponent<DotsSystemManager>();
-    auto* ui = engine::Scene::CreateGameObject("UI")->AddComponent<GameUIManager>();
-    auto* panelObject = engine::Scene::CreateGameObject("InGame");
-    ui->PnInGame = panelObject->AddComponent<UIPanel_InGame>();
-    ui->PnInGame->GainGold = engine::Scene::CreateGameObject("Gold")->AddComponent<UIGainItems>();
-    ASSERT_EQ(DotsSystemManager::Instance(), bridge);
-    const size_t soundsBefore = GameSoundManager::Instance()->PlayedSounds().size();
+    sink_->PlayerUnit = true;
+    Request(K::PlayShotAnim, ReqPlayShotAnimBuffer{true});
+    Request(K::OnFireShotGun, ReqOnFireShotGunBuffer{1.25f});
+    Request(K::OnFireGun, ReqOnFireGunBuffer{engine::Entity::Null, 7});
+    Request(K::OnReloadPlayer, ReqOnReloadPlayerBuffer{true, 30, 1.5f, WeaponType::Rifle, 0.0f});
+    Request(K::OnStatusEffect, ReqOnStatusEffectBuffer{StatusEffectType::Frozen, 0.3f});
+    Frame();
+    const std::vector<std::string> expected = {"PlayShotAnim", "OnFireShotGun 1.25", "OnFireGun 7",
+                                               "OnReloadPlayer True 30 1.5 3 0", "SetPlayerStatusEffect 1 0.3"};
+    EXPECT_EQ(sink_->Calls, expected);
+}
+
+TEST_F(WorldTest, PetRevivalIsMarkedUsedOnlyWhenThePlayerObjectTakesTheHit) {
+    LoadScene();
+    PlayerCompData player;
+    player.EntPlayer = Em().CreateEntity();
+    Em().AddComponent(player.EntPlayer, player);
+    Em().AddComponent(Em().CreateEntity(), PetRevivalCompData{engine::Entity{50, 1}, 0.5f, 3.0f, false});
+    ReqOnDamagePlayerBuffer hit;
+    hit.Damage = 30.0f;
+    hit.HpRatio = 0.4f;
+    hit.IsPetRevival = true;
+    hit.PetReviveInvicTime = 3.0f;
+    Request(K::OnDamagePlayer, hit);
+    Frame();
+    EXPECT_TRUE(sink_->Calls.empty());
+    EXPECT_FALSE(Em().GetSingleton<PetRevivalCompData>().IsUsed);
+
+    sink_->PlayerUnit = true;
+    Request(K::OnDamagePlayer, hit);
+    Frame();
+    const std::vector<std::string> expected = {
+        "OnDamagePlayer False 30 0.4 False True 3", "PlaySound 35 0",
+        engine::Format::String("SetFollowUnit 7 {0}", player.EntPlayer.Index)};
+    EXPECT_EQ(sink_->Calls, expected);
+    EXPECT_TRUE(Em().GetSingleton<PetRevivalCompData>().IsUsed);
+}
+
+TEST_F(WorldTest, GainsCountSaveAndSoundOnlyWhileTheBridgedPlayerDataSystemRuns) {
+    LoadScene();
+    auto& system = world_.CreateSystem<PlayerDataManageSystemBase>(engine::SystemSlot::Unmanaged);
+    sink_->PlayerDataSystem = &system;
+    system.Enabled = false;
     Request(K::OnGainDropItem, ReqOnGainDropItemBuffer{GoodsType::Gold, 5, 20});
     Frame();
-    EXPECT_EQ(ui->PnInGame->GainGold->TargetValue(), 0);
-    EXPECT_EQ(GameSoundManager::Instance()->PlayedSounds().size(), soundsBefore);
+    EXPECT_TRUE(sink_->Calls.empty());
+
+    system.Enabled = true;
+    Request(K::OnGainDropItem, ReqOnGainDropItemBuffer{GoodsType::Gold, 5, 20});
+    Request(K::OnGainDropItem, ReqOnGainDropItemBuffer{GoodsType::Chip, 1, 3});
+    Request(K::OnGainDropItem, ReqOnGainDropItemBuffer{GoodsType::None, 1, 3});
+    Frame();
+    const std::vector<std::string> expected = {"TweenGainCount 1 15 20", "PlaySound 17 0", "TweenGainCount 3 2 3",
+                                               "PlaySound 19 0"};
+    EXPECT_EQ(sink_->Calls, expected);
+}
+
+TEST_F(WorldTest, FollowUnitRecordsPassOnlyTheirNamedKinds) {
+    LoadScene();
+    Request(K::SetFollowUnit, ReqSetFollowUnitBuffer{FollowUnitType::Pet, engine::Entity{9, 1}});
+    Request(K::SetFollowUnitScale,
+            ReqSetFollowUnitScaleBuffer{FollowUnitType::RedDragon, FollowParticleType::None, 2.5f, true});
+    Request(K::SetFollowUnitScale,
+            ReqSetFollowUnitScaleBuffer{FollowUnitType::None, FollowParticleType::RedDragon, 1.5f, false});
+    Request(K::FollowUnitAction, ReqFollowUnitActionBuffer{FollowUnitActionType::Active_RedDragon});
+    Request(K::CamZoom, ReqCamZoomBuffer{200});
+    Frame();
+    const std::vector<std::string> expected = {"SetFollowUnit 5 9", "SetFollowUnitScale 4 2.5 True",
+                                               "SetFollowParticleScale 6 1.5 False", "DoFollowUnitAction 10",
+                                               "ZoomCamera 200"};
+    EXPECT_EQ(sink_->Calls, expected);
+}
+
+TEST_F(WorldTest, WithoutAnInstalledSceneSideNothingIsAskedAndBuffersStillEmpty) {
+    LoadScene();
+    PortSlot<SceneRequestSink>::Install(nullptr);
+    Request(K::PlayStopSound, ReqPlayStopSoundBuffer{SoundType::Click, true});
+    Request(K::ParticleSpawn, ReqParticleSpawnBuffer{});
+    Request(K::OnDamagePlayer, ReqOnDamagePlayerBuffer{});
+    Frame();
+    EXPECT_TRUE(sink_->Calls.empty());
+    EXPECT_EQ(Pending<ReqPlayStopSoundBuffer>(K::PlayStopSound), 0);
+    EXPECT_EQ(Pending<ReqParticleSpawnBuffer>(K::ParticleSpawn), 0);
 }
 
 class EnemyHudTest : public WorldTest {
@@ -256,91 +289,46 @@ protected:
     void SetUp() override {
         WorldTest::SetUp();
         LoadScene();
-        ui_ = engine::Scene::CreateGameObject("UI")->AddComponent<GameUIManager>();
-        panel_ = engine::Scene::CreateGameObject("InGame")->AddComponent<UIPanel_InGame>();
-        ui_->PnInGame = panel_;
-        panel_->ImgBossHp = engine::Scene::CreateGameObject("BossHp")->AddComponent<engine::Image>();
-        panel_->GoBossHpBar = engine::Scene::CreateGameObject("BossBar");
-        panel_->GoBossHpBar->SetActive(false);
-        stage_ = engine::Scene::CreateGameObject("Stage")->AddComponent<GameStageManager>();
+        sink_->Ui = true;
     }
-    void SetPlayerHp(float hp) {
-        PlayerCompData player;
-        player.Hp = hp;
-        player.MaxHp = 100.0f;
-        if (!Em().HasSingleton<PlayerCompData>()) Em().AddComponent(Em().CreateEntity(), player);
-        Em().SetSingleton(player);
-    }
-    static ReqOnDamageEnemyBuffer Hit(EnemyGrade tier, int index, float ratio, bool death, bool show) {
-        ReqOnDamageEnemyBuffer r;
-        r.Damage = 12.0f;
-        r.PosDamage = {1.0f, 2.0f, 3.0f};
-        r.Tier = tier;
-        r.EnemyEntityIdx = index;
-        r.HpRatio = ratio;
-        r.WithDeath = death;
-        r.IsShowDamage = show;
-        return r;
-    }
-    GameUIManager* ui_ = nullptr;
-    UIPanel_InGame* panel_ = nullptr;
-    GameStageManager* stage_ = nullptr;
 };
 
-TEST_F(EnemyHudTest, BossSpawnShowsBarAndAlertAndHitsSetTheRatioInBufferOrder) {
+TEST_F(EnemyHudTest, SpawnsAndHitsAskTheHudByGradeInBufferOrder) {
     Request(K::Elite_or_Boss_Spawning, ReqEliteOrBossSpawningBuffer{engine::Entity{40, 1}, 3010, EnemyGrade::Boss});
-    Frame();
-    EXPECT_TRUE(panel_->GoBossHpBar->activeSelf());
-    EXPECT_EQ(panel_->ImgBossHp->fillAmount(), 1.0f);
-    EXPECT_EQ(panel_->BossAlertIndex(), 3010);
-
-    Request(K::OnDamageEnemy, Hit(EnemyGrade::Boss, 40, 0.7f, false, true));
-    Request(K::OnDamageEnemy, Hit(EnemyGrade::Boss, 40, 0.4f, false, false));
-    Frame();
-    EXPECT_FLOAT_EQ(panel_->ImgBossHp->fillAmount(), 0.4f);  // the second record wins
-    ASSERT_EQ(panel_->DamageNumbers().size(), 1u);
-    EXPECT_EQ(panel_->DamageNumbers()[0].Damage, 12.0f);
-}
-
-TEST_F(EnemyHudTest, BossKillIsReportedOnlyWhileThePlayerLives) {
-    struct Case {
-        float playerHp;
-        int kills;
-    };
-    for (const Case c : {Case{0.0f, 0}, Case{50.0f, 1}}) {
-        SetPlayerHp(c.playerHp);
-        const int before = stage_->BossKilledCount();
-        panel_->GoBossHpBar->SetActive(true);
-        Request(K::OnDamageEnemy, Hit(EnemyGrade::Boss, 40, 0.0f, true, false));
-        Frame();
-        EXPECT_FALSE(panel_->GoBossHpBar->activeSelf());
-        EXPECT_EQ(stage_->BossKilledCount() - before, c.kills) << c.playerHp;
-    }
-}
-
-TEST_F(EnemyHudTest, EliteBarFollowsHitsAndDeathHidesItWithoutANumber) {
     Request(K::Elite_or_Boss_Spawning, ReqEliteOrBossSpawningBuffer{engine::Entity{41, 2}, 2001, EnemyGrade::Elite});
     Request(K::Elite_or_Boss_Spawning, ReqEliteOrBossSpawningBuffer{engine::Entity{42, 1}, 2001, EnemyGrade::Normal});
+    Request(K::OnDamageEnemy, EnemyHit(EnemyGrade::Boss, 40, 0.7f, false, true));
+    Request(K::OnDamageEnemy, EnemyHit(EnemyGrade::Elite, 41, 0.5f, false, false));
+    Request(K::OnDamageEnemy, EnemyHit(EnemyGrade::Elite, 41, 0.0f, true, false));
+    Request(K::OnDamageEnemy, EnemyHit(EnemyGrade::Normal, 42, 0.0f, true, true));
     Frame();
-    ASSERT_TRUE(panel_->EliteHpBars()[0].Active);
-    EXPECT_EQ(panel_->EliteHpBars()[0].Enemy, (engine::Entity{41, 2}));
-    EXPECT_FALSE(panel_->EliteHpBars()[1].Active);
-    EXPECT_EQ(panel_->BossAlertCount(), 0);
-
-    Request(K::OnDamageEnemy, Hit(EnemyGrade::Elite, 41, 0.5f, false, false));
-    Frame();
-    EXPECT_FLOAT_EQ(panel_->EliteHpBars()[0].Ratio, 0.5f);
-    Request(K::OnDamageEnemy, Hit(EnemyGrade::Elite, 41, 0.0f, true, false));
-    Frame();
-    EXPECT_FALSE(panel_->EliteHpBars()[0].Active);
-    EXPECT_TRUE(panel_->DamageNumbers().empty());
+    const std::vector<std::string> expected = {
+        "ShowBossHud 3010", "AddEliteHp 41",   "ShowDamageFloating 1 12 False", "SetBossHp 0.7",
+        "SetEliteHp 41 0.5", "HideEliteHp 41", "ShowDamageFloating 1 12 False"};
+    EXPECT_EQ(sink_->Calls, expected);
 }
 
-TEST_F(EnemyHudTest, KillCountReachesThePanel) {
-    Request(K::OnChangeKillCnt, ReqOnChangeKillCntBuffer{3});
-    Request(K::OnChangeKillCnt, ReqOnChangeKillCntBuffer{4});
-    Frame();
-    EXPECT_EQ(panel_->KillCount(), 4);
+TEST_F(EnemyHudTest, BossKillIsReportedOnlyWhileThePlayerLivesAndOnlyWithAUi) {
+    struct Case {
+        bool ui;
+        bool player;
+        float playerHp;
+        std::vector<std::string> calls;
+    };
+    const Case cases[] = {
+        {true, false, 0.0f, {"HideBossHp"}},                  // no player component
+        {true, true, 0.0f, {"HideBossHp"}},                   // the player is dead
+        {true, true, 50.0f, {"OnBossKilled", "HideBossHp"}},  // reported, then the bar goes
+        {false, true, 50.0f, {}},                             // no UI manager: the record is dropped
+    };
+    for (const Case& c : cases) {
+        sink_->Ui = c.ui;
+        sink_->Calls.clear();
+        if (c.player) SetPlayerHp(c.playerHp);
+        Request(K::OnDamageEnemy, EnemyHit(EnemyGrade::Boss, 40, 0.0f, true, false));
+        Frame();
+        EXPECT_EQ(sink_->Calls, c.calls) << c.ui << " " << c.player << " " << c.playerHp;
+    }
 }
 
 }  // namespace

@@ -2,13 +2,14 @@
 // the baked templates walk through a field of hit boxes under crowd steering (parallel steering and
 // separation), the trigger step finds their contacts (parallel broad phase), and a parallel job
 // turns each contact into HP lost and a damage request written through sort keys, which the
-// dispatcher hands to the HUD in the next frame.
+// dispatcher hands to the scene side (the HUD) in the next frame.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Scene.h"
@@ -21,14 +22,14 @@
 #include "engine/ecs/World.h"
 #include "engine/math/MathRandom.h"
 #include "engine/physics/PhysicsTriggerSystem.h"
-#include "flow/GameUIManager.h"
-#include "ui/hud/UIPanel_InGame.h"
+#include "game/common/RecordingPorts.h"
 #include "world/EnemyUnitCompData.h"
 #include "world/ReqMonoTicketSystemBase.h"
 #include "world/ReqOnDamageEnemyBuffer.h"
 #include "world/ResEnemyEntityBuffer.h"
 #include "world/ResourceCompData.h"
 #include "world/ResourceEntityScene.h"
+#include "world/SceneRequestSink.h"
 #include "WorldTestFixture.h"
 
 namespace world_test {
@@ -80,9 +81,23 @@ private:
     std::vector<int> touched_;
 };
 
+struct DamageNumber {
+    engine::float3 Position{0.0f};
+    float Damage = 0.0f;
+};
+
+// The HUD as the dispatcher sees it: the damage numbers it is asked to show, in order.
+struct DamageNumberSink : SceneRequestSink {
+    std::vector<DamageNumber> Shown;
+    bool HasUiManager() override { return true; }
+    void ShowDamageFloating(const engine::float3& position, float damage, bool) override {
+        Shown.push_back({position, damage});
+    }
+};
+
 struct Outcome {
     std::uint64_t Hash = 0;
-    std::vector<UIPanel_InGame::DamageNumber> Shown;
+    std::vector<DamageNumber> Shown;
     int EnemyChunks = 0;
 };
 
@@ -130,8 +145,8 @@ Outcome RunCrowdedStage(int workers) {
     engine::CrowdSteeringSystem::Install(world);
     world.CreateSystem<ContactDamageSystem>(engine::SystemSlot::Default);
     world.CreateSystemAt<ReqMonoTicketSystemBase>(engine::SystemSlot::Default, engine::GroupPosition::Tail);
-    auto* ui = engine::Scene::CreateGameObject("UI")->AddComponent<GameUIManager>();
-    ui->PnInGame = engine::Scene::CreateGameObject("InGame")->AddComponent<UIPanel_InGame>();
+    auto hud = std::make_shared<DamageNumberSink>();
+    game_test::ScopedPort<SceneRequestSink> hudPort(hud);
 
     engine::EntityManager& em = world.GetEntityManager();
     ResourceEntityScene::Load(world, SourceTemplateShapes());
@@ -143,7 +158,7 @@ Outcome RunCrowdedStage(int workers) {
 
     Outcome outcome;
     outcome.Hash = em.ComputeHash();
-    outcome.Shown = ui->PnInGame->DamageNumbers();
+    outcome.Shown = hud->Shown;
     outcome.EnemyChunks = static_cast<int>(em.Query<EnemyUnitCompData>().Chunks().size());
     engine::Scene::Clear();
     return outcome;

@@ -1,7 +1,7 @@
 #pragma once
 // An entity world with the baked entity scene and the request dispatcher, a small table set in a
-// private temporary folder with the player data manager on it, and helpers to append requests
-// through the begin-simulation command buffer as a job's writer does.
+// private temporary folder with the player data manager on it, a recording scene side, and helpers
+// to append requests through the begin-simulation command buffer as a job's writer does.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -11,6 +11,7 @@
 
 #include "engine/core/Application.h"
 #include "game/common/GameTestSupport.h"
+#include "game/common/RecordingPorts.h"
 #include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -23,9 +24,12 @@
 #include "tables/TableSet.h"
 #include "world/DefaultWorld.h"
 #include "world/EntityTemplateShapes.h"
+#include "world/PlayerCompData.h"
+#include "world/ReqOnDamageEnemyBuffer.h"
 #include "world/ReqMonoTicketSystemBase.h"
 #include "world/ResourceCompData.h"
 #include "world/ResourceEntityScene.h"
+#include "RecordingSceneSink.h"
 
 namespace world_test {
 
@@ -148,12 +152,36 @@ protected:
         return Em().GetBuffer<Rec>(Res().GetReqTicket(kind)).Length();
     }
 
+    // The player component with that HP out of 100, made when there is none.
+    void SetPlayerHp(float hp) {
+        PlayerCompData player;
+        player.Hp = hp;
+        player.MaxHp = 100.0f;
+        if (!Em().HasSingleton<PlayerCompData>()) Em().AddComponent(Em().CreateEntity(), player);
+        Em().SetSingleton(player);
+    }
+
+    // A hit of 12 at (1, 2, 3) on an enemy of the tier, bound to that entity index.
+    static ReqOnDamageEnemyBuffer EnemyHit(EnemyGrade tier, int index, float ratio, bool death, bool show) {
+        ReqOnDamageEnemyBuffer r;
+        r.Damage = 12.0f;
+        r.PosDamage = {1.0f, 2.0f, 3.0f};
+        r.Tier = tier;
+        r.EnemyEntityIdx = index;
+        r.HpRatio = ratio;
+        r.WithDeath = death;
+        r.IsShowDamage = show;
+        return r;
+    }
+
     template <class T>
     std::vector<T> All() {
         return Em().Query<T>().template ToComponentDataArray<T>();
     }
 
     std::filesystem::path dir_;
+    std::shared_ptr<RecordingSceneSink> sink_ = std::make_shared<RecordingSceneSink>();
+    game_test::ScopedPort<SceneRequestSink> sinkPort_{sink_};
     GameDataManager* data_ = nullptr;
     engine::World world_;
     ReqMonoTicketSystemBase* dispatcher_ = nullptr;

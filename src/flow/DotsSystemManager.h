@@ -2,7 +2,9 @@
 // The scene-side bridge to the entity systems: it holds the player-data system and the enemy
 // spawner once the entity world is loaded, switches systems on and off, gives the HUD the pet's
 // ultimate gauge, fires the pet's ultimate, creates and shows the pet object, and drives the
-// scene objects that follow entities (follow units) and the effects switched by kind.
+// scene objects that follow entities (follow units) and the effects switched by kind. It reaches
+// systems of several world folders and scene objects, so it lives with the managers; the request
+// dispatcher reaches it through the SceneRequestSink.
 #include <array>
 #include <functional>
 #include <memory>

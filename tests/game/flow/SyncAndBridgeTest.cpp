@@ -1,5 +1,5 @@
-// The player transform sync, the system bridge's follow units, pet object and particles, and the
-// place of the systems in the frame order.
+// The player transform sync on the main manager's player object, the system bridge's follow units,
+// pet object and particles, and the place of the systems in the frame order.
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
@@ -12,89 +12,61 @@
 #include "engine/render/ParticleSystem.h"
 #include "combat/HitboxMoveSystem.h"
 #include "enemies/EnemySpawnSystemBase.h"
+#include "flow/DotsSystemManager.h"
 #include "flow/GameMainManager.h"
-#include "player/PetUnit.h"
-#include "player/PlayerUnit.h"
-#include "world/DotsSystemManager.h"
-#include "world/GameWorldSystems.h"
+#include "flow/GameWorldSystems.h"
+#include "FlowWorldTest.h"
+#include "units/PetUnit.h"
+#include "units/PlayerUnit.h"
 #include "world/PlayerAgentSyncSystemBase.h"
 #include "world/PlayerCompData.h"
 #include "world/PlayerDataManageSystemBase.h"
 #include "world/PlayerItemCollectorTag.h"
+#include "world/ReqMonoTicketSystemBase.h"
 #include "world/TransformCacheRefreshSystem.h"
-#include "WorldTestFixture.h"
 
-namespace world_test {
+namespace flow_test {
 namespace {
 
-class SyncTest : public WorldTest {
+class SyncTest : public FlowWorldTest {
 protected:
     void SetUp() override {
-        WorldTest::SetUp();
+        FlowWorldTest::SetUp();
         LoadScene();
         world_.CreateSystem<PlayerAgentSyncSystemBase>(engine::SystemSlot::Agents);
         main_ = engine::Scene::CreateGameObject("Main")->AddComponent<GameMainManager>();
-        playerEntity_ = Em().Instantiate(Res().EntResDotsPlayer);
         PlayerCompData player;
-        player.EntPlayer = playerEntity_;
-        player.Hp = 10.0f;
+        player.EntPlayer = Em().Instantiate(Res().EntResDotsPlayer);
         player.RemainInvTime = 0.01f;
         player.EntTargetEnemy = engine::Entity{30, 1};
-        Em().AddComponent(playerEntity_, player);
-        collector_ = Em().Instantiate(Res().EntResHitbox_Item_Collector);
-        Em().AddComponent(collector_, PlayerItemCollectorTag{collector_, 1.5f});
+        Em().AddComponent(player.EntPlayer, player);
     }
-    PlayerUnit* SpawnPlayerObject() {
-        engine::GameObject* object = engine::Scene::CreateGameObject("PlayerUnit");
-        object->transform()->SetPosition({3.0f, 0.0f, -2.0f});
-        object->transform()->SetRotation(engine::Math::RotateY(0.5f));
-        PlayerUnit* unit = object->AddComponent<PlayerUnit>();
-        main_->CurrPlayer = unit;
-        return unit;
-    }
-    void FrameAt(float dt) { world_.Update(dt, 1); }
-
     GameMainManager* main_ = nullptr;
-    engine::Entity playerEntity_;
-    engine::Entity collector_;
 };
 
-TEST_F(SyncTest, WithoutAPlayerObjectNothingChanges) {
-    FrameAt(0.02f);
+// The main manager's player object, with its own placement (no muzzle transforms), is the one synced.
+TEST_F(SyncTest, TheMainManagersPlayerObjectIsPlacedAndAimed) {
+    world_.Update(0.02f, 1);
+    EXPECT_EQ(Em().GetSingleton<PlayerCompData>().RemainInvTime, 0.01f);  // none yet: nothing changes
+
+    engine::GameObject* object = engine::Scene::CreateGameObject("PlayerUnit");
+    object->transform()->SetPosition({3.0f, 0.0f, -2.0f});
+    object->transform()->SetRotation(engine::Math::RotateY(0.5f));
+    PlayerUnit* unit = object->AddComponent<PlayerUnit>();
+    main_->CurrPlayer = unit;
+    world_.Update(0.02f, 1);
     const PlayerCompData player = Em().GetSingleton<PlayerCompData>();
-    EXPECT_EQ(player.RemainInvTime, 0.01f);
-    EXPECT_EQ(player.Position, engine::float3(0.0f));
-    EXPECT_EQ(Em().GetComponent<engine::LocalTransform>(collector_).Position, engine::float3(0.0f));
-}
-
-TEST_F(SyncTest, CopiesPlacementTargetCollectorsAndCountsDownInvincibility) {
-    PlayerUnit* unit = SpawnPlayerObject();
-    FrameAt(0.02f);
-    PlayerCompData player = Em().GetSingleton<PlayerCompData>();
     EXPECT_EQ(player.Position, engine::float3(3.0f, 0.0f, -2.0f));
-    EXPECT_EQ(player.MuzzlePosition, player.Position);  // no muzzle transforms
+    EXPECT_EQ(player.MuzzlePosition, player.Position);
     EXPECT_FLOAT_EQ(player.Rotation.y, engine::Math::RotateY(0.5f).y);
-    EXPECT_FLOAT_EQ(player.RemainInvTime, 0.01f - 0.02f);
     EXPECT_EQ(unit->Target(), (engine::Entity{30, 1}));
-    const auto t = Em().GetComponent<engine::LocalTransform>(playerEntity_);
-    EXPECT_EQ(t.Position, player.Position);
-    EXPECT_EQ(t.Scale, 1.0f);
-    const auto c = Em().GetComponent<engine::LocalTransform>(collector_);
-    EXPECT_EQ(c.Position, player.Position);
-    EXPECT_EQ(c.Scale, 3.0f);
-
-    // Below 0 it is not touched again; a new radius shows on the next update.
-    Em().SetComponent(collector_, PlayerItemCollectorTag{collector_, 2.5f});
-    FrameAt(0.02f);
-    player = Em().GetSingleton<PlayerCompData>();
-    EXPECT_FLOAT_EQ(player.RemainInvTime, 0.01f - 0.02f);
-    EXPECT_EQ(Em().GetComponent<engine::LocalTransform>(collector_).Scale, 5.0f);
+    EXPECT_EQ(Em().GetComponent<engine::LocalTransform>(player.EntPlayer).Position, player.Position);
 }
 
-class BridgeTest : public WorldTest {
+class BridgeTest : public FlowWorldTest {
 protected:
     void SetUp() override {
-        WorldTest::SetUp();
+        FlowWorldTest::SetUp();
         bridge_ = engine::Scene::CreateGameObject("Dots")->AddComponent<DotsSystemManager>();
     }
     std::shared_ptr<FollowUnitOnMono> AddUnit(FollowUnitType type) {
@@ -251,4 +223,4 @@ TEST(GameWorldSystemsTest, DispatcherIsLastOfTheDefaultGroupAndSyncFollowsSteeri
 }
 
 }  // namespace
-}  // namespace world_test
+}  // namespace flow_test

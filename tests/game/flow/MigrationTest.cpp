@@ -1,6 +1,9 @@
+// The account move at start-up as the game runs it: the migration manager with the player data,
+// the UI manager's alert and fade and the main manager's lobby entry, reached through the ports
+// that the scene side installs.
 #include <gtest/gtest.h>
 
-#include "GameDataTestFixture.h"
+#include "game/playerdata/GameDataTestFixture.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -23,6 +26,7 @@
 #include "engine/ui/Text.h"
 #include "flow/GameMainManager.h"
 #include "flow/GameUIManager.h"
+#include "flow/ScenePorts.h"
 #include "playerdata/GameDataManager.h"
 #include "playerdata/MigrationDeviceId.h"
 #include "playerdata/MigrationManager.h"
@@ -124,12 +128,14 @@ class MigrationTest : public playerdata_test::GameDataTest {
 protected:
     void SetUp() override {
         GameDataTest::SetUp();
+        ScenePorts::Install();
         for (const auto& [section, body] : kAccount) server.SetBody(section, body);
         WriteTablesFor(server.port());
     }
     void TearDown() override {
         engine::Engine::Instance().ResetState();
         engine::PlayerPrefs::Close();
+        ScenePorts::Uninstall();
         GameDataTest::TearDown();
     }
 

@@ -1,4 +1,4 @@
-#include "world/GameWorldSystems.h"
+#include "flow/GameWorldSystems.h"
 
 #include "combat/HitboxMoveSystem.h"
 #include "engine/ecs/World.h"

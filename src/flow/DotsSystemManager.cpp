@@ -1,4 +1,4 @@
-#include "world/DotsSystemManager.h"
+#include "flow/DotsSystemManager.h"
 
 #include <string>
 
@@ -13,9 +13,9 @@
 #include "enemies/EnemySpawnSystemBase.h"
 #include "flow/GameMainManager.h"
 #include "flow/GameSoundManager.h"
-#include "player/PetUnit.h"
-#include "player/PlayerUnit.h"
 #include "playerdata/GameDataManager.h"
+#include "units/PetUnit.h"
+#include "units/PlayerUnit.h"
 #include "world/PlayerDataManageSystemBase.h"
 
 namespace {

@@ -1,5 +1,5 @@
-// The dispatcher's effects on the player object, the follow units, the camera, the gained-goods
-// counters and the transform cache's upkeep.
+// The dispatcher's effects, through the scene side the game installs, on the player object, the
+// follow units, the camera, the gained-goods counters, and the transform cache's upkeep.
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
@@ -9,32 +9,32 @@
 #include "engine/ecs/LocalTransform.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Camera.h"
+#include "flow/DotsSystemManager.h"
 #include "flow/GameCameraManager.h"
 #include "flow/GameMainManager.h"
 #include "flow/GameSoundManager.h"
 #include "flow/GameStageManager.h"
 #include "flow/GameUIManager.h"
-#include "player/PlayerUnit.h"
+#include "FlowWorldTest.h"
 #include "ui/hud/UIGainItems.h"
 #include "ui/hud/UIPanel_InGame.h"
-#include "world/DotsSystemManager.h"
+#include "units/PlayerUnit.h"
 #include "world/PlayerCompData.h"
 #include "world/PlayerDataManageSystemBase.h"
 #include "world/RequestRecords.h"
 #include "world/TransformCacheCompData.h"
 #include "world/TransformCacheRefreshSystem.h"
 #include "world/skills/PetRevivalCompData.h"
-#include "WorldTestFixture.h"
 
-namespace world_test {
+namespace flow_test {
 namespace {
 
 using K = MonoRequestType;
 
-class SceneKindsTest : public WorldTest {
+class SceneKindsTest : public FlowWorldTest {
 protected:
     void SetUp() override {
-        WorldTest::SetUp();
+        FlowWorldTest::SetUp();
         LoadScene();
         engine::Scene::CreateGameObject("Stage")->AddComponent<GameStageManager>();
         main_ = engine::Scene::CreateGameObject("Main")->AddComponent<GameMainManager>();
@@ -222,4 +222,4 @@ TEST_F(SceneKindsTest, CacheHoldsTheWorldMatrixOfTheFrameThatMovedTheOwner) {
 }
 
 }  // namespace
-}  // namespace world_test
+}  // namespace flow_test

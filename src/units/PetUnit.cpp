@@ -1,4 +1,4 @@
-#include "player/PetUnit.h"
+#include "units/PetUnit.h"
 
 #include "engine/core/GameObject.h"
 #include "flow/GameSoundManager.h"

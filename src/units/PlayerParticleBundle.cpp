@@ -1,4 +1,4 @@
-#include "player/PlayerParticleBundle.h"
+#include "units/PlayerParticleBundle.h"
 
 #include "engine/render/ParticleSystem.h"
 

@@ -1,4 +1,4 @@
-#include "player/PlayerUnit.h"
+#include "units/PlayerUnit.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -7,14 +7,14 @@
 #include "engine/render/Animator.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
-#include "framework/GameTuningConstants.h"
 #include "flow/GameMainManager.h"
 #include "flow/GameSoundManager.h"
 #include "flow/GameUIManager.h"
-#include "player/PlayerParticleBundle.h"
+#include "framework/GameTuningConstants.h"
 #include "playerdata/GameDataManager.h"
 #include "ui/hud/UICtrl_PlayerHp.h"
 #include "ui/hud/UIPanel_InGame.h"
+#include "units/PlayerParticleBundle.h"
 
 engine::float3 PlayerUnit::GetPosition() const {
     return transform()->position();

@@ -1,0 +1,259 @@
+// The request dispatcher as the game runs it: records reach the sound, resource, UI and stage
+// managers, the in-game panel and the system bridge; records whose manager is missing are dropped.
+#include <gtest/gtest.h>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/ecs/LocalToWorld.h"
+#include "engine/ui/Image.h"
+#include "flow/DotsSystemManager.h"
+#include "flow/GameSoundManager.h"
+#include "flow/GameStageManager.h"
+#include "flow/GameUIManager.h"
+#include "flow/ResourceManager.h"
+#include "FlowWorldTest.h"
+#include "ui/hud/UIGainItems.h"
+#include "ui/hud/UIPanel_InGame.h"
+#include "world/PlayerCompData.h"
+#include "world/RequestRecords.h"
+#include "world/TransformCacheCompData.h"
+
+namespace flow_test {
+namespace {
+
+using K = MonoRequestType;
+
+class SceneDispatchTest : public FlowWorldTest {
+protected:
+    ResourceManager* MakeResourceManager() {
+        return engine::Scene::CreateGameObject("ResourceManager")->AddComponent<ResourceManager>();
+    }
+};
+
+TEST_F(SceneDispatchTest, TheResourceManagerGetsTheCacheAndLetsGoOfItWithTheWorld) {
+    ResourceManager* res = MakeResourceManager();
+    {
+        engine::World world;
+        world.CreateSystemAt<ReqMonoTicketSystemBase>(engine::SystemSlot::Default, engine::GroupPosition::Tail);
+        ResourceEntityScene::Load(world, world_test::SourceTemplateShapes());
+        world.Update(1.0f / 64.0f, 1);
+        ASSERT_NE(TransformCacheCompData::Map(world.GetEntityManager()), nullptr);
+        EXPECT_EQ(res->TransformCache, TransformCacheCompData::Map(world.GetEntityManager()));
+    }
+    EXPECT_EQ(res->TransformCache, nullptr);
+}
+
+TEST_F(SceneDispatchTest, RecordIsPerformedOnceInTheNextFrameInKindOrder) {
+    MakeResourceManager();
+    LoadScene();
+    GameSoundManager* sound = GameSoundManager::Instance();
+    const size_t soundsBefore = sound->PlayedSounds().size();
+    // Recorded in reverse kind order: a particle with its sound (19) before a plain sound (2).
+    ReqParticleSpawnBuffer particle;
+    particle.ParticleType = ResEntityType::EnemyHit;
+    particle.MngKey = 7;
+    particle.SoundType = SoundType::BossAlarm;
+    particle.UsePrefabRot = true;
+    Request(K::ParticleSpawn, particle);
+    Request(K::PlayStopSound, ReqPlayStopSoundBuffer{SoundType::Click, true});
+
+    Frame();
+    const auto& played = sound->PlayedSounds();
+    ASSERT_EQ(played.size(), soundsBefore + 2);
+    EXPECT_EQ(played[soundsBefore].Sound, SoundType::Click);
+    EXPECT_EQ(played[soundsBefore + 1].Sound, SoundType::BossAlarm);
+    EXPECT_EQ(ResourceManager::Instance()->TicketParticleCount(), 1);
+    EXPECT_TRUE(ResourceManager::Instance()->TicketParticles().at(7)[0].KeepsTemplateRotation);
+
+    Frame();
+    EXPECT_EQ(sound->PlayedSounds().size(), soundsBefore + 2);  // exactly once
+}
+
+TEST_F(SceneDispatchTest, ParticlesWithSoundZeroOrEmptyPlayNothing) {
+    MakeResourceManager();
+    LoadScene();
+    GameSoundManager* sound = GameSoundManager::Instance();
+    const size_t soundsBefore = sound->PlayedSounds().size();
+    for (SoundType none : {SoundType::BgmLobby, SoundType::Empty}) {
+        ReqParticleSpawnBuffer particle;  // as every area hit box asks for its effect
+        particle.ParticleType = ResEntityType::Explosion_Pistol;
+        particle.SoundType = none;
+        Request(K::ParticleSpawn, particle);
+    }
+    Frame();
+    EXPECT_EQ(ResourceManager::Instance()->TicketParticleCount(), 2);
+    EXPECT_EQ(sound->PlayedSounds().size(), soundsBefore);
+    EXPECT_FALSE(sound->GetAudioSource(SoundType::BgmLobby)->isPlaying());
+}
+
+TEST_F(SceneDispatchTest, StopSoundStopsAPlayingLoopAndLeavesTheOthers) {
+    LoadScene();
+    GameSoundManager* sound = GameSoundManager::Instance();
+    Request(K::PlayStopSound, ReqPlayStopSoundBuffer{SoundType::Fire_Dragon_Loop, true});
+    Request(K::PlayStopSound, ReqPlayStopSoundBuffer{SoundType::AS_IceDrone, true});
+    Frame();
+    ASSERT_TRUE(sound->GetAudioSource(SoundType::Fire_Dragon_Loop)->isPlaying());
+    Request(K::PlayStopSound, ReqPlayStopSoundBuffer{SoundType::Fire_Dragon_Loop, false});
+    Request(K::PlayStopSound, ReqPlayStopSoundBuffer{SoundType::Pet_Spark, false});  // not playing: nothing
+    Frame();
+    EXPECT_FALSE(sound->GetAudioSource(SoundType::Fire_Dragon_Loop)->isPlaying());
+    EXPECT_TRUE(sound->GetAudioSource(SoundType::AS_IceDrone)->isPlaying());
+    EXPECT_FALSE(sound->GetAudioSource(SoundType::Pet_Spark)->isPlaying());
+    EXPECT_EQ(sound->GetAudioSource(static_cast<SoundType>(SoundTypeCount)), nullptr);
+    sound->PlaySound(SoundType::Empty);
+    EXPECT_FALSE(sound->GetAudioSource(SoundType::Empty)->isPlaying());
+}
+
+TEST_F(SceneDispatchTest, TicketParticlesAreReleasedByKeyAndScope) {
+    MakeResourceManager();
+    LoadScene();
+    const engine::Entity owner = Em().CreateEntity();
+    Em().AddComponent(owner, engine::LocalToWorld{});
+    ReqParticleSpawnBuffer particle;
+    particle.EntOwner = owner;
+    particle.ParticleType = ResEntityType::SE_Burning;
+    particle.MngKey = owner.Index;
+    particle.Rot = engine::Math::RotateY(1.0f);
+    Request(K::ParticleSpawn, particle);
+    Request(K::ParticleDestroy_All, ReqParticleDestroyAllBuffer{owner.Index + 1, EffectDestroyScope::All});
+    Frame();
+    EXPECT_EQ(ResourceManager::Instance()->TicketParticleCount(), 1);  // another key released nothing
+
+    Request(K::ParticleDestroy_All, ReqParticleDestroyAllBuffer{owner.Index, EffectDestroyScope::StatusEffect});
+    Frame();
+    EXPECT_EQ(ResourceManager::Instance()->TicketParticleCount(), 0);
+}
+
+TEST_F(SceneDispatchTest, WithoutTheirManagersRecordsAreDroppedAndNoManagerIsMade) {
+    LoadScene();
+    GameSoundManager* sound = GameSoundManager::Instance();
+    const size_t soundsBefore = sound->PlayedSounds().size();
+    // No stage manager, so no player object; no bridge; no UI manager; no resource manager.
+    Request(K::PlayShotAnim, ReqPlayShotAnimBuffer{});
+    Request(K::OnFireGun, ReqOnFireGunBuffer{engine::Entity::Null, 5});
+    Request(K::SetFollowUnit, ReqSetFollowUnitBuffer{FollowUnitType::Pet, engine::Entity{1, 1}});
+    Request(K::OnChangeKillCnt, ReqOnChangeKillCntBuffer{12});
+    Request(K::OnGainDropItem, ReqOnGainDropItemBuffer{GoodsType::Gold, 5, 20});
+    ReqParticleSpawnBuffer particle;
+    particle.ParticleType = ResEntityType::EnemyHit;
+    particle.MngKey = 3;
+    Request(K::ParticleSpawn, particle);
+    Request(K::ParticleRotate, ReqParticleRotateBuffer{3, ResEntityType::EnemyHit, engine::Math::RotateY(1.0f)});
+    Request(K::ParticleScale, ReqParticleScaleBuffer{3, ResEntityType::EnemyHit, 2.0f});
+    Request(K::ParticleDestroy, ReqParticleDestroyBuffer{3, ResEntityType::EnemyHit});
+    Request(K::ParticleDestroy_All, ReqParticleDestroyAllBuffer{3, EffectDestroyScope::All});
+    Frame();
+    EXPECT_EQ(sound->PlayedSounds().size(), soundsBefore);
+    EXPECT_EQ(ResourceManager::Instance(), nullptr);  // a scene manager: never made on access
+    EXPECT_EQ(GameStageManager::Instance(), nullptr);
+    EXPECT_EQ(Pending<ReqPlayShotAnimBuffer>(K::PlayShotAnim), 0);
+    EXPECT_EQ(Pending<ReqOnGainDropItemBuffer>(K::OnGainDropItem), 0);
+    EXPECT_EQ(Pending<ReqParticleSpawnBuffer>(K::ParticleSpawn), 0);
+    EXPECT_EQ(Pending<ReqParticleDestroyAllBuffer>(K::ParticleDestroy_All), 0);
+    Frame();
+    EXPECT_EQ(sound->PlayedSounds().size(), soundsBefore);  // not retried
+}
+
+TEST_F(SceneDispatchTest, GainWhileThePlayerDataSystemIsDisabledIsDropped) {
+    LoadScene();
+    auto* bridge = engine::Scene::CreateGameObject("Dots")->AddComponent<DotsSystemManager>();
+    auto* ui = engine::Scene::CreateGameObject("UI")->AddComponent<GameUIManager>();
+    auto* panelObject = engine::Scene::CreateGameObject("InGame");
+    ui->PnInGame = panelObject->AddComponent<UIPanel_InGame>();
+    ui->PnInGame->GainGold = engine::Scene::CreateGameObject("Gold")->AddComponent<UIGainItems>();
+    ASSERT_EQ(DotsSystemManager::Instance(), bridge);
+    const size_t soundsBefore = GameSoundManager::Instance()->PlayedSounds().size();
+    Request(K::OnGainDropItem, ReqOnGainDropItemBuffer{GoodsType::Gold, 5, 20});
+    Frame();
+    EXPECT_EQ(ui->PnInGame->GainGold->TargetValue(), 0);
+    EXPECT_EQ(GameSoundManager::Instance()->PlayedSounds().size(), soundsBefore);
+}
+
+class EnemyHudTest : public FlowWorldTest {
+protected:
+    void SetUp() override {
+        FlowWorldTest::SetUp();
+        LoadScene();
+        ui_ = engine::Scene::CreateGameObject("UI")->AddComponent<GameUIManager>();
+        panel_ = engine::Scene::CreateGameObject("InGame")->AddComponent<UIPanel_InGame>();
+        ui_->PnInGame = panel_;
+        panel_->ImgBossHp = engine::Scene::CreateGameObject("BossHp")->AddComponent<engine::Image>();
+        panel_->GoBossHpBar = engine::Scene::CreateGameObject("BossBar");
+        panel_->GoBossHpBar->SetActive(false);
+        stage_ = engine::Scene::CreateGameObject("Stage")->AddComponent<GameStageManager>();
+    }
+    GameUIManager* ui_ = nullptr;
+    UIPanel_InGame* panel_ = nullptr;
+    GameStageManager* stage_ = nullptr;
+};
+
+TEST_F(EnemyHudTest, BossSpawnShowsBarAndAlertAndHitsSetTheRatioInBufferOrder) {
+    Request(K::Elite_or_Boss_Spawning, ReqEliteOrBossSpawningBuffer{engine::Entity{40, 1}, 3010, EnemyGrade::Boss});
+    Frame();
+    EXPECT_TRUE(panel_->GoBossHpBar->activeSelf());
+    EXPECT_EQ(panel_->ImgBossHp->fillAmount(), 1.0f);
+    EXPECT_EQ(panel_->BossAlertIndex(), 3010);
+
+    Request(K::OnDamageEnemy, EnemyHit(EnemyGrade::Boss, 40, 0.7f, false, true));
+    Request(K::OnDamageEnemy, EnemyHit(EnemyGrade::Boss, 40, 0.4f, false, false));
+    Frame();
+    EXPECT_FLOAT_EQ(panel_->ImgBossHp->fillAmount(), 0.4f);  // the second record wins
+    ASSERT_EQ(panel_->DamageNumbers().size(), 1u);
+    EXPECT_EQ(panel_->DamageNumbers()[0].Damage, 12.0f);
+}
+
+TEST_F(EnemyHudTest, BossKillIsReportedOnlyWhileThePlayerLives) {
+    struct Case {
+        float playerHp;
+        int kills;
+    };
+    for (const Case c : {Case{0.0f, 0}, Case{50.0f, 1}}) {
+        SetPlayerHp(c.playerHp);
+        const int before = stage_->BossKilledCount();
+        panel_->GoBossHpBar->SetActive(true);
+        Request(K::OnDamageEnemy, EnemyHit(EnemyGrade::Boss, 40, 0.0f, true, false));
+        Frame();
+        EXPECT_FALSE(panel_->GoBossHpBar->activeSelf());
+        EXPECT_EQ(stage_->BossKilledCount() - before, c.kills) << c.playerHp;
+    }
+}
+
+TEST_F(EnemyHudTest, EliteBarFollowsHitsAndDeathHidesItWithoutANumber) {
+    Request(K::Elite_or_Boss_Spawning, ReqEliteOrBossSpawningBuffer{engine::Entity{41, 2}, 2001, EnemyGrade::Elite});
+    Request(K::Elite_or_Boss_Spawning, ReqEliteOrBossSpawningBuffer{engine::Entity{42, 1}, 2001, EnemyGrade::Normal});
+    Frame();
+    ASSERT_TRUE(panel_->EliteHpBars()[0].Active);
+    EXPECT_EQ(panel_->EliteHpBars()[0].Enemy, (engine::Entity{41, 2}));
+    EXPECT_FALSE(panel_->EliteHpBars()[1].Active);
+    EXPECT_EQ(panel_->BossAlertCount(), 0);
+
+    Request(K::OnDamageEnemy, EnemyHit(EnemyGrade::Elite, 41, 0.5f, false, false));
+    Frame();
+    EXPECT_FLOAT_EQ(panel_->EliteHpBars()[0].Ratio, 0.5f);
+    Request(K::OnDamageEnemy, EnemyHit(EnemyGrade::Elite, 41, 0.0f, true, false));
+    Frame();
+    EXPECT_FALSE(panel_->EliteHpBars()[0].Active);
+    EXPECT_TRUE(panel_->DamageNumbers().empty());
+}
+
+TEST_F(EnemyHudTest, KillCountReachesThePanel) {
+    Request(K::OnChangeKillCnt, ReqOnChangeKillCntBuffer{3});
+    Request(K::OnChangeKillCnt, ReqOnChangeKillCntBuffer{4});
+    Frame();
+    EXPECT_EQ(panel_->KillCount(), 4);
+}
+
+TEST(SceneManagerBaseTest, TheStageManagerIsKeptAndTheResourceManagerBelongsToItsScene) {
+    EXPECT_EQ(ResourceManager::Instance(), nullptr);
+    EXPECT_EQ(GameStageManager::Instance(), nullptr);
+    auto* stage = engine::Scene::CreateGameObject("GameStageManager")->AddComponent<GameStageManager>();
+    auto* res = engine::Scene::CreateGameObject("ResourceManager")->AddComponent<ResourceManager>();
+    EXPECT_EQ(GameStageManager::Instance(), stage);
+    EXPECT_TRUE(stage->gameObject()->isDontDestroyOnLoad());
+    EXPECT_EQ(ResourceManager::Instance(), res);
+    EXPECT_FALSE(res->gameObject()->isDontDestroyOnLoad());
+    engine::Scene::Clear();
+}
+
+}  // namespace
+}  // namespace flow_test
