@@ -12,7 +12,9 @@ function(ostra_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Werror -ffp-contract=off -fno-fast-math)
   # GCC 12 reports -Wrestrict and -Wmaybe-uninitialized inside the standard library's own inlined
   # code (std::string, std::optional) at -O2 and above; they stay warnings there, never errors.
-  target_compile_options(${target} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-Wno-error=restrict -Wno-error=maybe-uninitialized>)
+  # Clang (the fuzz build) knows neither option.
+  set(gcc_optimized $<AND:$<CXX_COMPILER_ID:GNU>,$<NOT:$<CONFIG:Debug>>>)
+  target_compile_options(${target} PRIVATE $<${gcc_optimized}:-Wno-error=restrict> $<${gcc_optimized}:-Wno-error=maybe-uninitialized>)
   if(OSTRA_SANITIZE)
     target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
     target_link_options(${target} PRIVATE -fsanitize=address,undefined)

@@ -79,7 +79,8 @@ private:
     }
 
     // nlohmann reads a map from an object when its keys are texts, else from an array of
-    // [key, value] pairs.
+    // [key, value] pairs. It converts a pair's key before it finds the value missing, so the key of
+    // a pair of one must fit too.
     template <class K, class V>
     static bool MapFits(const nlohmann::json& j) {
         if (j.is_object()) {
@@ -89,8 +90,9 @@ private:
         }
         if (!j.is_array()) return true;
         for (const nlohmann::json& pair : j) {
-            if (!pair.is_array() || pair.size() < 2) continue;
-            if (!Fits<K>(pair[0]) || !Fits<V>(pair[1])) return false;
+            if (!pair.is_array()) continue;
+            if (!pair.empty() && !Fits<K>(pair[0])) return false;
+            if (pair.size() >= 2 && !Fits<V>(pair[1])) return false;
         }
         return true;
     }

@@ -257,16 +257,19 @@ void SaveFile::Open() {
     // Until the file has passed the checks it is only read: closing must not fold its write-ahead log
     // into it, so a refused file and its log stay exactly as found.
     sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    // A failure here ends the constructor, so no destructor would close the connection: it is closed
+    // before the error goes on (a store that passed the checks but cannot be written, such as one of a
+    // newer file format, would else keep its file open and locked for the rest of the run).
     try {
         Verify(db_, path_);
+        Exec(db_, "PRAGMA journal_mode=WAL", path_);
+        Exec(db_, "PRAGMA synchronous=FULL", path_);
     } catch (...) {
         CloseDb(db_);
         if (!hadShm) ::unlink((path_ + "-shm").c_str());
         throw;
     }
     sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
-    Exec(db_, "PRAGMA journal_mode=WAL", path_);
-    Exec(db_, "PRAGMA synchronous=FULL", path_);
 }
 
 sqlite3* SaveFile::Db() const {

@@ -75,7 +75,6 @@ class ScrollRect : public Component,
   float deceleration_ = 0.135f;
   glm::vec2 velocity_{0, 0};
   bool dragging_ = false;
-  glm::vec2 dragDelta_{0, 0};
   UIEvent<glm::vec2> onValueChanged_;
 };
 

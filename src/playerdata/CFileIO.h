@@ -12,6 +12,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/io/JsonFit.h"
+
 // The parts of the store that do not depend on the record type.
 class CFileIOText {
 public:
@@ -186,6 +188,10 @@ std::optional<T> CFileIO<T>::LoadObjectData(const std::string& fileName) {
     nlohmann::json json = nlohmann::json::parse(*content, nullptr, false);
     if (json.is_discarded()) {
         CFileIOText::LogError("CFileIO error strFileName : " + path + " e : the object file does not parse");
+        return std::nullopt;
+    }
+    if (!engine::JsonFit::Fits<T>(json)) {
+        CFileIOText::LogError("CFileIO error strFileName : " + path + " e : a number beyond the range of its type");
         return std::nullopt;
     }
     try {

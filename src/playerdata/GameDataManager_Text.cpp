@@ -1,3 +1,5 @@
+#include <cstdint>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Clock.h"
@@ -134,7 +136,8 @@ std::string GameDataManager::GetNoticeStr(int lang) const {
         if (!entry.is_object()) return {};
         auto langIt = entry.find("lang");
         if (langIt == entry.end() || !langIt->is_number_integer()) return {};
-        if (langIt->get<int>() != lang) continue;
+        // Compared at full width: a number beyond an int must not wrap onto a language.
+        if (langIt->get<std::int64_t>() != lang) continue;
         auto msgIt = entry.find("msg");
         if (msgIt == entry.end() || !msgIt->is_string()) return {};
         std::string msg = msgIt->get<std::string>();

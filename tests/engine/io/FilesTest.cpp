@@ -179,6 +179,9 @@ TEST(JsonFit, NumbersAgainstEachType) {
     const nlohmann::json nested = nlohmann::json::parse(R"([[[1, {"a": [2, 1e10]}]]])");
     EXPECT_FALSE((JsonFit::Fits<std::vector<std::map<int, std::map<std::string, std::vector<int>>>>>(nested)));
     EXPECT_TRUE((JsonFit::Fits<std::vector<std::map<int, std::map<std::string, std::vector<double>>>>>(nested)));
+    // A pair without its value still has its key converted.
+    EXPECT_FALSE((JsonFit::Fits<std::map<int, float>>(nlohmann::json::parse("[[1, 0.5], [4.4e58]]"))));
+    EXPECT_TRUE((JsonFit::Fits<std::map<int, float>>(nlohmann::json::parse("[[1, 0.5], [7]]"))));
     EXPECT_TRUE(JsonFit::Fits<std::optional<int>>(nlohmann::json()));
     EXPECT_FALSE(JsonFit::Fits<std::optional<int>>(nlohmann::json(1e10)));
 }

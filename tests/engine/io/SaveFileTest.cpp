@@ -344,6 +344,89 @@ TEST(SaveFile, AbandonedCreationIsRemovedOnTheNextOpen) {
     EXPECT_TRUE(FileSystem::Exists(other));
 }
 
+// What opening a store at `path` raises in a process of another user when this one is root (root
+// writes through every permission), -1 when it opens, -2 when the child could not run.
+int KindOfOpeningAsAnotherUser(const std::string& path) {
+    pid_t child = fork();
+    if (child < 0) return -2;
+    if (child == 0) {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(100);
+        try {
+            SaveFile save(path);
+            save.Save("gold", 1);
+        } catch (const IoError& e) {
+            _exit(static_cast<int>(e.kind()));
+        } catch (...) {
+            _exit(101);
+        }
+        _exit(102);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) >= 100) return WIFEXITED(status) && WEXITSTATUS(status) == 102 ? -1 : -2;
+    return WEXITSTATUS(status);
+}
+
+// A folder or a store the game may not write is named as such (the player can free or move it), not
+// read as damage.
+TEST(SaveFile, ReadOnlyFolderOrStoreIsUnwritableNotDamaged) {
+    TempDir dir;
+    ASSERT_EQ(chmod(dir.path().c_str(), 0755), 0);
+    const std::string folder = dir.File("locked");
+    ASSERT_TRUE(FileSystem::CreateDirectory(folder));
+    const std::string kept = folder + "/kept.db";
+    { SaveFile save(kept); save.Save("gold", 7); }
+    ASSERT_EQ(chmod(kept.c_str(), 0444), 0);
+    ASSERT_EQ(chmod(folder.c_str(), 0555), 0);
+    EXPECT_EQ(KindOfOpeningAsAnotherUser(folder + "/new.db"), static_cast<int>(IoError::Kind::Unwritable));
+    EXPECT_EQ(KindOfOpeningAsAnotherUser(kept), static_cast<int>(IoError::Kind::Unwritable));
+    EXPECT_FALSE(FileSystem::Exists(folder + "/new.db"));
+    ASSERT_EQ(chmod(folder.c_str(), 0755), 0);
+    SaveFile save(kept);
+    EXPECT_EQ(save.Load<int>("gold"), 7);
+}
+
+// Opening looks at the header only: a store longer than any whole-file read allows (here made so by
+// sparse space after its last page) opens at once.
+TEST(SaveFile, HeaderCheckDoesNotReadTheWholeFile) {
+    TempDir dir;
+    const std::string path = dir.File("long.db");
+    { SaveFile save(path); save.Save("gold", 9); }
+    std::filesystem::resize_file(path, 4 * FileSystem::DefaultReadLimit);
+    SaveFile save(path);
+    EXPECT_EQ(save.Load<int>("gold"), 9);
+}
+
+int OpenDescriptors() {
+    int n = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) ++n;
+    return n;
+}
+
+// A store that reads as ours but cannot be written (its header names a newer write format) is refused
+// with its connection closed: nothing of it stays open or locked, and it is left as found.
+TEST(SaveFile, StoreRefusedAfterItsChecksIsClosed) {
+    TempDir dir;
+    const std::string path = dir.File("newer.db");
+    { SaveFile save(path); save.Save("gold", 5); }
+    auto bytes = *FileSystem::ReadAllBytes(path);
+    bytes[18] = 0xF8;  // a write format beyond any this SQLite knows: the file only reads
+    bytes[19] = 1;     // and a rollback journal, so the open has to switch to write-ahead logging
+    ASSERT_TRUE(FileSystem::WriteAllBytes(path, bytes));
+    const int before = OpenDescriptors();
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        try {
+            SaveFile save(path);
+            save.Save("gold", 6);
+            ADD_FAILURE() << "a store of a newer write format was written";
+        } catch (const IoError& e) {
+            EXPECT_EQ(e.kind(), IoError::Kind::Unwritable) << e.what();
+        }
+    }
+    EXPECT_EQ(OpenDescriptors(), before) << "a refused store stays open";
+    EXPECT_EQ(FileSystem::ReadAllBytes(path), bytes);
+}
+
 // Numbers that do not fit the asked type are a type mismatch, never a cast that is undefined or wraps;
 // text that does not parse (a number beyond the double range) is damage, reported as an IoError.
 TEST(SaveFile, NumbersBeyondTheAskedTypeAreMismatches) {

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -263,6 +264,27 @@ TEST_F(CFileIOTest, ObjectFilesRoundTripAndFallBack) {
     WriteFile(base / "WrongShape", R"({"Other":1})");
     EXPECT_FALSE(io.LoadObjectData("WrongShape"));
     EXPECT_TRUE(LoggedWith("CFileIO error strFileName : "));
+}
+
+// An object file's numbers must fit the types they are read as: a cast of 1e30 to an int is undefined,
+// an integer beyond 32 bits wraps, and a number beyond the double range does not parse.
+TEST_F(CFileIOTest, ObjectFileNumbersBeyondTheirTypeAreRefused) {
+    CFileIO<std::map<std::string, int>> counts(false, true, false);
+    CFileIO<std::vector<int>> list(false, true, false);
+    CFileIO<std::map<int, float>> pairs(false, true, false);
+    const std::pair<const char*, const char*> files[] = {
+        {"Float", R"({"a":1e30})"}, {"Wide", R"({"a":4294967296})"}, {"Beyond", R"({"a":1e400})"},
+        {"List", "[1, 2.18e22]"},   {"Pairs", "[[1, 1e300]]"},      {"PairKey", "[[3e9, 1.5]]"},
+    };
+    for (const auto& [name, text] : files) WriteFile(base / name, text);
+    for (const char* name : {"Float", "Wide", "Beyond"}) EXPECT_FALSE(counts.LoadObjectData(name)) << name;
+    EXPECT_FALSE(list.LoadObjectData("List"));
+    EXPECT_FALSE(pairs.LoadObjectData("Pairs"));
+    EXPECT_FALSE(pairs.LoadObjectData("PairKey"));
+    WriteFile(base / "Fine", R"({"a":-7,"b":2.0})");
+    auto fine = counts.LoadObjectData("Fine");
+    ASSERT_TRUE(fine);
+    EXPECT_EQ(*fine, (std::map<std::string, int>{{"a", -7}, {"b", 2}}));
 }
 
 }  // namespace

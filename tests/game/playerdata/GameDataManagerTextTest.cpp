@@ -64,6 +64,9 @@ TEST_F(GameDataTest, NoticeGivesTheEntryOfTheLanguage) {
     EXPECT_EQ(data->GetNoticeStr(1), "");
     data->SetNoticeStr(R"([{"lang":1}])");
     EXPECT_EQ(data->GetNoticeStr(1), "");
+    // A language number beyond 32 bits is no language, not the one it wraps to.
+    data->SetNoticeStr(R"([{"lang":4294967297,"msg":"wrapped"},{"lang":1,"msg":"one"}])");
+    EXPECT_EQ(data->GetNoticeStr(1), "one");
 }
 
 TEST_F(GameDataTest, NoticeDayIsTheUniversalDay) {
