@@ -11,6 +11,7 @@
 #include "playerdata/MissionProgressBook.h"
 #include "tables/TableEnums.h"
 #include "tables/TableWeapon.h"
+#include "ui/hud/UIPanel_InGame.h"
 
 namespace {
 
@@ -93,6 +94,9 @@ void GameMainManager::ReturnToAccountCheck() {
     }
     CleanUpStage();
     GameUIManager* ui = GameUIManager::Instance();
-    if (ui != nullptr) ui->UIState = UIStateType::None;
+    if (ui != nullptr) {
+        if (ui->PnInGame != nullptr) ui->PnInGame->HideAllDamageFloating();
+        ui->UIState = UIStateType::None;
+    }
     if (MigrationManager* migration = MigrationManager::Instance()) migration->CheckAccountState();
 }

@@ -16,6 +16,7 @@
 #include "tables/TableEnums.h"
 #include "tables/TableStage.h"
 #include "tables/TableWeapon.h"
+#include "ui/hud/UIPanel_InGame.h"
 #include "units/PlayerUnit.h"
 #include "world/PlayerDataManageSystemBase.h"
 
@@ -139,7 +140,10 @@ void GameMainManager::ReturnToTitle() {
         sound->StopAllEffects();
     }
     CleanUpStage();
-    if (GameUIManager* ui = GameUIManager::Instance()) ui->FadeBlack(false, GameTuningConstants::FadeDuration, nullptr);
+    if (GameUIManager* ui = GameUIManager::Instance()) {
+        if (ui->PnInGame != nullptr) ui->PnInGame->HideAllDamageFloating();
+        ui->FadeBlack(false, GameTuningConstants::FadeDuration, nullptr);
+    }
 }
 
 void GameMainManager::ReturnToLobbyKeepingRecord() {

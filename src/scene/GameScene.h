@@ -25,6 +25,8 @@ public:
     static DotsSystemManager* BuildSystemBridge(engine::Transform* parent = nullptr);
     // The main manager with its audio listener and version markers; the entity scene is set later.
     static GameMainManager* BuildMain(engine::Transform* parent = nullptr);
+    // The world camera with its manager, the UI canvas with the UI manager and the screens.
+    static void BuildScreens();
     // The pet units 1 to 4 under their load paths.
     static void RegisterPetTemplates();
 };
