@@ -75,9 +75,6 @@ public:
     // ReturnToAccountCheck.
     void ReloadWithFade();
     void ReturnToAccountCheck();
-    // One device vibration when the player's vibration setting is on.
-    void Vibrate();
-    static constexpr long VibrationMilliseconds = 200;
 
     // --- the player unit (GameMainManager_Spawn.cpp)
     // Makes (or reuses) the selected character's unit and places it; CurrPlayer is it, or stays as

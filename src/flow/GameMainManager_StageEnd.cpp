@@ -3,6 +3,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/text/Color.h"
 #include "enemies/EnemySpawnSystemBase.h"
 #include "flow/DotsSystemManager.h"
 #include "flow/GameMainManager.h"
@@ -142,7 +143,7 @@ void GameMainManager::ReturnToTitle() {
     CleanUpStage();
     if (GameUIManager* ui = GameUIManager::Instance()) {
         if (ui->PnInGame != nullptr) ui->PnInGame->HideAllDamageFloating();
-        ui->FadeBlack(false, GameTuningConstants::FadeDuration, nullptr);
+        ui->Fade(false, engine::Colors::Black, GameTuningConstants::FadeDuration, nullptr);
     }
 }
 

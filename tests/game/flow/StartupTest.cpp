@@ -3,7 +3,9 @@
 // player unit of a stage.
 #include <gtest/gtest.h>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Transform.h"
+#include "flow/SoundCtrl_Effect.h"
 #include "engine/sdk/Sdk.h"
 #include "enemies/EnemySpawnSystemBase.h"
 #include "GameFlowFixture.h"
@@ -140,6 +142,27 @@ TEST_F(StartupTest, AnUnfinishedBattleIsOfferedAndEitherContinuedOrDropped) {
         EXPECT_EQ(Stage()->GetCurrPeriodIndex(), 101);
         EXPECT_NEAR(Stage()->GetRemainPeriodTime(), 40.0f, 0.1f);
     }
+}
+
+// A positional effect sound follows the saved effect mute each time it is shown: muted, it stops
+// and does not start.
+TEST_F(StartupTest, EffectSoundShownWhileEffectsAreMutedStaysSilent) {
+    StartGame();
+    Data()->SetSfxMute(true);
+    engine::Scene::BeginConstruction();
+    engine::GameObject* object = engine::Scene::CreateGameObject("Effect");
+    auto* source = object->AddComponent<engine::AudioSource>();
+    source->SetClip(engine::AudioClip::Tone(7, false));
+    object->AddComponent<SoundCtrl_Effect>();
+    engine::Scene::EndConstruction();
+    EXPECT_TRUE(source->mute());
+    EXPECT_FALSE(source->isPlaying());
+    object->SetActive(false);
+    Data()->SetSfxMute(false);
+    object->SetActive(true);
+    EXPECT_FALSE(source->mute());
+    EXPECT_TRUE(source->isPlaying());
+    EXPECT_TRUE(GameSoundManager::Instance()->EffectCtrls.empty());  // made after the manager
 }
 
 TEST_F(StartupTest, VibrationFollowsTheSetting) {

@@ -83,12 +83,10 @@ protected:
         hit.WithDeath = death;
         Request(K::OnDamagePlayer, hit);
     }
-    // The result as the end-of-stage routine opens it from what the end of the stage reported.
+    // The result that the end-of-stage routine opened from what the end of the stage reported.
     void OpenResult() {
-        ASSERT_EQ(main_->StageEndCount, 1);
-        ASSERT_TRUE(main_->LastStagePlayer);
-        const std::vector<StageRewardEntry> rewards = {{1, 1, main_->LastStagePlayer->GainGold}};
-        ui_->ShowResult(main_->LastStageSuccess, false, *main_->LastStagePlayer, rewards, stage_->ElapsedPlayTime, nullptr);
+        ASSERT_TRUE(main_->HasStageEnded());
+        ASSERT_EQ(ui_->UIState, UIStateType::Result);
     }
 
     engine::World world_;
@@ -178,7 +176,6 @@ TEST_F(HudStageTest, DeathOpensTheResultWithTheRunsFiguresAndItsButtonReturnsToT
     Hit(0.0f, true);
     Frames(10);
     EXPECT_FLOAT_EQ(panel_->CtrlPlayerHp->ImgHp->fillAmount(), 0.0f);
-    EXPECT_FALSE(main_->LastStageSuccess);
     OpenResult();
     EXPECT_EQ(ui_->UIState, UIStateType::Result);
     EXPECT_FALSE(panel_->gameObject()->activeSelf());
@@ -203,7 +200,6 @@ TEST_F(HudStageTest, ClearingTheStageOpensTheVictory) {
     Play(30.0f);
     system_->FinishStage(true);
     Frames(2);
-    EXPECT_TRUE(main_->LastStageSuccess);
     OpenResult();
     Seconds(3.2f);
     EXPECT_TRUE(result_->GoVictory->activeSelf());
