@@ -89,6 +89,7 @@ void GameUIManager::ShowResult(bool clear, bool hard, const PlayerCompData& play
 }
 
 void GameUIManager::Fade(bool toFadeOut, const engine::Color& colour, float duration, std::function<void()> onEnd) {
+    fadedBlack_ = toFadeOut;
     const float delay = toFadeOut ? 0.0f : GameTuningConstants::FadeInDelay;
     if (ImgFade == nullptr) {
         StartRoutine(WaitRealtimeThen(delay + duration, std::move(onEnd)));

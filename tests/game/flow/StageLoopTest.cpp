@@ -153,6 +153,28 @@ TEST_F(StageLoopTest, DyingAsTheLastPeriodEndsGivesOneEndAndStopsTheLoop) {
     EXPECT_NEAR(Data()->GetStageBestValue(2, 1), 29.75f, 0.2f);
 }
 
+// The server's restart from the account check in the middle of a stage: the stage stops before the
+// check, so its end never arrives, and the lobby is entered afresh.
+TEST_F(StageLoopTest, ReturnToTheAccountCheckStopsTheStageBeforeItCanEnd) {
+    StartStage(2);
+    ASSERT_TRUE(RunUntilStep([] { return Stage()->ElapsedPeriodTime >= 29.0f; }, 40.0f));
+    const int gold = Data()->GoldCount;
+    Main()->ReloadWithFade();  // the check follows the 0.4 s fade, before the period's end at 30 s
+    RunFor(10.0f);
+    EXPECT_EQ(Ui()->UIState, UIStateType::Lobby);
+    EXPECT_EQ(Main()->CurrPlayer, nullptr);
+    EXPECT_FALSE(DotsSystemManager::IsSystemEnabled(Dots()->PlayerDataSystem));
+    EXPECT_EQ(Progress(MissionType::StageClear), 0);
+    EXPECT_EQ(Progress(MissionType::Login), 2);
+    EXPECT_EQ(Data()->GoldCount, gold);
+    EXPECT_EQ(Stage()->GetCurrPeriodIndex(), 201);
+    // An end of the left stage reported late finds it over.
+    Main()->OnStageEnd(true, PlayerCompData{});
+    Frames(2);
+    EXPECT_EQ(Ui()->UIState, UIStateType::Lobby);
+    EXPECT_EQ(Progress(MissionType::StageClear), 0);
+}
+
 // With no boss to make, a boss period ends after its duration instead of holding the stage, and
 // does not count as a boss killed.
 TEST_F(StageLoopTest, BossPeriodWithoutABossEndsAsATimedPeriod) {
