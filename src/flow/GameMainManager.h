@@ -30,6 +30,9 @@ public:
     // Runs the start-up data step again, which reloads the saved state and leads to a new lobby
     // entry.
     void ReturnToAccountCheck();
+    // One device vibration when the player's vibration setting is on.
+    void Vibrate();
+    static constexpr long VibrationMilliseconds = 200;
 
     // The player object of the running stage; null outside a stage.
     PlayerUnit* CurrPlayer = nullptr;

@@ -43,16 +43,7 @@ void GameUIManager::PressGlobalAlertButton(int button) {
     if (action) action();
 }
 
-namespace {
-
-engine::Routine FadeBlackWait(float duration, std::function<void()> onEnd) {
-    co_await engine::WaitForSecondsRealtime(duration);
-    if (onEnd) onEnd();
-}
-
-}  // namespace
-
 void GameUIManager::FadeBlack(bool fadeOut, float duration, std::function<void()> onEnd) {
     fadedBlack_ = fadeOut;
-    StartRoutine(FadeBlackWait(duration, std::move(onEnd)));
+    Fade(fadeOut, engine::Colors::Black, duration, std::move(onEnd));
 }

@@ -2,14 +2,29 @@
 // Switches the panels and shows the global popups and toasts.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/ecs/Entity.h"
 #include "engine/math/MathTypes.h"
+#include "engine/text/Color.h"
+#include "flow/UIStateType.h"
 #include "framework/MonoSingletonDontDestory.h"
 
+namespace engine {
+class Camera;
+class GameObject;
+class Image;
+}  // namespace engine
+namespace Ostra79 {
+struct TableWeapon;
+}
 class UIPanel_Lobby;
 class UIPanel_InGame;
+class UIPanel_Result;
 class GameCameraManager;
+class StageRunRecord;
+class StageRewardEntry;
+struct PlayerCompData;
 
 class GameUIManager : public MonoSingletonDontDestory<GameUIManager> {
 public:
@@ -59,13 +74,19 @@ private:
     bool fadedBlack_ = false;
     bool netLoadingPanelShown_ = false;
 public:
-    // The in-game panel; absent outside a stage. The camera manager may be unset.
+    // The in-game panel and the result screen; either may be missing. The camera manager may be unset.
     UIPanel_InGame* PnInGame = nullptr;
+    UIPanel_Result* PnResult = nullptr;
     GameCameraManager* CamMng = nullptr;
+    // The camera of the UI canvas; HUD controls convert screen points into the canvas through it.
+    engine::Camera* UICam = nullptr;
+    // The full-screen fade curtain and the loading panel; either may be missing.
+    engine::Image* ImgFade = nullptr;
+    engine::GameObject* GoLoadingPanel = nullptr;
 
     // Relays to the in-game panel; nothing without one.
-    // Binds the first free elite HP bar to the entity (index and version).
-    void AddEliteHp(engine::Entity enemy);
+    // Binds the first free elite HP bar to the entity.
+    void AddEliteHp(int entityIndex, int entityVersion);
     // Hides the bar bound to that entity index.
     void HideEliteHp(int entityIndex);
     // Sets the ratio of the active bar bound to that entity index; nothing when none is bound.
@@ -75,4 +96,41 @@ public:
     void ShowDamageFloating(const engine::float3& position, float damage, bool critical);
     // The level and experience bar; withLevelUp opens the level-up choice (see UIPanel_InGame).
     void SetPlayerExp(int level, float ratio, bool withLevelUp, bool immediate);
+    void SetLevelUpVisible(bool visible);
+    // The joystick reset, then the ultimate button's set-up.
+    void ResetInGameControls();
+    // The HUD at the start of a stage (fresh, or continued from the record): kills, ammunition,
+    // level and experience, gained goods, no boss bar and no level-up choice.
+    void InitInGameHud(const StageRunRecord* resume);
+    // After the stage's fade-in: a continued stage whose record has a skill pick pending offers it again.
+    void OfferPendingSkillPick(const StageRunRecord* resume);
+    // The world camera of the camera manager; null without one.
+    engine::Camera* GetMainCamera() const;
+    // The in-game pause button; nothing until the pause popup exists.
+    void OnClickPause();
+    // The chest view's weapon chest; without a chest view the animation is skipped and onEnd runs at once.
+    void PlayGachaOpenAnim(bool special, std::function<void()> onEnd);
+    // The battle tab's package buttons; nothing until the lobby has them.
+    void RefreshBattlePackageButtons();
+    // After a language change: every static text under the manager reads its text again, and in a
+    // stage the level-up choice rewrites its suggestions.
+    void RefreshTexts();
+
+    // --- UI state
+    UIStateType UIState = UIStateType::None;
+    // No-op for the current state. Without transition the panels change at once and onPanelChanged
+    // is not called. With one, the screen fades to black, the panels change, then onPanelChanged
+    // runs (and owns the fade-in) or, without it, the screen fades in after the fade-in delay.
+    void ChangeUIState(UIStateType state, bool withTransition, std::function<void()> onPanelChanged);
+    // Switches to Result without transition and fills the result screen.
+    void ShowResult(bool clear, bool hard, const PlayerCompData& player, const std::vector<StageRewardEntry>& rewards,
+                    float playTime, const Ostra79::TableWeapon* unlockedWeapon);
+    // The fade curtain from clear to the colour (fade out) or back (fade in, after the fade-in
+    // delay), on real time whatever the time scale; onEnd runs at the end. Without a curtain only
+    // the time passes.
+    void Fade(bool toFadeOut, const engine::Color& colour, float duration, std::function<void()> onEnd);
+
+private:
+    void ApplyUIState(UIStateType state, UIStateType prevState);
+    static void SetObjectActive(engine::Component* component, bool active);
 };

@@ -8,6 +8,7 @@
 
 #include "engine/ecs/Entity.h"
 #include "engine/math/Math.h"
+#include "flow/SpriteResBundle.h"
 #include "framework/MonoSingleton.h"
 #include "playerdata/SoundType.h"
 #include "world/EffectDestroyScope.h"
@@ -25,6 +26,9 @@ public:
         engine::quaternion Rotation = engine::Math::Identity();
         bool KeepsTemplateRotation = false;
     };
+
+    // The sprite lists of the screens, filled when the scene is built.
+    SpriteResBundle ResSpriteBundle;
 
     // Set by the request dispatcher every frame; may be null.
     TransformCacheMap* TransformCache = nullptr;
