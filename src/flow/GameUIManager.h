@@ -1,6 +1,7 @@
 #pragma once
 // Switches the panels and shows the global popups and toasts.
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,13 +13,18 @@
 
 namespace engine {
 class Camera;
+class Font;
 class GameObject;
 class Image;
+class Text;
 }  // namespace engine
 namespace Ostra79 {
 struct TableWeapon;
 }
 class UIPanel_Lobby;
+class UIPanel_Title;
+class UIPopup_Alert;
+class UIPopup_Pause;
 class UIPanel_InGame;
 class UIPanel_Result;
 class GameCameraManager;
@@ -30,6 +36,37 @@ class GameUIManager : public MonoSingletonDontDestory<GameUIManager> {
 public:
     // The lobby panel; absent outside the lobby and during start-up.
     UIPanel_Lobby* PnLobby = nullptr;
+
+    // --- the lobby's side of the manager: the title panel, the settings and pause popup, the alert
+    // inside the panels, the fonts of the languages.
+    UIPanel_Title* PnTitle = nullptr;
+    UIPopup_Pause* PopupPause = nullptr;
+    UIPopup_Alert* PopupAlert = nullptr;
+    std::shared_ptr<engine::Font> DefaultFont;
+    std::shared_ptr<engine::Font> ThaiFont;
+    static constexpr int YesTextIndex = 1008;
+    static constexpr int NoTextIndex = 1009;
+    // Opens PopupAlert with the message, the yes and no labels (-1: no no button) and the callbacks;
+    // nothing without the popup.
+    void ShowAlert(const std::string& message, int yesTextIndex, int noTextIndex, std::function<void()> onYes,
+                   std::function<void()> onNo);
+    void ShowToastById(int textIndex, float duration = 3.0f);
+    // The battle tab's ad-free button shows while the ad-free product is not owned.
+    void RefreshAdFreeButton();
+    // The Thai font for Thai, the default font otherwise, on every text without OstraFixFont.
+    void ApplyFonts();
+    // Arabic: the texts that were left-aligned when collected right-aligned with a negative line
+    // spacing (stacked from the last line); any other language: left-aligned with a positive one.
+    void ApplyTextDirection();
+    void CollectLeftAlignedTexts(const std::vector<engine::Text*>& texts);
+    void RegisterLeftAlignedText(engine::Text* text);
+    std::vector<engine::Text*> UpperLeftTexts;
+    std::vector<engine::Text*> MiddleLeftTexts;
+    std::vector<engine::Text*> LowerLeftTexts;
+    // Entering the lobby: the ad-free and package buttons, the tabs reset, the battle tab's cursor
+    // back on the chosen stage, the notice fetch, the missions renewed when due, the battle tab.
+    void EnterLobbyPanel();
+    // --- end of the lobby's side
 
     // The lobby's currency counters: counted to the value over LobbyGoodsCountDuration when
     // animated, else set at once. Nothing without a lobby panel.

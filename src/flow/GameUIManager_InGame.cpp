@@ -4,11 +4,15 @@
 
 #include "engine/core/GameObject.h"
 #include "flow/GameCameraManager.h"
+#include "flow/GameSoundManager.h"
 #include "playerdata/GameDataManager.h"
 #include "playerdata/StageRunRecord.h"
 #include "ui/hud/UICtrl_Ammo.h"
 #include "ui/hud/UIPanel_InGame.h"
 #include "ui/hud/UIPopup_SkillSelect.h"
+#include "ui/lobby/UIPanel_Lobby.h"
+#include "ui/lobby/UIPopup_Pause.h"
+#include "ui/lobby/UISubPanel_Battle.h"
 #include "widgets/text/OstraStaticText.h"
 
 void GameUIManager::AddEliteHp(int entityIndex, int entityVersion) {
@@ -72,7 +76,10 @@ void GameUIManager::OfferPendingSkillPick(const StageRunRecord* resume) {
 
 engine::Camera* GameUIManager::GetMainCamera() const { return CamMng != nullptr ? CamMng->MainCamera : nullptr; }
 
-void GameUIManager::OnClickPause() {}
+void GameUIManager::OnClickPause() {
+    GameSoundManager::Instance()->PlaySound(SoundType::Click, 0.0f);
+    if (PopupPause != nullptr) PopupPause->gameObject()->SetActive(true);
+}
 
 void GameUIManager::PlayGachaOpenAnim(bool special, std::function<void()> onEnd) {
     (void)special;
@@ -86,4 +93,6 @@ void GameUIManager::RefreshTexts() {
     if (UIState == UIStateType::InGame && PnInGame != nullptr && PnInGame->PopupLevelUp != nullptr) {
         PnInGame->PopupLevelUp->RefreshTexts();
     }
+    if (UIState == UIStateType::Lobby && PnLobby != nullptr && PnLobby->PnBattle != nullptr) PnLobby->PnBattle->RefreshStageInfo();
+    ApplyFonts();
 }

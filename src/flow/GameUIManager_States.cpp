@@ -16,7 +16,9 @@
 #include "playerdata/GameDataManager.h"
 #include "ui/hud/UIPanel_InGame.h"
 #include "ui/hud/UIPanel_Result.h"
+#include "ui/lobby/LobbyStateType.h"
 #include "ui/lobby/UIPanel_Lobby.h"
+#include "ui/lobby/UIPopup_Pause.h"
 #include "world/PlayerCompData.h"
 
 namespace {
@@ -55,6 +57,7 @@ void GameUIManager::ApplyUIState(UIStateType state, UIStateType prevState) {
     SetObjectActive(PnLobby, state == UIStateType::Lobby);
     SetObjectActive(PnInGame, state == UIStateType::InGame);
     SetObjectActive(PnResult, false);
+    SetObjectActive(PopupPause, false);
     if (GoLoadingPanel != nullptr) GoLoadingPanel->SetActive(false);
     GameMainManager* main = GameMainManager::Instance();
     if (state != UIStateType::InGame && state != UIStateType::Result && main != nullptr) main->AttachAudioListener(nullptr);
@@ -73,8 +76,10 @@ void GameUIManager::ApplyUIState(UIStateType state, UIStateType prevState) {
             SetLobbyGold(data->GoldCount, false);
             SetLobbyGem(data->GemCount, false);
         }
+        EnterLobbyPanel();
     } else if (state == UIStateType::Title) {
         if (PnInGame != nullptr) PnInGame->HideAllDamageFloating();
+        if (PnLobby != nullptr) PnLobby->LobbyState = LobbyStateType::None;
     }
 }
 

@@ -28,7 +28,7 @@
 #include "playerdata/MigrationManager.h"
 #include "scene/MapScene.h"
 #include "ui/hud/HudScreens.h"
-#include "ui/lobby/UIPanel_Lobby.h"
+#include "ui/lobby/LobbyScreens.h"
 #include "units/PetUnit.h"
 #include "units/PlayerUnitTemplate.h"
 #include "world/FollowParticleType.h"
@@ -180,9 +180,7 @@ void GameScene::BuildScreens() {
     auto* ui = canvas->gameObject()->AddComponent<GameUIManager>();
     ui->CamMng = cameraManager;
     HudScreens::Build(*ui, canvas->transform());
-    engine::GameObject* lobby = Object("PnLobby", canvas->transform());
-    ui->PnLobby = lobby->AddComponent<UIPanel_Lobby>();
-    lobby->SetActive(false);
+    LobbyScreens::Build(*ui, canvas->transform());
 }
 
 void GameScene::Build() {
