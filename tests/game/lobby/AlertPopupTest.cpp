@@ -28,7 +28,8 @@ TEST_F(AlertPopupTest, ANoticeHasOneButtonAndTheBackgroundAndTheBackKeyAnswerYes
     EXPECT_EQ(TextOf(alert_->TxtDesc), "message");
     EXPECT_EQ(TextOf(alert_->TxtBtnYes), data_->GetText(1010));
     EXPECT_FALSE(Shown(alert_->GoBtnNo));
-    Press("UIPopup_Alert.OnClickProtector");
+    // The dimmed background's centre lies under the box: tap a corner of the screen.
+    TapAt({20.0f, 20.0f});
     EXPECT_EQ(yes_, 1);
     EXPECT_FALSE(Shown(alert_));
     Open(-1);

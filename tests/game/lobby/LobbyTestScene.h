@@ -104,6 +104,13 @@ protected:
         engine::Input::Queue({engine::InputEventType::Press, 0, {}, engine::Key::Other, target});
         Frames(1);
     }
+    // A finger's tap at a screen point (pixels), down in one frame and up in the next.
+    static void TapAt(glm::vec2 position) {
+        engine::Input::QueuePointerDown(0, position);
+        Frames(1);
+        engine::Input::QueuePointerUp(0, position);
+        Frames(1);
+    }
     static int MissedPresses() { return engine::EventSystem::Main().MissedPresses(); }
 
     // The lobby as the UI manager opens it.
