@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/Input.h"
+#include "engine/core/NavMesh.h"
+#include "engine/core/Physics.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -108,6 +110,8 @@ void Engine::ResetState() {
     RoutineScheduler::StopAll();
     Time::Reset();
     Input::Reset();
+    NavMesh::Reset();
+    Physics::Reset();
     fixedAccumulator_ = 0.0;
     fixedSteps_ = 0;
 }

@@ -18,6 +18,18 @@ const std::vector<Chunk*>& EntityQuery::Chunks() const {
     return data_->Chunks;
 }
 
+const std::vector<int>& EntityQuery::ChunkFirsts() const {
+    const std::vector<Chunk*>& chunks = Chunks();
+    std::vector<int>& firsts = data_->ChunkFirsts;
+    firsts.resize(chunks.size());
+    int first = 0;
+    for (size_t ci = 0; ci < chunks.size(); ++ci) {
+        firsts[ci] = first;
+        first += chunks[ci]->Count;
+    }
+    return firsts;
+}
+
 int EntityQuery::CalculateEntityCount() const {
     int n = 0;
     for (const Chunk* c : Chunks()) n += c->Count;

@@ -197,12 +197,7 @@ public:
     template <class F>
     void ScheduleParallelChunks(F&& f) const {
         const auto& chunks = Chunks();
-        std::vector<int> firsts(chunks.size());
-        int first = 0;
-        for (size_t ci = 0; ci < chunks.size(); ++ci) {
-            firsts[ci] = first;
-            first += chunks[ci]->Count;
-        }
+        const std::vector<int>& firsts = ChunkFirsts();
         Scheduler().ParallelFor(static_cast<int>(chunks.size()), [&](int ci) {
             Chunk* c = chunks[static_cast<size_t>(ci)];
             if (c->Count == 0) return;
@@ -234,12 +229,7 @@ public:
     void ScheduleParallel(F&& f) const {
         using Runner = detail::ChunkRunner<std::remove_reference_t<F>, typename detail::CallTraits<F>::Args>;
         const auto& chunks = Chunks();
-        std::vector<int> firsts(chunks.size());
-        int first = 0;
-        for (size_t ci = 0; ci < chunks.size(); ++ci) {
-            firsts[ci] = first;
-            first += chunks[ci]->Count;
-        }
+        const std::vector<int>& firsts = ChunkFirsts();
         std::atomic<bool> missing{false};
         Scheduler().ParallelFor(static_cast<int>(chunks.size()), [&](int ci) {
             Chunk* c = chunks[static_cast<size_t>(ci)];
@@ -260,6 +250,8 @@ public:
 
 private:
     JobScheduler& Scheduler() const;
+    // Index in the query of each chunk's first entity, in storage the query keeps.
+    const std::vector<int>& ChunkFirsts() const;
     void ReportMissing() const;
 
     EntityManager* manager_ = nullptr;

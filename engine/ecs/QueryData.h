@@ -13,6 +13,9 @@ struct QueryData {
     size_t ArchetypesSeen = 0;
     std::vector<Chunk*> Chunks;
     int ChunksSeen = -1;
+    // Index in the query of each chunk's first entity, filled by every parallel run: kept here so
+    // a query scheduled every frame does not allocate it anew.
+    std::vector<int> ChunkFirsts;
 };
 
 }  // namespace engine

@@ -23,6 +23,14 @@ public:
         ++LobbyEntryCount;
         co_return;
     }
+    // Starts the game over from the account check, as the server's maintenance and expired-session
+    // alerts ask: the screen fades to black (at once when it is black already), then
+    // ReturnToAccountCheck.
+    void ReloadWithFade();
+    // Runs the start-up data step again, which reloads the saved state and leads to a new lobby
+    // entry.
+    void ReturnToAccountCheck();
+
     // The player object of the running stage; null outside a stage.
     PlayerUnit* CurrPlayer = nullptr;
 

@@ -5,6 +5,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 
 namespace {
@@ -51,6 +52,23 @@ void GameSoundManager::PlaySound(SoundType sound, float delay) {
     played_.push_back({sound, delay});
     if (source->isPlaying()) source->Stop();
     source->PlayDelayed(delay);
+}
+
+void GameSoundManager::PlayRandomPlayerHurt() {
+    const float r = engine::Random::value();
+    SoundType sound = SoundType::PlayerHurt_4;
+    if (r < 0.25f) {
+        sound = SoundType::PlayerHurt_1;
+    } else if (r < 0.5f) {
+        sound = SoundType::PlayerHurt_2;
+    } else if (r < 0.75f) {
+        sound = SoundType::PlayerHurt_3;
+    }
+    PlaySound(sound, 0.0f);
+}
+
+void GameSoundManager::PlayRandomPlayerDeath() {
+    PlaySound(engine::Random::value() < 0.5f ? SoundType::PlayerDeath_1 : SoundType::PlayerDeath_2, 0.0f);
 }
 
 void GameSoundManager::StopSound(SoundType sound) {

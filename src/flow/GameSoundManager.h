@@ -19,6 +19,9 @@ public:
     void PlaySound(SoundType sound, float delay = 0.0f);
     // Stops the sound when it is playing.
     void StopSound(SoundType sound);
+    // One of the four hurt sounds and one of the two death sounds, by a draw of the engine random.
+    void PlayRandomPlayerHurt();
+    void PlayRandomPlayerDeath();
     // The sound's source; null for an id outside the sources.
     engine::AudioSource* GetAudioSource(SoundType sound);
     // Music: BgmLobby and BgmInGame. Effects: every other source.

@@ -2,9 +2,19 @@
 
 #include <cmath>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/core/Transform.h"
 #include "flow/GameMainManager.h"
 #include "framework/GameTuningConstants.h"
+
+bool GameStageManager::IsInsideBossArea(float x, float /*y*/, float z) const {
+    if (TransBossArea == nullptr || !TransBossArea->gameObject()->activeInHierarchy()) return true;
+    const engine::float3 centre = TransBossArea->position();
+    const engine::float3 size = TransBossArea->localScale();
+    return x >= centre.x - size.x / 2.0f && x <= centre.x + size.x / 2.0f && z >= centre.z - size.z / 2.0f &&
+           z <= centre.z + size.z / 2.0f;
+}
 
 PlayerUnit* GameStageManager::GetCurrPlayer() const {
     GameMainManager* main = GameMainManager::Instance();

@@ -11,6 +11,9 @@
 #include "tables/TableSpawnPeriod.h"
 #include "tables/TableStage.h"
 
+namespace engine {
+class Transform;
+}
 class PlayerUnit;
 
 class GameStageManager : public MonoSingletonDontDestory<GameStageManager> {
@@ -25,6 +28,11 @@ public:
     // The walkable navigation area: the nearest walkable point to a position and whether one
     // exists. Unset: every point is walkable.
     std::function<bool(const engine::float3& position, engine::float3& nearest)> SampleWalkable;
+
+    // Marker of the boss arena: its x/z scale is the arena's size; hidden outside boss periods.
+    engine::Transform* TransBossArea = nullptr;
+    // True without a shown arena; else whether (x, z) lies in the arena, edges included.
+    bool IsInsideBossArea(float x, float y, float z) const;
 
     // GameMainManager's current player object, or null outside a stage.
     PlayerUnit* GetCurrPlayer() const;

@@ -48,12 +48,16 @@ public:
     // time, whatever the time scale, then runs onEnd.
     void FadeBlack(bool fadeOut, float duration, std::function<void()> onEnd);
     bool IsFadedBlack() const { return fadedBlack_; }
+    // The network loading panel, shown while server requests are in flight.
+    void ShowNetLoadingPanel(bool show) { netLoadingPanelShown_ = show; }
+    bool IsNetLoadingPanelShown() const { return netLoadingPanelShown_; }
 
 private:
     GlobalAlertState globalAlert_;
     std::function<void()> onGlobalAlertFirst_;
     std::function<void()> onGlobalAlertSecond_;
     bool fadedBlack_ = false;
+    bool netLoadingPanelShown_ = false;
 public:
     // The in-game panel; absent outside a stage. The camera manager may be unset.
     UIPanel_InGame* PnInGame = nullptr;

@@ -37,7 +37,7 @@ void PlayerDataHooksRelay::SetAtkRangeFx(float range) {
 void PlayerDataHooksRelay::PlayHealFx() {
     if (!GameMainManager::HasInstance()) return;
     PlayerUnit* player = GameMainManager::Instance()->CurrPlayer;
-    if (player != nullptr && player->FxBundle != nullptr) player->FxBundle->PlayHealFx();
+    if (player != nullptr) player->FxBundle.PlayHealFx();
 }
 
 void PlayerDataHooksRelay::OnStageEnd(bool success, const PlayerCompData& player) {

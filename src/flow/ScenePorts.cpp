@@ -5,10 +5,12 @@
 
 #include "flow/GameMainManager.h"
 #include "flow/LobbyRefreshRelay.h"
+#include "flow/NetClientPortInstaller.h"
 #include "flow/PlayerDataHooksRelay.h"
 #include "flow/PlayerDataSceneRelay.h"
 #include "flow/SceneRequestRelay.h"
 #include "framework/PortSlot.h"
+#include "net/NetClientPort.h"
 #include "playerdata/GameDataManager.h"
 #include "widgets/WidgetHostPort.h"
 
@@ -32,6 +34,7 @@ void ScenePorts::Install() {
     WidgetHostPort& widgets = WidgetHostPort::Main();
     widgets.GetText = PlayerText;
     widgets.RoutineHost = MainRoutineHost;
+    NetClientPortInstaller::Install();
 }
 
 void ScenePorts::Uninstall() {
@@ -40,4 +43,5 @@ void ScenePorts::Uninstall() {
     PortSlot<SceneRequestSink>::Install(nullptr);
     PortSlot<PlayerDataSceneHooks>::Install(nullptr);
     WidgetHostPort::Main().Reset();
+    NetClientPort::Uninstall();
 }

@@ -22,8 +22,6 @@ std::string Env(const char* name) {
     return value ? std::string(value) : std::string();
 }
 
-std::string ConfigDirectory() { return ConfigFolder::Path(); }
-
 }  // namespace
 
 bool CipherConfig::IsWellFormedKey(const std::string& key) { return key.size() == kKeyLength; }
@@ -73,9 +71,8 @@ std::optional<CipherSettings> CipherConfig::Load() {
     if (!named.empty()) {
         fromFile = ReadFile(named);
     } else {
-        const std::string dir = ConfigDirectory();
-        fromFile = ReadFile(engine::FileSystem::Combine(dir, "cipher.local.json"));
-        if (!fromFile) fromFile = ReadFile(engine::FileSystem::Combine(dir, "cipher.json"));
+        fromFile = ReadFile(ConfigFolder::File("cipher.local.json"));
+        if (!fromFile) fromFile = ReadFile(ConfigFolder::File("cipher.json"));
     }
     CipherSettings settings = fromFile.value_or(CipherSettings{});
 

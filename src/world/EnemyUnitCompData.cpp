@@ -19,7 +19,8 @@ engine::float3 EnemyUnitCompData::GetHeadPos() const {
 float EnemyUnitCompData::GetMoveSpeed() const {
     float speed = MulSpeed * MoveSpeed;
     if (HasStatusEffect(StatusEffectType::Electric)) speed *= 1.0f - ElecDownMoveSpeed;
-    return speed;
+    // A slow of 1 or more stops the enemy; it never walks backwards.
+    return speed > 0.0f ? speed : 0.0f;
 }
 
 float EnemyUnitCompData::GetAtkDamage() const {

@@ -63,7 +63,7 @@ struct EnemyUnitCompData {
     float GetYAtHeight(float ratio, bool useY) const;
     engine::float3 GetCenterPos() const;
     engine::float3 GetHeadPos() const;
-    // Difficulty multiplier first, then the status reduction.
+    // Difficulty multiplier first, then the status reduction; never below 0.
     float GetMoveSpeed() const;
     float GetAtkDamage() const;
     float GetTakenDamage(float damage) const;

@@ -5,6 +5,7 @@
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/ui/Image.h"
 #include "flow/GameSoundManager.h"
+#include "units/FloatingJoystick.h"
 
 void UIPanel_InGame::ShowBossAlert(int enemyIndex) {
     bossAlertIndex_ = enemyIndex;
@@ -30,6 +31,10 @@ void UIPanel_InGame::SetEliteHp(int entityIndex, float hpRatio) {
     for (EliteHpBar& bar : eliteBars_) {
         if (bar.Active && bar.Enemy.Index == entityIndex) bar.Ratio = hpRatio;
     }
+}
+
+void UIPanel_InGame::ResetJoystick() {
+    if (Joystick != nullptr) Joystick->ResetJoystick();
 }
 
 void UIPanel_InGame::SetKillCount(int count) {

@@ -12,6 +12,7 @@ namespace engine {
 class GameObject;
 class Image;
 }  // namespace engine
+class FloatingJoystick;
 class UICtrl_PlayerHp;
 class UIGainItems;
 
@@ -28,6 +29,7 @@ public:
     UIGainItems* GainChip = nullptr;
     UICtrl_PlayerHp* CtrlPlayerHp = nullptr;
     engine::Image* ImgExp = nullptr;  // the experience bar
+    FloatingJoystick* Joystick = nullptr;  // the stick that steers the player object
 
     struct EliteHpBar {
         bool Active = false;
@@ -46,6 +48,8 @@ public:
     void HideEliteHp(int entityIndex);
     void SetEliteHp(int entityIndex, float hpRatio);
     void SetKillCount(int count);
+    // No input, stick hidden (on every UI state change).
+    void ResetJoystick();
     void SetAmmo(int remainAmmo);
     void SetReload(bool start, int magazineSize, float reloadTime);
     void ShowDamageFloating(const engine::float3& position, float damage, bool critical);

@@ -5,6 +5,7 @@
 
 #include "engine/ecs/Entity.h"
 #include "tables/TableEnums.h"
+#include "world/skills/WeaponSkillSetup.h"
 
 struct WeaponSkill_DragonGun_1 {
     std::int32_t SkillIndex = 0;
@@ -53,3 +54,6 @@ struct WeaponSkill_DragonGun_3 {
     float DragonDurationTimer = 0.0f;
     float AppliedDragonRadius = 0.0f;
 };
+
+// Builds tier 1, 2 or 3 from its row (WeaponSkill_DragonGun.cpp).
+extern const WeaponSkillSetupTable WeaponSkill_DragonGun_Setup;

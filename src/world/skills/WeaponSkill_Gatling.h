@@ -5,6 +5,7 @@
 
 #include "engine/ecs/Entity.h"
 #include "tables/TableEnums.h"
+#include "world/skills/WeaponSkillSetup.h"
 
 struct WeaponSkill_Gatling_1 {
     std::int32_t SkillIndex = 0;
@@ -53,3 +54,6 @@ struct WeaponSkill_Gatling_3 {
     float FreezeTime = 0.0f;
     bool IsActive = false;
 };
+
+// Builds tier 1, 2 or 3 from its row (WeaponSkill_Gatling.cpp).
+extern const WeaponSkillSetupTable WeaponSkill_Gatling_Setup;

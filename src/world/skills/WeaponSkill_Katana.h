@@ -5,6 +5,7 @@
 
 #include "engine/ecs/Entity.h"
 #include "tables/TableEnums.h"
+#include "world/skills/WeaponSkillSetup.h"
 
 struct WeaponSkill_Katana_1 {
     std::int32_t SkillIndex = 0;
@@ -44,3 +45,6 @@ struct WeaponSkill_Katana_3 {
     float ReflectValue = 0.0f;
     bool IsActive = false;
 };
+
+// Builds tier 1, 2 or 3 from its row (WeaponSkill_Katana.cpp).
+extern const WeaponSkillSetupTable WeaponSkill_Katana_Setup;

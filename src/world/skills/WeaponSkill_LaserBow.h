@@ -5,6 +5,7 @@
 
 #include "engine/ecs/Entity.h"
 #include "tables/TableEnums.h"
+#include "world/skills/WeaponSkillSetup.h"
 
 struct WeaponSkill_LaserBow_1 {
     std::int32_t SkillIndex = 0;
@@ -45,3 +46,6 @@ struct WeaponSkill_LaserBow_3 {
     float ElectricTime = 0.0f;
     bool IsActive = false;
 };
+
+// Builds tier 1, 2 or 3 from its row (WeaponSkill_LaserBow.cpp).
+extern const WeaponSkillSetupTable WeaponSkill_LaserBow_Setup;

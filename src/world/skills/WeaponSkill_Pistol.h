@@ -5,6 +5,7 @@
 
 #include "engine/ecs/Entity.h"
 #include "tables/TableEnums.h"
+#include "world/skills/WeaponSkillSetup.h"
 
 struct WeaponSkill_Pistol_1 {
     std::int32_t SkillIndex = 0;
@@ -47,3 +48,6 @@ struct WeaponSkill_Pistol_3 {
     float BombScale = 0.0f;
     bool IsActive = false;
 };
+
+// Builds tier 1, 2 or 3 from its row (WeaponSkill_Pistol.cpp).
+extern const WeaponSkillSetupTable WeaponSkill_Pistol_Setup;

@@ -5,6 +5,7 @@
 
 #include "engine/ecs/Entity.h"
 #include "tables/TableEnums.h"
+#include "world/skills/WeaponSkillSetup.h"
 
 struct WeaponSkill_RailGun_1 {
     std::int32_t SkillIndex = 0;
@@ -45,3 +46,6 @@ struct WeaponSkill_RailGun_3 {
     float WaveDamageRate = 0.0f;
     bool IsActive = false;
 };
+
+// Builds tier 1, 2 or 3 from its row (WeaponSkill_RailGun.cpp).
+extern const WeaponSkillSetupTable WeaponSkill_RailGun_Setup;

@@ -5,6 +5,7 @@
 
 #include "engine/ecs/Entity.h"
 #include "tables/TableEnums.h"
+#include "world/skills/WeaponSkillSetup.h"
 
 struct WeaponSkill_Rifle_1 {
     std::int32_t SkillIndex = 0;
@@ -45,3 +46,6 @@ struct WeaponSkill_Rifle_3 {
     bool IsActive = false;
     float ExplosionTimer = 0.0f;
 };
+
+// Builds tier 1, 2 or 3 from its row (WeaponSkill_Rifle.cpp).
+extern const WeaponSkillSetupTable WeaponSkill_Rifle_Setup;

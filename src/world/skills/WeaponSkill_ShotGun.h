@@ -5,6 +5,7 @@
 
 #include "engine/ecs/Entity.h"
 #include "tables/TableEnums.h"
+#include "world/skills/WeaponSkillSetup.h"
 
 struct WeaponSkill_ShotGun_1 {
     std::int32_t SkillIndex = 0;
@@ -48,3 +49,6 @@ struct WeaponSkill_ShotGun_3 {
     bool IsActive = false;
     std::int32_t ShotCountdown = 0;
 };
+
+// Builds tier 1, 2 or 3 from its row (WeaponSkill_ShotGun.cpp).
+extern const WeaponSkillSetupTable WeaponSkill_ShotGun_Setup;

@@ -5,6 +5,7 @@
 
 #include "engine/ecs/Entity.h"
 #include "tables/TableEnums.h"
+#include "world/skills/WeaponSkillSetup.h"
 
 struct WeaponSkill_Spear_1 {
     std::int32_t SkillIndex = 0;
@@ -48,3 +49,6 @@ struct WeaponSkill_Spear_3 {
     float SparkRadius = 0.0f;
     bool IsActive = false;
 };
+
+// Builds tier 1, 2 or 3 from its row (WeaponSkill_Spear.cpp).
+extern const WeaponSkillSetupTable WeaponSkill_Spear_Setup;

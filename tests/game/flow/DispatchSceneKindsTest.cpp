@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/RoutineScheduler.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/ecs/LocalToWorld.h"
 #include "engine/ecs/LocalTransform.h"
+#include "engine/render/Animator.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Camera.h"
 #include "flow/DotsSystemManager.h"
@@ -61,6 +63,9 @@ protected:
 };
 
 TEST_F(SceneKindsTest, PlayerObjectRecordsReachThePlayerEachTime) {
+    data_->EquippedWeapon = static_cast<int>(WeaponType::Katana);
+    unit_->UnitAnimator = unit_->gameObject()->AddComponent<engine::Animator>();
+    unit_->FxBundle.Fx_ShotGun_Muzzle = engine::Scene::CreateGameObject("Muzzle")->AddComponent<engine::ParticleSystem>();
     for (int i = 0; i < 3; ++i) Request(K::PlayShotAnim, ReqPlayShotAnimBuffer{i == 1});
     Request(K::OnFireGun, ReqOnFireGunBuffer{engine::Entity::Null, 7});
     Request(K::OnReloadPlayer, ReqOnReloadPlayerBuffer{true, 30, 1.5f, WeaponType::Rifle, 0.0f});
@@ -68,13 +73,13 @@ TEST_F(SceneKindsTest, PlayerObjectRecordsReachThePlayerEachTime) {
     Request(K::OnFireShotGun, ReqOnFireShotGunBuffer{1.25f});
     const size_t mark = SoundMark();
     Frame();
-    EXPECT_EQ(unit_->ShotAnimCount(), 3);  // whatever the flag
-    EXPECT_EQ(unit_->ShownAmmo(), 7);
+    EXPECT_TRUE(unit_->UnitAnimator->IsInState("attack", 1));  // the katana's swing, whatever the flag
     EXPECT_EQ(panel_->Ammo(), 7);
-    EXPECT_TRUE(unit_->IsReloading());
-    EXPECT_EQ(unit_->CurrStatusEffect(), StatusEffectType::Frozen);
-    EXPECT_FLOAT_EQ(unit_->StatusEffectValue(), 0.3f);
-    EXPECT_EQ(unit_->MuzzleFxScale(), 1.25f);
+    EXPECT_TRUE(panel_->IsReloadShown());
+    EXPECT_EQ(unit_->CurrSEType, StatusEffectType::Frozen);
+    EXPECT_FLOAT_EQ(unit_->AddSpeedOnFrozenSE, -0.3f);
+    EXPECT_FLOAT_EQ(unit_->FxBundle.Fx_ShotGun_Muzzle->transform()->lossyScale().x, 1.25f);
+    EXPECT_TRUE(unit_->FxBundle.Fx_ShotGun_Muzzle->isPlaying());
     EXPECT_TRUE(PlayedSince(mark, SoundType::Fire_ShotGun));
 }
 
@@ -102,8 +107,8 @@ TEST_F(SceneKindsTest, PetRevivalMarksTheRevivalUsedAndPlaysTheRevivalEffectOnTh
     EXPECT_TRUE(Em().GetSingleton<PetRevivalCompData>().IsUsed);
     EXPECT_EQ(revivalUnit->EntOwner, player.EntPlayer);
     EXPECT_TRUE(bridge_->FxRevival->isPlaying());
-    EXPECT_EQ(unit_->BlinkTimeLeft(), 3.0f);
-    EXPECT_EQ(unit_->DamageCount(), 1);
+    EXPECT_FLOAT_EQ(unit_->RemainBlinkTime, 2.9f);  // the revival's time, one blink step in
+    EXPECT_TRUE(engine::RoutineScheduler::IsRunning(unit_->BlinkRoutine));
     EXPECT_EQ(main_->StageEndCount, 0);
 }
 

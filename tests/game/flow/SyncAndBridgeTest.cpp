@@ -2,16 +2,24 @@
 // pet object and particles, and the place of the systems in the frame order.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "engine/crowd/CrowdSteeringSystem.h"
 #include "engine/ecs/LocalToWorld.h"
 #include "engine/ecs/LocalToWorldSystem.h"
 #include "engine/ecs/LocalTransform.h"
 #include "engine/render/ParticleSystem.h"
+#include "combat/HitboxDamageSystem.h"
 #include "combat/HitboxMoveSystem.h"
+#include "enemies/EnemyAnimationSystem.h"
+#include "enemies/EnemyAttackPatternSystem.h"
+#include "engine/physics/PhysicsTriggerSystem.h"
 #include "enemies/EnemySpawnSystemBase.h"
+#include "enemies/EnemyStateSystem.h"
 #include "flow/DotsSystemManager.h"
 #include "flow/GameMainManager.h"
 #include "flow/GameWorldSystems.h"
@@ -44,7 +52,8 @@ protected:
     GameMainManager* main_ = nullptr;
 };
 
-// The main manager's player object, with its own placement (no muzzle transforms), is the one synced.
+// The main manager's player object, with its own placement (no weapon model: the default fire
+// height), is the one synced.
 TEST_F(SyncTest, TheMainManagersPlayerObjectIsPlacedAndAimed) {
     world_.Update(0.02f, 1);
     EXPECT_EQ(Em().GetSingleton<PlayerCompData>().RemainInvTime, 0.01f);  // none yet: nothing changes
@@ -57,9 +66,9 @@ TEST_F(SyncTest, TheMainManagersPlayerObjectIsPlacedAndAimed) {
     world_.Update(0.02f, 1);
     const PlayerCompData player = Em().GetSingleton<PlayerCompData>();
     EXPECT_EQ(player.Position, engine::float3(3.0f, 0.0f, -2.0f));
-    EXPECT_EQ(player.MuzzlePosition, player.Position);
+    EXPECT_EQ(player.MuzzlePosition, engine::float3(3.0f, PlayerUnit::DefaultFireHeight, -2.0f));
     EXPECT_FLOAT_EQ(player.Rotation.y, engine::Math::RotateY(0.5f).y);
-    EXPECT_EQ(unit->Target(), (engine::Entity{30, 1}));
+    EXPECT_EQ(unit->EntTarget, (engine::Entity{30, 1}));
     EXPECT_EQ(Em().GetComponent<engine::LocalTransform>(player.EntPlayer).Position, player.Position);
 }
 
@@ -214,12 +223,27 @@ TEST(GameWorldSystemsTest, DispatcherIsLastOfTheDefaultGroupAndSyncFollowsSteeri
     EXPECT_EQ(systems[1], world.GetExistingSystem<EnemySpawnSystemBase>());
     EXPECT_EQ(systems.back(), world.GetExistingSystem<ReqMonoTicketSystemBase>());
     EXPECT_FALSE(world.GetExistingSystem<EnemySpawnSystemBase>()->Enabled);
+    // The pattern reservations before the state machine, the clips after the states.
+    auto at = [&](engine::SystemBase* s) { return std::find(systems.begin(), systems.end(), s) - systems.begin(); };
+    const auto pattern = at(world.GetExistingSystem<EnemyAttackPatternSystem>());
+    const auto states = at(world.GetExistingSystem<EnemyStateSystem>());
+    const auto clips = at(world.GetExistingSystem<EnemyAnimationSystem>());
+    EXPECT_LT(1, pattern);
+    EXPECT_LT(pattern, states);
+    EXPECT_LT(states, clips);
+    EXPECT_LT(clips, static_cast<long>(systems.size()) - 1);
+    EXPECT_EQ(agents.front(), world.GetExistingSystem<engine::CrowdSteeringSystem>());
     // Hit boxes move before the world matrices; the cache reads them after.
     const auto transform = world.TransformGroup().Systems();
     ASSERT_EQ(transform.size(), 3u);
     EXPECT_EQ(transform[0], world.GetExistingSystem<HitboxMoveSystem>());
     EXPECT_EQ(transform[1], world.GetExistingSystem<engine::LocalToWorldSystem>());
     EXPECT_EQ(transform[2], world.GetExistingSystem<TransformCacheRefreshSystem>());
+    // The damage pass reads the contacts of the trigger step that runs just before it.
+    const auto fixed = world.FixedStepGroup().Systems();
+    ASSERT_EQ(fixed.size(), 2u);
+    EXPECT_EQ(fixed[0], world.GetExistingSystem<engine::PhysicsTriggerSystem>());
+    EXPECT_EQ(fixed[1], world.GetExistingSystem<HitboxDamageSystem>());
 }
 
 }  // namespace

@@ -1,0 +1,35 @@
+#pragma once
+// The hit records of a damage pass as a set, so that asking whether a hit box has already acted on
+// a target costs the same with ten records or a hundred thousand (a large area over a crowd makes
+// one record per enemy it touches). Open addressing with linear probing over pairs of entities
+// compared by index and version; Clear keeps the table, so a steady frame does not allocate.
+#include <cstdint>
+#include <vector>
+
+#include "engine/ecs/Entity.h"
+
+class CollRecdSet {
+public:
+    void Clear();
+    // Room for count pairs without growing on the way.
+    void Reserve(int count);
+    // Null entities are never recorded.
+    void Insert(engine::Entity hitbox, engine::Entity target);
+    bool Contains(engine::Entity hitbox, engine::Entity target) const;
+    int Count() const { return count_; }
+    bool IsEmpty() const { return count_ == 0; }
+
+private:
+    struct Slot {
+        engine::Entity Hitbox;
+        engine::Entity Target;
+        bool Used = false;
+    };
+    static std::uint64_t Hash(engine::Entity hitbox, engine::Entity target);
+    // The slot holding the pair, or the empty slot where it would go.
+    std::size_t Find(engine::Entity hitbox, engine::Entity target) const;
+    void Rehash(std::size_t slots);
+
+    std::vector<Slot> slots_;
+    int count_ = 0;
+};

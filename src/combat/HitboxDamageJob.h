@@ -1,0 +1,167 @@
+#pragma once
+// Turns the trigger contacts of one fixed step into game effects. Each contact is classified by the
+// components of its two entities and handed, in a fixed argument order, to one handler: hits on
+// enemies, sword slashes against enemy bullets, contacts with the player, the decoy and the pick-ups.
+// Runs on one thread, one contact after another: a handler works on copies, writes them back through
+// the lookups before it returns (so later contacts of the step see the changes), and records every
+// new entity, destruction, hit record and request through the begin-simulation writer (the rifle
+// ricochet's new transform through the end-simulation writer), which play back later.
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "combat/CollRecdSet.h"
+#include "engine/ecs/ComponentLookup.h"
+#include "engine/ecs/EntityCommandBuffer.h"
+#include "engine/math/MathRandom.h"
+#include "engine/physics/TriggerEvent.h"
+#include "world/DropBoxCompData.h"
+#include "world/DropItemCompData.h"
+#include "world/EffectDestroyScope.h"
+#include "world/EnemyUnitCompData.h"
+#include "world/EnergyWaveTag.h"
+#include "world/HitboxCompData.h"
+#include "world/ItemExpCompData.h"
+#include "world/MagnetSourceType.h"
+#include "world/PlayerCompData.h"
+#include "world/ReqPlayStopSoundBuffer.h"
+#include "world/ResourceCompData.h"
+#include "world/WeaponCompData.h"
+#include "world/skills/PetRevivalCompData.h"
+#include "world/skills/WeaponSkill_DragonGun.h"
+#include "world/skills/WeaponSkill_Gatling.h"
+#include "world/skills/WeaponSkill_LaserBow.h"
+#include "world/skills/WeaponSkill_LuckyRifle.h"
+#include "world/skills/WeaponSkill_RailGun.h"
+
+struct HitboxDamageJob {
+    using Writer = engine::EntityCommandBuffer::ParallelWriter;
+    // Every command of the pass goes under one sort key, so it plays back in the order recorded.
+    static constexpr int SortKey = 0;
+
+    ResourceCompData ResMng;
+    engine::Entity EntPlayerItemCollector;
+    engine::Entity EntPetItemCollector;  // Null without a pet collector
+    // Every living enemy as the step began; filled only while the tier-3 laser bow is held.
+    std::span<const EnemyUnitCompData> EnemyList;
+    float PEquipItemSkillVal_Leather = 0.0f;
+    float PEquipItemSkillVal_Metal = 0.0f;
+    float PEquipItemSkillVal_Bio = 0.0f;
+    float PEquipItemSkillVal_Army = 0.0f;
+    float PEquipItemSkillVal_Sniper = 0.0f;
+    // The hit records after pruning; records made in this step join them only at playback.
+    const CollRecdSet* CollRecd = nullptr;
+    engine::ComponentLookup<EnemyUnitCompData> EnemyLookup;
+    engine::ComponentLookup<PlayerCompData> PlayerLookup;
+    engine::ComponentLookup<HitboxCompData> HitboxLookup;
+    engine::ComponentLookup<ItemExpCompData> DropExpLookup;
+    engine::ComponentLookup<DropBoxCompData> DropBoxLookup;
+    engine::ComponentLookup<DropItemCompData> DropItemLookup;
+    Writer EcbOnBegin;
+    Writer EcbOnEnd;
+    engine::MathRandom Rand;
+    WeaponCompData WeaponData;
+    WeaponSkill_RailGun_2 WSData_RailGun_2;
+    WeaponSkill_RailGun_3 WSData_RailGun_3;
+    WeaponSkill_LaserBow_3 WSData_LaserBow_3;
+    WeaponSkill_Gatling_2 WSData_Gatling_2;
+    WeaponSkill_Gatling_3 WSData_Gatling_3;
+    WeaponSkill_LuckyRifle_2 WSData_LuckyRifle_2;
+    WeaponSkill_DragonGun_2 WSData_DragonGun_2;
+    PetRevivalCompData PetRevivalData;
+    // The revival's own entity, so that a revival used here is marked used at once (Null: none).
+    engine::Entity EntPetRevival;
+    engine::ComponentLookup<PetRevivalCompData> PetRevivalLookup;
+    // Scratch for the electric chain's candidates, owned by the system.
+    std::vector<EnemyUnitCompData>* ChainCandidates = nullptr;
+
+    // --- dispatch and hit records
+    void Execute(const engine::TriggerEvent& triggerEvent);
+    bool IsCollidedAlready(const HitboxCompData& hitbox, engine::Entity entTarget) const;
+    void AddCollisionRecord(engine::Entity entHitbox, engine::Entity entTarget);
+
+    // --- handlers, with their argument orders
+    void OnCollideWithPlayerAndEnemy(engine::Entity playerEntity, engine::Entity enemyEntity);
+    void OnCollideWithHitboxAndEnemy(engine::Entity enemyEntity, engine::Entity hitboxEntity);
+    void OnCollideWithHitboxAndPlayer(engine::Entity playerEntity, engine::Entity hitboxEntity);
+    void OnCollideWithHitboxAndHitbox(engine::Entity hitboxEntityA, engine::Entity hitboxEntityB);
+    void OnCollideWithCollectorAndDropExp(engine::Entity expEntity, MagnetSourceType collector);
+    void OnCollideWithCollectorAndDropItem(engine::Entity itemEntity, MagnetSourceType collector);
+    void OnCollideWithHitboxAndDropBox(engine::Entity hitboxEntity, engine::Entity dropboxEntity);
+    void OnCollideWithPlayerAndDropItem(engine::Entity playerEntity, engine::Entity itemEntity);
+    void OnCollideWithAggroRobotAndEnemy(engine::Entity enemyEntity, engine::Entity hitboxEntity);
+
+    // --- validity tests
+    bool IsValidHit(const EnemyUnitCompData& eData, const HitboxCompData& hData) const;
+    bool IsValidHit(const PlayerCompData& pData, const HitboxCompData& hData) const;
+    bool IsValidHit(const HitboxCompData& a, const HitboxCompData& b) const;
+    bool IsValidHit(const DropBoxCompData& bData, const HitboxCompData& hData) const;
+    bool IsValidHit(const PlayerCompData& pData, const DropItemCompData& item) const;
+    bool IsEnemyBullet(const HitboxCompData& hData) const;
+
+    // --- hit boxes made inside the pass
+    engine::Entity CreateExplosionHitbox(engine::Entity entOwner, float hitboxRadius, const engine::float3& posSpawn,
+                                         std::uint32_t collisionMask, float baseAtkDam, float atkBonus,
+                                         float criticalRate, float critical, const StatusEffectConfig& seConfig,
+                                         float time2Destroy);
+    engine::Entity CreateEnergyWave(engine::Entity entOwner, float hitboxRadius, const engine::float3& posSpawn,
+                                    std::uint32_t collisionMask, float baseAtkDam, float atkBonus, float criticalRate,
+                                    float critical, const StatusEffectConfig& seConfig, float time2Destroy,
+                                    const EnergyWaveTag& energyWave);
+    engine::Entity CreateBullet(engine::Entity entOwner, const engine::float3& posSpawn, const engine::float3& forward,
+                                std::uint32_t collisionMask, bool destroyOnCollision, engine::Entity inheritedCollEntity,
+                                ResEntityType bulletParticle, float baseAtkDam, float hitboxRadius, float bulletScale,
+                                float moveSpeed, float atkDist, const StatusEffectConfig& seConfig, float atkBonus,
+                                float criticalRate, float critical);
+    void DestroyHitbox(const HitboxCompData& hitbox);
+
+    // --- requests
+    void ReqCreateEffect(engine::Entity entOwner, const engine::float3& posOnOwner, ResEntityType particleType,
+                         const engine::float3& pos, const engine::float3& scale, bool usePrefabRot,
+                         const engine::quaternion& rot, int mngKey);
+    void ReqCreateExplosionEffect(const engine::float3& spawnPos, float uniformScale, ResEntityType effType, int mngKey);
+    void ReqSetEffectRotation(int mngKey, const engine::quaternion& rotation, ResEntityType particleType);
+    void ReqSetEffectScale(int mngKey, float uniformScale, ResEntityType particleType);
+    void ReqDestoryEffect(int mngKey, ResEntityType fxType);
+    void ReqDestroyEffectAll(int mngKey, EffectDestroyScope category);
+    void ReqPlayOrStopSound(SoundType type, bool playOrStop);
+    void OnDamageEnemy(float damage, const engine::float3& posDamage, bool isCritical, bool withDeath, EnemyGrade tier,
+                       float hpRatio, int enemyEntityIdx);
+    void OnDamagePlayer(float damage, float hpRatio, bool withDeath, bool withHitEff, bool isRunBlink, bool isPetRevival,
+                        float petReviveInvicTime);
+    void OnStatusEffectPlayer(StatusEffectType seType, float seValue);
+
+    // --- status effects
+    void OnGetStatusEffect(EnemyUnitCompData& eData, const StatusEffectConfig& seConfig);
+    void OnRemoveStatusEffect(EnemyUnitCompData& eData, StatusEffectType removeType);
+    void OnGetStatusEffect(PlayerCompData& pData, const StatusEffectConfig& seConfig);
+
+    // --- re-aim rules; ReflectOnEnemy answers whether it destroyed the hit box
+    bool ReflectOnEnemy(HitboxCompData& hData, EnemyUnitCompData& eData, bool withDeath);
+    void CreateReflectBullet(const HitboxCompData& hData, const EnemyUnitCompData& eData, const engine::float3& dir);
+    void CreateKatanaReflectionHitbox(const HitboxCompData& hData, float angle);
+
+private:
+    struct PlayerHit {
+        float HpRatio = 0.0f;
+        bool WithDeath = false;
+        bool IsPetRevival = false;
+    };
+    // The damage roll of a hit on an enemy, before lethality.
+    float RollEnemyDamage(const EnemyUnitCompData& eData, const HitboxCompData& hData, bool& isCritical);
+    bool RollLethal(const EnemyUnitCompData& eData, float damage, bool wasFrozen);
+    void ExplodeOnEnemy(const EnemyUnitCompData& eData, const HitboxCompData& hData);
+    void ShatterIntoShards(const EnemyUnitCompData& eData, const HitboxCompData& hData, const engine::float3& dir);
+    void SplitIntoPellets(const EnemyUnitCompData& eData, const HitboxCompData& hData, const engine::float3& dir);
+    void ApplyHitToHp(EnemyUnitCompData& eData, float damage, bool withDeath, bool wasFrozen, bool isBombEnemy);
+    void LightBombFuse(EnemyUnitCompData& eData);
+    void ChainElectric(const HitboxCompData& hData, EnemyUnitCompData& eData);
+    void ReflectSwordSlash(HitboxCompData& slash, HitboxCompData& bullet);
+    // Survival (protection seconds of invincibility) or the lethal step.
+    PlayerHit DamagePlayer(PlayerCompData& pData, float damage, float protection);
+    PlayerHit LethalStep(PlayerCompData& pData);
+    template <class Rec>
+    void Request(MonoRequestType kind, const Rec& record) {
+        EcbOnBegin.AppendToBuffer(SortKey, ResMng.GetReqTicket(kind), record);
+    }
+};

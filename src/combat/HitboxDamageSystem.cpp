@@ -1,0 +1,126 @@
+#include "combat/HitboxDamageSystem.h"
+
+#include <algorithm>
+
+#include "combat/HitboxDamageJob.h"
+#include "engine/physics/PhysicsTriggerSystem.h"
+#include "world/CollRecdBuffer.h"
+#include "world/CollRecdResetBuffer.h"
+#include "world/PetItemCollectorCompData.h"
+#include "world/PlayerItemCollectorTag.h"
+
+namespace {
+
+template <class T>
+T SingletonOrZero(engine::EntityManager& em) {
+    T value{};
+    if (!em.TryGetSingleton(value)) return T{};
+    return value;
+}
+
+}  // namespace
+
+void HitboxDamageSystem::OnCreate() {
+    Rand = engine::MathRandom(InitialRandomState);
+    ResMng = ResourceCompData{};
+    enemies_ = GetEntityQuery(engine::QueryDesc().With<EnemyUnitCompData>());
+}
+
+void HitboxDamageSystem::OnUpdate() {
+    const auto* physics = GetWorld().GetExistingSystem<engine::PhysicsTriggerSystem>();
+    if (physics == nullptr) {
+        Run({});
+        return;
+    }
+    Run(physics->TriggerEvents());
+}
+
+void HitboxDamageSystem::Run(std::span<const engine::TriggerEvent> events) {
+    Rand.NextState();
+    engine::EntityManager& em = GetEntityManager();
+    if (!em.HasSingleton<ResourceCompData>()) return;
+    if (!ResMng.IsReady()) ResMng = em.GetSingleton<ResourceCompData>();
+    // Without the tickets there is nowhere to keep hit records, and every contact would repeat.
+    if (!ResMng.IsReady()) return;
+    if (!em.HasSingleton<PlayerItemCollectorTag>() || !em.HasSingleton<WeaponCompData>()) return;
+
+    HitboxDamageJob job;
+    job.EnemyLookup = em.GetComponentLookup<EnemyUnitCompData>();
+    job.PlayerLookup = em.GetComponentLookup<PlayerCompData>();
+    job.HitboxLookup = em.GetComponentLookup<HitboxCompData>();
+    job.DropExpLookup = em.GetComponentLookup<ItemExpCompData>();
+    job.DropBoxLookup = em.GetComponentLookup<DropBoxCompData>();
+    job.DropItemLookup = em.GetComponentLookup<DropItemCompData>();
+    job.PetRevivalLookup = em.GetComponentLookup<PetRevivalCompData>();
+    job.EcbOnBegin = CreateBeginSimulationCommandBuffer().AsParallelWriter();
+    job.EcbOnEnd = CreateEndSimulationCommandBuffer().AsParallelWriter();
+    FillJob(job, em);
+    PruneCollisionRecords(em);
+    job.CollRecd = &records_;
+
+    for (const engine::TriggerEvent& e : events) job.Execute(e);
+}
+
+void HitboxDamageSystem::FillJob(HitboxDamageJob& job, engine::EntityManager& em) {
+    job.ResMng = ResMng;
+    job.WSData_RailGun_2 = SingletonOrZero<WeaponSkill_RailGun_2>(em);
+    job.WSData_RailGun_3 = SingletonOrZero<WeaponSkill_RailGun_3>(em);
+    job.WSData_LaserBow_3 = SingletonOrZero<WeaponSkill_LaserBow_3>(em);
+    job.WSData_Gatling_2 = SingletonOrZero<WeaponSkill_Gatling_2>(em);
+    job.WSData_Gatling_3 = SingletonOrZero<WeaponSkill_Gatling_3>(em);
+    job.WSData_LuckyRifle_2 = SingletonOrZero<WeaponSkill_LuckyRifle_2>(em);
+    job.WSData_DragonGun_2 = SingletonOrZero<WeaponSkill_DragonGun_2>(em);
+    CollectEnemies(job.WSData_LaserBow_3.IsActive);
+    job.EnemyList = enemyList_;
+    job.ChainCandidates = &chainCandidates_;
+
+    const PlayerCompData player = SingletonOrZero<PlayerCompData>(em);
+    job.PEquipItemSkillVal_Leather = player.EquipItemSkillVal_Leather;
+    job.PEquipItemSkillVal_Metal = player.EquipItemSkillVal_Metal;
+    job.PEquipItemSkillVal_Bio = player.EquipItemSkillVal_Bio;
+    job.PEquipItemSkillVal_Army = player.EquipItemSkillVal_Army;
+    job.PEquipItemSkillVal_Sniper = player.EquipItemSkillVal_Sniper;
+
+    job.PetRevivalData = SingletonOrZero<PetRevivalCompData>(em);
+    job.EntPetRevival = em.HasSingleton<PetRevivalCompData>() ? em.GetSingletonEntity<PetRevivalCompData>() : engine::Entity::Null;
+    job.EntPlayerItemCollector = em.GetSingleton<PlayerItemCollectorTag>().EntSelf;
+    job.EntPetItemCollector = SingletonOrZero<PetItemCollectorCompData>(em).EntSelf;
+    job.WeaponData = em.GetSingleton<WeaponCompData>();
+    job.Rand = Rand;
+}
+
+void HitboxDamageSystem::CollectEnemies(bool laserBowChain) {
+    enemyList_.clear();
+    if (!laserBowChain || enemies_.IsEmpty()) return;
+    enemies_.ForEach([this](const EnemyUnitCompData& e) {
+        if (!e.IsDead()) enemyList_.push_back(e);
+    });
+}
+
+void HitboxDamageSystem::PruneCollisionRecords(engine::EntityManager& em) {
+    records_.Clear();
+    engine::DynamicBuffer<CollRecdResetBuffer> resets = em.GetBuffer<CollRecdResetBuffer>(ResMng.EntCollRecd_Reset);
+    resetHitboxes_.clear();
+    for (const CollRecdResetBuffer& r : resets) {
+        if (!r.EntHitbox.IsNull()) resetHitboxes_.push_back(r.EntHitbox);
+    }
+    std::sort(resetHitboxes_.begin(), resetHitboxes_.end());
+    resetHitboxes_.erase(std::unique(resetHitboxes_.begin(), resetHitboxes_.end()), resetHitboxes_.end());
+
+    engine::DynamicBuffer<CollRecdBuffer> base = em.GetBuffer<CollRecdBuffer>(ResMng.EntCollRecd_Base);
+    const auto hitboxes = em.GetComponentLookup<HitboxCompData>();
+    // Kept records close up in their order: the same buffer that removing from the back leaves.
+    int kept = 0;
+    for (int i = 0; i < base.Length(); ++i) {
+        const CollRecdBuffer r = base[i];
+        const bool drop = r.EntHitbox.IsNull() || r.EntTarget.IsNull() || !hitboxes.HasComponent(r.EntHitbox) ||
+                          std::binary_search(resetHitboxes_.begin(), resetHitboxes_.end(), r.EntHitbox);
+        if (drop) continue;
+        base[kept++] = r;
+    }
+    if (base.IsCreated()) base.ResizeUninitialized(kept);
+    resets.Clear();
+
+    records_.Reserve(kept);
+    for (int i = 0; i < kept; ++i) records_.Insert(base[i].EntHitbox, base[i].EntTarget);
+}

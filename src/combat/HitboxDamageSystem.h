@@ -1,0 +1,47 @@
+#pragma once
+// Resolves the trigger contacts of each fixed step (after the trigger step, in the fixed-step
+// group) into damage, status effects, explosions, re-aimed and split bullets, contact damage and
+// the start of pick-ups, through one HitboxDamageJob over the step's events. It keeps the hit
+// records: a hit box acts once on a target until its records are dropped (the hit box is gone, or
+// a reset names it). Its random generator advances one step per update; the job draws from a copy.
+#include <span>
+#include <vector>
+
+#include "combat/CollRecdSet.h"
+#include "engine/ecs/EntityQuery.h"
+#include "engine/ecs/SystemBase.h"
+#include "engine/math/MathRandom.h"
+#include "engine/physics/TriggerEvent.h"
+#include "world/EnemyUnitCompData.h"
+#include "world/ResourceCompData.h"
+
+struct HitboxDamageJob;
+
+class HitboxDamageSystem : public engine::SystemBase {
+public:
+    static constexpr std::uint32_t InitialRandomState = 270369u;
+
+    engine::MathRandom Rand;
+    ResourceCompData ResMng;
+
+    // One update over these events (OnUpdate passes the trigger step's).
+    void Run(std::span<const engine::TriggerEvent> events);
+    // The records as the last update's pass saw them.
+    const CollRecdSet& CollisionRecords() const { return records_; }
+
+protected:
+    void OnCreate() override;
+    void OnUpdate() override;
+
+private:
+    void CollectEnemies(bool laserBowChain);
+    void PruneCollisionRecords(engine::EntityManager& em);
+    void FillJob(HitboxDamageJob& job, engine::EntityManager& em);
+
+    engine::EntityQuery enemies_;
+    // Per-update scratch, kept so that a steady frame does not allocate.
+    std::vector<EnemyUnitCompData> enemyList_;
+    std::vector<EnemyUnitCompData> chainCandidates_;
+    std::vector<engine::Entity> resetHitboxes_;
+    CollRecdSet records_;
+};

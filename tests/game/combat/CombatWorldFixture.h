@@ -1,0 +1,292 @@
+#pragma once
+// A small entity world for the combat systems: a resource singleton with a capsule template (and
+// its visible twin), a ticket per request kind, the hit-record tickets and a transform cache, but
+// no dispatcher, so the requests of a step stay in their buffers for the test to read. The player,
+// its weapon and collector, enemies, hit boxes and drops are made by hand, and contacts are handed
+// to the damage system as trigger events in the order a test gives them.
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <vector>
+
+#include "combat/HitboxDamageSystem.h"
+#include "combat/HitboxMoveSystem.h"
+#include "engine/ecs/LocalTransform.h"
+#include "engine/ecs/Prefab.h"
+#include "engine/ecs/World.h"
+#include "engine/physics/PhysicsCollider.h"
+#include "engine/physics/TriggerEvent.h"
+#include "world/CollRecdBuffer.h"
+#include "world/CollRecdResetBuffer.h"
+#include "world/DropBoxCompData.h"
+#include "world/DropItemCompData.h"
+#include "world/EnemyUnitCompData.h"
+#include "world/HitboxCompData.h"
+#include "world/ItemExpCompData.h"
+#include "world/PetItemCollectorCompData.h"
+#include "world/PlayerCompData.h"
+#include "world/PlayerItemCollectorTag.h"
+#include "world/RequestRecords.h"
+#include "world/ResourceCompData.h"
+#include "world/TransformCacheCompData.h"
+#include "world/WeaponCompData.h"
+
+namespace combat_test {
+
+class CombatWorld : public ::testing::Test {
+public:
+    void SetUp() override {
+        world_.SetWorkerCount(1);
+        MakeResources();
+        player_ = MakePlayer(100.0f);
+        weapon_ = Em().CreateEntity();
+        Em().AddComponent(weapon_, WeaponCompData());
+        collector_ = Em().CreateEntity();
+        Em().AddComponent(collector_, PlayerItemCollectorTag{collector_, 1.0f});
+        // In its frame slot; tests hand it contacts through Step, or run whole frames.
+        damage_ = &world_.CreateSystem<HitboxDamageSystem>(engine::SystemSlot::FixedStep);
+    }
+
+    void TearDown() override { TransformCacheCompData::Bind(Em(), nullptr); }
+
+    engine::EntityManager& Em() { return world_.GetEntityManager(); }
+    ResourceCompData Res() { return Em().GetSingleton<ResourceCompData>(); }
+
+    void MakeResources() {
+        ResourceCompData r = ResourceCompData();
+        r.EntResDotsPlayer = MakeTemplate();
+        r.EntResHitbox_Capsule = MakeTemplate();
+        r.EntResHitbox_Capsule_Test_Ally = MakeTemplate();
+        auto ticket = [&](MonoRequestType kind, auto record) {
+            const engine::Entity e = Em().CreateEntity();
+            Em().AddBuffer<decltype(record)>(e);
+            *r.ReqTicketField(kind) = e;
+        };
+        ticket(MonoRequestType::PlayShotAnim, ReqPlayShotAnimBuffer{});
+        ticket(MonoRequestType::PlayStopSound, ReqPlayStopSoundBuffer{});
+        ticket(MonoRequestType::SetFollowUnit, ReqSetFollowUnitBuffer{});
+        ticket(MonoRequestType::SetFollowUnitScale, ReqSetFollowUnitScaleBuffer{});
+        ticket(MonoRequestType::FollowUnitAction, ReqFollowUnitActionBuffer{});
+        ticket(MonoRequestType::Elite_or_Boss_Spawning, ReqEliteOrBossSpawningBuffer{});
+        ticket(MonoRequestType::RewardDropBox_Spawning, ReqRewardDropBoxSpawningBuffer{});
+        ticket(MonoRequestType::DropItemSpawning, ReqDropItemSpawningBuffer{});
+        ticket(MonoRequestType::OnGainDropItem, ReqOnGainDropItemBuffer{});
+        ticket(MonoRequestType::OnFireShotGun, ReqOnFireShotGunBuffer{});
+        ticket(MonoRequestType::OnFireGun, ReqOnFireGunBuffer{});
+        ticket(MonoRequestType::OnReloadPlayer, ReqOnReloadPlayerBuffer{});
+        ticket(MonoRequestType::OnChangeKillCnt, ReqOnChangeKillCntBuffer{});
+        ticket(MonoRequestType::OnDamagePlayer, ReqOnDamagePlayerBuffer{});
+        ticket(MonoRequestType::OnDamageEnemy, ReqOnDamageEnemyBuffer{});
+        ticket(MonoRequestType::OnDeathEnemyWithLuckyRifle, ReqOnDeathEnemyWithLuckyRifleBuffer{});
+        ticket(MonoRequestType::OnStatusEffect, ReqOnStatusEffectBuffer{});
+        ticket(MonoRequestType::CamZoom, ReqCamZoomBuffer{});
+        ticket(MonoRequestType::ParticleSpawn, ReqParticleSpawnBuffer{});
+        ticket(MonoRequestType::ParticleRotate, ReqParticleRotateBuffer{});
+        ticket(MonoRequestType::ParticleScale, ReqParticleScaleBuffer{});
+        ticket(MonoRequestType::ParticleDestroy, ReqParticleDestroyBuffer{});
+        ticket(MonoRequestType::ParticleDestroy_All, ReqParticleDestroyAllBuffer{});
+        r.EntCollRecd_Base = Em().CreateEntity();
+        Em().AddBuffer<CollRecdBuffer>(r.EntCollRecd_Base);
+        r.EntCollRecd_Reset = Em().CreateEntity();
+        Em().AddBuffer<CollRecdResetBuffer>(r.EntCollRecd_Reset);
+        r.EntTransformCache = Em().CreateEntity();
+        Em().AddComponent(r.EntTransformCache, TransformCacheCompData{});
+        TransformCacheCompData::Bind(Em(), &cache_);
+        resource_ = Em().CreateEntity();
+        Em().AddComponent(resource_, r);
+    }
+
+    engine::Entity MakeTemplate() {
+        const engine::Entity e = Em().CreateEntity();
+        Em().AddComponent(e, engine::LocalTransform{});
+        Em().AddComponent(e, engine::PhysicsCollider::Sphere(0.5f));
+        Em().AddComponent<engine::Prefab>(e);
+        return e;
+    }
+
+    engine::Entity MakePlayer(float hp) {
+        const engine::Entity e = Em().CreateEntity();
+        PlayerCompData p = PlayerCompData();
+        p.EntPlayer = e;
+        p.MaxHp = hp;
+        p.Hp = hp;
+        p.GoldVar = 1.0f;
+        Em().AddComponent(e, p);
+        Em().AddComponent(e, engine::LocalTransform{});
+        return e;
+    }
+    PlayerCompData Player() { return Em().GetComponent<PlayerCompData>(player_); }
+    void SetPlayer(const PlayerCompData& p) { Em().SetComponent(player_, p); }
+    template <class F>
+    void ChangePlayer(F&& f) {
+        PlayerCompData p = Player();
+        f(p);
+        SetPlayer(p);
+    }
+    template <class F>
+    void ChangeWeapon(F&& f) {
+        WeaponCompData w = Em().GetComponent<WeaponCompData>(weapon_);
+        f(w);
+        Em().SetComponent(weapon_, w);
+    }
+
+    engine::Entity MakeEnemy(float hp, EnemyGrade grade = EnemyGrade::Normal, engine::float3 pos = engine::float3(0.0f)) {
+        const engine::Entity e = Em().CreateEntity();
+        EnemyUnitCompData d = EnemyUnitCompData();
+        d.EnemyEntity = e;
+        d.Grade = grade;
+        d.AttackType = EnemyAttackType::Melee;
+        d.MaxHp = hp;
+        d.Hp = hp;
+        d.Atk = 10.0f;
+        d.MulAtk = 1.0f;
+        d.MulSpeed = 1.0f;
+        d.EnemySize = 1.0f;
+        d.Height = 2.0f;
+        d.MulFrozenBossDamage = 1.5f;
+        d.DotDamageInterval = 0.5f;
+        d.State = EnemyState::Chase;
+        d.Position = pos;
+        Em().AddComponent(e, d);
+        Em().AddComponent(e, engine::LocalTransform::FromPosition(pos));
+        return e;
+    }
+    EnemyUnitCompData Enemy(engine::Entity e) { return Em().GetComponent<EnemyUnitCompData>(e); }
+    template <class F>
+    void ChangeEnemy(engine::Entity e, F&& f) {
+        EnemyUnitCompData d = Enemy(e);
+        f(d);
+        Em().SetComponent(e, d);
+    }
+
+    // A player bullet that hurts enemies: base damage, no bonus, no critical.
+    static HitboxCompData Bullet(float damage, engine::Entity owner = engine::Entity::Null) {
+        HitboxCompData h = HitboxCompData();
+        h.EntOwner = owner;
+        h.MngKey = -1;
+        h.BulletParticle = ResEntityType::BulletNormal;
+        h.BulletRot = engine::Math::Identity();
+        h.HitboxRadius = 0.5f;
+        h.BulletScale = 1.0f;
+        h.CollisionMask = CollisionLayerBit(CollisionLayer::Enemy);
+        h.BaseAtkDam = damage;
+        h.CriticalRate = -1.0f;
+        h.AtkDist = 10.0f;
+        h.MoveSpeed = 10.0f;
+        return h;
+    }
+    // An enemy's bullet that hurts the player.
+    static HitboxCompData EnemyBullet(engine::Entity shooter, float damage) {
+        HitboxCompData h = Bullet(damage, shooter);
+        h.BulletParticle = ResEntityType::EnemyBullet_Rock;
+        h.CollisionMask = CollisionLayerBit(CollisionLayer::Player);
+        return h;
+    }
+    engine::Entity MakeHitbox(HitboxCompData h) {
+        const engine::Entity e = Em().CreateEntity();
+        h.EntSelf = e;
+        Em().AddComponent(e, h);
+        Em().AddComponent(e, engine::LocalTransform::FromPositionRotationScale(h.PosCurr, h.BulletRot, 2.0f * h.HitboxRadius));
+        return e;
+    }
+    HitboxCompData Hitbox(engine::Entity e) { return Em().GetComponent<HitboxCompData>(e); }
+
+    engine::Entity MakeGem(DropExpSize size) {
+        const engine::Entity e = Em().CreateEntity();
+        Em().AddComponent(e, ItemExpCompData{e, size, false, MagnetSourceType::None});
+        return e;
+    }
+    engine::Entity MakeItem(GoodsType type, int count, float throwTime = 1.0f) {
+        const engine::Entity e = Em().CreateEntity();
+        DropItemCompData d = DropItemCompData();
+        d.EntSelf = e;
+        d.GoodsType = type;
+        d.Count = count;
+        d.ThrowTime = throwTime;
+        Em().AddComponent(e, d);
+        return e;
+    }
+    engine::Entity MakeBox(float delay = 0.0f) {
+        const engine::Entity e = Em().CreateEntity();
+        DropBoxCompData b = DropBoxCompData();
+        b.EntSelf = e;
+        b.DelayTime = delay;
+        Em().AddComponent(e, b);
+        return e;
+    }
+    engine::Entity MakePetCollector() {
+        const engine::Entity e = Em().CreateEntity();
+        Em().AddComponent(e, PetItemCollectorCompData{e, 3.0f});
+        return e;
+    }
+
+    // One damage update over these contacts, then the begin-simulation playback (what the next
+    // fixed step or frame starts with) and, unless told otherwise, the end-simulation playback.
+    void Step(std::initializer_list<engine::TriggerEvent> events) {
+        const std::vector<engine::TriggerEvent> list(events);
+        damage_->Run(list);
+        world_.BeginSimulationCommandBuffers().Update();
+        world_.EndSimulationCommandBuffers().Update();
+    }
+    void Contact(engine::Entity a, engine::Entity b) { Step({engine::TriggerEvent{a, b}}); }
+
+    // The uniform draws the next update's job makes, in order.
+    std::vector<float> NextDraws(int count) const {
+        engine::MathRandom r = damage_->Rand;
+        r.NextState();
+        std::vector<float> out;
+        for (int i = 0; i < count; ++i) out.push_back(r.NextFloat());
+        return out;
+    }
+
+    template <class Rec>
+    std::vector<Rec> Requests(MonoRequestType kind) {
+        const auto buffer = Em().GetBuffer<Rec>(Res().GetReqTicket(kind));
+        return std::vector<Rec>(buffer.begin(), buffer.end());
+    }
+    template <class Rec>
+    void ClearRequests(MonoRequestType kind) {
+        Em().GetBuffer<Rec>(Res().GetReqTicket(kind)).Clear();
+    }
+    std::vector<ReqParticleSpawnBuffer> Spawns() { return Requests<ReqParticleSpawnBuffer>(MonoRequestType::ParticleSpawn); }
+    std::vector<ReqParticleSpawnBuffer> SpawnsOf(ResEntityType kind) {
+        std::vector<ReqParticleSpawnBuffer> out;
+        for (const auto& r : Spawns()) {
+            if (r.ParticleType == kind) out.push_back(r);
+        }
+        return out;
+    }
+    std::vector<ReqOnDamageEnemyBuffer> EnemyDamage() {
+        return Requests<ReqOnDamageEnemyBuffer>(MonoRequestType::OnDamageEnemy);
+    }
+    std::vector<ReqOnDamagePlayerBuffer> PlayerDamage() {
+        return Requests<ReqOnDamagePlayerBuffer>(MonoRequestType::OnDamagePlayer);
+    }
+    std::vector<CollRecdBuffer> Records() {
+        const auto buffer = Em().GetBuffer<CollRecdBuffer>(Res().EntCollRecd_Base);
+        return std::vector<CollRecdBuffer>(buffer.begin(), buffer.end());
+    }
+    void RequestReset(engine::Entity hitbox) {
+        Em().GetBuffer<CollRecdResetBuffer>(Res().EntCollRecd_Reset).Add(CollRecdResetBuffer{hitbox});
+    }
+    // Hit boxes made by the last steps (those the test did not make itself).
+    std::vector<HitboxCompData> HitboxesExcept(std::initializer_list<engine::Entity> known) {
+        std::vector<HitboxCompData> out;
+        for (const HitboxCompData& h : Em().Query<HitboxCompData>().ToComponentDataArray<HitboxCompData>()) {
+            bool isKnown = false;
+            for (engine::Entity k : known) isKnown = isKnown || h.EntSelf == k;
+            if (!isKnown) out.push_back(h);
+        }
+        return out;
+    }
+
+    engine::World world_;
+    TransformCacheMap cache_;
+    engine::Entity resource_;
+    engine::Entity player_;
+    engine::Entity weapon_;
+    engine::Entity collector_;
+    HitboxDamageSystem* damage_ = nullptr;
+};
+
+}  // namespace combat_test
