@@ -289,7 +289,8 @@ void SceneRenderer::DrawText(Text& text, float alpha) {
   const int row = anchor / 3;     // 0 upper, 1 middle, 2 lower
   float top = row == 0 ? r.yMax() : (row == 1 ? r.center().y + static_cast<float>(total) * 0.5f : r.y + static_cast<float>(total));
   const float scale = rt->lossyScale().x;
-  for (const Text::Line& line : lines) {
+  for (std::size_t li = 0; li < lines.size(); ++li) {
+    const Text::Line& line = lines[text.stacksReversed() ? lines.size() - 1 - li : li];
     float x = column == 0 ? r.x : (column == 1 ? r.center().x - static_cast<float>(line.width) * 0.5f : r.xMax() - static_cast<float>(line.width));
     for (const RichRun& run : line.runs) {
       if (run.Text.empty()) continue;

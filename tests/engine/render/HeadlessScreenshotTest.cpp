@@ -193,7 +193,7 @@ TEST_F(ScreenshotTest, ParticleShapesAreDrawnApart) {
     fx->SetStartLifetime(1.0f);
     fx->SetDuration(1.0f);
     fx->SetStartColor(Colors::White);
-    centres.push_back({-15.0f + 10.0f * static_cast<float>(i % 3), 0.0f, i < 3 ? 6.0f : -6.0f});
+    centres.push_back({-8.0f + 8.0f * static_cast<float>(i % 3), 0.0f, i < 3 ? 6.0f : -6.0f});
     fx->transform()->SetPosition(centres.back());
     fx->Play();
   }

@@ -7,6 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/ui/Camera.h"
 #include "flow/GameCameraManager.h"
 #include "flow/GameMainManager.h"
@@ -19,6 +20,7 @@ class GameCameraManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Engine::Instance().ResetState();
+        engine::TweenManager::Install();
         engine::GameObject* go = engine::Scene::CreateGameObject("Main Camera");
         camera_ = go->AddComponent<engine::Camera>();
         camera_->SetFieldOfView(45.0f);
@@ -111,11 +113,11 @@ TEST_F(GameCameraManagerTest, ZoomWithoutACameraDoesNothing) {
 TEST_F(GameCameraManagerTest, WeatherFollowsTheThemeOfHardStagesOnly) {
     auto* data = engine::Scene::CreateGameObject("Data")->AddComponent<GameDataManager>();
     Ostra79::TableStage rainy;
-    rainy.STAGE_INDEX = 3;
+    rainy.STAGE_INDEX = 903;  // beyond the stages of the game's own tables
     rainy.STAGE_THEME = 2;
     data->TableStage.Add(rainy.STAGE_INDEX, rainy);
     Ostra79::TableStage snowy = rainy;
-    snowy.STAGE_INDEX = 4;
+    snowy.STAGE_INDEX = 904;
     snowy.STAGE_THEME = 4;
     data->TableStage.Add(snowy.STAGE_INDEX, snowy);
     engine::GameObject* fx[4];
@@ -130,16 +132,16 @@ TEST_F(GameCameraManagerTest, WeatherFollowsTheThemeOfHardStagesOnly) {
         for (engine::GameObject* f : fx) s += f->activeSelf() ? '1' : '0';
         return s;
     };
-    cam_->SetWeatherEffects(3, true);
+    cam_->SetWeatherEffects(903, true);
     EXPECT_EQ(shown(), "1000");
-    cam_->SetWeatherEffects(3, false);
+    cam_->SetWeatherEffects(903, false);
     EXPECT_EQ(shown(), "0000");
-    cam_->SetWeatherEffects(4, true);
+    cam_->SetWeatherEffects(904, true);
     EXPECT_EQ(shown(), "0010");
-    cam_->SetWeatherEffects(77, true);  // no row
+    cam_->SetWeatherEffects(977, true);  // no row
     EXPECT_EQ(shown(), "0000");
     cam_->GoEnvFx_Snow = nullptr;  // a missing effect is skipped
-    cam_->SetWeatherEffects(4, true);
+    cam_->SetWeatherEffects(904, true);
 }
 
 }  // namespace
