@@ -7,6 +7,7 @@
 #include "engine/core/Physics.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneTriggers.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -54,6 +55,7 @@ void Engine::Tick(float realDt) {
     for (int i = 0; i < fixedSteps_; ++i) {
         Time::BeginFixedStep();
         Scene::RunFixedUpdate();
+        SceneTriggers::Step();
         Time::EndFixedStep();
     }
     // 5. update, tweens, routines, web requests
@@ -112,6 +114,7 @@ void Engine::ResetState() {
     Input::Reset();
     NavMesh::Reset();
     Physics::Reset();
+    SceneTriggers::Reset();
     fixedAccumulator_ = 0.0;
     fixedSteps_ = 0;
 }

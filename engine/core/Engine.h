@@ -1,7 +1,8 @@
 #pragma once
 // The frame loop. Tick(realDt) runs one frame:
 //   1 time; 2 input (queued events applied, then input hooks: the UI event system);
-//   3 scene lifecycle (pending Awake/OnEnable, Start); 4 fixed steps: scene FixedUpdate;
+//   3 scene lifecycle (pending Awake/OnEnable, Start); 4 fixed steps: scene FixedUpdate, then the
+//   scene colliders' trigger entry;
 //   5 scene Update, after-update hooks (tweens), routines, after-routine hooks (web requests);
 //   6 the entity-world hook(deltaTime, fixedSteps); 7 scene LateUpdate, destroyed objects removed;
 //   8 the present hook (renderer).

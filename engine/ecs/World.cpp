@@ -55,6 +55,13 @@ void World::Adopt(std::type_index type, std::unique_ptr<SystemBase> system, Syst
     raw->OnCreate();
 }
 
+std::vector<SystemBase*> World::Systems() const {
+    std::vector<SystemBase*> out;
+    out.reserve(systems_.size());
+    for (const auto& system : systems_) out.push_back(system.get());
+    return out;
+}
+
 void World::Update(float deltaTime, int fixedSteps) {
     deltaTime_ = deltaTime;
     fixedSteps_ = std::max(0, fixedSteps);

@@ -68,6 +68,9 @@ public:
         auto it = byType_.find(std::type_index(typeid(T)));
         return it == byType_.end() ? nullptr : static_cast<T*>(it->second);
     }
+    // Every system of the world, the engine's groups and command-buffer systems included, in the
+    // order of creation.
+    std::vector<SystemBase*> Systems() const;
     template <class T>
     T& GetOrCreateSystem(SystemSlot slot) {
         if (T* s = GetExistingSystem<T>()) return *s;

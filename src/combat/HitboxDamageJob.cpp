@@ -94,8 +94,9 @@ Entity HitboxDamageJob::CreateExplosionHitbox(Entity entOwner, float hitboxRadiu
                                               std::uint32_t collisionMask, float baseAtkDam, float atkBonus,
                                               float criticalRate, float critical, const StatusEffectConfig& seConfig,
                                               float time2Destroy) {
-    HitboxCompData record = HitboxSpawner::ExplosionRecord(entOwner, hitboxRadius, posSpawn, collisionMask, baseAtkDam,
-                                                                 atkBonus, criticalRate, critical, seConfig, time2Destroy);
+    HitboxCompData record = HitboxCompData();
+    HitboxSpawner::ExplosionRecord(record, entOwner, hitboxRadius, posSpawn, collisionMask, baseAtkDam, atkBonus,
+                                   criticalRate, critical, seConfig, time2Destroy);
     return HitboxSpawner::Spawn(EcbOnBegin, SortKey, HitboxSpawner::CapsuleTemplate(ResMng), record,
                                 HitboxSpawner::ExplosionTransform(record));
 }

@@ -7,6 +7,7 @@
 // new entity, destruction, hit record and request through the begin-simulation writer (the rifle
 // ricochet's new transform through the end-simulation writer), which play back later.
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <vector>
 
@@ -140,6 +141,17 @@ struct HitboxDamageJob {
     bool ReflectOnEnemy(HitboxCompData& hData, EnemyUnitCompData& eData, bool withDeath);
     void CreateReflectBullet(const HitboxCompData& hData, const EnemyUnitCompData& eData, const engine::float3& dir);
     void CreateKatanaReflectionHitbox(const HitboxCompData& hData, float angle);
+
+    // Components go in and out byte for byte: the world's hash covers their padding, which a copy
+    // member by member may fill with whatever the stack held. An absent component is left as it is.
+    template <class T>
+    static void Load(const engine::ComponentLookup<T>& lookup, engine::Entity e, T& out) {
+        if (const T* p = lookup.GetPtr(e)) std::memcpy(static_cast<void*>(&out), p, sizeof(T));
+    }
+    template <class T>
+    static void Store(const engine::ComponentLookup<T>& lookup, engine::Entity e, const T& in) {
+        if (T* p = lookup.GetPtr(e)) std::memcpy(static_cast<void*>(p), &in, sizeof(T));
+    }
 
 private:
     struct PlayerHit {

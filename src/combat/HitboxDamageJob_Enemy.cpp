@@ -49,8 +49,10 @@ float LongerTime(float stored, float t) { return std::isnan(t) ? stored : (t > s
 }  // namespace
 
 void HitboxDamageJob::OnCollideWithHitboxAndEnemy(Entity enemyEntity, Entity hitboxEntity) {
-    EnemyUnitCompData eData = EnemyLookup.Get(enemyEntity);
-    HitboxCompData hData = HitboxLookup.Get(hitboxEntity);
+    EnemyUnitCompData eData;
+    Load(EnemyLookup, enemyEntity, eData);
+    HitboxCompData hData;
+    Load(HitboxLookup, hitboxEntity, hData);
     if (!IsValidHit(eData, hData)) return;
     if (hData.BulletParticle == ResEntityType::AS_AggroRobot) return OnCollideWithAggroRobotAndEnemy(enemyEntity, hitboxEntity);
 
@@ -93,8 +95,8 @@ void HitboxDamageJob::OnCollideWithHitboxAndEnemy(Entity enemyEntity, Entity hit
     if (hData.ReflectType != WeaponSkillTier::None) destroyed = ReflectOnEnemy(hData, eData, withDeath);
     if (hData.DestroyOnHit && !destroyed) DestroyHitbox(hData);
 
-    EnemyLookup.Set(enemyEntity, eData);
-    HitboxLookup.Set(hitboxEntity, hData);
+    Store(EnemyLookup, enemyEntity, eData);
+    Store(HitboxLookup, hitboxEntity, hData);
 }
 
 void HitboxDamageJob::ExplodeOnEnemy(const EnemyUnitCompData& eData, const HitboxCompData& hData) {
@@ -104,8 +106,9 @@ void HitboxDamageJob::ExplodeOnEnemy(const EnemyUnitCompData& eData, const Hitbo
     ReqCreateExplosionEffect(hData.IsEnemyBombExplosion() ? hData.GetFlatPos() : hData.PosCurr, hData.BombScale,
                              hData.BombParticle, -1);
     if (hData.BombParticle == ResEntityType::Explosion_RailGun && WSData_RailGun_3.IsActive) {
-        const EnergyWaveTag wave = HitboxSpawner::EnergyWave(WeaponData.Atk * WSData_RailGun_3.WaveDamageRate,
-                                                             WSData_RailGun_3.WaveRadius, eData.DotDamageInterval);
+        EnergyWaveTag wave = EnergyWaveTag();
+        HitboxSpawner::EnergyWave(wave, WeaponData.Atk * WSData_RailGun_3.WaveDamageRate, WSData_RailGun_3.WaveRadius,
+                                  eData.DotDamageInterval);
         CreateEnergyWave(Entity::Null, WSData_RailGun_3.WaveRadius, hData.PosCurr, EnemyOnlyMask, 0.0f, 0.0f, 0.0f, 0.0f,
                          StatusEffectConfig{}, WSData_RailGun_3.WaveLifeTime, wave);
     }

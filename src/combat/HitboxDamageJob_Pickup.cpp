@@ -33,7 +33,8 @@ std::int32_t AddClamped(std::int32_t total, std::int32_t gain) {
 }  // namespace
 
 void HitboxDamageJob::OnCollideWithCollectorAndDropExp(Entity expEntity, MagnetSourceType collector) {
-    ItemExpCompData gem = DropExpLookup.Get(expEntity);
+    ItemExpCompData gem;
+    Load(DropExpLookup, expEntity, gem);
     if (gem.MagnetSource != MagnetSourceType::None) return;
     if (collector == MagnetSourceType::PetMag) {
         gem.MagnetSource = MagnetSourceType::PetMag;
@@ -44,34 +45,39 @@ void HitboxDamageJob::OnCollideWithCollectorAndDropExp(Entity expEntity, MagnetS
     } else {
         return;
     }
-    DropExpLookup.Set(expEntity, gem);
+    Store(DropExpLookup, expEntity, gem);
 }
 
 void HitboxDamageJob::OnCollideWithCollectorAndDropItem(Entity itemEntity, MagnetSourceType collector) {
-    DropItemCompData item = DropItemLookup.Get(itemEntity);
+    DropItemCompData item;
+    Load(DropItemLookup, itemEntity, item);
     if (item.IsThrowing() || item.IsMagnetized()) return;
     // Potions are never pulled: the player picks them up by touch.
     const ::GoodsType type = item.GoodsType;
     if (type == ::GoodsType::None || type == ::GoodsType::PosionS || type == ::GoodsType::PosionL) return;
     if (collector != MagnetSourceType::PetMag) return;
     item.MagnetSource = MagnetSourceType::PetMag;
-    DropItemLookup.Set(itemEntity, item);
+    Store(DropItemLookup, itemEntity, item);
 }
 
 void HitboxDamageJob::OnCollideWithHitboxAndDropBox(Entity hitboxEntity, Entity dropboxEntity) {
-    HitboxCompData hData = HitboxLookup.Get(hitboxEntity);
-    DropBoxCompData box = DropBoxLookup.Get(dropboxEntity);
+    HitboxCompData hData;
+    Load(HitboxLookup, hitboxEntity, hData);
+    DropBoxCompData box;
+    Load(DropBoxLookup, dropboxEntity, box);
     if (!IsValidHit(box, hData)) return;
     AddCollisionRecord(hitboxEntity, dropboxEntity);
     if (hData.DestroyOnHit) DestroyHitbox(hData);
-    HitboxLookup.Set(hitboxEntity, hData);
+    Store(HitboxLookup, hitboxEntity, hData);
     box.IsOpened = true;
-    DropBoxLookup.Set(dropboxEntity, box);
+    Store(DropBoxLookup, dropboxEntity, box);
 }
 
 void HitboxDamageJob::OnCollideWithPlayerAndDropItem(Entity playerEntity, Entity itemEntity) {
-    PlayerCompData pData = PlayerLookup.Get(playerEntity);
-    DropItemCompData item = DropItemLookup.Get(itemEntity);
+    PlayerCompData pData;
+    Load(PlayerLookup, playerEntity, pData);
+    DropItemCompData item;
+    Load(DropItemLookup, itemEntity, item);
     if (!IsValidHit(pData, item)) return;
 
     std::int32_t gain = item.Count;
@@ -98,9 +104,9 @@ void HitboxDamageJob::OnCollideWithPlayerAndDropItem(Entity playerEntity, Entity
     EcbOnBegin.RemoveComponent<DropItemCompData>(SortKey, itemEntity);
     EcbOnBegin.DestroyEntity(SortKey, itemEntity);
 
-    PlayerLookup.Set(playerEntity, pData);
+    Store(PlayerLookup, playerEntity, pData);
     // Taken: a second touch before the destruction plays back fails the validity test.
     item.GoodsType = ::GoodsType::None;
     item.MagnetSource = MagnetSourceType::Player;
-    DropItemLookup.Set(itemEntity, item);
+    Store(DropItemLookup, itemEntity, item);
 }

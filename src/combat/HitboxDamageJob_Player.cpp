@@ -17,9 +17,11 @@ float ClampDamage(float damage) { return std::isnan(damage) || damage < 0.0f ? 0
 }  // namespace
 
 void HitboxDamageJob::OnCollideWithPlayerAndEnemy(Entity playerEntity, Entity enemyEntity) {
-    const EnemyUnitCompData eData = EnemyLookup.Get(enemyEntity);
+    EnemyUnitCompData eData;
+    Load(EnemyLookup, enemyEntity, eData);
     if (eData.IsDead() || eData.HasStatusEffect(StatusEffectType::Overload)) return;
-    PlayerCompData pData = PlayerLookup.Get(playerEntity);
+    PlayerCompData pData;
+    Load(PlayerLookup, playerEntity, pData);
     if (pData.IsInvincible() || pData.IsDead()) return;
 
     float damage = eData.GetAtkDamage();
@@ -30,12 +32,14 @@ void HitboxDamageJob::OnCollideWithPlayerAndEnemy(Entity playerEntity, Entity en
     OnDamagePlayer(damage, hit.HpRatio, hit.WithDeath, true, true, hit.IsPetRevival,
                    std::max(PetRevivalData.InvincibleTime, pData.RemainInvTime));
     // No hit record: the body hurts again once the invincibility has run out.
-    PlayerLookup.Set(playerEntity, pData);
+    Store(PlayerLookup, playerEntity, pData);
 }
 
 void HitboxDamageJob::OnCollideWithHitboxAndPlayer(Entity playerEntity, Entity hitboxEntity) {
-    PlayerCompData pData = PlayerLookup.Get(playerEntity);
-    HitboxCompData hData = HitboxLookup.Get(hitboxEntity);
+    PlayerCompData pData;
+    Load(PlayerLookup, playerEntity, pData);
+    HitboxCompData hData;
+    Load(HitboxLookup, hitboxEntity, hData);
     if (!IsValidHit(pData, hData)) return;
     AddCollisionRecord(hitboxEntity, playerEntity);
 
@@ -52,8 +56,8 @@ void HitboxDamageJob::OnCollideWithHitboxAndPlayer(Entity playerEntity, Entity h
         if (hData.DestroyOnHit) DestroyHitbox(hData);
     }
 
-    PlayerLookup.Set(playerEntity, pData);
-    HitboxLookup.Set(hitboxEntity, hData);
+    Store(PlayerLookup, playerEntity, pData);
+    Store(HitboxLookup, hitboxEntity, hData);
 }
 
 HitboxDamageJob::PlayerHit HitboxDamageJob::DamagePlayer(PlayerCompData& pData, float damage, float protection) {
@@ -92,12 +96,14 @@ void HitboxDamageJob::OnGetStatusEffect(PlayerCompData& pData, const StatusEffec
 }
 
 void HitboxDamageJob::OnCollideWithAggroRobotAndEnemy(Entity enemyEntity, Entity hitboxEntity) {
-    EnemyUnitCompData eData = EnemyLookup.Get(enemyEntity);
+    EnemyUnitCompData eData;
+    Load(EnemyLookup, enemyEntity, eData);
     if (eData.Grade == EnemyGrade::Elite || eData.Grade == EnemyGrade::Boss || eData.IsAggro) return;
-    const HitboxCompData robot = HitboxLookup.Get(hitboxEntity);
+    HitboxCompData robot;
+    Load(HitboxLookup, hitboxEntity, robot);
     if (!IsCollidedAlready(robot, enemyEntity)) AddCollisionRecord(hitboxEntity, enemyEntity);
     eData.AggroTargetPos = engine::float3(robot.PosStart.x, eData.Position.y, robot.PosStart.z);
     eData.IsAggro = true;
-    EnemyLookup.Set(enemyEntity, eData);
-    HitboxLookup.Set(hitboxEntity, robot);
+    Store(EnemyLookup, enemyEntity, eData);
+    Store(HitboxLookup, hitboxEntity, robot);
 }

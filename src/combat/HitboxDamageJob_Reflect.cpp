@@ -1,6 +1,7 @@
 // What a bullet does after a hit (piercing, the laser bow's electric chain, the rifle's ricochet,
 // the spear's split) and the katana's slashes against enemy bullets.
 #include <algorithm>
+#include <cstring>
 
 #include "combat/HitboxDamageJob.h"
 #include "combat/HitboxSpawner.h"
@@ -103,15 +104,17 @@ void HitboxDamageJob::ChainElectric(const HitboxCompData& hData, EnemyUnitCompDa
         }
         EnemyUnitCompData* current = EnemyLookup.GetPtr(target);
         if (current == nullptr) continue;
-        EnemyUnitCompData changed = *current;
+        EnemyUnitCompData changed;
+        std::memcpy(static_cast<void*>(&changed), current, sizeof changed);
         OnGetStatusEffect(changed, shock);
-        *current = changed;
+        std::memcpy(static_cast<void*>(current), &changed, sizeof changed);
     }
 }
 
 void HitboxDamageJob::CreateReflectBullet(const HitboxCompData& hData, const EnemyUnitCompData& eData,
                                           const engine::float3& dir) {
-    HitboxCompData h = hData;
+    HitboxCompData h;
+    std::memcpy(static_cast<void*>(&h), &hData, sizeof h);
     h.MngKey = -1;
     h.SpawnSound = static_cast<SoundType>(0);
     h.UsePrefabRot = false;
@@ -129,8 +132,10 @@ void HitboxDamageJob::CreateReflectBullet(const HitboxCompData& hData, const Ene
 }
 
 void HitboxDamageJob::OnCollideWithHitboxAndHitbox(Entity hitboxEntityA, Entity hitboxEntityB) {
-    HitboxCompData a = HitboxLookup.Get(hitboxEntityA);
-    HitboxCompData b = HitboxLookup.Get(hitboxEntityB);
+    HitboxCompData a;
+    Load(HitboxLookup, hitboxEntityA, a);
+    HitboxCompData b;
+    Load(HitboxLookup, hitboxEntityB, b);
     if (!IsValidHit(a, b)) return;
     const bool aIsSlash = a.BulletParticle == ResEntityType::BulletSwordSlash;
     HitboxCompData& slash = aIsSlash ? a : b;
@@ -144,14 +149,15 @@ void HitboxDamageJob::OnCollideWithHitboxAndHitbox(Entity hitboxEntityA, Entity 
         ReflectSwordSlash(slash, bullet);
     }
 
-    HitboxLookup.Set(hitboxEntityA, a);
-    HitboxLookup.Set(hitboxEntityB, b);
+    Store(HitboxLookup, hitboxEntityA, a);
+    Store(HitboxLookup, hitboxEntityB, b);
 }
 
 void HitboxDamageJob::ReflectSwordSlash(HitboxCompData& slash, HitboxCompData& bullet) {
     const float s = slash.ReflectValue;
     const engine::float3 f = Math::NormalizeSafe(Math::Forward(slash.BulletRot));
-    const PlayerCompData owner = PlayerLookup.Get(slash.EntOwner);
+    PlayerCompData owner;
+    Load(PlayerLookup, slash.EntOwner, owner);
     const EnemyGrade shooterGrade = EnemyLookup.Get(bullet.EntOwner).Grade;
     const engine::quaternion newRot = Math::LookRotationSafe(f, Math::Up());
 

@@ -67,8 +67,9 @@ void HitboxMoveJob::OnArrive(const HitboxCompData& hitbox, const engine::LocalTr
                               GameTuningConstants::ExplosionHitboxLifetime);
         CreateExplosionEffect(sortKey, localTrans.Position, hitbox.BombScale, hitbox.BombParticle);
         if (isRailGun && WSData_RailGun_3.IsActive) {
-            const EnergyWaveTag wave = HitboxSpawner::EnergyWave(WeaponData.Atk * WSData_RailGun_3.WaveDamageRate,
-                                                                 WSData_RailGun_3.WaveRadius, PlayerData.DotDamageInterval);
+            EnergyWaveTag wave = EnergyWaveTag();
+            HitboxSpawner::EnergyWave(wave, WeaponData.Atk * WSData_RailGun_3.WaveDamageRate, WSData_RailGun_3.WaveRadius,
+                                      PlayerData.DotDamageInterval);
             CreateEnergyWave(sortKey, engine::Entity::Null, WSData_RailGun_3.WaveRadius, hitbox.PosCurr, EnemyOnlyMask, 0.0f,
                              0.0f, 0.0f, 0.0f, NoStatus(), WSData_RailGun_3.WaveLifeTime, wave);
         }
@@ -158,8 +159,9 @@ engine::Entity HitboxMoveJob::CreateExplosionHitbox(int sortKey, engine::Entity 
                                                     const engine::float3& posSpawn, std::uint32_t collisionMask,
                                                     float baseAtkDam, float atkBonus, float criticalRate, float critical,
                                                     const StatusEffectConfig& seConfig, float time2Destroy) const {
-    HitboxCompData record = HitboxSpawner::ExplosionRecord(entOwner, hitboxRadius, posSpawn, collisionMask, baseAtkDam,
-                                                                 atkBonus, criticalRate, critical, seConfig, time2Destroy);
+    HitboxCompData record = HitboxCompData();
+    HitboxSpawner::ExplosionRecord(record, entOwner, hitboxRadius, posSpawn, collisionMask, baseAtkDam, atkBonus,
+                                   criticalRate, critical, seConfig, time2Destroy);
     return HitboxSpawner::Spawn(Ecb, sortKey, HitboxSpawner::CapsuleTemplate(ResMng), record,
                                 HitboxSpawner::ExplosionTransform(record));
 }

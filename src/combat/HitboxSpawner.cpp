@@ -6,11 +6,10 @@ engine::Entity HitboxSpawner::CapsuleTemplate(const ResourceCompData& res) {
     return res.IsDrawHitbox ? res.EntResHitbox_Capsule_Test_Ally : res.EntResHitbox_Capsule;
 }
 
-HitboxCompData HitboxSpawner::ExplosionRecord(engine::Entity entOwner, float hitboxRadius, const engine::float3& posSpawn,
-                                              std::uint32_t collisionMask, float baseAtkDam, float atkBonus,
-                                              float criticalRate, float critical, const StatusEffectConfig& seConfig,
-                                              float time2Destroy) {
-    HitboxCompData h = HitboxCompData();
+void HitboxSpawner::ExplosionRecord(HitboxCompData& h, engine::Entity entOwner, float hitboxRadius,
+                                    const engine::float3& posSpawn, std::uint32_t collisionMask, float baseAtkDam,
+                                    float atkBonus, float criticalRate, float critical, const StatusEffectConfig& seConfig,
+                                    float time2Destroy) {
     h.EntOwner = entOwner;
     h.MngKey = -1;
     h.BulletRot = engine::Math::Quat(0.0f, 0.0f, 0.0f, 0.0f);
@@ -26,7 +25,6 @@ HitboxCompData HitboxSpawner::ExplosionRecord(engine::Entity entOwner, float hit
     h.IsArrived = true;
     h.Time2Destroy = time2Destroy;
     h.SeConfig = seConfig;
-    return h;
 }
 
 engine::LocalTransform HitboxSpawner::ExplosionTransform(const HitboxCompData& record) {
@@ -38,14 +36,12 @@ float HitboxSpawner::TransformScale(const HitboxCompData& record) {
     return record.HitboxRadius * (record.IsBoxType ? 1.0f : 2.0f);
 }
 
-EnergyWaveTag HitboxSpawner::EnergyWave(float dotDamage, float radius, float dotInterval) {
-    EnergyWaveTag tag = EnergyWaveTag();
+void HitboxSpawner::EnergyWave(EnergyWaveTag& tag, float dotDamage, float radius, float dotInterval) {
     tag.IsEffectCreated = false;
     tag.DotDamage = dotDamage;
     tag.Radius = radius;
     tag.DotInterval = dotInterval;
     tag.DotTimer = dotInterval;
-    return tag;
 }
 
 engine::Entity HitboxSpawner::Spawn(Writer& writer, int sortKey, engine::Entity templateEntity, HitboxCompData& record,

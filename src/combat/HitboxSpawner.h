@@ -16,21 +16,24 @@ public:
 
     // The capsule, or its visible twin while the hit boxes are drawn; Null when it was not baked.
     static engine::Entity CapsuleTemplate(const ResourceCompData& res);
+    // Records and tags are filled in place in a value-initialised HitboxCompData() or
+    // EnergyWaveTag(), and reach the command buffer without a copy member by member, so their
+    // padding stays zero and worlds that did the same compare equal byte for byte whatever the
+    // worker whose stack built them.
+    //
     // A standing damage area, already arrived, that lives time2Destroy seconds.
-    static HitboxCompData ExplosionRecord(engine::Entity entOwner, float hitboxRadius, const engine::float3& posSpawn,
-                                          std::uint32_t collisionMask, float baseAtkDam, float atkBonus,
-                                          float criticalRate, float critical, const StatusEffectConfig& seConfig,
-                                          float time2Destroy);
+    static void ExplosionRecord(HitboxCompData& out, engine::Entity entOwner, float hitboxRadius,
+                                const engine::float3& posSpawn, std::uint32_t collisionMask, float baseAtkDam,
+                                float atkBonus, float criticalRate, float critical, const StatusEffectConfig& seConfig,
+                                float time2Destroy);
     // Its transform: the position, no rotation, scale twice the radius.
     static engine::LocalTransform ExplosionTransform(const HitboxCompData& record);
     // The uniform scale that gives a trigger shape of the record's radius.
     static float TransformScale(const HitboxCompData& record);
     // The tag of a rail-gun energy wave whose first shock comes after one interval.
-    static EnergyWaveTag EnergyWave(float dotDamage, float radius, float dotInterval);
+    static void EnergyWave(EnergyWaveTag& out, float dotDamage, float radius, float dotInterval);
     // Instantiates the template with the record (its EntSelf becomes the new entity) and the
-    // transform; Null, recording nothing, when the template is Null. Records are built from a
-    // value-initialised HitboxCompData(), so their padding is zero and worlds that did the same
-    // compare equal byte for byte whatever the worker whose stack built them.
+    // transform; Null, recording nothing, when the template is Null.
     static engine::Entity Spawn(Writer& writer, int sortKey, engine::Entity templateEntity, HitboxCompData& record,
                                 const engine::LocalTransform& transform);
 };

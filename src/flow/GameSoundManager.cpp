@@ -7,10 +7,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "flow/SoundCtrl_Effect.h"
+#include "playerdata/GameDataManager.h"
 
 namespace {
-
-constexpr int MusicChannels = 2;
 
 bool Loops(SoundType sound) {
     switch (sound) {
@@ -23,30 +24,63 @@ bool Loops(SoundType sound) {
     }
 }
 
+std::string SourceName(int id) { return "AS_" + std::to_string(id); }
+
 }  // namespace
 
+void GameSoundManager::Awake() {
+    MonoSingletonWithCreateDontDestory<GameSoundManager>::Awake();
+    CreateSources();
+    const GameDataManager* data = GameDataManager::HasInstance() ? GameDataManager::Instance() : nullptr;
+    SetBgmMute(data != nullptr && data->BgmMute);
+    SetSfxMute(data != nullptr && data->SfxMute);
+    EffectCtrls = engine::Scene::FindObjectsOfType<SoundCtrl_Effect>(true);
+    for (SoundCtrl_Effect* ctrl : EffectCtrls) ctrl->Setup();
+}
+
+// Each id gets the source of the child made for it (one already in the scene under that name is
+// taken as it is), so a child missing or out of place never shifts the ids of the others.
 void GameSoundManager::CreateSources() {
-    sources_.reserve(SoundTypeCount);
+    AudioSources.assign(SoundTypeCount, nullptr);
     for (int id = 0; id < SoundTypeCount; ++id) {
-        const auto sound = static_cast<SoundType>(id);
-        engine::GameObject* child = engine::Scene::CreateGameObject("AS_" + std::to_string(id), transform());
-        engine::AudioSource* source = child->AddComponent<engine::AudioSource>();
-        if (sound != SoundType::Empty) source->SetClip(engine::AudioClip::Tone(id, id < MusicChannels));
-        source->SetLoop(Loops(sound));
-        sources_.push_back(source);
+        engine::GameObject* child = nullptr;
+        for (engine::Transform* t : transform()->children()) {
+            if (t->gameObject()->name() == SourceName(id)) child = t->gameObject();
+        }
+        engine::AudioSource* source = child != nullptr ? child->GetComponent<engine::AudioSource>() : nullptr;
+        if (source == nullptr) {
+            if (child == nullptr) child = engine::Scene::CreateGameObject(SourceName(id), transform());
+            source = child->AddComponent<engine::AudioSource>();
+            const auto sound = static_cast<SoundType>(id);
+            if (sound != SoundType::Empty) source->SetClip(engine::AudioClip::Tone(id, id < MusicChannelCount));
+            source->SetLoop(Loops(sound));
+        }
+        AudioSources[static_cast<size_t>(id)] = source;
     }
-    ApplyMutes();
+}
+
+void GameSoundManager::Update() {
+    const float timeScale = engine::Time::timeScale();
+    if (timeScale != LastTimeScale) ApplyTimeScale(timeScale);
+}
+
+void GameSoundManager::ApplyTimeScale(float timeScale) {
+    for (size_t i = TimeScaledFrom; i < AudioSources.size(); ++i) {
+        if (AudioSources[i] != nullptr) AudioSources[i]->SetPitch(timeScale);
+    }
+    for (SoundCtrl_Effect* ctrl : EffectCtrls) {
+        if (ctrl != nullptr) ctrl->SetPitch(timeScale);
+    }
+    LastTimeScale = timeScale;
 }
 
 engine::AudioSource* GameSoundManager::GetAudioSource(SoundType sound) {
     const int id = static_cast<int>(sound);
-    if (id < 0 || id >= SoundTypeCount) return nullptr;
-    if (sources_.empty()) CreateSources();
-    return sources_[static_cast<size_t>(id)];
+    if (id < 0 || id >= static_cast<int>(AudioSources.size())) return nullptr;
+    return AudioSources[static_cast<size_t>(id)];
 }
 
 void GameSoundManager::PlaySound(SoundType sound, float delay) {
-    if (sound == SoundType::Empty) return;
     engine::AudioSource* source = GetAudioSource(sound);
     if (source == nullptr) return;
     played_.push_back({sound, delay});
@@ -76,18 +110,55 @@ void GameSoundManager::StopSound(SoundType sound) {
     if (source != nullptr && source->isPlaying()) source->Stop();
 }
 
+void GameSoundManager::PlayMusic(bool isLobby, float delay) {
+    const SoundType track = isLobby ? SoundType::BgmLobby : SoundType::BgmInGame;
+    engine::AudioSource* source = GetAudioSource(track);
+    if (source == nullptr || source->isPlaying()) return;
+    StopMusic();
+    PlaySound(track, delay);
+}
+
+void GameSoundManager::StopMusic() {
+    StopSound(SoundType::BgmLobby);
+    StopSound(SoundType::BgmInGame);
+}
+
+void GameSoundManager::StopAllEffects() {
+    for (size_t i = MusicChannelCount; i < AudioSources.size(); ++i) {
+        if (AudioSources[i] != nullptr && AudioSources[i]->isPlaying()) AudioSources[i]->Stop();
+    }
+}
+
 void GameSoundManager::SetBgmMute(bool mute) {
     bgmMuted_ = mute;
-    ApplyMutes();
+    for (size_t i = 0; i < MusicChannelCount && i < AudioSources.size(); ++i) {
+        if (AudioSources[i] != nullptr) AudioSources[i]->SetMute(mute);
+    }
 }
 
 void GameSoundManager::SetSfxMute(bool mute) {
     sfxMuted_ = mute;
-    ApplyMutes();
+    for (size_t i = MusicChannelCount; i < AudioSources.size(); ++i) {
+        if (AudioSources[i] != nullptr) AudioSources[i]->SetMute(mute);
+    }
+    for (SoundCtrl_Effect* ctrl : EffectCtrls) {
+        if (ctrl != nullptr) ctrl->SetMute(mute);
+    }
 }
 
-void GameSoundManager::ApplyMutes() {
-    for (size_t i = 0; i < sources_.size(); ++i) {
-        sources_[i]->SetMute(static_cast<int>(i) < MusicChannels ? bgmMuted_ : sfxMuted_);
+void GameSoundManager::PlayRandomPlayerHurt() {
+    const float r = engine::Random::value();
+    SoundType sound = SoundType::PlayerHurt_4;
+    if (r < 0.25f) {
+        sound = SoundType::PlayerHurt_1;
+    } else if (r < 0.5f) {
+        sound = SoundType::PlayerHurt_2;
+    } else if (r < 0.75f) {
+        sound = SoundType::PlayerHurt_3;
     }
+    PlaySound(sound, 0.0f);
+}
+
+void GameSoundManager::PlayRandomPlayerDeath() {
+    PlaySound(engine::Random::value() < 0.5f ? SoundType::PlayerDeath_1 : SoundType::PlayerDeath_2, 0.0f);
 }

@@ -1,9 +1,12 @@
 #pragma once
 // Plays the game's sounds and keeps the music and effect mutes. Created on first access.
 //
-// Every sound id has its own audio source on a child object, in SoundType order, so one sound of
+// Every sound id has its own audio source on a child object, made for that id, so one sound of
 // each id plays at a time and a new play restarts it. Sources 0 and 1 are the music channels, the
 // others effects. The music, the flame thrower, the ice drone and the dragon loop; Empty has no clip.
+// Effects follow the game's time scale through their pitch (0 holds them), except the click and the
+// level-up jingle, which sound during the skill choice; the positional effect sounds in the scene
+// (SoundCtrl_Effect) follow the effect mute and the time scale with them.
 #include <vector>
 
 #include "framework/MonoSingletonWithCreateDontDestory.h"
@@ -12,11 +15,26 @@
 namespace engine {
 class AudioSource;
 }
+class SoundCtrl_Effect;
 
 class GameSoundManager : public MonoSingletonWithCreateDontDestory<GameSoundManager> {
 public:
+    static constexpr int MusicChannelCount = 2;
+    // Sources below this index keep their pitch whatever the time scale: music, Click, PlayerLevelup.
+    static constexpr int TimeScaledFrom = 4;
+
+    // Index = SoundType value.
+    std::vector<engine::AudioSource*> AudioSources;
+    float LastTimeScale = 1.0f;
+    std::vector<SoundCtrl_Effect*> EffectCtrls;
+
+    void Awake() override;
+    void Update() override;
+
     // Plays the sound after the delay (seconds), restarting it when it is already playing.
     void PlaySound(SoundType sound, float delay = 0.0f);
+    void ReplaySound(SoundType sound, float delay = 0.0f) { PlaySound(sound, delay); }
+    void PlaySoundAgain(SoundType sound, float delay = 0.0f) { PlaySound(sound, delay); }
     // Stops the sound when it is playing.
     void StopSound(SoundType sound);
     // One of the four hurt sounds and one of the two death sounds, by a draw of the engine random.
@@ -24,9 +42,16 @@ public:
     void PlayRandomPlayerDeath();
     // The sound's source; null for an id outside the sources.
     engine::AudioSource* GetAudioSource(SoundType sound);
-    // Music: BgmLobby and BgmInGame. Effects: every other source.
+    // Switches to the lobby or the in-game track; a track that already plays is left as it is.
+    void PlayMusic(bool isLobby, float delay = 0.0f);
+    void StopMusic();
+    void StopAllEffects();
+    // Music: BgmLobby and BgmInGame. Effects: every other source and the positional effect sounds.
     void SetBgmMute(bool mute);
     void SetSfxMute(bool mute);
+    // One of the four hurt sounds and one of the two death sounds, by a draw of the engine random.
+    void PlayRandomPlayerHurt();
+    void PlayRandomPlayerDeath();
 
     bool IsBgmMuted() const { return bgmMuted_; }
     bool IsSfxMuted() const { return sfxMuted_; }
@@ -38,12 +63,10 @@ public:
     const std::vector<PlayRequest>& PlayedSounds() const { return played_; }
 
 private:
-    // The sources are made on first use: most managers of a headless run never sound.
     void CreateSources();
-    void ApplyMutes();
+    void ApplyTimeScale(float timeScale);
 
     bool bgmMuted_ = false;
     bool sfxMuted_ = false;
     std::vector<PlayRequest> played_;
-    std::vector<engine::AudioSource*> sources_;
 };

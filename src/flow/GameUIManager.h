@@ -2,11 +2,18 @@
 // Switches the panels and shows the global popups and toasts.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/ecs/Entity.h"
 #include "engine/math/MathTypes.h"
+#include "flow/UIStateType.h"
 #include "framework/MonoSingletonDontDestory.h"
 
+namespace Ostra79 {
+struct TableWeapon;
+}
+class StageRewardEntry;
+struct PlayerCompData;
 class UIPanel_Lobby;
 class UIPanel_InGame;
 class GameCameraManager;
@@ -75,4 +82,24 @@ public:
     void ShowDamageFloating(const engine::float3& position, float damage, bool critical);
     // The level and experience bar; withLevelUp opens the level-up choice (see UIPanel_InGame).
     void SetPlayerExp(int level, float ratio, bool withLevelUp, bool immediate);
+
+    // --- UI state
+    UIStateType UIState = UIStateType::None;
+    // No-op for the current state. Without transition the panels change at once and onPanelChanged
+    // is not called. With one, the screen fades to black, the panels change, then onPanelChanged
+    // runs (and owns the fade-in) or, without it, the screen fades in.
+    void ChangeUIState(UIStateType state, bool withTransition, std::function<void()> onPanelChanged);
+    // Switches to Result without transition and fills the result screen.
+    void ShowResult(bool clear, bool hard, const PlayerCompData& player, const std::vector<StageRewardEntry>& rewards,
+                    float playTime, const Ostra79::TableWeapon* unlockedWeapon);
+    // The battle tab's start button: in the lobby only, the stage starts behind the black curtain
+    // (fresh, or the unfinished battle of a valid resume record).
+    void OnClickGameStart();
+    // The in-game entry behind the closed curtain: the map, the player unit, the player-data system,
+    // the stage loop, then the fade-in.
+    void StartStageSequence();
+
+private:
+    void ApplyUIState(UIStateType state, UIStateType prevState);
+    void OnStageMapReady();
 };

@@ -4,6 +4,7 @@
 
 #include "engine/core/Transform.h"
 #include "flow/GameMainManager.h"
+#include "flow/GameMapManager.h"
 #include "flow/GameSoundManager.h"
 #include "flow/GameStageManager.h"
 #include "flow/GameUIManager.h"
@@ -74,6 +75,14 @@ BattleStageSnapshot PlayerDataSceneRelay::ReadRunningStage() {
         snapshot.SpawnPeriodIndex = stage->GetCurrPeriodIndex();
         snapshot.RemainPeriodTime = stage->GetRemainPeriodTime();
         snapshot.ElapsedPlayTime = stage->ElapsedPlayTime;
+    }
+    if (GameMapManager::HasInstance()) {
+        const GameMapManager* map = GameMapManager::Instance();
+        snapshot.HorizontalBlock = map->CurrHorizontalBlock;
+        snapshot.VerticalBlock = map->CurrVerticalBlock;
+        snapshot.HorizontalObstacle = map->CurrHorizontalObstacle;
+        snapshot.VerticalObstacle = map->CurrVerticalObstacle;
+        snapshot.MapBlockDataDict = map->SavedMapBlockDataDict;
     }
     return snapshot;
 }

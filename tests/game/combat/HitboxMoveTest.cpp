@@ -129,9 +129,9 @@ TEST_F(MoveTest, StandingHitBoxesArriveOnlyWithoutADistance) {
 }
 
 TEST_F(MoveTest, AnExplosionLivesItsLifetimeAndItsEffectsGoByItsIndex) {
-    const HitboxCompData blast = HitboxSpawner::ExplosionRecord(player_, 1.0f, {0.0f, 0.0f, 0.0f}, 1u, 5.0f, 0.0f, 0.0f,
-                                                                0.0f, StatusEffectConfig{},
-                                                                GameTuningConstants::ExplosionHitboxLifetime);
+    HitboxCompData blast = HitboxCompData();
+    HitboxSpawner::ExplosionRecord(blast, player_, 1.0f, {0.0f, 0.0f, 0.0f}, 1u, 5.0f, 0.0f, 0.0f, 0.0f,
+                                   StatusEffectConfig{}, GameTuningConstants::ExplosionHitboxLifetime);
     const Entity x = MakeHitbox(blast);
     // 0.1 s at 1/64 s: 6 frames leave 0.00625, the 7th takes it below 0.
     Frames(6);
@@ -439,7 +439,30 @@ public:
             MakeHitbox(h);
         }
         Frames(6);
-        return Em().ComputeHash();
+        return Digest();
+    }
+    // Every field of every hit box and its transform, in query order, and the entities alive: the
+    // bytes between fields are left out, since values copied member by member may carry any.
+    std::uint64_t Digest() {
+        std::uint64_t h = 1469598103934665603ull;
+        const auto mix = [&h](const auto& v) {
+            const auto* p = reinterpret_cast<const unsigned char*>(&v);
+            for (size_t i = 0; i < sizeof v; ++i) h = (h ^ p[i]) * 1099511628211ull;
+        };
+        mix(Em().EntityCount());
+        Em().Query<HitboxCompData, engine::LocalTransform>().ForEach(
+            [&](Entity e, const HitboxCompData& b, const engine::LocalTransform& t) {
+                mix(e);
+                mix(b.EntSelf), mix(b.EntOwner), mix(b.MngKey), mix(b.BulletParticle), mix(b.SpawnSound);
+                mix(b.UsePrefabRot), mix(b.BulletRot), mix(b.BulletScale), mix(b.HitboxRadius), mix(b.IsBoxType);
+                mix(b.PosStart), mix(b.PosDest), mix(b.AtkDist), mix(b.MoveSpeed), mix(b.CollisionDelay);
+                mix(b.CollisionMask), mix(b.DestroyOnHit), mix(b.InheritedCollEntity), mix(b.BaseAtkDam);
+                mix(b.AtkBonus), mix(b.CriticalRate), mix(b.Critical), mix(b.FireRange), mix(b.BombParticle);
+                mix(b.IsBombOnArrive), mix(b.BombScale), mix(b.IsArrived), mix(b.Time2Destroy), mix(b.SeConfig);
+                mix(b.ReflectType), mix(b.CurrReflectCnt), mix(b.MaxReflectCnt), mix(b.ReflectValue), mix(b.PosCurr);
+                mix(t.Position), mix(t.Rotation), mix(t.Scale);
+            });
+        return h;
     }
 };
 

@@ -27,6 +27,7 @@
 #include "flow/GameMainManager.h"
 #include "flow/GameUIManager.h"
 #include "flow/ScenePorts.h"
+#include "flow/UIStateType.h"
 #include "playerdata/GameDataManager.h"
 #include "playerdata/MigrationDeviceId.h"
 #include "playerdata/MigrationManager.h"
@@ -162,6 +163,7 @@ protected:
 
     // The scene of start-up: player data (created, not loaded), UI, main manager, migration panel.
     void MakeScene(std::int64_t uid, bool moved) {
+        lobbyEntries = 0;
         data = Create();
         data->SetUid(uid);
         data->SetHasMigrationOnRemoveServer(moved);
@@ -175,16 +177,26 @@ protected:
         migration->TxtProgress = progress;
     }
 
+    // One frame; a lobby entry (the UI switched to the lobby) is counted and the state put back, so a
+    // second entry would show as well.
+    void Frame() {
+        engine::Engine::Instance().Tick(1.0f / 64.0f);
+        if (ui->UIState == UIStateType::Lobby) {
+            ++lobbyEntries;
+            ui->UIState = UIStateType::None;
+        }
+    }
+
     // Runs frames until the lobby was entered or the quit requested, at most `seconds` of wall time.
     void RunUntilLobby(double seconds = 10.0) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (main->LobbyEntryCount == 0 && std::chrono::steady_clock::now() < deadline) {
-            engine::Engine::Instance().Tick(1.0f / 64.0f);
+        while (lobbyEntries == 0 && std::chrono::steady_clock::now() < deadline) {
+            Frame();
             if (progressSeen.empty() || progressSeen.back() != progress->text()) progressSeen.push_back(progress->text());
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         // A few more frames: nothing may enter the lobby a second time.
-        for (int i = 0; i < 10; ++i) engine::Engine::Instance().Tick(1.0f / 64.0f);
+        for (int i = 0; i < 10; ++i) Frame();
     }
 
     int SavedGold() { return data->Save().Load<int>(data->GetSaveKey(SaveKeyType::GOLD), -1); }
@@ -196,6 +208,7 @@ protected:
     MigrationManager* migration = nullptr;
     engine::Text* progress = nullptr;
     std::vector<std::string> progressSeen;
+    int lobbyEntries = 0;
 };
 
 TEST_F(MigrationTest, LocalPathWithoutUserIdOrAfterTheMove) {
@@ -212,7 +225,7 @@ TEST_F(MigrationTest, LocalPathWithoutUserIdOrAfterTheMove) {
         EXPECT_FALSE(ui->GlobalAlert().Visible);
         EXPECT_TRUE(data->IsInitialized);
         EXPECT_EQ(data->GoldCount, 7);
-        EXPECT_EQ(main->LobbyEntryCount, 1);
+        EXPECT_EQ(lobbyEntries, 1);
     }
 }
 
@@ -223,9 +236,9 @@ TEST_F(MigrationTest, WholeAccountMovesAndTheLobbyIsEnteredOnce) {
     EXPECT_EQ(ui->GlobalAlert().Message, "Your account moves to this device.");
     EXPECT_EQ(ui->GlobalAlert().FirstButtonTextId, 1010);
     EXPECT_EQ(ui->GlobalAlert().SecondButtonTextId, -1);
-    for (int i = 0; i < 30; ++i) engine::Engine::Instance().Tick(1.0f / 64.0f);
+    for (int i = 0; i < 30; ++i) Frame();
     EXPECT_TRUE(server.posts().empty());  // nothing happens until the button is pressed
-    EXPECT_EQ(main->LobbyEntryCount, 0);
+    EXPECT_EQ(lobbyEntries, 0);
 
     ui->PressGlobalAlertButton(1);
     EXPECT_TRUE(ui->IsFadedBlack());
@@ -248,7 +261,7 @@ TEST_F(MigrationTest, WholeAccountMovesAndTheLobbyIsEnteredOnce) {
     EXPECT_EQ(data->GoldCount, 1000);
     EXPECT_EQ(data->GemCount, 50);
     EXPECT_TRUE(data->IsInitialized);
-    EXPECT_EQ(main->LobbyEntryCount, 1);
+    EXPECT_EQ(lobbyEntries, 1);
     EXPECT_FALSE(ui->GlobalAlert().Visible);
     EXPECT_FALSE(migration->GoMigration->activeSelf());
 
@@ -274,7 +287,7 @@ TEST_F(MigrationTest, RejectedValidationShowsTheUserIdAndLoadsTheDevicesSave) {
         EXPECT_TRUE(data->IsInitialized);
         EXPECT_EQ(data->GoldCount, 7);
         EXPECT_FALSE(data->HasMigrationOnRemoveServer);
-        EXPECT_EQ(main->LobbyEntryCount, 1);  // behind the alert
+        EXPECT_EQ(lobbyEntries, 1);  // behind the alert
         EXPECT_FALSE(engine::Application::IsQuitRequested());
         ui->PressGlobalAlertButton(1);
         EXPECT_TRUE(engine::Application::IsQuitRequested());
@@ -297,7 +310,7 @@ TEST_F(MigrationTest, TransportFailureStopsAtItsSectionAndAppliesNothing) {
     EXPECT_EQ(data->GoldCount, 7);  // the received sections were not applied
     EXPECT_EQ(SavedGold(), 7);
     EXPECT_FALSE(data->HasMigrationOnRemoveServer);
-    EXPECT_EQ(main->LobbyEntryCount, 1);
+    EXPECT_EQ(lobbyEntries, 1);
 }
 
 TEST_F(MigrationTest, MalformedSectionDoesNotStopTheOthersAndLeavesTheAccountUnmoved) {
@@ -314,7 +327,7 @@ TEST_F(MigrationTest, MalformedSectionDoesNotStopTheOthersAndLeavesTheAccountUnm
     EXPECT_FALSE(data->HasMigrationOnRemoveServer);
     ASSERT_TRUE(ui->GlobalAlert().Visible);
     EXPECT_EQ(ui->GlobalAlert().Message, "The move failed.[12345]");
-    EXPECT_EQ(main->LobbyEntryCount, 1);
+    EXPECT_EQ(lobbyEntries, 1);
 }
 
 TEST_F(MigrationTest, ServerThatNeverAnswersTimesOut) {
@@ -325,7 +338,7 @@ TEST_F(MigrationTest, ServerThatNeverAnswersTimesOut) {
     migration->CheckAccountState();
     ui->PressGlobalAlertButton(1);
     RunUntilLobby();
-    EXPECT_EQ(main->LobbyEntryCount, 1);
+    EXPECT_EQ(lobbyEntries, 1);
     EXPECT_TRUE(migration->HasNetError);
     EXPECT_EQ(migration->DoneCount, 0);
     EXPECT_EQ(ui->GlobalAlert().Message, "The move failed.");

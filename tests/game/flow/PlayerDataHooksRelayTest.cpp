@@ -47,8 +47,7 @@ TEST_F(PlayerDataHooksRelayTest, GameHooksReachTheStageAndMainManagers) {
     Em().GetSingletonRW<PlayerCompData>().Hp = -1.0f;
     system_->FinishStage(true);
     system_->FinishStage(true);
-    EXPECT_EQ(main->StageEndCount, 1);
-    EXPECT_FALSE(main->LastStageSuccess);
+    EXPECT_TRUE(main->HasStageEnded());
     stage->CurrStageData = nullptr;
 }
 

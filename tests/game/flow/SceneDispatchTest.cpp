@@ -7,7 +7,9 @@
 #include "engine/core/Transform.h"
 #include "engine/ecs/LocalToWorld.h"
 #include "engine/ui/Image.h"
+#include "enemies/EnemySpawnSystemBase.h"
 #include "flow/DotsSystemManager.h"
+#include "flow/GameMainManager.h"
 #include "flow/GameSoundManager.h"
 #include "flow/GameStageManager.h"
 #include "flow/GameUIManager.h"
@@ -16,6 +18,7 @@
 #include "FlowWorldTest.h"
 #include "ui/hud/UIGainItems.h"
 #include "ui/hud/UIPanel_InGame.h"
+#include "units/PlayerUnit.h"
 #include "world/PlayerCompData.h"
 #include "world/RequestRecords.h"
 #include "world/TransformCacheCompData.h"
@@ -210,19 +213,41 @@ TEST_F(EnemyHudTest, BossSpawnShowsBarAndAlertAndHitsSetTheRatioInBufferOrder) {
     EXPECT_EQ(panel_->DamageNumbers()[0].Damage, 12.0f);
 }
 
-TEST_F(EnemyHudTest, BossKillIsReportedOnlyWhileThePlayerLives) {
+// A boss period with a boss out, then a timed period: the boss's death ends the boss period once,
+// however often it is reported in a drain, and only while the player lives.
+TEST_F(EnemyHudTest, BossKillEndsTheBossPeriodOnceAndOnlyWhileThePlayerLives) {
     struct Case {
         float playerHp;
-        int kills;
+        size_t periodsLeft;
     };
-    for (const Case c : {Case{0.0f, 0}, Case{50.0f, 1}}) {
+    Ostra79::TableEnemy bossRow;
+    bossRow.ENEMY_INDEX = 1051;
+    bossRow.GRADE = 3;
+    data_->TableEnemy.Add(bossRow.ENEMY_INDEX, bossRow);
+    Ostra79::TableSpawnPeriod bossPeriod;
+    bossPeriod.SPAWN_PERIOD_INDEX = 105;
+    bossPeriod.IS_BOSS_PERIOD = 1;
+    Ostra79::TableSpawnPeriod timed;
+    timed.SPAWN_PERIOD_INDEX = 106;
+    timed.DURATION = 60.0f;
+    auto* main = engine::Scene::CreateGameObject("Main")->AddComponent<GameMainManager>();
+    main->CurrPlayer = engine::Scene::CreateGameObject("Player")->AddComponent<PlayerUnit>();
+    auto* dots = engine::Scene::CreateGameObject("Dots")->AddComponent<DotsSystemManager>();
+    dots->EnemySpawnSystem = &world_.CreateSystem<EnemySpawnSystemBase>(engine::SystemSlot::Default);
+    for (const Case c : {Case{0.0f, 2}, Case{50.0f, 1}}) {
+        SCOPED_TRACE(c.playerHp);
         SetPlayerHp(c.playerHp);
-        const int before = stage_->BossKilledCount();
+        stage_->SpawnPeriodQueue = {};
+        stage_->SpawnPeriodQueue.push(&bossPeriod);
+        stage_->SpawnPeriodQueue.push(&timed);
+        ASSERT_TRUE(stage_->SpawnBoss(bossRow.ENEMY_INDEX));
         panel_->GoBossHpBar->SetActive(true);
+        Request(K::OnDamageEnemy, EnemyHit(EnemyGrade::Boss, 40, 0.0f, true, false));
         Request(K::OnDamageEnemy, EnemyHit(EnemyGrade::Boss, 40, 0.0f, true, false));
         Frame();
         EXPECT_FALSE(panel_->GoBossHpBar->activeSelf());
-        EXPECT_EQ(stage_->BossKilledCount() - before, c.kills) << c.playerHp;
+        EXPECT_EQ(stage_->SpawnPeriodQueue.size(), c.periodsLeft);
+        stage_->StopStageRoutines();
     }
 }
 

@@ -23,6 +23,7 @@
 #include "flow/CNetworkManager.h"
 #include "flow/GameMainManager.h"
 #include "flow/GameUIManager.h"
+#include "flow/UIStateType.h"
 #include "flow/ScenePorts.h"
 #include "game/common/FrameRunner.h"
 #include "game/common/GameTestSupport.h"
@@ -336,11 +337,10 @@ TEST_F(CNetworkManagerTest, ResultCodesOfTheServer) {
             EXPECT_EQ(ui->GlobalAlert().SecondButtonTextId, -1);
             // The button starts over from the account check behind a black screen (the second
             // alert finds it black already).
-            const int entries = main->LobbyEntryCount;
+            ui->UIState = UIStateType::None;
             ui->PressGlobalAlertButton(1);
             EXPECT_TRUE(ui->IsFadedBlack());
-            ASSERT_TRUE(game_test::RunFramesUntil([&] { return main->LobbyEntryCount > entries; }));
-            EXPECT_EQ(main->LobbyEntryCount, entries + 1);
+            ASSERT_TRUE(game_test::RunFramesUntil([&] { return ui->UIState == UIStateType::Lobby; }));
         }
         EXPECT_EQ(server.Requests().size(), static_cast<std::size_t>(&c - &cases[0] + 1));  // no retry
     }

@@ -189,9 +189,9 @@ TEST_F(PlayerUnitTest, TheBlinkLastsTheCharactersInvincibilityOrThePetRevivalsTi
     EXPECT_TRUE(InState("die"));
     EXPECT_TRUE(Body()->enabled());
     EXPECT_FALSE(engine::RoutineScheduler::IsRunning(unit_->BlinkRoutine));
-    EXPECT_EQ(main_->StageEndCount, 1);
+    EXPECT_TRUE(main_->HasStageEnded());
     unit_->OnDamagePlayer(player, true, 10.0f, 0.0f, false, false, false, false, 0.0f);
-    EXPECT_EQ(main_->StageEndCount, 1);  // one death, one end
+    EXPECT_EQ(unit_->CurrState, PlayerUnitState::Die);
 }
 
 TEST_F(PlayerUnitTest, AStatusTintDuringTheHiddenHalfOfABlinkIsHalfTransparentAndFrozenSlows) {

@@ -1,0 +1,5 @@
+#include "flow/GameEntry.h"
+
+#include "scene/GameScene.h"
+
+void GameEntry::Start() { GameScene::Build(); }

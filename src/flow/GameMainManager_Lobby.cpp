@@ -1,0 +1,98 @@
+// The lobby entry that ends each account check, and the way back to the account check.
+#include "engine/core/DateTime.h"
+#include "flow/GameMainManager.h"
+#include "flow/GameSoundManager.h"
+#include "flow/GameStageManager.h"
+#include "flow/GameUIManager.h"
+#include "flow/UIStateType.h"
+#include "framework/GameTuningConstants.h"
+#include "playerdata/GameDataManager.h"
+#include "playerdata/MigrationManager.h"
+#include "playerdata/MissionProgressBook.h"
+#include "tables/TableEnums.h"
+#include "tables/TableWeapon.h"
+
+namespace {
+
+constexpr int kTxtContinueBattle = 1012;
+constexpr int kTxtYes = 1008;
+constexpr int kTxtNo = 1009;
+constexpr int kFirstWeapon = static_cast<int>(WeaponType::Pistol);
+constexpr int kLastWeapon = static_cast<int>(WeaponType::DragonGun);
+
+}  // namespace
+
+engine::Routine GameMainManager::LobbyEntryRoutine() {
+    UnlockFreeWeapons();
+    RefreshPeriodMissions();
+    GameDataManager* data = GameDataManager::Instance();
+    if (data != nullptr && data->MissionBook) data->MissionBook->AddProgress(MissionType::Login, 1);
+    const int today = GameTuningConstants::GetNow().DayOfYear();
+    if (data != nullptr && data->LastLogin != today) data->SetLastLogin(today);
+
+    GameUIManager* ui = GameUIManager::Instance();
+    if (ui != nullptr) {
+        ui->ChangeUIState(UIStateType::Lobby, false, nullptr);
+        ui->FadeBlack(false, GameTuningConstants::FadeDuration, nullptr);
+    }
+    if (ui != nullptr && data != nullptr && data->BattleRecord && data->BattleRecord->IsValid()) {
+        ui->ShowGlobalAlert(
+            data->GetText(kTxtContinueBattle), kTxtYes, kTxtNo,
+            [] {
+                if (GameUIManager* manager = GameUIManager::Instance()) manager->OnClickGameStart();
+            },
+            [] {
+                if (GameDataManager* manager = GameDataManager::Instance()) manager->ClearBattleState();
+            });
+    }
+    co_await engine::NextFrame{};
+}
+
+// Catches up weapons whose unlock stage was cleared in Normal before they could be unlocked.
+void GameMainManager::UnlockFreeWeapons() {
+    GameDataManager* data = GameDataManager::Instance();
+    if (data == nullptr) return;
+    for (int w = kFirstWeapon; w <= kLastWeapon; ++w) {
+        const auto type = static_cast<WeaponType>(w);
+        if (data->IsWeaponOwned(type)) continue;
+        const Ostra79::TableWeapon* row = data->GetWeaponTableRow(data->GetWeaponIdFor(type));
+        if (row == nullptr || row->UNLOCK_TYPE != 1) continue;
+        if (!data->IsStageCleared(row->UNLOCK_PRICE, static_cast<int>(DifficultyType::Normal))) continue;
+        data->SetWeaponLevel(type, 1);
+        data->AddWeaponNewlyUnlocked(type);
+    }
+}
+
+void GameMainManager::RefreshPeriodMissions() {
+    GameDataManager* data = GameDataManager::Instance();
+    if (data == nullptr || !data->MissionBook) return;
+    for (MissionPeriodType period : {MissionPeriodType::Daily, MissionPeriodType::Weekly}) {
+        if (data->MissionBook->IsResetDue(period)) data->MissionBook->GetMissions(period, true);
+    }
+}
+
+void GameMainManager::ReloadWithFade() {
+    GameUIManager* ui = GameUIManager::Instance();
+    if (ui == nullptr || ui->IsFadedBlack()) {
+        ReturnToAccountCheck();
+        return;
+    }
+    ui->FadeBlack(true, GameTuningConstants::FadeDuration, [] {
+        if (GameMainManager* main = GameMainManager::Instance()) main->ReturnToAccountCheck();
+    });
+}
+
+// The stage's routines stop first, so no result or reward of the left stage arrives during the check.
+void GameMainManager::ReturnToAccountCheck() {
+    if (GameStageManager* stage = GameStageManager::Instance()) stage->StopStageRoutines();
+    StopAllRoutines();
+    stageEnded_ = true;
+    if (GameSoundManager* sound = GameSoundManager::Instance()) {
+        sound->StopMusic();
+        sound->StopAllEffects();
+    }
+    CleanUpStage();
+    GameUIManager* ui = GameUIManager::Instance();
+    if (ui != nullptr) ui->UIState = UIStateType::None;
+    if (MigrationManager* migration = MigrationManager::Instance()) migration->CheckAccountState();
+}

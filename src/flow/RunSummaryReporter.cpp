@@ -1,0 +1,57 @@
+#include "flow/RunSummaryReporter.h"
+
+#include "engine/core/RunSummary.h"
+#include "engine/ecs/World.h"
+#include "flow/GameMainManager.h"
+#include "flow/GameStageManager.h"
+#include "flow/GameUIManager.h"
+#include "playerdata/GameDataManager.h"
+#include "world/DefaultWorld.h"
+#include "world/PlayerCompData.h"
+
+namespace {
+
+template <class T>
+void Publish(const char* field, std::optional<T>& last, T value) {
+    if (last == value) return;
+    last = value;
+    engine::RunSummary::Set(field, value);
+}
+
+}  // namespace
+
+const char* RunSummaryReporter::UIStateName(int state) {
+    switch (static_cast<UIStateType>(state)) {
+        case UIStateType::Title: return "Title";
+        case UIStateType::Lobby: return "Lobby";
+        case UIStateType::InGame: return "InGame";
+        case UIStateType::Result: return "Result";
+        default: return "None";
+    }
+}
+
+void RunSummaryReporter::LateUpdate() {
+    if (const GameUIManager* ui = GameUIManager::HasInstance() ? GameUIManager::Instance() : nullptr) {
+        const int state = static_cast<int>(ui->UIState);
+        if (ui_ != state) {
+            ui_ = state;
+            engine::RunSummary::Set("ui", UIStateName(state));
+        }
+    }
+    if (const GameMainManager* main = GameMainManager::HasInstance() ? GameMainManager::Instance() : nullptr) {
+        Publish("stage", stage_, static_cast<int>(main->CurrStage));
+    }
+    if (const GameStageManager* stage = GameStageManager::HasInstance() ? GameStageManager::Instance() : nullptr) {
+        if (stage->ElapsedPlayTime >= 0.0f) Publish("stageTime", stageTime_, stage->ElapsedPlayTime);
+    }
+    if (engine::World* world = DefaultWorld::Get()) {
+        PlayerCompData player;
+        if (world->GetEntityManager().TryGetSingleton(player)) {
+            Publish("kills", kills_, static_cast<int>(player.KillCnt));
+            Publish("level", level_, static_cast<int>(player.Level));
+        }
+    }
+    if (const GameDataManager* data = GameDataManager::HasInstance() ? GameDataManager::Instance() : nullptr) {
+        Publish("gold", gold_, static_cast<int>(data->GoldCount));
+    }
+}

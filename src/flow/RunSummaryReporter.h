@@ -1,0 +1,21 @@
+#pragma once
+// Publishes what the headless summary line reports, as it changes: the UI state, the stage chosen or
+// played, its play time, the player's kills and level and the gold the player owns.
+#include <optional>
+
+#include "engine/core/Component.h"
+
+class RunSummaryReporter : public engine::Component {
+public:
+    void LateUpdate() override;
+
+    static const char* UIStateName(int state);
+
+private:
+    std::optional<int> ui_;
+    std::optional<int> stage_;
+    std::optional<float> stageTime_;
+    std::optional<int> kills_;
+    std::optional<int> level_;
+    std::optional<int> gold_;
+};

@@ -1,0 +1,182 @@
+#include "scene/GameScene.h"
+
+#include <memory>
+#include <string>
+
+#include "engine/audio/AudioListener.h"
+#include "engine/core/Format.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/ShapeRenderer.h"
+#include "flow/DotsSystemManager.h"
+#include "flow/EntitySubScene.h"
+#include "flow/GameAdsHelper.h"
+#include "flow/GameEntityWorld.h"
+#include "flow/GameMainManager.h"
+#include "flow/GameSoundManager.h"
+#include "flow/GameStageManager.h"
+#include "flow/GameUIManager.h"
+#include "flow/ResourceManager.h"
+#include "flow/RunSummaryReporter.h"
+#include "playerdata/GameDataManager.h"
+#include "playerdata/MigrationManager.h"
+#include "scene/MapScene.h"
+#include "units/PetUnit.h"
+#include "world/FollowParticleType.h"
+#include "world/FollowUnitType.h"
+
+namespace {
+
+engine::GameObject* Object(const std::string& name, engine::Transform* parent = nullptr) {
+    return engine::Scene::CreateGameObject(name, parent);
+}
+
+engine::ShapeRenderer* Shape(engine::GameObject* object, engine::ShapeKind kind, float size, const engine::Color& colour) {
+    auto* shape = object->AddComponent<engine::ShapeRenderer>();
+    shape->SetShape(kind);
+    shape->SetSize({size, size});
+    shape->SetColor(colour);
+    return shape;
+}
+
+engine::ParticleSystem* Effect(const std::string& name, engine::Transform* parent, float size, const engine::Color& colour,
+                               bool loop) {
+    engine::GameObject* object = Object(name, parent);
+    Shape(object, engine::ShapeKind::Ring, size, colour);
+    auto* particles = object->AddComponent<engine::ParticleSystem>();
+    particles->SetLoop(loop);
+    object->SetActive(false);
+    return particles;
+}
+
+engine::GameObject* BuildPet(int petIdx) {
+    static constexpr engine::Color colours[GameScene::PetCount] = {
+        {0.95f, 0.95f, 0.85f, 1.0f}, {0.45f, 0.75f, 1.0f, 1.0f}, {1.0f, 0.5f, 0.2f, 1.0f}, {0.7f, 0.45f, 1.0f, 1.0f}};
+    engine::GameObject* root = Object(engine::Format::String("PetUnit_{0}", petIdx));
+    auto* pet = root->AddComponent<PetUnit>();
+    pet->PetIdx = petIdx;
+    Shape(root, engine::ShapeKind::Circle, 0.9f, colours[(petIdx - 1 + GameScene::PetCount) % GameScene::PetCount]);
+    engine::GameObject* fx = Object("AttackFx", root->transform());
+    Shape(fx, engine::ShapeKind::Ring, 1.6f, {1.0f, 1.0f, 0.6f, 1.0f});
+    fx->SetActive(false);
+    pet->GoAttackFx = fx;
+    return root;
+}
+
+}  // namespace
+
+void GameScene::RegisterPetTemplates() {
+    for (int i = 1; i <= PetCount; ++i) {
+        engine::Resources::RegisterPrefab(engine::Format::String(PetUnitPathFormat, i), [i] { return BuildPet(i); });
+    }
+}
+
+GameStageManager* GameScene::BuildStage(engine::Transform* parent) {
+    engine::GameObject* root = Object("GameStageManager", parent);
+    auto* stage = root->AddComponent<GameStageManager>();
+    engine::GameObject* area = Object("BossArea", root->transform());
+    area->transform()->SetLocalScale({BossAreaSize, 1.0f, BossAreaSize});
+    auto* ring = Shape(area, engine::ShapeKind::Ring, 1.0f, {0.9f, 0.15f, 0.15f, 1.0f});
+    (void)ring;
+    area->SetActive(false);
+    stage->TransBossArea = area->transform();
+    return stage;
+}
+
+DotsSystemManager* GameScene::BuildSystemBridge(engine::Transform* parent) {
+    engine::GameObject* root = Object("DotsSystemManager", parent);
+    auto* dots = root->AddComponent<DotsSystemManager>();
+    struct UnitLook {
+        FollowUnitType type;
+        const char* name;
+        float size;
+        engine::Color colour;
+    };
+    static const UnitLook units[] = {
+        {FollowUnitType::BulletDrone, "BulletDrone", 0.8f, {0.8f, 0.8f, 0.9f, 1.0f}},
+        {FollowUnitType::MagneticShield, "MagneticShield", 3.0f, {0.4f, 0.7f, 1.0f, 1.0f}},
+        {FollowUnitType::IceDrone, "IceDrone", 0.8f, {0.6f, 0.9f, 1.0f, 1.0f}},
+        {FollowUnitType::RedDragon, "RedDragon", 2.0f, {0.95f, 0.2f, 0.1f, 1.0f}},
+        {FollowUnitType::Pet, "PetFollow", 0.1f, {1.0f, 1.0f, 1.0f, 0.0f}},
+        {FollowUnitType::PetElecLine, "PetElecLine", 0.1f, {1.0f, 1.0f, 0.4f, 0.0f}},
+        {FollowUnitType::RevivalFx, "RevivalFollow", 0.1f, {1.0f, 1.0f, 1.0f, 0.0f}},
+    };
+    engine::GameObject* pets = nullptr;
+    engine::GameObject* revival = nullptr;
+    for (const UnitLook& look : units) {
+        engine::GameObject* object = Object(look.name, root->transform());
+        Shape(object, engine::ShapeKind::Circle, look.size, look.colour);
+        auto unit = std::make_shared<FollowUnitOnMono>();
+        unit->UnitType = look.type;
+        unit->TransUnit = object->transform();
+        unit->TransUnitRot = object->transform();
+        dots->FollowUnitList.push_back(unit);
+        if (look.type == FollowUnitType::Pet) pets = object;
+        if (look.type == FollowUnitType::RevivalFx) revival = object;
+    }
+    dots->TransPetUnitParent = pets->transform();
+    dots->FxRevival = Effect("Fx_Revival", revival->transform(), 4.0f, {1.0f, 0.95f, 0.5f, 1.0f}, false);
+    dots->FxSupernova = Effect("Fx_Supernova", root->transform(), 12.0f, {0.8f, 0.5f, 1.0f, 1.0f}, false);
+    struct FxLook {
+        FollowParticleType type;
+        const char* name;
+        engine::Transform* on;
+        float size;
+        bool loop;
+    };
+    auto unitOf = [&](FollowUnitType type) {
+        for (const auto& unit : dots->FollowUnitList) {
+            if (unit->UnitType == type) return unit->TransUnit;
+        }
+        return root->transform();
+    };
+    const FxLook effects[] = {
+        {FollowParticleType::BulletDrone_Activation, "Fx_BulletDrone_Activation", unitOf(FollowUnitType::BulletDrone), 1.5f, false},
+        {FollowParticleType::BulletDrone_Muzzle_L, "Fx_BulletDrone_Muzzle_L", unitOf(FollowUnitType::BulletDrone), 0.4f, false},
+        {FollowParticleType::BulletDrone_Muzzle_R, "Fx_BulletDrone_Muzzle_R", unitOf(FollowUnitType::BulletDrone), 0.4f, false},
+        {FollowParticleType::MagneticShield, "Fx_MagneticShield", unitOf(FollowUnitType::MagneticShield), 3.2f, true},
+        {FollowParticleType::IceDrone_AirGun, "Fx_IceDrone_AirGun", unitOf(FollowUnitType::IceDrone), 2.0f, true},
+        {FollowParticleType::RedDragon, "Fx_RedDragon", unitOf(FollowUnitType::RedDragon), 2.4f, true},
+        {FollowParticleType::SuperMagnetic, "Fx_SuperMagnetic", unitOf(FollowUnitType::Pet), 6.0f, true},
+        {FollowParticleType::PetActivation, "Fx_PetActivation", unitOf(FollowUnitType::Pet), 1.4f, false},
+    };
+    for (const FxLook& fx : effects) {
+        dots->FollowUnitFxList.push_back({fx.type, Effect(fx.name, fx.on, fx.size, {1.0f, 1.0f, 1.0f, 0.8f}, fx.loop)});
+    }
+    RegisterPetTemplates();
+    return dots;
+}
+
+GameMainManager* GameScene::BuildMain(engine::Transform* parent) {
+    engine::GameObject* root = Object("GameMainManager", parent);
+    auto* main = root->AddComponent<GameMainManager>();
+    engine::GameObject* listener = Object("AudioListener", root->transform());
+    main->CurrAudioListener = listener->AddComponent<engine::AudioListener>();
+    main->GoNetworkVersion = Object("NetworkVersion", root->transform());
+    main->GoRemoveNetworkVersion = Object("RemoveNetworkVersion", root->transform());
+    return main;
+}
+
+void GameScene::Build() {
+    engine::Scene::BeginConstruction();
+    engine::GameObject* entities = Object("EntityWorld");
+    entities->AddComponent<GameEntityWorld>();
+    auto* subScene = entities->AddComponent<EntitySubScene>();
+
+    Object("GameDataManager")->AddComponent<GameDataManager>();
+    Object("MigrationManager")->AddComponent<MigrationManager>();
+    Object("GameAdsHelper")->AddComponent<GameAdsHelper>();
+    Object("GameSoundManager")->AddComponent<GameSoundManager>();
+    BuildSystemBridge();
+    Object("ResourceManager")->AddComponent<ResourceManager>();
+    Object("GameUIManager")->AddComponent<GameUIManager>();
+    BuildStage();
+    MapScene::Build();
+    GameMainManager* main = BuildMain();
+    main->CurrSubScene = subScene;
+    Object("RunSummary")->AddComponent<RunSummaryReporter>();
+    engine::Scene::EndConstruction();
+}

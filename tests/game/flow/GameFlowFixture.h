@@ -1,0 +1,286 @@
+#pragma once
+// The game's scene as GameEntry builds it, on a small table set in a private temporary folder, run
+// through the engine's frame: stages of two timed periods and a boss period, their enemies, clear
+// rewards, weapons unlocked by stages, missions of the kinds the flow counts, and the texts it shows.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "engine/core/Application.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Format.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Resources.h"
+#include "engine/core/RunSummary.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SphereCollider.h"
+#include "engine/core/Time.h"
+#include "engine/io/PlayerPrefs.h"
+#include "flow/DotsSystemManager.h"
+#include "flow/GameMainManager.h"
+#include "flow/GameMapManager.h"
+#include "flow/GameSoundManager.h"
+#include "flow/GameStageManager.h"
+#include "flow/GameUIManager.h"
+#include "flow/ScenePorts.h"
+#include "game/common/GameTestSupport.h"
+#include "playerdata/GameDataManager.h"
+#include "scene/GameScene.h"
+#include "tables/TableFile.h"
+#include "tables/TableSet.h"
+#include "units/PlayerUnit.h"
+#include "world/DefaultWorld.h"
+#include "world/EntityTemplateShapes.h"
+#include "world/PlayerDataManageSystemBase.h"
+
+namespace flow_test {
+
+using game_test::Put;
+
+// Stage 1: timed 101 (120 s, three reward boxes every 25 s, a start group of 5 and repeat groups of
+// 2 under a cap of 6), timed 102 (60 s), boss 103 (boss 1051). Stage 2: one timed period of 30 s.
+// Stage 3: two boss periods. Stage 4: a boss period without a boss. Clear rewards: Normal 10 (gold
+// 100 x GOLD_VAR 1.5, gem 5), Hard 11 (chip 7). Rifle unlocks with stage 1, the shotgun with stage 2.
+inline Ostra79::TableSet MakeFlowTables() {
+    Ostra79::TableSet set;
+    game_test::PutSaveKeyRows(set);
+    Ostra79::TableConfig config;
+    config.CONFIG_INDEX = 1;
+    config.MAX_LV_WEAPON = "10/20/30";
+    config.DOT_DAMAGE_INTERVAL = 0.5f;
+    Put(set, config);
+
+    auto stage = [&](int index, const char* periods) {
+        Ostra79::TableStage row;
+        row.STAGE_INDEX = index;
+        row.STAGE_THEME = 1;
+        row.INITIAL_MAP_BLOCK = "1/2/3/4";
+        row.SPAWN_PERIOD_LIST = periods;
+        row.RE_CLEAR_REWARD_IDX = 10;
+        row.HARD_RE_CLEAR_REWARD_IDX = 11;
+        row.GOLD_VAR = 1.5f;
+        row.EXP_S = 1.0f;
+        row.EXP_M = 5.0f;
+        Put(set, row);
+    };
+    stage(1, "101/102/103");
+    stage(2, "201");
+    stage(3, "301/302");
+    stage(4, "401");
+
+    auto period = [&](int index, float duration, int boss, int bossEnemy) {
+        Ostra79::TableSpawnPeriod row;
+        row.SPAWN_PERIOD_INDEX = index;
+        row.DURATION = duration;
+        row.IS_BOSS_PERIOD = boss;
+        row.BOSS_ENEMY_IDX = bossEnemy;
+        row.SPAWN_ENEMY_LIST = "1001";
+        row.SPAWN_ENEMY_CNT = "2";
+        row.SPAWN_COOL = 3.0f;
+        row.MAX_SPAWN_CNT = 6;
+        return row;
+    };
+    Ostra79::TableSpawnPeriod first = period(101, 120.0f, 0, 0);
+    first.REWARD_BOX_IDX = 20;
+    first.REWARD_BOX_COOL = 25.0f;
+    first.MAX_REWARD_BOX_CNT = 3;
+    first.START_SPAWN_ENEMY_LIST = "1001";
+    first.START_SPAWN_ENEMY_CNT = "5";
+    Put(set, first);
+    Put(set, period(102, 60.0f, 0, 0));
+    Put(set, period(103, 90.0f, 1, 1051));
+    Put(set, period(201, 30.0f, 0, 0));
+    Put(set, period(301, 90.0f, 1, 1051));
+    Put(set, period(302, 90.0f, 1, 1051));
+    Put(set, period(401, 40.0f, 1, 0));
+
+    auto enemy = [&](int index, const char* prefab, int grade) {
+        Ostra79::TableEnemy row;
+        row.ENEMY_INDEX = index;
+        row.PREFAB_NAME = prefab;
+        row.GRADE = grade;
+        row.HP = 10.0f;
+        row.ATK = 1.0f;
+        row.MOVE_SPEED = 1.0f;
+        row.ENEMY_SIZE = 1.0f;
+        row.EXP_TYPE = 1;
+        Put(set, row);
+    };
+    enemy(1001, "Chef", 1);
+    enemy(1051, "Boss_1", 3);
+
+    for (int index = 1; index <= 2; ++index) {
+        Ostra79::TablePlayer player;
+        player.PLAYER_INDEX = index;
+        player.HP = 100.0f;
+        player.ATK = 10.0f;
+        player.SPEED = 5.0f;
+        player.INV_TIME = 1.0f;
+        Put(set, player);
+    }
+    auto weapon = [&](int type, int unlockType, int unlockStage) {
+        Ostra79::TableWeapon row;
+        row.WEAPON_INDEX = 100000 + type * 1000 + 1;
+        row.WEAPON_TYPE = type;
+        row.LEVEL = 1;
+        row.ATK = 10.0f;
+        row.ATK_DELAY = 0.5f;
+        row.ATK_RANGE = 8.0f;
+        row.ATK_DIST = 10.0f;
+        row.BULLET_CAPACITY = -1;
+        row.UNLOCK_TYPE = unlockType;
+        row.UNLOCK_PRICE = unlockStage;
+        Put(set, row);
+    };
+    weapon(1, 0, 0);  // pistol, owned from the start
+    weapon(3, 1, 1);  // rifle: clear stage 1
+    weapon(4, 1, 2);  // shotgun: clear stage 2
+    weapon(2, 2, 500);  // katana: bought, never free
+
+    auto item = [&](int index, int type, int count) {
+        Ostra79::TableItem row;
+        row.ITEM_INDEX = index;
+        row.ITEM_TYPE = type;
+        row.ITEM_COUNT = count;
+        Put(set, row);
+    };
+    item(1, 1, 100);
+    item(2, 2, 5);
+    item(3, 3, 7);
+    auto reward = [&](int index, const char* fixed) {
+        Ostra79::TableReward row;
+        row.REWARD_INDEX = index;
+        row.REWARD_CATEGORY = 1;
+        row.REWARD_BOX_TYPE = 1;
+        row.FIXED_ITEM_IDX = fixed;
+        Put(set, row);
+    };
+    reward(10, "1/2");
+    reward(11, "3");
+    reward(20, "1");
+
+    int missionIndex = 1;
+    for (MissionType type : {MissionType::Login, MissionType::KillZombie, MissionType::KillBoss, MissionType::StageClear}) {
+        Ostra79::TableMission row;
+        row.MISSION_INDEX = missionIndex++;
+        row.MISSION_PERIOD = static_cast<int>(MissionPeriodType::Daily);
+        row.MISSION_TYPE = static_cast<int>(type);
+        row.MISSION_CNT = 1000;
+        row.MISSION_POINT = 10;
+        row.REWARD_TYPE = 3;
+        row.REWARD_CNT = 1;
+        Put(set, row);
+    }
+    for (int level = 1; level <= 30; ++level) {
+        Ostra79::TableLevel row;
+        row.LEVEL_INDEX = level;
+        row.EXP_FOR_LVUP = 100.0f * static_cast<float>(level);
+        Put(set, row);
+    }
+    auto text = [&](int index, const std::string& value) {
+        Ostra79::TableTxt_EN row;
+        row.TXT_INDEX = index;
+        row.TXT_STR = value;
+        Put(set, row);
+    };
+    text(1008, "Yes");
+    text(1009, "No");
+    text(1010, "OK");
+    text(1012, "Continue?");
+    text(5000, "An error occurred. ({0}-{1})");
+    return set;
+}
+
+// A plain player unit under the path the stage loads it from: a body tagged "Player" with a
+// collider, so it enters the map's side triggers.
+inline engine::GameObject* BuildTestPlayerUnit(int playerIdx) {
+    engine::GameObject* root = engine::Scene::CreateGameObject("PlayerUnit_" + std::to_string(playerIdx));
+    root->SetTag("Player");
+    root->AddComponent<PlayerUnit>()->PlayerIdx = playerIdx;
+    root->AddComponent<engine::SphereCollider>()->SetRadius(0.5f);
+    return root;
+}
+
+class GameFlowTest : public ::testing::Test {
+protected:
+    static constexpr float Dt = 1.0f / 64.0f;
+
+    void SetUp() override {
+        dir_ = game_test::MakeCaseFolder("ostra79_flow_");
+        std::filesystem::create_directories(dir_ / "resources" / "tables");
+        std::filesystem::create_directories(dir_ / "resources" / "config");
+        std::filesystem::copy_file(std::string(OSTRA_SOURCE_DIR) + "/data/config/" + EntityTemplateShapes::FileName,
+                                   dir_ / "resources" / "config" / EntityTemplateShapes::FileName);
+        engine::Engine::Instance().ResetState();
+        engine::Application::Reset();
+        engine::Application::SetResourcesPath((dir_ / "resources").string());
+        engine::Application::SetPersistentDataPath((dir_ / "data").string());
+        GameDataManager::SetSaveFilePath((dir_ / "save.db").string());
+        engine::Clock::SetFixed(engine::DateTime(2026, 3, 10, 12, 0, 0));
+        engine::Random::InitState(12345);
+        engine::RunSummary::Clear();
+        ScenePorts::Install();
+        WriteTables(MakeFlowTables());
+        for (int i = 1; i <= 2; ++i) {
+            engine::Resources::RegisterPrefab(engine::Format::String(GameMainManager::PlayerUnitPathFormat, i),
+                                              [i] { return BuildTestPlayerUnit(i); });
+        }
+    }
+
+    void TearDown() override {
+        engine::Engine::Instance().ResetState();
+        engine::Engine::Instance().SetEntityWorldHook(nullptr);
+        DefaultWorld::Set(nullptr);
+        engine::Resources::Clear();
+        engine::PlayerPrefs::Close();
+        ScenePorts::Uninstall();
+        GameDataManager::SetSaveFilePath("");
+        engine::Clock::Reset();
+        engine::Application::Reset();
+        engine::RunSummary::Clear();
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+    }
+
+    void WriteTables(const Ostra79::TableSet& set) {
+        std::string error;
+        ASSERT_TRUE(Ostra79::TableFile::Save(Ostra79::TableFile::DefaultPath(), set, error)) << error;
+    }
+
+    static void Frame(float dt = Dt) { engine::Engine::Instance().Tick(dt); }
+    static void Frames(int n, float dt = Dt) {
+        for (int i = 0; i < n; ++i) Frame(dt);
+    }
+    // Frames of scaled time until the condition holds; false when `seconds` of it went by first.
+    static bool RunUntil(const std::function<bool()>& done, float seconds) {
+        const int frames = static_cast<int>(seconds / Dt) + 1;
+        for (int i = 0; i < frames; ++i) {
+            if (done()) return true;
+            Frame();
+        }
+        return done();
+    }
+
+    // The scene built and run to the lobby.
+    void StartGame() {
+        GameScene::Build();
+        ASSERT_TRUE(RunUntil([] { return Ui()->UIState == UIStateType::Lobby; }, 5.0f));
+        Frames(40);  // the lobby's fade-in
+    }
+
+    static GameMainManager* Main() { return GameMainManager::Instance(); }
+    static GameStageManager* Stage() { return GameStageManager::Instance(); }
+    static GameMapManager* Map() { return GameMapManager::Instance(); }
+    static GameUIManager* Ui() { return GameUIManager::Instance(); }
+    static GameDataManager* Data() { return GameDataManager::Instance(); }
+    static DotsSystemManager* Dots() { return DotsSystemManager::Instance(); }
+    static engine::EntityManager& Em() { return DefaultWorld::Get()->GetEntityManager(); }
+
+    std::filesystem::path dir_;
+};
+
+}  // namespace flow_test
