@@ -49,9 +49,6 @@ public:
     // Music: BgmLobby and BgmInGame. Effects: every other source and the positional effect sounds.
     void SetBgmMute(bool mute);
     void SetSfxMute(bool mute);
-    // One of the four hurt sounds and one of the two death sounds, by a draw of the engine random.
-    void PlayRandomPlayerHurt();
-    void PlayRandomPlayerDeath();
 
     bool IsBgmMuted() const { return bgmMuted_; }
     bool IsSfxMuted() const { return sfxMuted_; }

@@ -1,5 +1,8 @@
 #include "flow/GameUIManager.h"
 
+#include "engine/core/GameObject.h"
+#include "playerdata/GameDataManager.h"
+#include "playerdata/StageRunRecord.h"
 #include "ui/hud/UIPanel_InGame.h"
 
 void GameUIManager::AddEliteHp(engine::Entity enemy) {
@@ -24,4 +27,35 @@ void GameUIManager::ShowDamageFloating(const engine::float3& position, float dam
 
 void GameUIManager::SetPlayerExp(int level, float ratio, bool withLevelUp, bool immediate) {
     if (PnInGame != nullptr) PnInGame->SetPlayerExp(level, ratio, withLevelUp, immediate);
+}
+
+void GameUIManager::SetLevelUpVisible(bool visible) {
+    if (PnInGame != nullptr) PnInGame->SetLevelUpVisible(visible);
+}
+
+void GameUIManager::ResetInGameControls() {
+    if (PnInGame == nullptr) return;
+    PnInGame->ResetJoystick();
+    PnInGame->InitUltimateButton();
+}
+
+void GameUIManager::InitInGameHud(const StageRunRecord* resume) {
+    ResetInGameControls();
+    SetKillCount(resume != nullptr ? resume->KillCount : 0);
+    if (PnInGame == nullptr) return;
+    PnInGame->SetLevelUpVisible(false);
+    int level = 1;
+    float ratio = 0.0f;
+    if (resume != nullptr) {
+        level = resume->PlayerLevel;
+        const GameDataManager* data = GameDataManager::Instance();
+        const float need = data != nullptr ? data->GetExpForLevelUp(level) : 0.0f;
+        ratio = need > 0.0f ? resume->PlayerExp / need : 0.0f;
+    }
+    PnInGame->SetPlayerExp(level, ratio, false, true);
+    if (PnInGame->GoBossHpBar != nullptr) PnInGame->GoBossHpBar->SetActive(false);
+}
+
+void GameUIManager::OfferPendingSkillPick(const StageRunRecord* resume) {
+    if (resume != nullptr && resume->HasPendingSkillPick()) SetLevelUpVisible(true);
 }

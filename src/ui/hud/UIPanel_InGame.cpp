@@ -1,5 +1,7 @@
 #include "ui/hud/UIPanel_InGame.h"
 
+#include "engine/core/GameObject.h"
+
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/TweenShortcuts.h"
@@ -35,6 +37,10 @@ void UIPanel_InGame::SetEliteHp(int entityIndex, float hpRatio) {
 
 void UIPanel_InGame::ResetJoystick() {
     if (Joystick != nullptr) Joystick->ResetJoystick();
+}
+
+void UIPanel_InGame::SetLevelUpVisible(bool show) {
+    if (GoLevelUpPopup != nullptr) GoLevelUpPopup->SetActive(show);
 }
 
 void UIPanel_InGame::SetKillCount(int count) {

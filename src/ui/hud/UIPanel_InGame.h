@@ -50,6 +50,14 @@ public:
     void SetKillCount(int count);
     // No input, stick hidden (on every UI state change).
     void ResetJoystick();
+    // The ultimate button's set-up for the pet of the stage; the button comes with the HUD's controls.
+    void InitUltimateButton() {}
+    // Every floating damage number gone (leaving a stage).
+    void HideAllDamageFloating() { damageNumbers_.clear(); }
+    // The level-up choice's object shown or hidden (each when set).
+    engine::GameObject* GoLevelUpPopup = nullptr;
+    void SetLevelUpVisible(bool show);
+    engine::GameObject* GetLevelUpPopupObject() const { return GoLevelUpPopup; }
     void SetAmmo(int remainAmmo);
     void SetReload(bool start, int magazineSize, float reloadTime);
     void ShowDamageFloating(const engine::float3& position, float damage, bool critical);

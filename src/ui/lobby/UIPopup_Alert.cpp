@@ -30,6 +30,8 @@ void UIPopup_Alert::Init(const std::string& message, int yesTextIndex, int noTex
         TxtBtnNo->gameObject()->SetActive(noTextIndex > 0);
         TxtBtnNo->SetText(TextOf(noTextIndex));
     }
+    YesTextIndex = yesTextIndex;
+    NoTextIndex = noTextIndex;
     OnYes = std::move(onYes);
     OnNo = std::move(onNo);
     if (GoBtnNo != nullptr) GoBtnNo->SetActive(noTextIndex != -1);

@@ -22,6 +22,9 @@ public:
     engine::GameObject* GoBtnNo = nullptr;
     std::function<void()> OnYes;
     std::function<void()> OnNo;
+    // The label ids of the last Init.
+    int YesTextIndex = -1;
+    int NoTextIndex = -1;
 
     // The message as given, the labels from the text tables, the callbacks, and the popup shown.
     void Init(const std::string& message, int yesTextIndex, int noTextIndex, std::function<void()> onYes,

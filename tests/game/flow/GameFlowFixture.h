@@ -33,6 +33,7 @@
 #include "tables/TableFile.h"
 #include "tables/TableSet.h"
 #include "units/PlayerUnit.h"
+#include "engine/ecs/World.h"
 #include "world/DefaultWorld.h"
 #include "world/EntityTemplateShapes.h"
 #include "world/PlayerDataManageSystemBase.h"
