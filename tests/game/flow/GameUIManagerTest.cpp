@@ -71,7 +71,9 @@ protected:
     }
     float CurtainAlpha() const { return ui_->ImgFade->color().a; }
     bool CurtainUp() const { return ui_->ImgFade->gameObject()->activeInHierarchy(); }
+    // After the first frame, whose loading panel the panel change hides.
     void Enter(UIStateType state) {
+        Tick(0.1f);
         ui_->ChangeUIState(state, false, nullptr);
         Tick(0.1f);
     }
