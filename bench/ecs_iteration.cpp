@@ -3,6 +3,8 @@
 // machine.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/ecs/EntityCommandBuffer.h"
@@ -137,6 +139,31 @@ static void BM_Create_CommandBuffer(benchmark::State& state) {
 }
 BENCHMARK(BM_Create_CommandBuffer)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 
+// The same wave created as one batch of one archetype, each chunk filled in place.
+static void BM_Create_DirectBatch(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    EntityManager em;
+    auto all = em.Query<Position, Velocity>();
+    std::vector<Entity> scratch;
+    auto fill = [&] {
+        em.CreateEntities<Position, Velocity>(n, [](int i, Position& p, Velocity& v) {
+            p = StartPosition(i);
+            v = StartVelocity(i);
+        });
+    };
+    fill();
+    DestroyAll(em, all, scratch);
+    for (auto _ : state) {
+        fill();
+        benchmark::DoNotOptimize(em.EntityCount());
+        state.PauseTiming();
+        DestroyAll(em, all, scratch);
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * n);
+}
+BENCHMARK(BM_Create_DirectBatch)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+
 // The floor: two vectors that keep their capacity, one value each per entity.
 static void BM_Create_PlainVectors(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
@@ -161,6 +188,91 @@ static void BM_Create_PlainVectors(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * n);
 }
 BENCHMARK(BM_Create_PlainVectors)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+
+// The other common store layout, as the yardstick for direct creation: entity ids with versions
+// and a free list, and per component a sparse array (in pages) from entity to slot plus packed
+// entity and value arrays. Creating an entity with two components is one id and two emplaces.
+// Like the store, it keeps its memory between waves: removing a wave frees the ids and empties the
+// packed arrays outside the timing.
+namespace {
+class SparseSetStore {
+public:
+    template <class T>
+    class Pool {
+    public:
+        void Emplace(uint32_t index, const T& value) {
+            const size_t page = index / PageSize;
+            if (page >= pages_.size()) pages_.resize(page + 1);
+            if (!pages_[page]) pages_[page] = std::make_unique<uint32_t[]>(PageSize);
+            pages_[page][index % PageSize] = static_cast<uint32_t>(dense_.size());
+            dense_.push_back(index);
+            values_.push_back(value);
+        }
+        void Clear() {
+            dense_.clear();
+            values_.clear();
+        }
+        const T* Values() const { return values_.data(); }
+
+    private:
+        static constexpr size_t PageSize = 4096;
+        std::vector<std::unique_ptr<uint32_t[]>> pages_;
+        std::vector<uint32_t> dense_;
+        std::vector<T> values_;
+    };
+
+    // Index in the low 20 bits, version above; freed ids wait in a list, the last freed first.
+    uint32_t Create() {
+        if (!free_.empty()) {
+            const uint32_t index = free_.back();
+            free_.pop_back();
+            return index | (versions_[index] << IndexBits);
+        }
+        versions_.push_back(0);
+        return static_cast<uint32_t>(versions_.size() - 1);
+    }
+    void DestroyAll() {
+        for (size_t i = versions_.size(); i-- > 0;) {
+            ++versions_[i];
+            free_.push_back(static_cast<uint32_t>(i));
+        }
+        positions.Clear();
+        velocities.Clear();
+    }
+    static uint32_t IndexOf(uint32_t id) { return id & ((1u << IndexBits) - 1); }
+
+    Pool<Position> positions;
+    Pool<Velocity> velocities;
+
+private:
+    static constexpr uint32_t IndexBits = 20;
+    std::vector<uint32_t> versions_;
+    std::vector<uint32_t> free_;
+};
+}  // namespace
+
+static void BM_Create_SparseSet(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    SparseSetStore store;
+    auto fill = [&] {
+        for (int i = 0; i < n; ++i) {
+            const uint32_t index = SparseSetStore::IndexOf(store.Create());
+            store.positions.Emplace(index, StartPosition(i));
+            store.velocities.Emplace(index, StartVelocity(i));
+        }
+    };
+    fill();
+    for (auto _ : state) {
+        state.PauseTiming();
+        store.DestroyAll();
+        state.ResumeTiming();
+        fill();
+        benchmark::DoNotOptimize(store.positions.Values());
+        benchmark::DoNotOptimize(store.velocities.Values());
+    }
+    state.SetItemsProcessed(state.iterations() * n);
+}
+BENCHMARK(BM_Create_SparseSet)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 
 // Steady state of a store that spawns and removes a wave each frame: chunks and buffers keep
 // their memory between iterations.

@@ -23,6 +23,15 @@ bool Fail(std::string* error, int lineNo, const std::string& what) {
     return false;
 }
 
+// A comment starts at a '#' that begins the line or follows white space; one inside a word is part
+// of it ("press Class.Handler#1").
+std::size_t CommentStart(const std::string& line) {
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (line[i] == '#' && (i == 0 || line[i - 1] == ' ' || line[i - 1] == '\t')) return i;
+    }
+    return line.size();
+}
+
 }  // namespace
 
 bool InputScript::Parse(const std::string& text, std::string* error) {
@@ -33,7 +42,7 @@ bool InputScript::Parse(const std::string& text, std::string* error) {
     int lineNo = 0;
     while (std::getline(in, line)) {
         ++lineNo;
-        if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+        line.erase(CommentStart(line));
         std::vector<std::string> w = Words(line);
         if (w.empty()) continue;
         auto time = Format::ParseDouble(w[0]);

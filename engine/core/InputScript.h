@@ -7,6 +7,7 @@
 //   6.00 up 0
 //   7.00 key back            back | escape | space | enter
 //   9.00 press Name          a Press event naming an object; the UI layer taps it
+//   9.50 press Class.Handler#1   the 2nd active, interactable button whose click calls that handler
 // Positions are finite numbers. Error messages name the line and quote the offending word escaped and
 // cut short.
 #include <cstddef>

@@ -35,6 +35,7 @@ Archetype::Archetype(std::vector<int> sortedTypes, int sequence) : types_(std::m
     }
     small_ = MakeLayout(Chunk::DefaultBytes);
     large_ = MakeLayout(Chunk::LargeBytes);
+    huge_ = MakeLayout(Chunk::HugeBytes);
 }
 
 Archetype::Layout Archetype::MakeLayout(size_t bytes) const {
@@ -82,7 +83,7 @@ Chunk& Archetype::NextChunkWithSpace(ChunkAllocator& allocator, int& nextChunkSe
     if (firstWithSpace_ < chunks_.size()) {
         return *chunks_[firstWithSpace_];
     }
-    const Layout& layout = chunks_.empty() ? small_ : large_;
+    const Layout& layout = chunks_.empty() ? small_ : chunks_.size() < Chunk::BlocksBeforeHuge ? large_ : huge_;
     auto chunk = std::make_unique<Chunk>();
     chunk->Data = allocator.Allocate(layout.Bytes);
     chunk->ByteSize = layout.Used;

@@ -81,6 +81,7 @@ private:
     bool hasBuffers_ = false;
     Layout small_;
     Layout large_;
+    Layout huge_;
     int sequence_ = 0;
     bool isPrefab_ = false;
     std::vector<std::unique_ptr<Chunk>> chunks_;

@@ -13,7 +13,7 @@ ChunkAllocator::~ChunkAllocator() {
 
 std::byte* ChunkAllocator::Allocate(size_t bytes) {
     bytes = (bytes + 63) / 64 * 64;
-    if (bytes > SlabBytes / 4) {
+    if (bytes > SlabBytes / 2) {
         auto* own = static_cast<std::byte*>(std::aligned_alloc(64, bytes));
         std::memset(own, 0, bytes);
         blocks_.push_back(own);

@@ -31,7 +31,7 @@ public:
             uint32_t word;
             std::memcpy(&word, at, sizeof word);
             if (static_cast<Op>(word & 0xffu) == Op::Create) {
-                at = PlayCreates(chain, at, end);
+                at = PlayCreates(chain, at);
                 continue;
             }
             Header h;
@@ -42,13 +42,15 @@ public:
     }
 
 private:
-    // The archetype that a create and the adds right after it lead to, and where each add goes.
+    // The archetype that a create (or an instantiate of a template of the Source archetype) and
+    // the adds right after it lead to, and where each add goes.
     struct Pattern {
         std::vector<uint32_t> Entries;  // the adds' entry words in recording order
+        Archetype* Source = nullptr;    // null for creates
         Archetype* Target = nullptr;
         std::vector<int> Columns;
         std::vector<uint32_t> Sizes;
-        std::vector<uint32_t> ValueOffsets;  // from the start of the create's header
+        std::vector<uint32_t> ValueOffsets;  // from the start of an entity's values
         std::vector<const std::vector<uint32_t>*> EntityOffsets;  // null for values without Entity fields
         bool Remaps = false;
     };
@@ -62,34 +64,43 @@ private:
         }
     }
 
-    // A create with the adds that joined it: new slots in the final archetype, each value
-    // written in place. A run of creates of one pattern (the usual spawn loop) is placed as one
-    // batch, column by column; placeholders still resolve in recording order, so a value naming a
-    // later create of the batch is out of order as it would be one by one.
-    std::byte* PlayCreates(Chain& chain, std::byte* at, std::byte* end) {
-        CreateHeader create;
-        std::memcpy(&create, at, sizeof create);
-        const uint32_t count = create.AddCount();
-        const Pattern& pattern = PatternFor(at + sizeof create, count);
-        const size_t stride = sizeof create + create.Size;
-        std::byte* next = at + stride;
-        int batch = 1;
-        while (next < end) {
-            CreateHeader h;
-            std::memcpy(&h, next, sizeof h);
-            if (h.Word != create.Word || h.Size != create.Size || !SameEntries(pattern, next + sizeof h, count)) break;
-            ++batch;
-            next += stride;
-        }
+    // A run of creates or instantiates with the adds that joined them: new slots in the final
+    // archetype, placed as one batch, the template's values copied and the adds written column by
+    // column. Placeholders still resolve in recording order, so a value naming a later create of
+    // the run is out of order as it would be one by one.
+    std::byte* PlayCreates(Chain& chain, std::byte* at) {
+        CreateRunHeader run;
+        std::memcpy(&run, at, sizeof run);
+        const uint32_t count = run.AddCount();
+        const std::byte* entries = at + sizeof run;
+        std::byte* const values = at + sizeof run + sizeof(uint32_t) * count;
+        const size_t stride = run.EntityBytes;
         const int version = chain.IsMain ? buffer_.id_ : buffer_.id_ + 1;
-        manager_.CreateBatch(*pattern.Target, batch, [&](Chunk& chunk, int first, int n, int done) {
-            std::byte* const records = at + static_cast<size_t>(done) * stride;
+        const int batch = static_cast<int>(run.Count);
+        std::byte* const next = values + static_cast<size_t>(batch) * stride;
+        Entity source = Entity::Null;
+        Archetype* sourceArchetype = nullptr;
+        if (run.Template != Entity::Null) {
+            const int outOfOrder = result_.OutOfOrderPlaceholders;
+            bool valid = false;
+            source = Resolve(run.Template, valid);
+            if (!valid || !manager_.Exists(source)) {
+                // Each instantiate of the run, and each add on its placeholder, is skipped.
+                if (result_.OutOfOrderPlaceholders > outOfOrder) result_.OutOfOrderPlaceholders += batch - 1;
+                for (int i = 0; i < batch; ++i) SetCreated(Entity{run.FirstPlaceholder - i, version}, Entity::Null);
+                result_.Skipped += batch * (1 + static_cast<int>(count));
+                return next;
+            }
+            sourceArchetype = manager_.Find(source)->InChunk->Owner;
+        }
+        const Pattern& pattern = PatternFor(entries, count, sourceArchetype);
+        auto fill = [&](Chunk& chunk, int first, int n, int done) {
+            std::byte* const records = values + static_cast<size_t>(done) * stride;
+            const Entity* made = chunk.Entities() + first;
             for (int i = 0; i < n; ++i) {
-                std::byte* record = records + static_cast<size_t>(i) * stride;
-                int32_t placeholder;
-                std::memcpy(&placeholder, record + offsetof(CreateHeader, Placeholder), sizeof placeholder);
-                SetCreated(Entity{placeholder, version}, chunk.Entities()[first + i]);
+                SetCreated(Entity{run.FirstPlaceholder - done - i, version}, made[i]);
                 if (!pattern.Remaps) continue;
+                std::byte* record = records + static_cast<size_t>(i) * stride;
                 for (uint32_t k = 0; k < count; ++k) {
                     if (pattern.EntityOffsets[k])
                         RemapFields(record + pattern.ValueOffsets[k], 1, pattern.Sizes[k], *pattern.EntityOffsets[k]);
@@ -103,7 +114,12 @@ private:
                 const std::byte* value = records + pattern.ValueOffsets[k];
                 for (int i = 0; i < n; ++i) CopyValue(column + static_cast<size_t>(i) * size, value + static_cast<size_t>(i) * stride, size);
             }
-        });
+        };
+        if (sourceArchetype) {
+            manager_.InstantiateBatch(source, *pattern.Target, batch, fill);
+        } else {
+            manager_.CreateBatch(*pattern.Target, batch, fill);
+        }
         result_.Played += batch * (1 + static_cast<int>(count));
         return next;
     }
@@ -122,30 +138,16 @@ private:
         }
     }
 
-    const Pattern& PatternFor(const std::byte* entries, uint32_t count) {
-        if (current_ && SameEntries(*current_, entries, count)) return *current_;
-        entries_.clear();
-        const std::byte* at = entries;
-        for (uint32_t k = 0; k < count; ++k) {
-            uint32_t e;
-            std::memcpy(&e, at, sizeof e);
-            entries_.push_back(e);
-            at += sizeof e + Padded(EntrySize(e));
-        }
-        current_ = &PatternOf(entries_);
+    const Pattern& PatternFor(const std::byte* entries, uint32_t count, Archetype* source) {
+        if (current_ && current_->Source == source && SameEntries(*current_, entries, count)) return *current_;
+        entries_.resize(count);
+        if (count > 0) std::memcpy(entries_.data(), entries, sizeof(uint32_t) * count);
+        current_ = &PatternOf(entries_, source);
         return *current_;
     }
 
     static bool SameEntries(const Pattern& p, const std::byte* entries, uint32_t count) {
-        if (p.Entries.size() != count) return false;
-        const std::byte* at = entries;
-        for (uint32_t k = 0; k < count; ++k) {
-            uint32_t e;
-            std::memcpy(&e, at, sizeof e);
-            if (e != p.Entries[k]) return false;
-            at += sizeof e + Padded(EntrySize(e));
-        }
-        return true;
+        return p.Entries.size() == count && (count == 0 || std::memcmp(p.Entries.data(), entries, sizeof(uint32_t) * count) == 0);
     }
 
     // Main placeholders are created in numbering order (the buffer's own chain plays in recording
@@ -160,25 +162,32 @@ private:
         }
     }
 
-    const Pattern& PatternOf(const std::vector<uint32_t>& entries) {
+    const Pattern& PatternOf(const std::vector<uint32_t>& entries, Archetype* source) {
         for (size_t i = 0; i < patterns_.size(); ++i) {
-            if (patterns_[i].Entries == entries) return patterns_[i];
+            if (patterns_[i].Source == source && patterns_[i].Entries == entries) return patterns_[i];
         }
         Pattern p;
         p.Entries = entries;
+        p.Source = source;
+        // An instance has the template's types but Prefab.
         std::vector<int> sorted;
+        if (source) {
+            for (int t : source->Types()) {
+                if (t != ComponentTypes::Id<Prefab>()) sorted.push_back(t);
+            }
+        }
         for (uint32_t e : entries) sorted.push_back(EntryType(e));
         std::sort(sorted.begin(), sorted.end());
         sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
         p.Target = manager_.ArchetypeOfTypes(sorted);
-        uint32_t offset = sizeof(CreateHeader);
+        uint32_t offset = 0;
         for (uint32_t e : entries) {
             const ComponentTypeInfo& info = ComponentTypes::Get(EntryType(e));
             const uint32_t size = EntrySize(e);
             p.Columns.push_back(p.Target->ColumnOf(info.Id));
             p.Sizes.push_back(size);
-            p.ValueOffsets.push_back(offset + static_cast<uint32_t>(sizeof e));
-            offset += static_cast<uint32_t>(sizeof e) + Padded(size);
+            p.ValueOffsets.push_back(offset);
+            offset += Padded(size);
             p.EntityOffsets.push_back(info.EntityOffsets.empty() || size == 0 ? nullptr : &info.EntityOffsets);
             p.Remaps = p.Remaps || p.EntityOffsets.back() != nullptr;
         }
@@ -198,14 +207,6 @@ private:
         switch (h.Type()) {
             case Op::Create:
                 return false;  // played by PlayCreates
-            case Op::Instantiate: {
-                Entity source;
-                std::memcpy(&source, payload, sizeof source);
-                const Entity src = Resolve(source, valid);
-                const bool ok = valid && manager_.Exists(src);
-                SetCreated(h.Target, ok ? manager_.Instantiate(src) : Entity::Null);
-                return ok;
-            }
             case Op::Destroy: {
                 const Entity t = Resolve(h.Target, valid);
                 return valid && manager_.DestroyEntity(t);
@@ -302,7 +303,37 @@ private:
 void EntityCommandBuffer::Chain::OpenRun(RunKey key) {
     CloseLastRun();
     Runs.push_back(Run{key, Used, Used});
-    OpenCreate = NoCreate;
+    LastCreateRun = NoCreate;
+}
+
+void EntityCommandBuffer::Chain::SetAside() {
+    Extending = false;
+    Building = true;
+    BuildEntries.clear();
+    for (uint32_t k = 0; k < ExtendAdds; ++k) BuildEntries.push_back(RunEntry(k));
+    BuildValues.assign(Bytes.data() + ExtendStart, Bytes.data() + Used);
+    Used = ExtendStart;
+}
+
+void EntityCommandBuffer::Chain::SealCreate() {
+    Building = false;
+    const auto count = static_cast<uint32_t>(BuildEntries.size());
+    const size_t entryBytes = sizeof(uint32_t) * count;
+    const size_t valueBytes = BuildValues.size();
+    CreateRunHeader run;
+    run.Word |= count << 8;
+    run.Count = 1;
+    run.FirstPlaceholder = BuildTarget.Index;
+    run.EntityBytes = static_cast<uint32_t>(valueBytes);
+    run.Template = BuildTemplate;
+    LastCreateRun = Used;
+    LastRunAdds = count;
+    LastRunNext = BuildTarget.Index - 1;
+    LastRunTemplate = BuildTemplate;
+    std::byte* at = Take(sizeof run + entryBytes + valueBytes);
+    std::memcpy(at, &run, sizeof run);
+    if (count > 0) std::memcpy(at + sizeof run, BuildEntries.data(), entryBytes);
+    if (valueBytes > 0) std::memcpy(at + sizeof run + entryBytes, BuildValues.data(), valueBytes);
 }
 
 void EntityCommandBuffer::Chain::Grow(size_t bytes) {
@@ -312,7 +343,11 @@ void EntityCommandBuffer::Chain::Grow(size_t bytes) {
 void EntityCommandBuffer::Chain::Reset() {
     Used = 0;
     Runs.clear();
-    OpenCreate = NoCreate;
+    Building = false;
+    Extending = false;
+    LastCreateRun = NoCreate;
+    NextPlaceholder = 0;
+    PlaceholderEnd = 0;
     BuffersUsed = 0;
     Commands = 0;
 }
@@ -336,14 +371,14 @@ EntityCommandBuffer::Chain& EntityCommandBuffer::Writer(int sortKey) {
     return chain;
 }
 
-Entity EntityCommandBuffer::RecordInstantiate(Chain& chain, bool onMain, Entity templateEntity) {
+Entity EntityCommandBuffer::RecordInstantiate(Chain& chain, Entity templateEntity) {
     if (templateEntity == Entity::Null) {
         nullInstantiates_.fetch_add(1);
         EcsLog::Debug("Instantiate of a null template recorded nothing");
         return Entity::Null;
     }
-    const Entity placeholder = MakePlaceholder(onMain);
-    Record(chain, Op::Instantiate, placeholder, -1, &templateEntity, sizeof templateEntity);
+    const Entity placeholder = MakePlaceholder(chain);
+    chain.AppendCreate(placeholder, templateEntity);
     return placeholder;
 }
 

@@ -20,10 +20,14 @@
 // - A buffer plays back once; afterwards it is empty and records again into the storage it has.
 //
 // Storage: each recording thread appends commands to a byte stream of its own (the buffer's own
-// commands to one more), in runs of one step and sort key. Streams keep their memory between
-// playbacks, so a buffer reused every frame stops allocating once it has seen its largest frame.
+// commands to one more), in runs of one step and sort key. A create or instantiate and the adds
+// recorded right after it on its placeholder are one command, and such commands in a row (creates,
+// or instantiates of one template) with the same adds share one header: the stream holds only
+// their values, and playback places them as one batch in their final archetype. Streams keep their memory between playbacks, so a buffer reused every frame
+// stops allocating once it has seen its largest frame.
 #include <atomic>
 #include <climits>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <deque>
@@ -51,8 +55,8 @@ public:
     EntityCommandBuffer(const EntityCommandBuffer&) = delete;
     EntityCommandBuffer& operator=(const EntityCommandBuffer&) = delete;
 
-    Entity CreateEntity() { return RecordCreate(Main(), true); }
-    Entity Instantiate(Entity templateEntity) { return RecordInstantiate(Main(), true, templateEntity); }
+    Entity CreateEntity() { return RecordCreate(Main()); }
+    Entity Instantiate(Entity templateEntity) { return RecordInstantiate(Main(), templateEntity); }
     void DestroyEntity(Entity e) { Record(Main(), Op::Destroy, e, -1, nullptr, 0); }
     // Adds the component, or replaces its value when present.
     template <class T>
@@ -98,7 +102,7 @@ public:
     int NullInstantiatesRecorded() const { return nullInstantiates_.load(); }
 
 private:
-    enum class Op : uint8_t { Create, Instantiate, Destroy, Add, Set, Remove, AddBuffer, Append };
+    enum class Op : uint8_t { Create, Destroy, Add, Set, Remove, AddBuffer, Append };
 
     // Where a run of commands plays: steps in recording order (the buffer's own commands in even
     // steps, writers' in odd ones), then by sort key, job and chunk.
@@ -110,8 +114,7 @@ private:
         bool operator==(const RunKey&) const = default;
     };
     // One command in a stream: this header, then Size bytes of payload (a component value, a
-    // buffer element, the template of Instantiate, the index of recorded buffer elements) padded
-    // to 4 bytes. Instantiate names its placeholder as the target.
+    // buffer element, the index of recorded buffer elements) padded to 4 bytes.
     struct Header {
         uint32_t Word = 0;  // Op in the low byte, the type id + 1 above it
         uint32_t Size = 0;
@@ -120,16 +123,21 @@ private:
         int TypeId() const { return static_cast<int>(Word >> 8) - 1; }
     };
     static_assert(sizeof(Header) == 16);
-    // A create, with the adds recorded right after it on its placeholder: one entry word and value
-    // per add follow (Size bytes in all), so playback places the entity once, in its final
-    // archetype. The placeholder's version is the chain's (id_ or id_ + 1).
-    struct CreateHeader {
+    // A run of creates (or instantiates of one template), each followed by the same adds on its
+    // placeholder: this header, one entry word per add (type and value size), then per entity the
+    // values of its adds in recording order, each padded to 4 bytes (EntityBytes in all). The
+    // placeholders are consecutive, entity i of the run standing for index FirstPlaceholder - i,
+    // so playback places the whole run in its final archetype as one batch. A spawn loop records
+    // one such run, 24 bytes an entity for two 12-byte components.
+    struct CreateRunHeader {
         uint32_t Word = static_cast<uint32_t>(Op::Create);  // Op in the low byte, the add count above
-        uint32_t Size = 0;
-        int32_t Placeholder = 0;  // its index
+        uint32_t Count = 0;
+        int32_t FirstPlaceholder = 0;
+        uint32_t EntityBytes = 0;
+        Entity Template;  // Null for creates
         uint32_t AddCount() const { return Word >> 8; }
     };
-    static_assert(sizeof(CreateHeader) == 12);
+    static_assert(sizeof(CreateRunHeader) == 24);
     // An add inside a create: type id in the low bits, value size above.
     static constexpr uint32_t EntryTypeBits = 12;
     static constexpr uint32_t MaxEntrySize = (1u << (32 - EntryTypeBits)) - 1;
@@ -151,48 +159,109 @@ private:
         std::deque<std::vector<std::byte>> Buffers;  // elements of AddBuffer, reused
         size_t BuffersUsed = 0;
         int Commands = 0;
-        // Where the last command starts when it is a create that adds may still join.
-        size_t OpenCreate = NoCreate;
-        Entity OpenTarget;
+        // The create being recorded, which adds on its placeholder still join. When it follows
+        // the create run that ends the stream and has the next placeholder, its values go straight
+        // onto that run for as long as its adds match the run's (Extending); otherwise, or once
+        // they differ, it is kept aside (Building) and becomes a run of its own.
+        bool Building = false;
+        bool Extending = false;
+        Entity BuildTarget;
+        Entity BuildTemplate;
+        std::vector<uint32_t> BuildEntries;
+        std::vector<std::byte> BuildValues;
+        // The create run that ends the stream, if any (any other command ends it), the number of
+        // its adds and the placeholder index an entity joining it must have.
+        size_t LastCreateRun = NoCreate;
+        uint32_t LastRunAdds = 0;
+        int LastRunNext = 0;
+        Entity LastRunTemplate;
+        // Where the extending create's values start, and how many of the run's adds it has made.
+        size_t ExtendStart = 0;
+        uint32_t ExtendAdds = 0;
         // The buffer's own chain (its placeholders have version id_, the writers' id_ + 1).
         bool IsMain = false;
+        // Writers take placeholder numbers in blocks, so one thread's creates are numbered in
+        // sequence and form create runs.
+        int NextPlaceholder = 0;
+        int PlaceholderEnd = 0;
 
         std::byte* Append(size_t bytes) {
-            OpenCreate = NoCreate;
+            Seal();
+            LastCreateRun = NoCreate;
             ++Commands;
             return Take(bytes);
         }
-        void AppendCreate(Entity placeholder) {
+        // A create, or an instantiate of the template.
+        void AppendCreate(Entity placeholder, Entity templateEntity) {
+            Seal();
             ++Commands;
-            OpenCreate = Used;
-            OpenTarget = placeholder;
-            CreateHeader h;
-            h.Placeholder = placeholder.Index;
-            std::memcpy(Take(sizeof h), &h, sizeof h);
+            BuildTarget = placeholder;
+            BuildTemplate = templateEntity;
+            if (LastCreateRun != NoCreate && placeholder.Index == LastRunNext && templateEntity == LastRunTemplate) {
+                Extending = true;
+                ExtendStart = Used;
+                ExtendAdds = 0;
+            } else {
+                Building = true;
+                BuildEntries.clear();
+                BuildValues.clear();
+            }
         }
-        // An add on the placeholder of the create just recorded (in the same run: opening a run
-        // closes the create) joins that create.
+        // An add on the placeholder of the create just recorded joins that create.
         bool JoinCreate(Entity e, int typeId, const void* value, uint32_t size) {
-            if (OpenCreate == NoCreate || e != OpenTarget || size > MaxEntrySize) return false;
+            if (e != BuildTarget || size > MaxEntrySize) return false;
+            const uint32_t word = EntryWord(typeId, size);
+            if (Extending) {
+                if (ExtendAdds < LastRunAdds && RunEntry(ExtendAdds) == word) {
+                    ++Commands;
+                    ++ExtendAdds;
+                    std::byte* at = Take(Padded(size));
+                    if (size > 0) std::memcpy(at, value, size);
+                    return true;
+                }
+                SetAside();
+            }
+            if (!Building) return false;
             ++Commands;
-            const uint32_t bytes = static_cast<uint32_t>(sizeof(uint32_t)) + Padded(size);
-            std::byte* at = Take(bytes);
-            const uint32_t entry = EntryWord(typeId, size);
-            std::memcpy(at, &entry, sizeof entry);
-            if (size > 0) std::memcpy(at + sizeof entry, value, size);
-            CreateHeader h;
-            std::memcpy(&h, Bytes.data() + OpenCreate, sizeof h);
-            h.Word += 1u << 8;
-            h.Size += bytes;
-            std::memcpy(Bytes.data() + OpenCreate, &h, sizeof h);
+            BuildEntries.push_back(word);
+            const size_t at = BuildValues.size();
+            BuildValues.resize(at + Padded(size));
+            if (size > 0) std::memcpy(BuildValues.data() + at, value, size);
             return true;
         }
+        uint32_t RunEntry(uint32_t k) const {
+            uint32_t word;
+            std::memcpy(&word, Bytes.data() + LastCreateRun + sizeof(CreateRunHeader) + sizeof(uint32_t) * k, sizeof word);
+            return word;
+        }
+        // Ends the create being recorded.
+        void Seal() {
+            if (Extending) {
+                if (ExtendAdds == LastRunAdds) {
+                    Extending = false;
+                    --LastRunNext;
+                    std::byte* count = Bytes.data() + LastCreateRun + offsetof(CreateRunHeader, Count);
+                    uint32_t n;
+                    std::memcpy(&n, count, sizeof n);
+                    ++n;
+                    std::memcpy(count, &n, sizeof n);
+                    return;
+                }
+                SetAside();
+            }
+            if (Building) SealCreate();
+        }
+        // The extending create has fewer or other adds than its run: its values leave the run.
+        void SetAside();
+        // Writes the create kept aside as a create run of its own.
+        void SealCreate();
         // A run's end is written when the next one opens, and for the last at playback.
         void Open(const RunKey& key) {
             if (Runs.empty() || !(Runs.back().Key == key)) OpenRun(key);
         }
         void OpenRun(RunKey key);
         void CloseLastRun() {
+            Seal();
             if (!Runs.empty()) Runs.back().End = Used;
         }
         std::byte* Take(size_t bytes) {
@@ -223,12 +292,12 @@ private:
     void OpenMainRun();
     // The calling thread's chain, with a run open for the sort key in the current step.
     Chain& Writer(int sortKey);
-    Entity RecordCreate(Chain& chain, bool onMain) {
-        const Entity placeholder = MakePlaceholder(onMain);
-        chain.AppendCreate(placeholder);
+    Entity RecordCreate(Chain& chain) {
+        const Entity placeholder = MakePlaceholder(chain);
+        chain.AppendCreate(placeholder, Entity::Null);
         return placeholder;
     }
-    Entity RecordInstantiate(Chain& chain, bool onMain, Entity templateEntity);
+    Entity RecordInstantiate(Chain& chain, Entity templateEntity);
     void Record(Chain& chain, Op type, Entity e, int typeId, const void* payload, uint32_t size) {
         if (type == Op::Add && chain.JoinCreate(e, typeId, payload, size)) return;
         std::byte* at = chain.Append(sizeof(Header) + Padded(size));
@@ -242,10 +311,19 @@ private:
     }
     // The buffer's own placeholders and the writers' are numbered apart (versions id_ and id_ + 1),
     // so the main thread needs no atomic counter.
-    Entity MakePlaceholder(bool onMain) {
-        const int k = onMain ? mainPlaceholders_++ : writerPlaceholders_.fetch_add(1, std::memory_order_relaxed);
-        return Entity{-(k + 1), onMain ? id_ : id_ + 1};
+    Entity MakePlaceholder(Chain& chain) {
+        if (chain.IsMain) {
+            const int k = mainPlaceholders_++;
+            return Entity{-(k + 1), id_};
+        }
+        if (chain.NextPlaceholder == chain.PlaceholderEnd) {
+            chain.NextPlaceholder = writerPlaceholders_.fetch_add(PlaceholderBlock, std::memory_order_relaxed);
+            chain.PlaceholderEnd = chain.NextPlaceholder + PlaceholderBlock;
+        }
+        const int k = chain.NextPlaceholder++;
+        return Entity{-(k + 1), id_ + 1};
     }
+    static constexpr int PlaceholderBlock = 256;
     std::vector<std::byte>* RecordBuffer(Chain& chain, Entity e, int typeId);
     // Every run in playback order.
     void OrderRuns();
@@ -278,8 +356,8 @@ public:
     explicit ParallelWriter(EntityCommandBuffer* buffer) : b_(buffer) {}
 
     bool IsCreated() const { return b_ != nullptr; }
-    Entity CreateEntity(int sortKey) { return b_->RecordCreate(b_->Writer(sortKey), false); }
-    Entity Instantiate(int sortKey, Entity templateEntity) { return b_->RecordInstantiate(b_->Writer(sortKey), false, templateEntity); }
+    Entity CreateEntity(int sortKey) { return b_->RecordCreate(b_->Writer(sortKey)); }
+    Entity Instantiate(int sortKey, Entity templateEntity) { return b_->RecordInstantiate(b_->Writer(sortKey), templateEntity); }
     void DestroyEntity(int sortKey, Entity e) { b_->Record(b_->Writer(sortKey), Op::Destroy, e, -1, nullptr, 0); }
     template <class T>
     void AddComponent(int sortKey, Entity e, const T& value = T{}) {

@@ -1,6 +1,7 @@
 #include "engine/ecs/EntityManager.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <string>
 
@@ -55,17 +56,14 @@ Archetype* EntityManager::ArchetypeWithout(Archetype* from, int typeId) {
     return to;
 }
 
-Entity EntityManager::AllocateEntity() {
-    int index;
-    if (!freeIndices_.empty()) {
-        index = freeIndices_.front();
-        freeIndices_.pop_front();
-    } else {
-        index = static_cast<int>(records_.size());
-        records_.push_back(Record{});
+void EntityManager::FreeIndex(int index) {
+    // Drop the reused front once it is most of the queue, so the queue stays within twice the
+    // waiting indices.
+    if (freeHead_ >= 1024 && freeHead_ * 2 >= freeIndices_.size()) {
+        freeIndices_.erase(freeIndices_.begin(), freeIndices_.begin() + static_cast<std::ptrdiff_t>(freeHead_));
+        freeHead_ = 0;
     }
-    ++liveCount_;
-    return Entity{index, records_[static_cast<size_t>(index)].Version};
+    freeIndices_.push_back(index);
 }
 
 void EntityManager::ReserveRecords(int count) {
@@ -106,13 +104,6 @@ void EntityManager::Place(Entity e, Archetype* archetype, bool initDefaults) {
     Record& r = records_[static_cast<size_t>(e.Index)];
     r.InChunk = &c;
     r.IndexInChunk = index;
-}
-
-EntityManager::NewSlot EntityManager::CreateInArchetype(Archetype& archetype, bool initDefaults) {
-    const Entity e = AllocateEntity();
-    Place(e, &archetype, initDefaults);
-    const Record& r = records_[static_cast<size_t>(e.Index)];
-    return NewSlot{e, r.InChunk, r.IndexInChunk};
 }
 
 Archetype* EntityManager::CacheArchetypeOfSet(int setId) {
@@ -188,25 +179,32 @@ Entity EntityManager::Instantiate(Entity templateEntity) {
     }
     Archetype* from = records_[static_cast<size_t>(templateEntity.Index)].InChunk->Owner;
     Archetype* to = ArchetypeWithout(from, ComponentTypes::Id<Prefab>());
-    const Entity e = AllocateEntity();
-    Place(e, to, true);
-    // Re-read the template's slot: placing may not move it, but keep the lookups after Place.
+    const NewSlot slot = CreateInArchetype(*to, false);
+    CopyTemplate(templateEntity, *to, *slot.InChunk, slot.Index, 1);
+    return slot.Id;
+}
+
+void EntityManager::CopyTemplate(Entity templateEntity, Archetype& to, Chunk& c, int first, int n) {
     const Record& src = records_[static_cast<size_t>(templateEntity.Index)];
-    const Record& dst = records_[static_cast<size_t>(e.Index)];
-    for (int col = 0; col < static_cast<int>(to->Types().size()); ++col) {
-        const ComponentTypeInfo& info = ComponentTypes::Get(to->ColumnType(col));
-        if (info.Size == 0) continue;
-        const int fromCol = from->ColumnOf(info.Id);
-        const void* s = from->ComponentPtr(*src.InChunk, fromCol, src.IndexInChunk);
-        void* d = to->ComponentPtr(*dst.InChunk, col, dst.IndexInChunk);
-        if (info.Kind == ComponentKind::Buffer) {
-            BufferStorage::CopyInto(*static_cast<BufferHeader*>(d), *static_cast<const BufferHeader*>(s), info.ElementSize,
-                                    info.ElementAlign);
+    const Archetype& from = *src.InChunk->Owner;
+    for (int col = 0; col < to.ColumnCount(); ++col) {
+        const uint32_t size = to.ColumnSize(col);
+        const int fromCol = from.ColumnOf(to.ColumnType(col));
+        if (size == 0 || fromCol < 0) continue;
+        const std::byte* value = static_cast<const std::byte*>(from.ComponentPtr(*src.InChunk, fromCol, src.IndexInChunk));
+        std::byte* column = to.ColumnData(c, col) + static_cast<size_t>(first) * size;
+        if (to.ColumnIsBuffer(col)) {
+            const ComponentTypeInfo& info = ComponentTypes::Get(to.ColumnType(col));
+            const auto& elements = *reinterpret_cast<const BufferHeader*>(value);
+            for (int i = 0; i < n; ++i) {
+                auto& dst = *reinterpret_cast<BufferHeader*>(column + static_cast<size_t>(i) * size);
+                dst = BufferHeader{};
+                BufferStorage::CopyInto(dst, elements, info.ElementSize, info.ElementAlign);
+            }
         } else {
-            std::memcpy(d, s, info.Size);
+            for (int i = 0; i < n; ++i) std::memcpy(column + static_cast<size_t>(i) * size, value, size);
         }
     }
-    return e;
 }
 
 bool EntityManager::DestroyEntity(Entity e) {
@@ -222,7 +220,7 @@ bool EntityManager::DestroyEntity(Entity e) {
     }
     RemoveSlot(r);
     ++r.Version;
-    freeIndices_.push_back(e.Index);
+    FreeIndex(e.Index);
     --liveCount_;
     return true;
 }

@@ -12,12 +12,15 @@
 // Missing things are not errors: GetComponent of an absent component returns a value-initialized
 // T; RemoveComponent of an absent one and any change on a dead entity do nothing and return false.
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
-#include <deque>
 #include <map>
 #include <memory>
+#include <new>
+#include <tuple>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/ecs/Archetype.h"
@@ -59,12 +62,28 @@ public:
     template <ComponentData T, ComponentData... Ts>
     Entity CreateEntity(const T& value, const Ts&... values) {
         static const int set = TypeSets::Register({ComponentTypes::Id<T>(), ComponentTypes::Id<Ts>()...});
-        Archetype& a = *ArchetypeOfSet(set);
-        // Every column gets a value unless a type repeats (fewer columns than values).
-        const NewSlot slot = CreateInArchetype(a, a.ColumnCount() != 1 + static_cast<int>(sizeof...(Ts)));
-        WriteValue(a, slot, value);
-        (WriteValue(a, slot, values), ...);
+        // An archetype's columns are its sorted types, so where each value goes is the same in
+        // every manager; every column gets a value unless a type repeats.
+        static const std::array<int, 1 + sizeof...(Ts)> columns{TypeSets::PositionOf(set, ComponentTypes::Id<T>()),
+                                                                TypeSets::PositionOf(set, ComponentTypes::Id<Ts>())...};
+        static const bool everyColumn = TypeSets::Types(set).size() == 1 + sizeof...(Ts);
+        const NewSlot slot = CreateInArchetype(*ArchetypeOfSet(set), !everyColumn);
+        size_t k = 0;
+        WriteValue(slot, columns[k++], value);
+        (WriteValue(slot, columns[k++], values), ...);
         return slot.Id;
+    }
+    // count new entities with the distinct components Ts..., placed a chunk at a time (a spawn
+    // wave): set(i, Ts&... values) writes the values of the i-th, 0 to count - 1, in place over
+    // the components' defaults. Indices go out as count calls of CreateEntity would hand them out.
+    template <ComponentData... Ts, class F>
+    void CreateEntities(int count, F&& set) {
+        static const int typeSet = TypeSets::Register({ComponentTypes::Id<Ts>()...});
+        static const std::array<int, sizeof...(Ts)> columns{TypeSets::PositionOf(typeSet, ComponentTypes::Id<Ts>())...};
+        CreateBatch(*ArchetypeOfSet(typeSet), count, [&](Chunk& c, int first, int n, int done) {
+            FillBatch<Ts...>(c, first, n, columns, [&](int i, Ts&... values) { set(done + i, values...); },
+                             std::index_sequence_for<Ts...>{});
+        });
     }
     Entity CreateEntityWithTypes(std::vector<int> typeIds);
     // Copies every component and buffer of the template but Prefab. Null when it does not exist.
@@ -222,7 +241,19 @@ public:
     };
     // A new entity in the archetype; its columns hold default values when initDefaults is set and
     // must all be written by the caller otherwise.
-    NewSlot CreateInArchetype(Archetype& archetype, bool initDefaults);
+    NewSlot CreateInArchetype(Archetype& archetype, bool initDefaults) {
+        const Entity e = AllocateEntity();
+        bool created = false;
+        Chunk& c = archetype.ChunkWithSpace(chunkMemory_, nextChunkSequence_, created);
+        if (created) allChunks_.push_back(&c);
+        const int index = c.Count++;
+        c.Entities()[index] = e;
+        if (initDefaults) archetype.InitDefaults(c, index);
+        Record& r = records_[static_cast<size_t>(e.Index)];
+        r.InChunk = &c;
+        r.IndexInChunk = index;
+        return NewSlot{e, &c, index};
+    }
     // count new entities in the archetype, allocated as one by one; for each piece of a chunk
     // they take, fill(chunk, firstIndexInChunk, n, firstOfBatch) must write all their columns.
     template <class F>
@@ -238,6 +269,16 @@ public:
             fill(c, first, n, done);
             done += n;
         }
+    }
+    // count copies of the template (every component and buffer but Prefab) in the archetype, which
+    // holds the template's types but Prefab and may hold more: fill, called as for CreateBatch,
+    // must write the columns the template lacks and may overwrite the others.
+    template <class F>
+    void InstantiateBatch(Entity templateEntity, Archetype& archetype, int count, F&& fill) {
+        CreateBatch(archetype, count, [&](Chunk& c, int first, int n, int done) {
+            CopyTemplate(templateEntity, archetype, c, first, n);
+            fill(c, first, n, done);
+        });
     }
     // The archetype of sorted, distinct type ids.
     Archetype* ArchetypeOfTypes(const std::vector<int>& sortedTypes) { return GetOrCreateArchetype(sortedTypes); }
@@ -261,10 +302,34 @@ private:
     }
     Archetype* CacheArchetypeOfSet(int setId);
     template <class T>
-    static void WriteValue(Archetype& a, const NewSlot& slot, const T& value) {
+    static void WriteValue(const NewSlot& slot, int column, const T& value) {
         if constexpr (!std::is_empty_v<T>) {
-            std::memcpy(a.ComponentPtr(*slot.InChunk, a.ColumnOf(ComponentTypes::Id<T>()), slot.Index), &value, sizeof(T));
+            Chunk& c = *slot.InChunk;
+            std::memcpy(c.Data + c.Offsets[column] + static_cast<size_t>(slot.Index) * sizeof(T), &value, sizeof(T));
         }
+    }
+    template <class T>
+    static T* ColumnAt(Chunk& c, int column, int first) {
+        if constexpr (std::is_empty_v<T>) {
+            return nullptr;
+        } else {
+            return reinterpret_cast<T*>(c.Data + c.Offsets[column]) + first;
+        }
+    }
+    template <class T>
+    static T& SlotAt(T* base, int i, T& tag) {
+        if constexpr (std::is_empty_v<T>) {
+            return tag;
+        } else {
+            return *new (base + i) T{};
+        }
+    }
+    template <class... Ts, class G, size_t... I>
+    static void FillBatch(Chunk& c, int first, int n, const std::array<int, sizeof...(Ts)>& columns, G&& set,
+                          std::index_sequence<I...>) {
+        const std::tuple<Ts*...> bases{ColumnAt<Ts>(c, columns[I], first)...};
+        std::tuple<Ts...> tags;
+        for (int i = 0; i < n; ++i) set(i, SlotAt<Ts>(std::get<I>(bases), i, std::get<I>(tags))...);
     }
     Archetype* ArchetypeWith(Archetype* from, int typeId);
     Archetype* ArchetypeWithout(Archetype* from, int typeId);
@@ -275,7 +340,24 @@ private:
     // Removes the slot of e from its chunk (without freeing buffers).
     void RemoveSlot(Record& r);
     void InitDefaults(Archetype& a, Chunk& c, int index, int column);
-    Entity AllocateEntity();
+    // Copies the template's components and buffers into n new slots of the archetype from first.
+    void CopyTemplate(Entity templateEntity, Archetype& to, Chunk& c, int first, int n);
+    Entity AllocateEntity() {
+        int index;
+        if (freeHead_ < freeIndices_.size()) {
+            index = freeIndices_[freeHead_++];
+            if (freeHead_ == freeIndices_.size()) {
+                freeIndices_.clear();
+                freeHead_ = 0;
+            }
+        } else {
+            index = static_cast<int>(records_.size());
+            records_.push_back(Record{});
+        }
+        ++liveCount_;
+        return Entity{index, records_[static_cast<size_t>(index)].Version};
+    }
+    void FreeIndex(int index);
     // Room for count more records without reallocating on the way (growing geometrically).
     void ReserveRecords(int count);
     // n new entities in the next n slots of the chunk.
@@ -295,7 +377,10 @@ private:
     // Declared first: destroyed after the archetypes whose chunks it holds.
     ChunkAllocator chunkMemory_;
     std::vector<Record> records_;
-    std::deque<int> freeIndices_;
+    // Freed indices waiting for reuse, oldest first from freeHead_; the vector keeps its memory,
+    // so a world that spawns and removes a wave every frame does not allocate for it.
+    std::vector<int> freeIndices_;
+    size_t freeHead_ = 0;
     int liveCount_ = 0;
     std::vector<std::unique_ptr<Archetype>> archetypes_;
     std::map<std::vector<int>, Archetype*> archetypeByTypes_;

@@ -34,4 +34,10 @@ std::vector<int> TypeSets::Types(int setId) {
     return r.Lists.at(static_cast<size_t>(setId));
 }
 
+int TypeSets::PositionOf(int setId, int typeId) {
+    const std::vector<int> types = Types(setId);
+    const auto it = std::lower_bound(types.begin(), types.end(), typeId);
+    return it != types.end() && *it == typeId ? static_cast<int>(it - types.begin()) : -1;
+}
+
 }  // namespace engine

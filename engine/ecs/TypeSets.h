@@ -12,6 +12,8 @@ public:
     static int Register(std::vector<int> typeIds);
     // The sorted types of a list without repeats.
     static std::vector<int> Types(int setId);
+    // Where a type of the list stands among its sorted types (an archetype's column), -1 if absent.
+    static int PositionOf(int setId, int typeId);
 };
 
 }  // namespace engine

@@ -4,8 +4,12 @@
 #include <functional>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/QuotedText.h"
+#include "engine/core/RunSummary.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/Graphic.h"
@@ -294,12 +298,55 @@ void EventSystem::PointerUp(int id, glm::vec2 position) {
   if (Tracks(id, d)) pointers_.erase(id);
 }
 
-void EventSystem::Press(const std::string& objectName) {
-  GameObject* object = Scene::Find(objectName);
+void EventSystem::Press(const std::string& target) {
+  const bool byHandler = target.find('.') != std::string::npos;
+  GameObject* object = byHandler ? FindButtonByHandler(target) : Scene::Find(target);
   glm::vec2 centre;
-  if (!object || !ScreenCentreOf(*object, centre)) return;
+  if (!object || !ScreenCentreOf(*object, centre)) {
+    CountMissedPress(target, byHandler ? "no active, interactable button calls it" : "no active object has that name");
+    return;
+  }
+  if (byHandler) {
+    GameObject* hit = Raycast(centre);
+    bool reaches = false;
+    for (Transform* t = hit ? hit->transform() : nullptr; t && !reaches; t = t->parent()) reaches = t->gameObject() == object;
+    if (!reaches) {
+      CountMissedPress(target, "its button is covered by " + (hit ? "'" + hit->name() + "'" : std::string("nothing that takes touches")));
+      return;
+    }
+  }
   PointerDown(kPressPointerId, centre);
   PointerUp(kPressPointerId, centre);
+}
+
+GameObject* EventSystem::FindButtonByHandler(const std::string& handlerTarget) {
+  std::string handler = handlerTarget;
+  int wanted = 0;
+  if (const auto hash = handlerTarget.rfind('#'); hash != std::string::npos) {
+    handler = handlerTarget.substr(0, hash);
+    const std::string digits = handlerTarget.substr(hash + 1);
+    if (digits.empty() || digits.size() > 6 || !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+      return nullptr;
+    wanted = std::stoi(digits);
+  }
+  for (Canvas* canvas : Canvas::RootCanvasesInDrawOrder()) {
+    for (Button* button : canvas->GetComponentsInChildren<Button>(false)) {
+      if (!button->IsInteractable() || !button->onClick().HasListenerNamed(handler)) continue;
+      if (wanted-- == 0) return button->gameObject();
+    }
+  }
+  return nullptr;
+}
+
+void EventSystem::CountMissedPress(const std::string& target, const std::string& why) {
+  ++missedPresses_;
+  RunSummary::Set("missedPresses", missedPresses_);
+  Log::Warning("Input", "press " + QuotedText::Quote(target, 120) + " missed: " + why);
+}
+
+void EventSystem::ResetMissedPresses() {
+  missedPresses_ = 0;
+  RunSummary::Set("missedPresses", 0);
 }
 
 }  // namespace engine

@@ -54,11 +54,23 @@ class EventSystem {
   // Forgets every pointer (on a UI state change or in tests).
   void Reset();
 
+  // Taps the centre of a named target as a finger would. The target is an object name, or a
+  // handler: "Class.Handler" is the first active, interactable button in hierarchy order (canvases
+  // in draw order) whose click calls that handler, "Class.Handler#k" the k-th from 0. A target that
+  // is not found, or a button covered by something else at its centre, is logged and counted.
+  void Press(const std::string& target);
+  // The first such button for a handler ("Class.Handler#k"), or null.
+  static GameObject* FindButtonByHandler(const std::string& handlerTarget);
+  // Presses that reached nothing since the start (or the last ResetMissedPresses); also published
+  // as the run summary's "missedPresses".
+  int MissedPresses() const { return missedPresses_; }
+  void ResetMissedPresses();
+
  private:
   void PointerDown(int id, glm::vec2 position);
   void PointerMove(int id, glm::vec2 position);
   void PointerUp(int id, glm::vec2 position);
-  void Press(const std::string& objectName);
+  void CountMissedPress(const std::string& target, const std::string& why);
   void UpdateHover(PointerEventData& data, GameObject* hit);
 
   struct Tracked {
@@ -73,6 +85,7 @@ class EventSystem {
   std::map<int, Tracked> pointers_;
   GameObject* selected_ = nullptr;
   int selectedId_ = 0;
+  int missedPresses_ = 0;
 };
 
 }  // namespace engine

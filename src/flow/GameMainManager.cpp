@@ -43,12 +43,9 @@ void GameMainManager::Awake() {
 void GameMainManager::Start() {
     if (GameAdsHelper* ads = GameAdsHelper::Instance()) ads->InitAds();
     AttachAudioListener(transform());
+    // Without a scene or a world to load it into, nothing loads: the time-out reports it.
     engine::World* world = DefaultWorld::Get();
-    if (CurrSubScene == nullptr || world == nullptr) {
-        ReportSubSceneFailure(CurrSubScene == nullptr ? "no entity scene is set" : "no entity world");
-        return;
-    }
-    SubSceneEntity = CurrSubScene->LoadAsync(*world);
+    if (CurrSubScene != nullptr && world != nullptr) SubSceneEntity = CurrSubScene->LoadAsync(*world);
 }
 
 // The hand-over and the account check happen in the first frame that finds the scene loaded, and
@@ -72,7 +69,8 @@ void GameMainManager::Update() {
         return;
     }
     subSceneWaited_ += engine::Time::unscaledDeltaTime();
-    if (subSceneWaited_ >= SubSceneLoadTimeout) ReportSubSceneFailure("the entity scene did not load in time");
+    if (subSceneWaited_ < SubSceneLoadTimeout) return;
+    ReportSubSceneFailure(CurrSubScene == nullptr ? "no entity scene is set" : "the entity scene did not load in time");
 }
 
 void GameMainManager::ReportSubSceneFailure(const char* reason) {

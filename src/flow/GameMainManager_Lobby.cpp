@@ -1,5 +1,6 @@
 // The lobby entry that ends each account check, and the way back to the account check.
 #include "engine/core/DateTime.h"
+#include "engine/text/Color.h"
 #include "flow/GameMainManager.h"
 #include "flow/GameSoundManager.h"
 #include "flow/GameStageManager.h"
@@ -11,6 +12,7 @@
 #include "playerdata/MissionProgressBook.h"
 #include "tables/TableEnums.h"
 #include "tables/TableWeapon.h"
+#include "ui/hud/UIPanel_InGame.h"
 
 namespace {
 
@@ -33,7 +35,7 @@ engine::Routine GameMainManager::LobbyEntryRoutine() {
     GameUIManager* ui = GameUIManager::Instance();
     if (ui != nullptr) {
         ui->ChangeUIState(UIStateType::Lobby, false, nullptr);
-        ui->FadeBlack(false, GameTuningConstants::FadeDuration, nullptr);
+        ui->Fade(false, engine::Colors::Black, GameTuningConstants::FadeDuration, nullptr);
     }
     if (ui != nullptr && data != nullptr && data->BattleRecord && data->BattleRecord->IsValid()) {
         ui->ShowGlobalAlert(
@@ -93,6 +95,9 @@ void GameMainManager::ReturnToAccountCheck() {
     }
     CleanUpStage();
     GameUIManager* ui = GameUIManager::Instance();
-    if (ui != nullptr) ui->UIState = UIStateType::None;
+    if (ui != nullptr) {
+        if (ui->PnInGame != nullptr) ui->PnInGame->HideAllDamageFloating();
+        ui->UIState = UIStateType::None;
+    }
     if (MigrationManager* migration = MigrationManager::Instance()) migration->CheckAccountState();
 }

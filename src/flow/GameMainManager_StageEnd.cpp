@@ -3,6 +3,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/text/Color.h"
 #include "enemies/EnemySpawnSystemBase.h"
 #include "flow/DotsSystemManager.h"
 #include "flow/GameMainManager.h"
@@ -16,6 +17,7 @@
 #include "tables/TableEnums.h"
 #include "tables/TableStage.h"
 #include "tables/TableWeapon.h"
+#include "ui/hud/UIPanel_InGame.h"
 #include "units/PlayerUnit.h"
 #include "world/PlayerDataManageSystemBase.h"
 
@@ -139,7 +141,10 @@ void GameMainManager::ReturnToTitle() {
         sound->StopAllEffects();
     }
     CleanUpStage();
-    if (GameUIManager* ui = GameUIManager::Instance()) ui->FadeBlack(false, GameTuningConstants::FadeDuration, nullptr);
+    if (GameUIManager* ui = GameUIManager::Instance()) {
+        if (ui->PnInGame != nullptr) ui->PnInGame->HideAllDamageFloating();
+        ui->Fade(false, engine::Colors::Black, GameTuningConstants::FadeDuration, nullptr);
+    }
 }
 
 void GameMainManager::ReturnToLobbyKeepingRecord() {

@@ -88,23 +88,6 @@ void GameSoundManager::PlaySound(SoundType sound, float delay) {
     source->PlayDelayed(delay);
 }
 
-void GameSoundManager::PlayRandomPlayerHurt() {
-    const float r = engine::Random::value();
-    SoundType sound = SoundType::PlayerHurt_4;
-    if (r < 0.25f) {
-        sound = SoundType::PlayerHurt_1;
-    } else if (r < 0.5f) {
-        sound = SoundType::PlayerHurt_2;
-    } else if (r < 0.75f) {
-        sound = SoundType::PlayerHurt_3;
-    }
-    PlaySound(sound, 0.0f);
-}
-
-void GameSoundManager::PlayRandomPlayerDeath() {
-    PlaySound(engine::Random::value() < 0.5f ? SoundType::PlayerDeath_1 : SoundType::PlayerDeath_2, 0.0f);
-}
-
 void GameSoundManager::StopSound(SoundType sound) {
     engine::AudioSource* source = GetAudioSource(sound);
     if (source != nullptr && source->isPlaying()) source->Stop();
@@ -146,3 +129,19 @@ void GameSoundManager::SetSfxMute(bool mute) {
     }
 }
 
+void GameSoundManager::PlayRandomPlayerHurt() {
+    const float r = engine::Random::value();
+    SoundType sound = SoundType::PlayerHurt_4;
+    if (r < 0.25f) {
+        sound = SoundType::PlayerHurt_1;
+    } else if (r < 0.5f) {
+        sound = SoundType::PlayerHurt_2;
+    } else if (r < 0.75f) {
+        sound = SoundType::PlayerHurt_3;
+    }
+    PlaySound(sound, 0.0f);
+}
+
+void GameSoundManager::PlayRandomPlayerDeath() {
+    PlaySound(engine::Random::value() < 0.5f ? SoundType::PlayerDeath_1 : SoundType::PlayerDeath_2, 0.0f);
+}

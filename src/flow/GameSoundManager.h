@@ -37,9 +37,6 @@ public:
     void PlaySoundAgain(SoundType sound, float delay = 0.0f) { PlaySound(sound, delay); }
     // Stops the sound when it is playing.
     void StopSound(SoundType sound);
-    // One of the four hurt sounds and one of the two death sounds, by a draw of the engine random.
-    void PlayRandomPlayerHurt();
-    void PlayRandomPlayerDeath();
     // The sound's source; null for an id outside the sources.
     engine::AudioSource* GetAudioSource(SoundType sound);
     // Switches to the lobby or the in-game track; a track that already plays is left as it is.
@@ -49,6 +46,9 @@ public:
     // Music: BgmLobby and BgmInGame. Effects: every other source and the positional effect sounds.
     void SetBgmMute(bool mute);
     void SetSfxMute(bool mute);
+    // One of the four hurt sounds and one of the two death sounds, by a draw of the engine random.
+    void PlayRandomPlayerHurt();
+    void PlayRandomPlayerDeath();
 
     bool IsBgmMuted() const { return bgmMuted_; }
     bool IsSfxMuted() const { return sfxMuted_; }

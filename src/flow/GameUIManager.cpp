@@ -8,6 +8,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Format.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "flow/GameCameraManager.h"
@@ -33,6 +34,8 @@ bool GameUIManager::IsShown(const engine::Component* component) {
 
 void GameUIManager::Awake() {
     MonoSingletonDontDestory<GameUIManager>::Awake();
+    // The curtain and the screens move by tweens, also in a run without a window.
+    engine::TweenManager::Install();
     engine::Input::SetMultiTouchEnabled(false);
     engine::Screen::SetSleepTimeout(engine::Screen::NeverSleep);
     // The culture: the engine's formatting and parsing are always invariant, so nothing is set.

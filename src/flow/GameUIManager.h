@@ -160,7 +160,7 @@ public:
     void ResetInGameControls();
     void ShowDamageFloating(const engine::float3& position, float damage, bool critical);
     // Binds the first free elite HP bar to the entity (index and version).
-    void AddEliteHp(engine::Entity enemy);
+    void AddEliteHp(int entityIndex, int entityVersion);
     void SetEliteHp(int entityIndex, float hpRatio);
     void HideEliteHp(int entityIndex);
     void SetKillCount(int count);

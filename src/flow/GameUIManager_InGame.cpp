@@ -1,12 +1,14 @@
+// The relays of the UI manager to the in-game panel and the HUD at the start of a stage.
 #include "flow/GameUIManager.h"
 
 #include "engine/core/GameObject.h"
 #include "playerdata/GameDataManager.h"
 #include "playerdata/StageRunRecord.h"
+#include "ui/hud/UICtrl_Ammo.h"
 #include "ui/hud/UIPanel_InGame.h"
 
-void GameUIManager::AddEliteHp(engine::Entity enemy) {
-    if (PnInGame != nullptr) PnInGame->AddEliteHp(enemy);
+void GameUIManager::AddEliteHp(int entityIndex, int entityVersion) {
+    if (PnInGame != nullptr) PnInGame->AddEliteHp(entityIndex, entityVersion);
 }
 
 void GameUIManager::HideEliteHp(int entityIndex) {
@@ -43,6 +45,7 @@ void GameUIManager::InitInGameHud(const StageRunRecord* resume) {
     ResetInGameControls();
     SetKillCount(resume != nullptr ? resume->KillCount : 0);
     if (PnInGame == nullptr) return;
+    if (PnInGame->CtrlAmmo != nullptr) PnInGame->CtrlAmmo->Init();
     PnInGame->SetLevelUpVisible(false);
     int level = 1;
     float ratio = 0.0f;
@@ -53,6 +56,9 @@ void GameUIManager::InitInGameHud(const StageRunRecord* resume) {
         ratio = need > 0.0f ? resume->PlayerExp / need : 0.0f;
     }
     PnInGame->SetPlayerExp(level, ratio, false, true);
+    PnInGame->GainGold.SetCount(resume != nullptr ? resume->GainGold : 0);
+    PnInGame->GainGem.SetCount(resume != nullptr ? resume->GainGem : 0);
+    PnInGame->GainChip.SetCount(resume != nullptr ? resume->GainChip : 0);
     if (PnInGame->GoBossHpBar != nullptr) PnInGame->GoBossHpBar->SetActive(false);
 }
 

@@ -194,10 +194,12 @@ void GameUIManager::OnStageMapReady() {
     }
     if (DotsSystemManager* dots = DotsSystemManager::Instance()) DotsSystemManager::SetSystemEnabled(dots->PlayerDataSystem, true);
     if (GameStageManager* stageManager = GameStageManager::Instance()) stageManager->StartStage(stage);
+    // A stage that could not start has gone back to the lobby already.
+    if (UIState != UIStateType::InGame) return;
     InitInGameHud(resume);
     Fade(false, engine::Colors::Black, kStageFadeIn, [] {
         GameUIManager* ui = GameUIManager::Instance();
-        if (ui != nullptr) ui->OfferPendingSkillPick(ValidResumeRecord());
+        if (ui != nullptr && ui->UIState == UIStateType::InGame) ui->OfferPendingSkillPick(ValidResumeRecord());
     });
 }
 

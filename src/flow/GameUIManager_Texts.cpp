@@ -8,6 +8,7 @@
 #include "flow/GameUIManager.h"
 #include "playerdata/GameDataManager.h"
 #include "ui/hud/UIPanel_InGame.h"
+#include "ui/hud/UIPopup_SkillSelect.h"
 #include "ui/lobby/UIPanel_Lobby.h"
 #include "ui/lobby/UISubPanel_Battle.h"
 #include "widgets/text/OstraFixFont.h"
@@ -67,6 +68,9 @@ void GameUIManager::RefreshTexts() {
     for (OstraStaticText* text : GetComponentsInChildren<OstraStaticText>(true)) text->Refresh();
     if (UIState == UIStateType::Lobby && PnLobby != nullptr && PnLobby->PnBattle != nullptr) {
         PnLobby->PnBattle->RefreshStageInfo();
+    }
+    if (UIState == UIStateType::InGame && PnInGame != nullptr && PnInGame->PopupLevelUp != nullptr) {
+        PnInGame->PopupLevelUp->RefreshTexts();
     }
     ApplyFonts();
 }

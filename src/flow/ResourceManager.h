@@ -18,6 +18,7 @@
 #include "flow/FollowParticle.h"
 #include "flow/ParticlePool.h"
 #include "flow/ParticleResBundle.h"
+#include "flow/SpriteResBundle.h"
 #include "flow/TicketParticle.h"
 #include "framework/MonoSingleton.h"
 #include "playerdata/SoundType.h"
@@ -31,6 +32,8 @@ public:
 
     engine::WaitForSeconds SweepWait{SweepInterval};
     ParticleResBundle ResParticleBundle;
+    // The sprite lists of the screens, filled when the scene is built.
+    SpriteResBundle ResSpriteBundle;
     std::vector<ParticlePool> PreCreatedPools;
     std::map<int, std::vector<TicketParticle>> DotsTicketKeyDict;
     std::map<ResEntityType, std::deque<engine::ParticleSystem*>> PooledParticleDict;

@@ -2,7 +2,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/ui/Image.h"
 #include "flow/DotsSystemManager.h"
 #include "flow/GameCameraManager.h"
 #include "flow/GameMainManager.h"
@@ -12,6 +11,7 @@
 #include "flow/ResourceManager.h"
 #include "ui/hud/UIGainItems.h"
 #include "ui/hud/UIPanel_InGame.h"
+#include "widgets/graphics/SlicedFilledImage.h"
 #include "units/PlayerUnit.h"
 
 namespace {
@@ -134,7 +134,7 @@ void SceneRequestRelay::HideBossHp() {
 }
 
 void SceneRequestRelay::AddEliteHp(engine::Entity enemy) {
-    if (GameUIManager* ui = GameUIManager::Instance()) ui->AddEliteHp(enemy);
+    if (GameUIManager* ui = GameUIManager::Instance()) ui->AddEliteHp(enemy.Index, enemy.Version);
 }
 
 void SceneRequestRelay::HideEliteHp(int entityIndex) {
@@ -156,9 +156,9 @@ void SceneRequestRelay::ShowDamageFloating(const engine::float3& position, float
 void SceneRequestRelay::TweenGainCount(GoodsType goods, int from, int to) {
     UIPanel_InGame* panel = InGamePanel();
     if (panel == nullptr) return;
-    UIGainItems* counter = goods == GoodsType::Gold  ? panel->GainGold
-                           : goods == GoodsType::Gem ? panel->GainGem
-                           : goods == GoodsType::Chip ? panel->GainChip
+    UIGainItems* counter = goods == GoodsType::Gold  ? &panel->GainGold
+                           : goods == GoodsType::Gem ? &panel->GainGem
+                           : goods == GoodsType::Chip ? &panel->GainChip
                                                       : nullptr;
     if (counter != nullptr) counter->TweenCount(from, to);
 }

@@ -53,7 +53,7 @@ void PlayerStateSystem::OnUpdate() {
     int zoomCount = 0;
     BuildEnemyLists(p.Position, range2, zoomCheck, zoomCount);
     if (zoomCheck) {
-        ReqCamZoomBuffer req;
+        ReqCamZoomBuffer req = ReqCamZoomBuffer();
         req.EnemyCnt = zoomCount;
         Request(ecb, MonoRequestType::CamZoom, req);
     }

@@ -97,7 +97,7 @@ void PlayerStateSystem::OnUpdateWeaponSkill(engine::EntityCommandBuffer& ecb, fl
 void PlayerStateSystem::Shoot(engine::EntityCommandBuffer& ecb, engine::MathRandom& random, PlayerCompData& p,
                               WeaponCompData& w) {
     if (IsAttackAnimation(p.WeaponType)) {
-        ReqPlayShotAnimBuffer req;
+        ReqPlayShotAnimBuffer req = ReqPlayShotAnimBuffer();
         req.Flag = false;
         Request(ecb, MonoRequestType::PlayShotAnim, req);
     }
@@ -178,7 +178,7 @@ engine::Entity PlayerStateSystem::CreateBullet(engine::EntityCommandBuffer& ecb,
     }
     if (!(a.AtkDist > 0.0f)) return engine::Entity::Null;
 
-    HitboxCompData h;
+    HitboxCompData h = HitboxCompData();
     h.EntOwner = p.EntPlayer;
     h.BulletParticle = a.BulletParticle;
     h.SpawnSound = a.SpawnSound;
@@ -220,7 +220,7 @@ engine::Entity PlayerStateSystem::CreateExplosionHitbox(engine::EntityCommandBuf
                                                         const PlayerCompData& p) {
     const ResourceCompData* res = GetEntityManager().TryGetSingletonRW<ResourceCompData>();
     if (res == nullptr) return engine::Entity::Null;
-    HitboxCompData h;
+    HitboxCompData h = HitboxCompData();
     h.EntOwner = p.EntPlayer;
     h.BulletParticle = ResEntityType::None;
     h.SpawnSound = static_cast<SoundType>(0);
@@ -244,7 +244,7 @@ engine::Entity PlayerStateSystem::CreateExplosionHitbox(engine::EntityCommandBuf
 // --- requests
 
 void PlayerStateSystem::OnFireGun(engine::EntityCommandBuffer& ecb, int remainAmmo) {
-    ReqOnFireGunBuffer req;
+    ReqOnFireGunBuffer req = ReqOnFireGunBuffer();
     req.EntOwner = engine::Entity::Null;
     req.RemainAmmo = remainAmmo;
     Request(ecb, MonoRequestType::OnFireGun, req);
@@ -252,7 +252,7 @@ void PlayerStateSystem::OnFireGun(engine::EntityCommandBuffer& ecb, int remainAm
 
 void PlayerStateSystem::OnReloadPlayer(engine::EntityCommandBuffer& ecb, bool isStartReload, const WeaponCompData& w,
                                        float reloadTime, float flameScale) {
-    ReqOnReloadPlayerBuffer req;
+    ReqOnReloadPlayerBuffer req = ReqOnReloadPlayerBuffer();
     req.IsStartReload = isStartReload;
     req.BulletCapacity = w.BulletCapacity;
     req.ReloadTime = reloadTime;
@@ -262,14 +262,14 @@ void PlayerStateSystem::OnReloadPlayer(engine::EntityCommandBuffer& ecb, bool is
 }
 
 void PlayerStateSystem::OnFireShotGun(engine::EntityCommandBuffer& ecb, float muzzleScale) {
-    ReqOnFireShotGunBuffer req;
+    ReqOnFireShotGunBuffer req = ReqOnFireShotGunBuffer();
     req.MuzzleScale = muzzleScale;
     Request(ecb, MonoRequestType::OnFireShotGun, req);
 }
 
 void PlayerStateSystem::OnDamagePlayer(engine::EntityCommandBuffer& ecb, float damage, float hpRatio, bool withDeath,
                                        bool withHitEff, bool isRunBlink, bool isPassiveHeal) {
-    ReqOnDamagePlayerBuffer req;
+    ReqOnDamagePlayerBuffer req = ReqOnDamagePlayerBuffer();
     req.Damage = damage;
     req.HpRatio = hpRatio;
     req.WithDeath = withDeath;
@@ -282,7 +282,7 @@ void PlayerStateSystem::OnDamagePlayer(engine::EntityCommandBuffer& ecb, float d
 }
 
 void PlayerStateSystem::ReqPlayOrStopSound(engine::EntityCommandBuffer& ecb, SoundType type, bool playOrStop) {
-    ReqPlayStopSoundBuffer req;
+    ReqPlayStopSoundBuffer req = ReqPlayStopSoundBuffer();
     req.Type = type;
     req.PlayOrStop = playOrStop;
     Request(ecb, MonoRequestType::PlayStopSound, req);
@@ -292,7 +292,7 @@ void PlayerStateSystem::ReqCreateEffect(engine::EntityCommandBuffer& ecb, engine
                                         const engine::float3& posOnOwner, ResEntityType particleType,
                                         const engine::float3& pos, const engine::float3& scale, bool usePrefabRot,
                                         const engine::quaternion& rot, int mngKey) {
-    ReqParticleSpawnBuffer req;
+    ReqParticleSpawnBuffer req = ReqParticleSpawnBuffer();
     req.EntOwner = entOwner;
     req.PosOnOwner = posOnOwner;
     req.ParticleType = particleType;
@@ -306,7 +306,7 @@ void PlayerStateSystem::ReqCreateEffect(engine::EntityCommandBuffer& ecb, engine
 }
 
 void PlayerStateSystem::ReqDragonScale(engine::EntityCommandBuffer& ecb, float uniformScale) {
-    ReqSetFollowUnitScaleBuffer req;
+    ReqSetFollowUnitScaleBuffer req = ReqSetFollowUnitScaleBuffer();
     req.UnitType = FollowUnitType::RedDragon;
     req.ParticleType = FollowParticleType::None;
     req.UniformScale = uniformScale;

@@ -32,7 +32,7 @@ void PlayerStateSystem::RunStatusEffect(engine::EntityCommandBuffer& ecb, Player
         p.StatusEffect = StatusEffectType::None;
         p.StatusEffectDamage = 0.0f;
         p.StatusEffectSlowRate = 0.0f;
-        ReqOnStatusEffectBuffer req;
+        ReqOnStatusEffectBuffer req = ReqOnStatusEffectBuffer();
         req.SeType = StatusEffectType::None;
         req.SeValue = 0.0f;
         Request(ecb, MonoRequestType::OnStatusEffect, req);

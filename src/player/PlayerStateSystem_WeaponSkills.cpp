@@ -156,7 +156,7 @@ void PlayerStateSystem::EnableDragon(engine::EntityCommandBuffer& ecb, bool enab
         if (res == nullptr) return;
         bool isBox = false;
         if (HitboxFactory::GetShapeTemplate(*res, HitboxShape::Capsule, true, true, isBox).IsNull()) return;
-        HitboxCompData h;
+        HitboxCompData h = HitboxCompData();
         h.EntOwner = engine::Entity::Null;
         h.BulletRot = engine::Math::Quat(0.0f, 0.0f, 0.0f, 0.0f);
         h.HitboxRadius = skill.DragonRadius;
@@ -172,11 +172,11 @@ void PlayerStateSystem::EnableDragon(engine::EntityCommandBuffer& ecb, bool enab
         const engine::Entity existing = FindDragon();
         if (!existing.IsNull()) RemoveDragon(ecb, existing);
     }
-    ReqSetFollowUnitBuffer follow;
+    ReqSetFollowUnitBuffer follow = ReqSetFollowUnitBuffer();
     follow.UnitType = FollowUnitType::RedDragon;
     follow.EntOwner = made;
     Request(ecb, MonoRequestType::SetFollowUnit, follow);
-    ReqFollowUnitActionBuffer action;
+    ReqFollowUnitActionBuffer action = ReqFollowUnitActionBuffer();
     action.ActionType = enable ? FollowUnitActionType::Active_RedDragon : FollowUnitActionType::Deactive_RedDragon;
     Request(ecb, MonoRequestType::FollowUnitAction, action);
 }

@@ -11,20 +11,27 @@
 #include "engine/core/Transform.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/ShapeRenderer.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "flow/DotsSystemManager.h"
 #include "flow/EntitySubScene.h"
 #include "flow/GameAdsHelper.h"
+#include "flow/GameCameraManager.h"
 #include "flow/GameEntityWorld.h"
 #include "flow/GameMainManager.h"
 #include "flow/GameSoundManager.h"
 #include "flow/GameStageManager.h"
 #include "flow/GameUIManager.h"
+#include "flow/GlobalPopupsScene.h"
 #include "flow/ResourceManager.h"
 #include "flow/RunSummaryReporter.h"
 #include "playerdata/GameDataManager.h"
 #include "playerdata/MigrationManager.h"
 #include "scene/MapScene.h"
+#include "ui/hud/HudScreens.h"
+#include "ui/lobby/UIPanel_Lobby.h"
 #include "units/PetUnit.h"
+#include "units/PlayerUnitTemplate.h"
 #include "world/FollowParticleType.h"
 #include "world/FollowUnitType.h"
 
@@ -70,7 +77,7 @@ engine::GameObject* BuildPet(int petIdx) {
 
 void GameScene::RegisterPetTemplates() {
     for (int i = 1; i <= PetCount; ++i) {
-        engine::Resources::RegisterPrefab(engine::Format::String(PetUnitPathFormat, i), [i] { return BuildPet(i); });
+        engine::Resources::RegisterPrefab(engine::Format::String(DotsSystemManager::PetUnitPathFormat, i), [i] { return BuildPet(i); });
     }
 }
 
@@ -160,7 +167,28 @@ GameMainManager* GameScene::BuildMain(engine::Transform* parent) {
     return main;
 }
 
+void GameScene::BuildScreens() {
+    engine::GameObject* camera = Object("Main Camera");
+    camera->SetTag("MainCamera");
+    auto* view = camera->AddComponent<engine::Camera>();
+    view->SetFieldOfView(GameCameraManager::NearFieldOfView);
+    camera->transform()->SetPosition({4.0f, 20.0f, -4.6f});
+    camera->transform()->LookAt({0.0f, 0.0f, 0.0f});
+    auto* cameraManager = camera->AddComponent<GameCameraManager>();
+    cameraManager->CurrCamera = view;
+
+    engine::Canvas* canvas = engine::Canvas::Create("UICanvas");
+    auto* ui = canvas->gameObject()->AddComponent<GameUIManager>();
+    ui->CamMng = cameraManager;
+    HudScreens::Build(*ui, canvas->transform());
+    GlobalPopupsScene::Build(*ui);
+    engine::GameObject* lobby = Object("PnLobby", canvas->transform());
+    ui->PnLobby = lobby->AddComponent<UIPanel_Lobby>();
+    lobby->SetActive(false);
+}
+
 void GameScene::Build() {
+    PlayerUnitTemplate::RegisterAll();
     engine::Scene::BeginConstruction();
     engine::GameObject* entities = Object("EntityWorld");
     entities->AddComponent<GameEntityWorld>();
@@ -172,7 +200,7 @@ void GameScene::Build() {
     Object("GameSoundManager")->AddComponent<GameSoundManager>();
     BuildSystemBridge();
     Object("ResourceManager")->AddComponent<ResourceManager>();
-    Object("GameUIManager")->AddComponent<GameUIManager>();
+    BuildScreens();
     BuildStage();
     MapScene::Build();
     GameMainManager* main = BuildMain();

@@ -14,7 +14,6 @@ class GameScene {
 public:
     static constexpr float BossAreaSize = 30.0f;
     static constexpr int PetCount = 4;
-    static constexpr const char* PetUnitPathFormat = "Prefabs/Pets/OnInGame/PetUnit_{0}";
 
     // The whole scene; the main manager starts the game at the next frame.
     static void Build();
@@ -26,6 +25,8 @@ public:
     static DotsSystemManager* BuildSystemBridge(engine::Transform* parent = nullptr);
     // The main manager with its audio listener and version markers; the entity scene is set later.
     static GameMainManager* BuildMain(engine::Transform* parent = nullptr);
+    // The world camera with its manager, the UI canvas with the UI manager and the screens.
+    static void BuildScreens();
     // The pet units 1 to 4 under their load paths.
     static void RegisterPetTemplates();
 };

@@ -23,6 +23,7 @@
 #include "framework/CommonExtensionUtil.h"
 #include "framework/GameTuningConstants.h"
 #include "playerdata/GameDataManager.h"
+#include "ui/hud/UICtrl_Ammo.h"
 #include "ui/hud/UICtrl_PlayerHp.h"
 #include "ui/hud/UIPanel_InGame.h"
 #include "units/FloatingJoystick.h"
@@ -441,12 +442,20 @@ void PlayerUnit::OnFireShotGun(float muzzleScale) {
 
 void PlayerUnit::OnFireGun(int remainAmmo) {
     GameUIManager* ui = GameUIManager::Instance();
-    if (ui != nullptr && ui->PnInGame != nullptr) ui->PnInGame->SetAmmo(remainAmmo);
+    if (ui != nullptr && ui->PnInGame != nullptr && ui->PnInGame->CtrlAmmo != nullptr) {
+        ui->PnInGame->CtrlAmmo->SetAmmoCount(remainAmmo);
+    }
 }
 
 void PlayerUnit::OnReloadPlayer(bool isStart, int bullets, float reloadTime, WeaponType weapon, float flameScale) {
     GameUIManager* ui = GameUIManager::Instance();
-    if (ui != nullptr && ui->PnInGame != nullptr) ui->PnInGame->SetReload(isStart, bullets, reloadTime);
+    UICtrl_Ammo* ammo = ui != nullptr && ui->PnInGame != nullptr ? ui->PnInGame->CtrlAmmo : nullptr;
+    if (ammo != nullptr && isStart) {
+        ammo->StartReloadGauge(reloadTime);
+    } else if (ammo != nullptr) {
+        ammo->StopReloadGauge();
+        ammo->SetAmmoCount(bullets);
+    }
     engine::ParticleSystem* flame = FxBundle.Fx_FlameThrower;
     if (weapon != WeaponType::Shotgun || flame == nullptr) return;
     flame->Stop(true);

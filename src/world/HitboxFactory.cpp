@@ -85,7 +85,7 @@ engine::Entity HitboxFactory::CreateBullet(CommandRecorder& out, const ResourceC
     record.IsArrived = false;
     const engine::Entity e =
         Spawn(out, t, record, spawn, rotation, TransformScale(record.HitboxRadius, isBox, options));
-    if (!e.IsNull() && record.BulletParticle == ResEntityType::BulletPlasma) out.AddComponent(e, PlasmaBallTag{});
+    if (!e.IsNull() && record.BulletParticle == ResEntityType::BulletPlasma) out.AddComponent(e, PlasmaBallTag());
     return e;
 }
 

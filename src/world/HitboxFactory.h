@@ -8,7 +8,9 @@
 //   an area (CreateArea) stays where it is made: PosStart = PosDest = PosCurr, IsArrived set; the
 //     shape ShotGun adds ShotGunMuzzleTag. The record's IsBoxType stays as the creator set it.
 // EntSelf is the new entity and MngKey -1 (no effect yet) in both. A template that is missing makes
-// nothing and returns Null. Options that differ between creators are the parameters below.
+// nothing and returns Null. Options that differ between creators are the parameters below. The world
+// hashes components as bytes: creators start records from a value-initialised HitboxCompData(), so
+// their padding is zero.
 #include "engine/ecs/Entity.h"
 #include "engine/math/MathTypes.h"
 #include "world/CommandRecorder.h"

@@ -76,8 +76,8 @@ std::vector<engine::AnimationClip> EnemyClips(bool boss) {
 const std::vector<std::string>& ResourceEntityScene::EnemyPrefabNames() {
     static const std::vector<std::string> names = {
         "Chef",   "FireFighter", "Worker", "Doctor", "Nurse",  "Protective", "Mascot", "Police",
-        "Soldier", "Boss_1",     "Boss_2", "Boss_3", "Boss_4", "Boss_5",     "Boss_6", "Boss_7",
-        "Boss_8", "Boss_9",      "Boss_10"};
+        "Soldier", "BossUnit_1", "BossUnit_2", "BossUnit_3", "BossUnit_4", "BossUnit_5", "BossUnit_6", "BossUnit_7",
+        "BossUnit_8", "BossUnit_9", "BossUnit_10"};
     return names;
 }
 
@@ -139,7 +139,7 @@ ResourceAuthoring* ResourceEntityScene::BuildAuthoring(engine::GameObject& objec
     const auto enemy = Filter(L::Enemy, Bit(L::Player) | Bit(L::Hitbox));
     const engine::PhysicsCollider enemyCollider = shapes.Collider(EnemyShape, enemy);
     for (const std::string& name : EnemyPrefabNames()) {
-        const bool boss = name.rfind("Boss_", 0) == 0;
+        const bool boss = name.rfind("BossUnit_", 0) == 0;
         auto t = Template(name, enemyCollider, Shape(K::Circle, Footprint(enemyCollider), EnemyModelColor(name, boss)));
         t->Agent = engine::AgentShape{enemyCollider.Radius, shapes.AgentHeight(EnemyShape)};
         t->Clips = EnemyClips(boss);

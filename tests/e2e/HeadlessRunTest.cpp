@@ -90,6 +90,22 @@ TEST(Headless, ThreeFramesPrintOneJsonLine) {
     EXPECT_TRUE(fs::is_directory(box.Path("data")));
 }
 
+// The game starts as a player sees it: the entity scene loads, the account check reads the (new)
+// save, and the lobby is up with the first stage chosen; a second start on that save does the same.
+TEST(Headless, StartUpReachesTheLobby) {
+    Sandbox box;
+    for (int run = 0; run < 2; ++run) {
+        RunResult r = box.Run({"--headless", "--frames", "90", "--seed", "3", "--data-dir", box.Path("data")});
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        nlohmann::json line = nlohmann::json::parse(r.out);
+        EXPECT_EQ(line["ui"], "Lobby") << r.out;
+        EXPECT_EQ(line["stage"], 1) << r.out;
+        EXPECT_EQ(line["gold"], 0) << r.out;
+        EXPECT_EQ(r.err.find("[error]"), std::string::npos) << r.err;
+    }
+    EXPECT_TRUE(fs::exists(box.Path("data/SaveFile.db")));
+}
+
 TEST(Headless, ScreenshotIsAPng) {
     Sandbox box;
     RunResult r = box.Run({"--headless", "--frames=2", "--dt=0.125", "--data-dir", box.Path("data"), "--screenshot",

@@ -1,18 +1,17 @@
 #pragma once
-// The player's HP bar on the in-game panel.
+// The player's health bar, floating above the player (5 units up) while a player object exists.
 #include "engine/core/Component.h"
 
-namespace engine {
-class Image;
-}
+class SlicedFilledImage;
 
 class UICtrl_PlayerHp : public engine::Component {
 public:
     static constexpr float FillDuration = 0.1f;
 
-    engine::Image* ImgHp = nullptr;
+    SlicedFilledImage* ImgHp = nullptr;
 
-    // Stops a running fill tween; animate tweens the fill to the ratio in 0.1 s, otherwise it is
-    // set at once. Nothing without an HP image.
+    // Kills a running fill animation; animate: to the ratio in 0.1 s, out-quad; otherwise at once.
     void SetHp(float ratio, bool animate);
+
+    void LateUpdate() override;
 };

@@ -1,21 +1,14 @@
 #include "ui/hud/UIGainItems.h"
 
-#include <string>
-
 #include "engine/core/GameObject.h"
-#include "engine/tween/TweenManager.h"
-#include "engine/ui/Text.h"
+#include "widgets/tween/OstraTweenNumberText.h"
 
-void UIGainItems::TweenCount(int oldValue, int newValue) {
-    if (newValue > 0) gameObject()->SetActive(true);
-    target_ = newValue;
-    engine::TweenManager& tweens = engine::TweenManager::Main();
-    tweens.KillTarget(this);
-    Show(oldValue);
-    tweens.To<int>([this] { return shown_; }, [this](int v) { Show(v); }, newValue, CountDuration).SetTarget(this);
+void UIGainItems::SetCount(int count) {
+    if (GoGain != nullptr) GoGain->SetActive(count > 0);
+    if (count > 0 && OtwGainCnt != nullptr) OtwGainCnt->SetValue(count);
 }
 
-void UIGainItems::Show(int value) {
-    shown_ = value;
-    if (TxtCount != nullptr) TxtCount->SetText(std::to_string(value));
+void UIGainItems::TweenCount(int from, int to) {
+    if (GoGain != nullptr) GoGain->SetActive(to > 0);
+    if (to > 0 && OtwGainCnt != nullptr) OtwGainCnt->CountTo(from, to, CountDuration, 0.0f, nullptr, nullptr);
 }

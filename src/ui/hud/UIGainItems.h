@@ -1,26 +1,20 @@
 #pragma once
-// A gained-goods counter of the in-game panel (gold, gem, chip).
-#include "engine/core/Component.h"
-
+// One gained-goods counter of the in-game panel (gold, gems or chips of the run): its object and the
+// number text on it. A plain record; the panel holds three.
 namespace engine {
-class Text;
+class GameObject;
 }
+class OstraTweenNumberText;
 
-class UIGainItems : public engine::Component {
+class UIGainItems {
 public:
     static constexpr float CountDuration = 1.5f;
 
-    engine::Text* TxtCount = nullptr;
+    engine::GameObject* GoGain = nullptr;
+    OstraTweenNumberText* OtwGainCnt = nullptr;
 
-    // Shows the counter when the new value is above 0 and counts from the old value to the new one
-    // in 1.5 seconds.
-    void TweenCount(int oldValue, int newValue);
-
-    int ShownValue() const { return shown_; }
-    int TargetValue() const { return target_; }
-
-private:
-    void Show(int value);
-    int shown_ = 0;
-    int target_ = 0;
+    // Shown only for a count above 0, which it then shows at once.
+    void SetCount(int count);
+    // Shown only for a new total above 0, counted up from the old one in 1.5 s.
+    void TweenCount(int from, int to);
 };

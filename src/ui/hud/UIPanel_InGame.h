@@ -1,89 +1,114 @@
 #pragma once
-// The in-game HUD. This part holds what the entity world reaches: the boss HP bar, the elite HP
-// bars, the gained-goods counters, the player HP control, the kill count, the ammunition, floating
-// damage numbers and the boss warning.
+// The screen of a running stage: kills, the stage timer, level and experience, the boss and elite
+// health bars, floating damage numbers, ammunition, the player's health, the pet ultimate's button
+// and the goods gained in the run. It decides only how values are shown; the entity systems and the
+// stage loop hand it the values (through the UI manager's relays and the request dispatcher).
+//
+// Sources: UIPanel_InGame.cpp (values, bars, numbers), UIPanel_InGame_Ultimate.cpp (the pet
+// ultimate), UIPanel_InGame_Timer.cpp (the stage timer).
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/ecs/Entity.h"
+#include "engine/core/Routine.h"
 #include "engine/math/MathTypes.h"
+#include "ui/hud/UIGainItems.h"
 
 namespace engine {
 class GameObject;
 class Image;
+class Text;
 }  // namespace engine
 class FloatingJoystick;
+class OstraTweenColor;
+class OstraTweenPosition;
+class SlicedFilledImage;
+class UICtrl_Ammo;
+class UICtrl_BossAlert;
+class UICtrl_DamageFloating;
+class UICtrl_EliteHp;
 class UICtrl_PlayerHp;
-class UIGainItems;
+class UIPopup_SkillSelect;
 
 class UIPanel_InGame : public engine::Component {
 public:
-    static constexpr int EliteHpBarCount = 5;
     static constexpr float ExpTweenDuration = 0.3f;
+    static constexpr float TimerInterval = 1.0f;
+    // The timer's texts: the stopped timer, under an hour, from an hour on (hours, minutes, seconds).
+    static constexpr const char* TimerStoppedText = "--:--";
+    static constexpr const char* TimerFormat = "{1}:{2}";
+    static constexpr const char* TimerHourFormat = "{0}:{1}:{2}";
+    static constexpr const char* TimerNumberFormat = "00";
+    static constexpr int FireWingSkillId = 103001;
+    static constexpr int SupernovaSkillId = 103002;
 
-    // The boss bar's fill image (fill amount clamped to 0 to 1) and its object.
-    engine::Image* ImgBossHp = nullptr;
-    engine::GameObject* GoBossHpBar = nullptr;
-    UIGainItems* GainGold = nullptr;
-    UIGainItems* GainGem = nullptr;
-    UIGainItems* GainChip = nullptr;
-    UICtrl_PlayerHp* CtrlPlayerHp = nullptr;
-    engine::Image* ImgExp = nullptr;  // the experience bar
+    engine::Text* TxtKillCnt = nullptr;
+    engine::Text* TxtTimer = nullptr;
+    engine::Text* TxtCurrLevel = nullptr;
+    SlicedFilledImage* ImgCurrExp = nullptr;
+    SlicedFilledImage* ImgBossHp = nullptr;
     FloatingJoystick* Joystick = nullptr;  // the stick that steers the player object
+    UICtrl_BossAlert* CtrlBossAlert = nullptr;
+    engine::Text* TxtUltCool = nullptr;
+    engine::Image* ImgUltIcon = nullptr;
+    engine::Image* ImgUltCool = nullptr;
+    engine::GameObject* GoUltActivate = nullptr;
+    engine::Image* ImgPetAlert = nullptr;
+    OstraTweenPosition* OtwTweenPetWing = nullptr;
+    OstraTweenColor* OtwFadePetWing = nullptr;
+    UICtrl_Ammo* CtrlAmmo = nullptr;
+    UICtrl_PlayerHp* CtrlPlayerHp = nullptr;
+    std::vector<UICtrl_EliteHp*> CtrlEliteHpArr;
+    std::vector<UICtrl_DamageFloating*> DamageFloatingPools;
+    UIGainItems GainGold;
+    UIGainItems GainGem;
+    UIGainItems GainChip;
+    engine::GameObject* GoBossHpBar = nullptr;
+    UIPopup_SkillSelect* PopupLevelUp = nullptr;
 
-    struct EliteHpBar {
-        bool Active = false;
-        engine::Entity Enemy;
-        float Ratio = 1.0f;
-    };
-    struct DamageNumber {
-        engine::float3 Position{0.0f};
-        float Damage = 0.0f;
-        bool Critical = false;
-    };
-
-    // The boss warning banner, the vibration (when on) and the alarm.
-    void ShowBossAlert(int enemyIndex);
-    void AddEliteHp(engine::Entity enemy);
-    void HideEliteHp(int entityIndex);
-    void SetEliteHp(int entityIndex, float hpRatio);
     void SetKillCount(int count);
+    // Immediate: the level, the ratio and (withLevelUp) the skill choice at once; otherwise the bar
+    // animates to the ratio in 0.3 s and the level text follows at its end. Every call first
+    // completes a running animation, so at most one exists.
+    void SetPlayerExp(int level, float expRatio, bool withLevelUp, bool immediate);
+    // Showing also vibrates and plays the level-up sound.
+    void SetLevelUpVisible(bool show);
+    engine::GameObject* GetLevelUpPopupObject() const;
+    // The pooled number shown longest ago is reused, visible or not; nothing is made per hit.
+    void ShowDamageFloating(const engine::float3& worldPosition, float value, bool isCritical);
+    void HideAllDamageFloating();
+    void ShowBossAlert(int bossEnemyIndex);
+    // The first free bar takes the elite; with every bar taken it gets none.
+    void AddEliteHp(int entityIndex, int entityVersion);
+    void SetEliteHp(int entityIndex, float hpRatio);
+    void HideEliteHp(int entityIndex);
     // No input, stick hidden (on every UI state change).
     void ResetJoystick();
-    // The ultimate button's set-up for the pet of the stage; the button comes with the HUD's controls.
-    void InitUltimateButton() {}
-    // Every floating damage number gone (leaving a stage).
-    void HideAllDamageFloating() { damageNumbers_.clear(); }
-    // The level-up choice's object shown or hidden (each when set).
-    engine::GameObject* GoLevelUpPopup = nullptr;
-    void SetLevelUpVisible(bool show);
-    engine::GameObject* GetLevelUpPopupObject() const { return GoLevelUpPopup; }
-    void SetAmmo(int remainAmmo);
-    void SetReload(bool start, int magazineSize, float reloadTime);
-    void ShowDamageFloating(const engine::float3& position, float damage, bool critical);
-    // Immediate: the level text and the bar at once, and with withLevelUp the level-up choice
-    // opens (with the level-up sound). Otherwise the bar is tweened to the ratio in 0.3 s and the
-    // level text follows at the end of the tween.
-    void SetPlayerExp(int level, float ratio, bool withLevelUp, bool immediate);
 
-    const std::vector<EliteHpBar>& EliteHpBars() const { return eliteBars_; }
-    const std::vector<DamageNumber>& DamageNumbers() const { return damageNumbers_; }
-    int KillCount() const { return killCount_; }
-    int Ammo() const { return ammo_; }
-    bool IsReloadShown() const { return reloadShown_; }
-    int BossAlertIndex() const { return bossAlertIndex_; }
-    int BossAlertCount() const { return bossAlertCount_; }
-    int ShownLevel() const { return shownLevel_; }
-    int LevelUpOpenCount() const { return levelUpOpenCount_; }
+    // --- the pet ultimate (UIPanel_InGame_Ultimate.cpp)
+    void InitUltimateButton();
+    void SetUltimateVisible(bool show);
+    engine::GameObject* GetUltimateIconObject() const;
+    // The tap on the ultimate button: nothing without a pet with an ultimate or while it cools down.
+    void TryUsePetUltimate();
+    void RefreshUltimateCooldown();
+
+    // --- the stage timer (UIPanel_InGame_Timer.cpp)
+    void RefreshTimer();
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+
+    int LastUltimateSeconds() const { return lastUltimateSeconds_; }
 
 private:
-    std::vector<EliteHpBar> eliteBars_ = std::vector<EliteHpBar>(EliteHpBarCount);
-    std::vector<DamageNumber> damageNumbers_;
-    int killCount_ = 0;
-    int ammo_ = 0;
-    bool reloadShown_ = false;
-    int bossAlertIndex_ = 0;
-    int bossAlertCount_ = 0;
-    int shownLevel_ = 0;
-    int levelUpOpenCount_ = 0;
+    void StartTimerRoutine();
+    void StopTimerRoutine();
+    static engine::Routine TimerRoutine(UIPanel_InGame* panel);
+
+    engine::WaitForSeconds timerWait_{TimerInterval};
+    engine::Component* timerHost_ = nullptr;
+    int timerHostId_ = 0;
+    engine::RoutineHandle timerRoutine_;
+    int lastUltimateSeconds_ = 0;
 };

@@ -116,10 +116,12 @@ TEST(Input, ScriptEventsBecomeFrameState) {
                              "2.10 move 1 420 1400\n"
                              "6.00 up 1\n"
                              "7.00 key back\n"
-                             "9.00 press Btn Start\n",
+                             "9.00 press Btn Start\n"
+                             "9.50 press UIPopup_Demo.OnClickSlot#1   # the second slot\n",
                              &error))
         << error;
-    EXPECT_EQ(script.Events().size(), 7u);
+    EXPECT_EQ(script.Events().size(), 8u);
+    EXPECT_EQ(script.Events().back().event.name, "UIPopup_Demo.OnClickSlot#1");
 
     script.QueueDue(0.49);
     Input::BeginFrame();
@@ -155,6 +157,8 @@ TEST(Input, ScriptEventsBecomeFrameState) {
     ASSERT_EQ(Input::FrameEvents().size(), 1u);
     EXPECT_EQ(Input::FrameEvents()[0].type, InputEventType::Press);
     EXPECT_EQ(Input::FrameEvents()[0].name, "Btn Start");
+    EXPECT_FALSE(script.Finished());
+    script.QueueDue(9.5);
     EXPECT_TRUE(script.Finished());
 
     for (const char* bad : {"x tap 1 2", "1.0 tap 1", "1.0 down a 1 2", "1.0 key home", "1.0 fly", "-1 tap 1 2",
@@ -188,11 +192,11 @@ TEST(Input, MultiTouchOffFollowsOnePointer) {
 TEST(RunSummary, FieldsInFixedOrderWithNulls) {
     RunSummary::Clear();
     EXPECT_EQ(RunSummary::Line(3),
-              R"({"ui":null,"stage":null,"stageTime":null,"kills":null,"level":null,"gold":null,"frames":3})");
+              R"({"ui":null,"stage":null,"stageTime":null,"kills":null,"level":null,"gold":null,"missedPresses":0,"frames":3})");
     RunSummary::Set("gold", 120);
     RunSummary::Set("ui", "Lobby");
     EXPECT_EQ(RunSummary::Line(9),
-              R"({"ui":"Lobby","stage":null,"stageTime":null,"kills":null,"level":null,"gold":120,"frames":9})");
+              R"({"ui":"Lobby","stage":null,"stageTime":null,"kills":null,"level":null,"gold":120,"missedPresses":0,"frames":9})");
     RunSummary::Clear();
 }
 

@@ -331,3 +331,259 @@ TEST(CommandBuffer, ParallelJobsRecordTheSameOrderForAnyWorkerCount) {
         EXPECT_EQ(other.second, one.second);
     }
 }
+
+namespace {
+// How one recorded create looks: the adds that follow it on its placeholder.
+enum class Spawn { OrderOwner, OrderOnly, OrderPair, Bare, OrderOwnerMarker, OwnerOrder };
+
+struct SpawnedWant {
+    Spawn Kind;
+    int Value;
+    int Previous;  // the create whose placeholder the values name, -1 for none
+};
+}  // namespace
+
+// Creates of one kind in a row play as one batch; a create that starts like the run before it and
+// then has fewer, other or more adds leaves it and starts a run of its own; other commands end a
+// run. Every entity still gets its values, its index in recording order and the real entity of
+// the placeholder its values name.
+TEST(CommandBuffer, CreateRunsPlaceEveryEntityInRecordingOrderAcrossPatternChanges) {
+    std::vector<SpawnedWant> wants;
+    // A long run that fills several chunks, then kinds mixed by a fixed sequence.
+    for (int i = 0; i < 6000; ++i) wants.push_back({Spawn::OrderOwner, i, i > 0 ? i - 1 : -1});
+    uint32_t seed = 12345;
+    for (int i = 6000; i < 9000; ++i) {
+        seed = seed * 1664525u + 1013904223u;
+        const auto kind = static_cast<Spawn>((seed >> 24) % 6);
+        // Kinds repeat in stretches so runs form and break.
+        const Spawn k = (seed >> 20) % 4 == 0 ? kind : wants.back().Kind;
+        wants.push_back({k, i, (seed >> 16) % 3 == 0 ? -1 : i - 1 - static_cast<int>((seed >> 8) % 40)});
+    }
+
+    EntityManager em;
+    const Entity log = em.CreateEntity();
+    em.AddBuffer<Order>(log);
+    EntityCommandBuffer ecb;
+    std::vector<Entity> placeholders;
+    int appends = 0;
+    for (size_t i = 0; i < wants.size(); ++i) {
+        const SpawnedWant& w = wants[i];
+        const Entity prev = w.Previous >= 0 ? placeholders[static_cast<size_t>(w.Previous)] : Entity::Null;
+        const Entity e = ecb.CreateEntity();
+        placeholders.push_back(e);
+        switch (w.Kind) {
+            case Spawn::OrderOwner:
+                ecb.AddComponent(e, Order{w.Value});
+                ecb.AddComponent(e, Owner{prev, w.Value});
+                break;
+            case Spawn::OrderOnly:
+                ecb.AddComponent(e, Order{w.Value});
+                break;
+            case Spawn::OrderPair:
+                ecb.AddComponent(e, Order{w.Value});
+                ecb.AddComponent(e, Pair{w.Value, prev, 0.5f, e});
+                break;
+            case Spawn::Bare:
+                break;
+            case Spawn::OrderOwnerMarker:
+                ecb.AddComponent(e, Order{w.Value});
+                ecb.AddComponent(e, Owner{prev, w.Value});
+                ecb.AddComponent<Marker>(e);
+                break;
+            case Spawn::OwnerOrder:
+                ecb.AddComponent(e, Owner{prev, w.Value});
+                ecb.AddComponent(e, Order{w.Value});
+                break;
+        }
+        if (i % 997 == 0) {
+            ecb.AppendToBuffer(log, Order{w.Value});  // another command ends the run
+            ++appends;
+        }
+    }
+    const PlaybackResult r = ecb.Playback(em);
+    EXPECT_EQ(r.Skipped, 0);
+    EXPECT_EQ(r.OutOfOrderPlaceholders, 0);
+    ASSERT_EQ(em.EntityCount(), 1 + static_cast<int>(wants.size()));
+    EXPECT_EQ(em.GetBuffer<Order>(log).Length(), appends);
+
+    // Fresh indices go out in playback order: create i is index 2 + i.
+    auto real = [](int i) { return Entity{2 + i, 1}; };
+    for (size_t i = 0; i < wants.size(); ++i) {
+        const SpawnedWant& w = wants[i];
+        const Entity e = real(static_cast<int>(i));
+        ASSERT_TRUE(em.Exists(e)) << i;
+        const Entity prev = w.Previous >= 0 ? real(w.Previous) : Entity::Null;
+        const bool hasOrder = w.Kind != Spawn::Bare;
+        const bool hasOwner = w.Kind == Spawn::OrderOwner || w.Kind == Spawn::OrderOwnerMarker || w.Kind == Spawn::OwnerOrder;
+        ASSERT_EQ(em.HasComponent<Order>(e), hasOrder) << i;
+        ASSERT_EQ(em.HasComponent<Owner>(e), hasOwner) << i;
+        ASSERT_EQ(em.HasComponent<Pair>(e), w.Kind == Spawn::OrderPair) << i;
+        ASSERT_EQ(em.HasComponent<Marker>(e), w.Kind == Spawn::OrderOwnerMarker) << i;
+        if (hasOrder) {
+            ASSERT_EQ(em.GetComponent<Order>(e).Value, w.Value) << i;
+        }
+        if (hasOwner) {
+            ASSERT_EQ(em.GetComponent<Owner>(e).Value, prev) << i;
+            ASSERT_EQ(em.GetComponent<Owner>(e).Tag, w.Value) << i;
+        }
+        if (w.Kind == Spawn::OrderPair) {
+            const Pair p = em.GetComponent<Pair>(e);
+            ASSERT_EQ(p.Before, w.Value) << i;
+            ASSERT_EQ(p.Left, prev) << i;
+            ASSERT_EQ(p.Right, e) << i;
+        }
+    }
+}
+
+// Adds recorded after other commands, or after a later create, no longer join their create:
+// they play on their own, in recording order, and the entity moves to its final archetype.
+TEST(CommandBuffer, AddsAfterTheirCreateIsClosedPlayOnTheirOwnInOrder) {
+    EntityManager em;
+    EntityCommandBuffer ecb;
+    const Entity a = ecb.CreateEntity();
+    ecb.AddComponent(a, Order{1});
+    const Entity b = ecb.CreateEntity();
+    ecb.AddComponent(b, Order{2});
+    ecb.AddComponent(a, Owner{b, 10});  // a's create is closed: a move at playback
+    ecb.AddComponent(b, Order{3});      // b's create is closed too: replaces the value
+    ecb.SetComponent(a, Order{4});
+    const PlaybackResult r = ecb.Playback(em);
+    EXPECT_EQ(r.Skipped, 0);
+    EXPECT_EQ(r.Played, 7);
+    const Entity ra{1, 1};
+    const Entity rb{2, 1};
+    EXPECT_EQ(em.GetComponent<Order>(ra).Value, 4);
+    EXPECT_EQ(em.GetComponent<Owner>(ra).Value, rb);
+    EXPECT_EQ(em.GetComponent<Order>(rb).Value, 3);
+    EXPECT_FALSE(em.HasComponent<Owner>(rb));
+}
+
+// Jobs create entities in runs on each worker's stream; playback follows the sort keys, so every
+// entity gets the same index and values on 1 and 8 workers, and a reused buffer does it again.
+TEST(CommandBuffer, CreateRunsFromJobsGiveTheSameWorldOnOneAndEightWorkers) {
+    auto run = [](int workers) {
+        EntityManager em;
+        em.SetWorkerCount(workers);
+        for (int i = 0; i < 20000; ++i) em.CreateEntity(Order{i});
+        EntityCommandBuffer ecb;
+        std::vector<uint64_t> hashes;
+        for (int frame = 0; frame < 2; ++frame) {
+            auto writer = ecb.AsParallelWriter();
+            em.Query<Order>().ScheduleParallel([&](Entity e, const Order& o, ForEachIndex idx) {
+                if (o.Value % 2 != 0 || o.Value < 0) return;
+                const Entity made = writer.CreateEntity(idx.EntityInQueryIndex);
+                writer.AddComponent(idx.EntityInQueryIndex, made, Order{-1 - o.Value});
+                if (o.Value % 10 == 0) {
+                    writer.AddComponent(idx.EntityInQueryIndex, made, Owner{e, frame});
+                } else {
+                    writer.AddComponent(idx.EntityInQueryIndex, made, Pair{o.Value, e, 0.0f, made});
+                }
+            });
+            const PlaybackResult r = ecb.Playback(em);
+            EXPECT_EQ(r.Skipped, 0);
+            EXPECT_EQ(r.OutOfOrderPlaceholders, 0);
+            hashes.push_back(em.ComputeHash());
+        }
+        // The spawned entities sit in playback order, which is sort key order: by the source's
+        // value, once per frame.
+        int last = -1;
+        int frames = 0;
+        for (const Entity e : em.Query<Pair>().ToEntityArray()) {
+            const Pair p = em.GetComponent<Pair>(e);
+            EXPECT_EQ(p.Right, e);
+            EXPECT_EQ(em.GetComponent<Order>(p.Left).Value, p.Before);
+            if (p.Before <= last) ++frames;
+            last = p.Before;
+        }
+        EXPECT_EQ(frames, 1);
+        return hashes;
+    };
+    const auto one = run(1);
+    EXPECT_EQ(run(8), one);
+}
+
+// Instantiates of one template with the same adds play as one batch straight into the final
+// archetype: the template's values and buffers copied (the buffers deep), Prefab left out, the adds
+// written over them. Another template, a template gone by playback and a template that the same
+// buffer creates each end the run and play as they would one by one.
+TEST(CommandBuffer, InstantiateRunsCopyTheTemplateAndPlaceTheAddsInOneStep) {
+    EntityManager em;
+    const Entity tmpl = em.CreateEntity<Prefab, Order>();
+    em.SetComponent(tmpl, Order{-7});
+    auto elements = em.AddBuffer<Record>(tmpl);
+    elements.Add(Record{tmpl, Entity::Null});
+    elements.Add(Record{Entity::Null, tmpl});
+    const Entity other = em.CreateEntity(Prefab{}, Pair{3, Entity::Null, 1.0f, Entity::Null});
+    const Entity gone = em.CreateEntity(Prefab{}, Order{1});
+
+    EntityCommandBuffer ecb;
+    std::vector<Entity> made;
+    for (int i = 0; i < 5000; ++i) {
+        const Entity e = ecb.Instantiate(i == 2500 ? other : tmpl);
+        ecb.AddComponent(e, Owner{e, i});
+        if (i % 1000 != 999) ecb.AddComponent(e, Order{i});  // some keep the template's Order
+        made.push_back(e);
+    }
+    const Entity fromGone = ecb.Instantiate(gone);
+    ecb.AddComponent(fromGone, Owner{fromGone, -1});
+    const Entity built = ecb.CreateEntity();
+    ecb.AddComponent(built, Order{42});
+    ecb.AddComponent<Prefab>(built);
+    const Entity fromBuilt = ecb.Instantiate(built);
+    ecb.AddComponent(fromBuilt, Owner{fromBuilt, -2});
+    em.DestroyEntity(gone);
+    const PlaybackResult r = ecb.Playback(em);
+    EXPECT_EQ(r.Skipped, 2);  // the instantiate of the gone template and its add
+    EXPECT_EQ(r.OutOfOrderPlaceholders, 0);
+
+    const auto owners = em.Query<Owner>().ToEntityArray();
+    ASSERT_EQ(owners.size(), 5001u);
+    std::vector<Entity> byTag(5000);
+    Entity last;
+    for (const Entity e : owners) {
+        const int tag = em.GetComponent<Owner>(e).Tag;
+        (tag >= 0 ? byTag[static_cast<size_t>(tag)] : last) = e;
+    }
+    for (int i = 0; i < 5000; ++i) {
+        const Entity e = byTag[static_cast<size_t>(i)];
+        ASSERT_EQ(em.GetComponent<Owner>(e).Value, e) << i;
+        ASSERT_EQ(em.GetComponent<Owner>(e).Tag, i) << i;
+        ASSERT_FALSE(em.HasComponent<Prefab>(e)) << i;
+        if (i == 2500) {
+            ASSERT_EQ(em.GetComponent<Pair>(e).Before, 3);
+            ASSERT_FALSE(em.HasBuffer<Record>(e));
+            continue;
+        }
+        ASSERT_EQ(em.GetComponent<Order>(e).Value, i % 1000 == 999 ? -7 : i) << i;
+        auto copied = em.GetBuffer<Record>(e);
+        ASSERT_EQ(copied.Length(), 2) << i;
+        ASSERT_EQ(copied[0].Hitbox, tmpl) << i;
+    }
+    em.GetBuffer<Record>(byTag[0]).Add(Record{});  // its own storage, not the template's
+    EXPECT_EQ(em.GetBuffer<Record>(tmpl).Length(), 2);
+    EXPECT_EQ(em.GetComponent<Owner>(last).Tag, -2);
+    EXPECT_EQ(em.GetComponent<Order>(last).Value, 42);
+    // No instance passed through the template's own archetype without Prefab on its way.
+    QueryDesc between;
+    between.With<Order, BufferOf<Record>>().Without<Owner>();
+    EXPECT_EQ(em.CreateEntityQuery(between).Chunks().size(), 0u);
+}
+
+// A job instantiating a template the main thread creates later in recording order finds no
+// template at playback: every such instantiate is out of order and skipped with its adds.
+TEST(CommandBuffer, InstantiateOfATemplateCreatedLaterIsOutOfOrder) {
+    EcsLog::SetSink([](EcsLogLevel, std::string_view, std::string_view) {});
+    EntityManager em;
+    EntityCommandBuffer ecb;
+    auto writer = ecb.AsParallelWriter();
+    const Entity late = writer.CreateEntity(9);
+    for (int i = 0; i < 3; ++i) {
+        const Entity e = writer.Instantiate(1, late);
+        writer.AddComponent(1, e, Order{i});
+    }
+    const PlaybackResult r = ecb.Playback(em);
+    EcsLog::SetSink({});
+    EXPECT_EQ(r.OutOfOrderPlaceholders, 3);
+    EXPECT_EQ(r.Skipped, 6);
+    EXPECT_EQ(em.EntityCount(), 1);
+}

@@ -47,6 +47,37 @@ TEST(EntityManager, IndicesStartAtOneAndAreReusedFirstInFirstOutWithANewVersion)
     EXPECT_EQ(em.EntityCount(), 4);
 }
 
+// Long cycles of frees and reuses, with frees arriving while older ones still wait, so the queue
+// of free indices drops its reused front on the way.
+TEST(EntityManager, FreedIndicesStayFirstInFirstOutOverLongCycles) {
+    EntityManager em;
+    std::vector<Entity> live;
+    for (int i = 0; i < 5000; ++i) live.push_back(em.CreateEntity());
+    std::vector<int> expected;  // the order of freeing, which reuse must follow
+    size_t reused = 0;
+    for (int round = 0; round < 6; ++round) {
+        // Free every third live entity, then reuse a part of all that wait.
+        std::vector<Entity> kept;
+        for (size_t i = 0; i < live.size(); ++i) {
+            if (i % 3 == static_cast<size_t>(round % 3)) {
+                ASSERT_TRUE(em.DestroyEntity(live[i]));
+                expected.push_back(live[i].Index);
+            } else {
+                kept.push_back(live[i]);
+            }
+        }
+        live = kept;
+        const size_t take = (expected.size() - reused) * 2 / 3;
+        for (size_t k = 0; k < take; ++k, ++reused) {
+            const Entity e = em.CreateEntity();
+            ASSERT_EQ(e.Index, expected[reused]) << "round " << round << " reuse " << k;
+            live.push_back(e);
+        }
+    }
+    EXPECT_EQ(em.EntityCount(), static_cast<int>(live.size()));
+    for (const Entity e : live) EXPECT_TRUE(em.Exists(e));
+}
+
 TEST(EntityManager, ComponentsAddReplaceSetRemoveAndMissingValues) {
     EntityManager em;
     const Entity e = em.CreateEntity();
@@ -69,6 +100,41 @@ TEST(EntityManager, ComponentsAddReplaceSetRemoveAndMissingValues) {
     em.DestroyEntity(e);
     EXPECT_FALSE(em.AddComponent(e, Health{}));
     EXPECT_FALSE(em.RemoveComponent<Speed>(e));
+}
+
+// Creating with values, one by one or as a wave, places each entity once in its final archetype:
+// values written, untouched fields at their defaults, indices as single creates would give them
+// (freed ones first), and the wave spread over as many chunks as it needs.
+TEST(EntityManager, CreationWithValuesOneByOneAndAsAWave) {
+    EntityManager em;
+    const Entity one = em.CreateEntity(Speed{3.0f}, Health{5.0f, 2}, EnemyTag{});
+    EXPECT_EQ(em.GetComponent<Speed>(one).Value, 3.0f);
+    EXPECT_EQ(em.GetComponent<Health>(one).Level, 2);
+    EXPECT_TRUE(em.HasComponent<EnemyTag>(one));
+    const Entity twice = em.CreateEntity(Speed{1.0f}, Speed{2.0f});
+    EXPECT_EQ(em.GetComponent<Speed>(twice).Value, 2.0f);
+
+    std::vector<Entity> freed;
+    for (int i = 0; i < 3; ++i) freed.push_back(em.CreateEntity());
+    for (const Entity e : freed) em.DestroyEntity(e);
+    constexpr int Wave = 20000;
+    em.CreateEntities<Health, EnemyTag, Speed>(Wave, [](int i, Health& h, EnemyTag&, Speed& s) {
+        if (i % 2 == 0) h.Level = i;  // odd ones keep the default Health
+        s.Value = static_cast<float>(i);
+    });
+    auto query = em.Query<Health, EnemyTag, Speed>();
+    const auto wave = query.ToEntityArray();
+    ASSERT_EQ(wave.size(), static_cast<size_t>(Wave + 1));  // with `one`
+    EXPECT_GT(query.Chunks().size(), 2u);
+    for (int i = 0; i < Wave; ++i) {
+        const Entity e = wave[static_cast<size_t>(i) + 1];
+        const int expectedIndex = i < 3 ? freed[static_cast<size_t>(i)].Index : freed.back().Index + 1 + i - 3;
+        ASSERT_EQ(e.Index, expectedIndex) << i;
+        ASSERT_EQ(em.GetComponent<Speed>(e).Value, static_cast<float>(i)) << i;
+        ASSERT_EQ(em.GetComponent<Health>(e).Level, i % 2 == 0 ? i : 1) << i;
+        ASSERT_EQ(em.GetComponent<Health>(e).Value, 100.0f) << i;
+    }
+    EXPECT_EQ(em.EntityCount(), 2 + Wave);
 }
 
 TEST(EntityManager, SwapBackKeepsOtherEntitiesIntact) {

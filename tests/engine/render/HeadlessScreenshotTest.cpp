@@ -198,6 +198,7 @@ TEST_F(ScreenshotTest, ParticleShapesAreDrawnApart) {
     fx->Play();
   }
   Engine::Instance().Tick(0.0f);  // newest particles at full colour, at 30 % of their size
+  window->Present();
   const std::string path = (dir_ / "particles.png").string();
   ASSERT_TRUE(window->Screenshot(path, &error)) << error;
   Picture pic(path);

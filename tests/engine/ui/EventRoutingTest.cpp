@@ -7,6 +7,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/Toggle.h"
+#include "engine/core/RunSummary.h"
 
 namespace engine {
 namespace {
@@ -306,6 +307,47 @@ TEST(ToggleTest, ListenersMayChangeTheGroupWhileItSwitches) {
   EXPECT_EQ(std::count(group->toggles().begin(), group->toggles().end(), toggles[2]), 0);
   EXPECT_EQ(group->toggles().size(), 11u);
   for (Toggle* t : joined) EXPECT_FALSE(t->isOn());
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// Input scripts press buttons by the handler their click calls.
+TEST(PressByHandlerTest, FindsTheKthActiveInteractableButtonAndCountsMisses) {
+  testing::UITestScene s;
+  EventSystem::Main().ResetMissedPresses();
+  std::vector<std::string> pressed;
+  auto button = [&](const std::string& name, glm::vec2 at, const std::string& handler) {
+    Image* image = s.AddImage(name, at, {200, 100});
+    auto* b = image->gameObject()->AddComponent<Button>();
+    b->onClick().AddListener([&pressed, name] { pressed.push_back(name); }, handler);
+    return b;
+  };
+  button("hidden", {200, 1700}, "UIPopup_Demo.OnClickSlot")->gameObject()->SetActive(false);
+  button("locked", {200, 1500}, "UIPopup_Demo.OnClickSlot")->SetInteractable(false);
+  button("first", {200, 1300}, "UIPopup_Demo.OnClickSlot");
+  button("second", {200, 1100}, "UIPopup_Demo.OnClickSlot");
+  button("other", {200, 900}, "UIPopup_Demo.OnClickClose");
+  button("covered", {800, 900}, "UIPopup_Demo.OnClickCovered");
+  s.AddImage("cover", {800, 900}, {300, 300});
+
+  EventSystem& events = EventSystem::Main();
+  events.HandleEvent({InputEventType::Press, 0, {}, Key::Other, "UIPopup_Demo.OnClickSlot"});
+  events.HandleEvent({InputEventType::Press, 0, {}, Key::Other, "UIPopup_Demo.OnClickSlot#1"});
+  events.HandleEvent({InputEventType::Press, 0, {}, Key::Other, "UIPopup_Demo.OnClickClose#0"});
+  EXPECT_EQ(pressed, (std::vector<std::string>{"first", "second", "other"}));
+  EXPECT_EQ(events.MissedPresses(), 0);
+
+  for (const char* miss : {"UIPopup_Demo.OnClickSlot#2", "UIPopup_Demo.OnClickSlot#x", "UIPopup_Demo.Nothing",
+                           "UIPopup_Demo.OnClickCovered", "NoSuchObject"})
+    events.HandleEvent({InputEventType::Press, 0, {}, Key::Other, miss});
+  EXPECT_EQ(pressed.size(), 3u);
+  EXPECT_EQ(events.MissedPresses(), 5);
+  EXPECT_EQ(RunSummary::Get("missedPresses"), 5);
+  events.ResetMissedPresses();
 }
 
 }  // namespace

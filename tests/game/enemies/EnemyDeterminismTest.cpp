@@ -111,7 +111,7 @@ Outcome RunStage(int workers) {
         ring.push({distance * std::cos(angle), 0.0f, distance * std::sin(angle)});
     }
     spawner.CreateEnemies(list, counts, ring, engine::float3(0.0f));
-    auto boss = EnemyRow(9, "Boss_4", 3, 5);
+    auto boss = EnemyRow(9, "BossUnit_4", 3, 5);
     boss.BOSS_PATTERN = "2/3/4/1";
     boss.BOSS_PATTERN_COOL = "1/1/1/1";
     spawner.CreateBoss(&boss, {0.0f, 0.0f, 6.0f}, engine::float3(0.0f));

@@ -40,7 +40,7 @@ TEST_F(EnemyRemovalTest, FarEnemiesGoAtFortyUnitsCountingHeightButBossesStay) {
     Place(Still(2, "Chef", 1), {{39.9f, 0.0f, 0.0f}});
     Place(Still(3, "Police", 2), {{0.0f, 0.0f, -40.0f}});
     Place(Still(4, "Chef", 1), {{30.0f, 30.0f, 0.0f}});  // 42.4 units away through the air
-    Place(Still(5, "Boss_1", 3), {{100.0f, 0.0f, 0.0f}});
+    Place(Still(5, "BossUnit_1", 3), {{100.0f, 0.0f, 0.0f}});
     Spawner->DestroyAllEnemiesOutOfRangeDist(40.0f);
     PlayBack();
     EXPECT_EQ(LeftIndices(), (std::vector<int>{2, 5}));
@@ -70,7 +70,7 @@ TEST_F(EnemyRemovalTest, HiddenEnemiesOutsideTheAreaGoWithItsBoundsIncludedButBo
     Place(Still(2, "Chef", 1), {{0.0f, 5.0f, -10.0f}});    // on minZ, height ignored
     Place(Still(3, "Chef", 1), {{10.01f, 0.0f, 0.0f}});
     Place(Still(4, "Police", 2), {{0.0f, 0.0f, 10.5f}});
-    Place(Still(5, "Boss_1", 3), {{50.0f, 0.0f, 50.0f}});
+    Place(Still(5, "BossUnit_1", 3), {{50.0f, 0.0f, 50.0f}});
     Spawner->DestroyAllEnemiesOnHiddenArea(-10.0f, 10.0f, -10.0f, 10.0f);
     PlayBack();
     EXPECT_EQ(LeftIndices(), (std::vector<int>{1, 2, 5}));
@@ -103,7 +103,7 @@ TEST_F(EnemyRemovalTest, RemovedEnemiesReleaseTheirEffectsAndEliteBarsWithoutKil
 }
 
 TEST_F(EnemyRemovalTest, TheEndOfAStageRemovesEveryEnemyBossesIncluded) {
-    auto pattern = Still(3, "Boss_1", 3);
+    auto pattern = Still(3, "BossUnit_1", 3);
     pattern.ATTACK_TYPE = 5;
     pattern.BOSS_PATTERN = "1";
     Place(Still(1, "Chef", 1), {{5.0f, 0.0f, 0.0f}, {6.0f, 0.0f, 0.0f}});

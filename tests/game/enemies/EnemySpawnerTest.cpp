@@ -127,7 +127,7 @@ TEST_F(EnemyWorldTest, HardDifficultyScalesSpeedAndAttackButNotHp) {
 TEST_F(EnemyWorldTest, TagsAndAppearanceRequestsFollowTheGrade) {
     const auto normal = EnemyRow(1, "Chef", 1);
     const auto elite = EnemyRow(2, "Police", 2);
-    const auto boss = EnemyRow(3, "Boss_1", 3);
+    const auto boss = EnemyRow(3, "BossUnit_1", 3);
     Spawn({&normal, &elite, &boss}, {1, 1, 1}, {{5.0f, 0.0f, 0.0f}});
     PlayBack();
     EXPECT_EQ(Em().Query<EnemyTag>().CalculateEntityCount(), 3);
@@ -142,7 +142,7 @@ TEST_F(EnemyWorldTest, TagsAndAppearanceRequestsFollowTheGrade) {
 }
 
 TEST_F(EnemyWorldTest, ABossIsMadeAndReportedAsABossWhateverItsRowsGrade) {
-    auto row = EnemyRow(9, "Boss_2", 2, 5);
+    auto row = EnemyRow(9, "BossUnit_2", 2, 5);
     row.BOSS_PATTERN = "1/3/2";
     row.BOSS_PATTERN_COOL = "5/4/6";
     Spawner->CreateBoss(&row, {3.0f, 0.0f, 4.0f}, engine::float3(0.0f));

@@ -138,7 +138,7 @@ TEST_F(EnemyStateSystemTest, ABombKilledByDamageOverTimeStillGoesOff) {
 }
 
 TEST_F(EnemyStateSystemTest, APatternBossWalksItsListThroughTheStateMachine) {
-    auto row = EnemyRow(1, "Boss_3", 3, 5);
+    auto row = EnemyRow(1, "BossUnit_3", 3, 5);
     row.BOSS_PATTERN = "3/1";
     row.BOSS_PATTERN_COOL = "0.5/0.5";
     row.ATK_RANGE = 100.0f;

@@ -18,7 +18,9 @@
 #include "flow/GameStageManager.h"
 #include "flow/GameUIManager.h"
 #include "FlowWorldTest.h"
-#include "ui/hud/UIGainItems.h"
+#include "engine/ui/Image.h"
+#include "game/common/HudProbe.h"
+#include "ui/hud/UICtrl_Ammo.h"
 #include "ui/hud/UIPanel_InGame.h"
 #include "units/PlayerUnit.h"
 #include "world/PlayerCompData.h"
@@ -42,9 +44,8 @@ protected:
         main_ = engine::Scene::CreateGameObject("Main")->AddComponent<GameMainManager>();
         unit_ = engine::Scene::CreateGameObject("PlayerUnit")->AddComponent<PlayerUnit>();
         main_->CurrPlayer = unit_;
-        ui_ = engine::Scene::CreateGameObject("UI")->AddComponent<GameUIManager>();
-        panel_ = engine::Scene::CreateGameObject("InGame")->AddComponent<UIPanel_InGame>();
-        ui_->PnInGame = panel_;
+        ui_ = game_test::HudProbe::MakeUi();
+        panel_ = ui_->PnInGame;
         bridge_ = engine::Scene::CreateGameObject("Dots")->AddComponent<DotsSystemManager>();
     }
     size_t SoundMark() const { return GameSoundManager::Instance()->PlayedSounds().size(); }
@@ -74,8 +75,9 @@ TEST_F(SceneKindsTest, PlayerObjectRecordsReachThePlayerEachTime) {
     const size_t mark = SoundMark();
     Frame();
     EXPECT_TRUE(unit_->UnitAnimator->IsInState("attack", 1));  // the katana's swing, whatever the flag
-    EXPECT_EQ(panel_->Ammo(), 7);
-    EXPECT_TRUE(panel_->IsReloadShown());
+    // The reload that follows the shot starts the gauge from full; the count stays at the shot's.
+    EXPECT_EQ(game_test::HudProbe::Text(panel_->CtrlAmmo->TxtAmmoCnt), "7");
+    EXPECT_FLOAT_EQ(panel_->CtrlAmmo->ImgReloading->fillAmount(), 1.0f);
     EXPECT_EQ(unit_->CurrSEType, StatusEffectType::Frozen);
     EXPECT_FLOAT_EQ(unit_->AddSpeedOnFrozenSE, -0.3f);
     EXPECT_FLOAT_EQ(unit_->FxBundle.Fx_ShotGun_Muzzle->transform()->lossyScale().x, 1.25f);
@@ -163,16 +165,15 @@ TEST_F(SceneKindsTest, GainsCountOnTheHudWhileThePlayerDataSystemRuns) {
     auto& system = world_.CreateSystem<PlayerDataManageSystemBase>(engine::SystemSlot::Unmanaged);
     system.Enabled = true;
     bridge_->PlayerDataSystem = &system;
-    panel_->GainGold = engine::Scene::CreateGameObject("Gold")->AddComponent<UIGainItems>();
-    panel_->GainGem = engine::Scene::CreateGameObject("Gem")->AddComponent<UIGainItems>();
     Request(K::OnGainDropItem, ReqOnGainDropItemBuffer{GoodsType::Gold, 5, 20});
     Request(K::OnGainDropItem, ReqOnGainDropItemBuffer{GoodsType::Gem, 1, 3});
     const size_t mark = SoundMark();
     Frame();
-    EXPECT_EQ(panel_->GainGold->TargetValue(), 20);
-    EXPECT_EQ(panel_->GainGold->ShownValue(), 15);  // counts up from the old total
-    EXPECT_TRUE(panel_->GainGold->gameObject()->activeSelf());
-    EXPECT_EQ(panel_->GainGem->TargetValue(), 3);
+    EXPECT_EQ(panel_->GainGold.OtwGainCnt->GetValue(), 15);  // counts up from the old total
+    EXPECT_TRUE(panel_->GainGold.GoGain->activeSelf());
+    game_test::HudProbe::FinishTweens();
+    EXPECT_EQ(game_test::HudProbe::Text(panel_->GainGold.OtwGainCnt->TxtValue), "20");
+    EXPECT_EQ(panel_->GainGem.OtwGainCnt->GetValue(), 3);
     EXPECT_TRUE(PlayedSince(mark, SoundType::GainDropGold));
     EXPECT_TRUE(PlayedSince(mark, SoundType::GainDropGem));
 }

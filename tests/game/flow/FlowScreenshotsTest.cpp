@@ -69,6 +69,7 @@ protected:
     std::string Shoot(const std::string& name) {
         const std::string path = (ShotFolder() / name).string();
         std::string error;
+        window_->Present();
         EXPECT_TRUE(window_->Screenshot(path, &error)) << error;
         return path;
     }

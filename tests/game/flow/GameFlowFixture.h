@@ -8,9 +8,11 @@
 #include <functional>
 #include <string>
 
+#include "engine/audio/AudioListener.h"
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -19,7 +21,9 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SphereCollider.h"
 #include "engine/core/Time.h"
+#include "engine/ecs/World.h"
 #include "engine/io/PlayerPrefs.h"
+#include "enemies/EnemySpawnSystemBase.h"
 #include "flow/DotsSystemManager.h"
 #include "flow/GameMainManager.h"
 #include "flow/GameMapManager.h"
@@ -43,7 +47,7 @@ namespace flow_test {
 using game_test::Put;
 
 // Stage 1: timed 101 (120 s, three reward boxes every 25 s, a start group of 5 and repeat groups of
-// 2 under a cap of 6), timed 102 (60 s), boss 103 (boss 1051). Stage 2: one timed period of 30 s.
+// 2 every 3 s under a cap of 6), timed 102 (60 s, a start group of 4), boss 103 (boss 1051). Stage 2: one timed period of 30 s.
 // Stage 3: two boss periods. Stage 4: a boss period without a boss. Clear rewards: Normal 10 (gold
 // 100 x GOLD_VAR 1.5, gem 5), Hard 11 (chip 7). Rifle unlocks with stage 1, the shotgun with stage 2.
 inline Ostra79::TableSet MakeFlowTables() {
@@ -92,7 +96,10 @@ inline Ostra79::TableSet MakeFlowTables() {
     first.START_SPAWN_ENEMY_LIST = "1001";
     first.START_SPAWN_ENEMY_CNT = "5";
     Put(set, first);
-    Put(set, period(102, 60.0f, 0, 0));
+    Ostra79::TableSpawnPeriod second = period(102, 60.0f, 0, 0);
+    second.START_SPAWN_ENEMY_LIST = "1001";
+    second.START_SPAWN_ENEMY_CNT = "4";
+    Put(set, second);
     Put(set, period(103, 90.0f, 1, 1051));
     Put(set, period(201, 30.0f, 0, 0));
     Put(set, period(301, 90.0f, 1, 1051));
@@ -105,7 +112,7 @@ inline Ostra79::TableSet MakeFlowTables() {
         row.PREFAB_NAME = prefab;
         row.GRADE = grade;
         row.HP = 10.0f;
-        row.ATK = 1.0f;
+        row.ATK = 0.0f;
         row.MOVE_SPEED = 1.0f;
         row.ENEMY_SIZE = 1.0f;
         row.EXP_TYPE = 1;
@@ -117,8 +124,10 @@ inline Ostra79::TableSet MakeFlowTables() {
     for (int index = 1; index <= 2; ++index) {
         Ostra79::TablePlayer player;
         player.PLAYER_INDEX = index;
-        player.HP = 100.0f;
-        player.ATK = 10.0f;
+        // Nothing dies in these stages unless a test says so: the enemies cannot hurt a player of this
+        // much health, and the player's shots do no damage.
+        player.HP = 1.0e7f;
+        player.ATK = 0.0f;
         player.SPEED = 5.0f;
         player.INV_TIME = 1.0f;
         Put(set, player);
@@ -128,7 +137,7 @@ inline Ostra79::TableSet MakeFlowTables() {
         row.WEAPON_INDEX = 100000 + type * 1000 + 1;
         row.WEAPON_TYPE = type;
         row.LEVEL = 1;
-        row.ATK = 10.0f;
+        row.ATK = 0.0f;
         row.ATK_DELAY = 0.5f;
         row.ATK_RANGE = 8.0f;
         row.ATK_DIST = 10.0f;
@@ -233,6 +242,8 @@ protected:
     }
 
     void TearDown() override {
+        // Tweens outlive the scene; none of this case may run into the next.
+        engine::TweenManager::Main().KillAll();
         engine::Engine::Instance().ResetState();
         engine::Engine::Instance().SetEntityWorldHook(nullptr);
         DefaultWorld::Set(nullptr);

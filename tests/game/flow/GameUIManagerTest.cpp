@@ -146,9 +146,13 @@ TEST_F(GameUIManagerTest, WithTransitionAndNoCallbackTheScreenFadesBackInAfterTh
     EXPECT_EQ(ui_->UIState, UIStateType::Title);
     EXPECT_EQ(lobby_->LobbyState, LobbyStateType::None);
     EXPECT_TRUE(ui_->IsFadedOut());
-    Tick(0.1f, 5);  // within the fade-in delay
+    Tick(0.1f, 3);  // within the fade-in delay, which runs from the panel change at 0.4 s to 0.9 s
     EXPECT_TRUE(ui_->IsFadedOut());
-    Tick(0.1f, 5);  // 0.5 s delay and 0.4 s fade
+    Tick(0.1f, 3);
+    EXPECT_TRUE(CurtainUp());
+    EXPECT_LT(CurtainAlpha(), 1.0f);
+    EXPECT_GT(CurtainAlpha(), 0.0f);
+    Tick(0.1f, 3);  // the 0.4 s fade-in has ended by 1.3 s
     EXPECT_FALSE(CurtainUp());
 }
 

@@ -174,6 +174,7 @@ protected:
         ui = engine::Scene::CreateGameObject("GameUIManager")->AddComponent<GameUIManager>();
         GlobalPopupsScene::Build(*ui);
         main = engine::Scene::CreateGameObject("GameMainManager")->AddComponent<GameMainManager>();
+        main->IsSubSceneReady = true;  // start-up behind it: the entity scene is not part of this test
         engine::GameObject* panel = engine::Scene::CreateGameObject("Migration");
         progress = panel->AddComponent<engine::Text>();
         migration = engine::Scene::CreateGameObject("MigrationManager")->AddComponent<MigrationManager>();

@@ -16,7 +16,9 @@
 #include "flow/ParticleResArt.h"
 #include "flow/ResourceManager.h"
 #include "FlowWorldTest.h"
-#include "ui/hud/UIGainItems.h"
+#include "game/common/HudProbe.h"
+#include "ui/hud/UICtrl_BossAlert.h"
+#include "widgets/tween/OstraTweenPosition.h"
 #include "ui/hud/UIPanel_InGame.h"
 #include "units/PlayerUnit.h"
 #include "world/PlayerCompData.h"
@@ -168,15 +170,13 @@ TEST_F(SceneDispatchTest, WithoutTheirManagersRecordsAreDroppedAndNoManagerIsMad
 TEST_F(SceneDispatchTest, GainWhileThePlayerDataSystemIsDisabledIsDropped) {
     LoadScene();
     auto* bridge = engine::Scene::CreateGameObject("Dots")->AddComponent<DotsSystemManager>();
-    auto* ui = engine::Scene::CreateGameObject("UI")->AddComponent<GameUIManager>();
-    auto* panelObject = engine::Scene::CreateGameObject("InGame");
-    ui->PnInGame = panelObject->AddComponent<UIPanel_InGame>();
-    ui->PnInGame->GainGold = engine::Scene::CreateGameObject("Gold")->AddComponent<UIGainItems>();
+    GameUIManager* ui = game_test::HudProbe::MakeUi();
     ASSERT_EQ(DotsSystemManager::Instance(), bridge);
     const size_t soundsBefore = GameSoundManager::Instance()->PlayedSounds().size();
     Request(K::OnGainDropItem, ReqOnGainDropItemBuffer{GoodsType::Gold, 5, 20});
     Frame();
-    EXPECT_EQ(ui->PnInGame->GainGold->TargetValue(), 0);
+    EXPECT_FALSE(ui->PnInGame->GainGold.GoGain->activeSelf());
+    EXPECT_EQ(ui->PnInGame->GainGold.OtwGainCnt->GetValue(), 0);
     EXPECT_EQ(GameSoundManager::Instance()->PlayedSounds().size(), soundsBefore);
 }
 
@@ -185,12 +185,8 @@ protected:
     void SetUp() override {
         FlowWorldTest::SetUp();
         LoadScene();
-        ui_ = engine::Scene::CreateGameObject("UI")->AddComponent<GameUIManager>();
-        panel_ = engine::Scene::CreateGameObject("InGame")->AddComponent<UIPanel_InGame>();
-        ui_->PnInGame = panel_;
-        panel_->ImgBossHp = engine::Scene::CreateGameObject("BossHp")->AddComponent<engine::Image>();
-        panel_->GoBossHpBar = engine::Scene::CreateGameObject("BossBar");
-        panel_->GoBossHpBar->SetActive(false);
+        ui_ = game_test::HudProbe::MakeUi();
+        panel_ = ui_->PnInGame;
         stage_ = engine::Scene::CreateGameObject("Stage")->AddComponent<GameStageManager>();
     }
     GameUIManager* ui_ = nullptr;
@@ -203,14 +199,16 @@ TEST_F(EnemyHudTest, BossSpawnShowsBarAndAlertAndHitsSetTheRatioInBufferOrder) {
     Frame();
     EXPECT_TRUE(panel_->GoBossHpBar->activeSelf());
     EXPECT_EQ(panel_->ImgBossHp->fillAmount(), 1.0f);
-    EXPECT_EQ(panel_->BossAlertIndex(), 3010);
+    EXPECT_TRUE(panel_->CtrlBossAlert->OtwBossAlert->gameObject()->activeSelf());  // the banner slides in
 
     Request(K::OnDamageEnemy, EnemyHit(EnemyGrade::Boss, 40, 0.7f, false, true));
     Request(K::OnDamageEnemy, EnemyHit(EnemyGrade::Boss, 40, 0.4f, false, false));
     Frame();
     EXPECT_FLOAT_EQ(panel_->ImgBossHp->fillAmount(), 0.4f);  // the second record wins
-    ASSERT_EQ(panel_->DamageNumbers().size(), 1u);
-    EXPECT_EQ(panel_->DamageNumbers()[0].Damage, 12.0f);
+    const auto shown = game_test::HudProbe::ShownNumbers(*panel_);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].Text, "12");
+    EXPECT_EQ(shown[0].Anchor, (engine::float3{1.0f, 2.0f, 3.0f}));
 }
 
 // A boss period with a boss out, then a timed period: the boss's death ends the boss period once,
@@ -255,25 +253,27 @@ TEST_F(EnemyHudTest, EliteBarFollowsHitsAndDeathHidesItWithoutANumber) {
     Request(K::Elite_or_Boss_Spawning, ReqEliteOrBossSpawningBuffer{engine::Entity{41, 2}, 2001, EnemyGrade::Elite});
     Request(K::Elite_or_Boss_Spawning, ReqEliteOrBossSpawningBuffer{engine::Entity{42, 1}, 2001, EnemyGrade::Normal});
     Frame();
-    ASSERT_TRUE(panel_->EliteHpBars()[0].Active);
-    EXPECT_EQ(panel_->EliteHpBars()[0].Enemy, (engine::Entity{41, 2}));
-    EXPECT_FALSE(panel_->EliteHpBars()[1].Active);
-    EXPECT_EQ(panel_->BossAlertCount(), 0);
+    ASSERT_TRUE(panel_->CtrlEliteHpArr[0]->gameObject()->activeSelf());
+    EXPECT_EQ(panel_->CtrlEliteHpArr[0]->EnemyEntity, (engine::Entity{41, 2}));
+    EXPECT_FALSE(panel_->CtrlEliteHpArr[1]->gameObject()->activeSelf());
+    EXPECT_FALSE(panel_->CtrlBossAlert->OtwBossAlert->gameObject()->activeSelf());
 
     Request(K::OnDamageEnemy, EnemyHit(EnemyGrade::Elite, 41, 0.5f, false, false));
     Frame();
-    EXPECT_FLOAT_EQ(panel_->EliteHpBars()[0].Ratio, 0.5f);
+    game_test::HudProbe::FinishTweens();
+    EXPECT_FLOAT_EQ(game_test::HudProbe::Fill(panel_->CtrlEliteHpArr[0]->ImgHp), 0.5f);
     Request(K::OnDamageEnemy, EnemyHit(EnemyGrade::Elite, 41, 0.0f, true, false));
     Frame();
-    EXPECT_FALSE(panel_->EliteHpBars()[0].Active);
-    EXPECT_TRUE(panel_->DamageNumbers().empty());
+    EXPECT_FALSE(panel_->CtrlEliteHpArr[0]->gameObject()->activeSelf());
+    EXPECT_FALSE(panel_->CtrlEliteHpArr[0]->IsBound());
+    EXPECT_TRUE(game_test::HudProbe::ShownNumbers(*panel_).empty());
 }
 
 TEST_F(EnemyHudTest, KillCountReachesThePanel) {
     Request(K::OnChangeKillCnt, ReqOnChangeKillCntBuffer{3});
     Request(K::OnChangeKillCnt, ReqOnChangeKillCntBuffer{4});
     Frame();
-    EXPECT_EQ(panel_->KillCount(), 4);
+    EXPECT_EQ(game_test::HudProbe::Text(panel_->TxtKillCnt), "4");
 }
 
 TEST(SceneManagerBaseTest, TheStageManagerIsKeptAndTheResourceManagerBelongsToItsScene) {

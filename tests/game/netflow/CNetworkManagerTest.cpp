@@ -74,6 +74,7 @@ protected:
         data->SetUid(kUserId);
         data->SetHasMigrationOnRemoveServer(true);  // a restart loads the device's save
         main = engine::Scene::CreateGameObject("GameMainManager")->AddComponent<GameMainManager>();
+        main->IsSubSceneReady = true;  // start-up behind it: the entity scene is not part of this test
         engine::Scene::CreateGameObject("MigrationManager")->AddComponent<MigrationManager>();
         ui = engine::Scene::CreateGameObject("GameUIManager")->AddComponent<GameUIManager>();
         GlobalPopupsScene::Build(*ui);

@@ -292,3 +292,58 @@ TEST_F(ShotsTest, TheDragonGunsSecondTierReplacesTheBounceRuleForOneShotKeepingI
 
 }  // namespace
 }  // namespace player_test
+
+namespace player_test {
+namespace {
+
+// The player's hit boxes, made the same way in two worlds, are the same byte for byte: records
+// start from zeroed bytes, so no padding from the stack tells the worlds apart (the world hashes
+// components as bytes).
+class ShotsBytesTest : public PlayerStateTest {
+public:
+    std::vector<unsigned char> Fire() {
+        Equip(WeaponType::Shotgun);
+        Skill<WeaponSkill_ShotGun_1>([](WeaponSkill_ShotGun_1& s) { s.AtkRangeRate = 2.0f; });
+        Skill<WeaponSkill_ShotGun_3>([](WeaponSkill_ShotGun_3& s) {
+            s.TriggerShotCount = 1;
+            s.FlameCount = 3;
+            s.FlameRadius = 1.0f;
+            s.ShotCountdown = 1;
+        });
+        Skill<WeaponSkill_Spear_1>([](WeaponSkill_Spear_1& s) { s.ProcChance = 1.0f; });
+        Skill<WeaponSkill_Spear_3>();
+        P().EntTargetEnemy = Enemy({1.0f, 0.0f, 3.0f});
+        for (int i = 0; i < 4; ++i) Shoot();
+        P().WeaponType = WeaponType::Spear;
+        Step([&](engine::EntityCommandBuffer& ecb) { Sys().OnAnimEvent_Shoot(ecb, random_, P(), W()); });
+        std::vector<unsigned char> bytes;
+        for (const HitboxCompData& h : Hitboxes()) {
+            const auto* b = reinterpret_cast<const unsigned char*>(&h);
+            bytes.insert(bytes.end(), b, b + sizeof h);
+        }
+        return bytes;
+    }
+};
+
+// A second world beside the test's own.
+class ShotsBytesRun : public ShotsBytesTest {
+public:
+    void Begin() { SetUp(); }
+    void End() { TearDown(); }
+
+private:
+    void TestBody() override {}
+};
+
+TEST_F(ShotsBytesTest, TwoWorldsThatFiredAlikeHoldTheSameBytes) {
+    const std::vector<unsigned char> first = Fire();
+    ShotsBytesRun other;
+    other.Begin();
+    const std::vector<unsigned char> second = other.Fire();
+    other.End();
+    EXPECT_EQ(first.size(), 19u * sizeof(HitboxCompData));  // four blasts, twelve meteors, the spear's three
+    EXPECT_TRUE(first == second);
+}
+
+}  // namespace
+}  // namespace player_test

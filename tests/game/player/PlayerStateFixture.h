@@ -26,7 +26,7 @@ protected:
         sys_ = &world_.CreateSystem<PlayerStateSystem>(engine::SystemSlot::Unmanaged);
         sys_->ResMng = Res();
         player_ = Em().CreateEntity();
-        PlayerCompData p;
+        PlayerCompData p = PlayerCompData();
         p.EntPlayer = player_;
         p.MaxHp = 100.0f;
         p.Hp = 100.0f;
@@ -38,7 +38,7 @@ protected:
         p.MuzzlePosition = engine::float3(0.0f, 1.0f, 0.0f);
         Em().AddComponent(player_, p);
         weapon_ = Em().CreateEntity();
-        WeaponCompData w;
+        WeaponCompData w = WeaponCompData();
         w.EntWeapon = weapon_;
         w.IsTargeting = true;
         w.Atk = 5.0f;
@@ -71,7 +71,7 @@ protected:
     // fills its values.
     template <class T, class F>
     T& Skill(F&& set, bool active = true) {
-        T value{};
+        T value = T();
         set(value);
         value.IsActive = active;
         const engine::Entity e = Em().CreateEntity();
@@ -85,7 +85,7 @@ protected:
 
     engine::Entity Enemy(const engine::float3& pos, EnemyGrade grade = EnemyGrade::Normal) {
         const engine::Entity e = Em().CreateEntity();
-        EnemyUnitCompData u;
+        EnemyUnitCompData u = EnemyUnitCompData();
         u.EnemyEntity = e;
         u.Grade = grade;
         u.Position = pos;
@@ -98,7 +98,7 @@ protected:
     }
     engine::Entity Box(const engine::float3& pos, float delay = 0.0f) {
         const engine::Entity e = Em().CreateEntity();
-        DropBoxCompData b;
+        DropBoxCompData b = DropBoxCompData();
         b.EntSelf = e;
         b.Pos = pos;
         b.DelayTime = delay;

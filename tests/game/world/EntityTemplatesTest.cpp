@@ -70,7 +70,7 @@ TEST_F(EntityTemplatesTest, ThePlayerTouchesDroppedItemsAndCollectorsPullItemsAn
 TEST_F(EntityTemplatesTest, EnemiesAreStoppedCrowdAgentsWithAnimatorsOverTheirModelsClips) {
     LoadScene();
     const engine::Entity chef = Place(EnemyTemplate("Chef"), {0, 0, 0});
-    const engine::Entity boss = Place(EnemyTemplate("Boss_3"), {0.5f, 0, 0});
+    const engine::Entity boss = Place(EnemyTemplate("BossUnit_3"), {0.5f, 0, 0});
     for (engine::Entity e : {chef, boss}) Em().AddComponent(e, EnemyUnitCompData{});
     // What the enemy state and animation jobs walk over.
     auto query = Em().Query<engine::LocalTransform, EnemyUnitCompData, engine::AgentShape, engine::AgentBody,

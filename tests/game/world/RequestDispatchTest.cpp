@@ -52,7 +52,7 @@ TEST_F(WorldTest, SceneBakesTemplatesAndOneUpdateMakesTheTicketsAndCache) {
     auto enemies = Em().GetBuffer<ResEnemyEntityBuffer>(resource_);
     ASSERT_EQ(enemies.Length(), static_cast<int>(ResourceEntityScene::EnemyPrefabNames().size()));
     EXPECT_EQ(enemies[0].PrefabName, std::string_view("Chef"));
-    EXPECT_EQ(enemies[enemies.Length() - 1].PrefabName, std::string_view("Boss_10"));
+    EXPECT_EQ(enemies[enemies.Length() - 1].PrefabName, std::string_view("BossUnit_10"));
     for (const ResEnemyEntityBuffer& e : enemies) EXPECT_TRUE(e.IsValid());
 
     const int before = Em().EntityCount();
