@@ -87,6 +87,9 @@ UIPopup_Alert* GlobalPopupsScene::BuildAlert(const char* name, engine::Transform
 void GlobalPopupsScene::Build(GameUIManager& ui) {
     engine::Canvas* canvas = engine::Canvas::Create("GlobalPopupsCanvas", CanvasSortingOrder);
     canvas->transform()->SetParent(ui.transform(), false);
+    // Under the UI canvas it is drawn with it, after the panels built before it, over the whole screen.
+    auto* rect = dynamic_cast<engine::RectTransform*>(canvas->transform());
+    if (!canvas->isRootCanvas() && rect != nullptr) engine::UIBuilder::Stretch(*rect);
     engine::Transform* top = canvas->transform();
     ui.PopupAlert = BuildAlert("PopupAlert", top);
 

@@ -23,6 +23,7 @@
 #include "flow/GameStageManager.h"
 #include "flow/GameUIManager.h"
 #include "flow/GlobalPopupsScene.h"
+#include "flow/ParticleResArt.h"
 #include "flow/ResourceManager.h"
 #include "flow/RunSummaryReporter.h"
 #include "playerdata/GameDataManager.h"
@@ -181,10 +182,11 @@ void GameScene::BuildScreens() {
     auto* ui = canvas->gameObject()->AddComponent<GameUIManager>();
     ui->CamMng = cameraManager;
     HudScreens::Build(*ui, canvas->transform());
-    GlobalPopupsScene::Build(*ui);
     engine::GameObject* lobby = Object("PnLobby", canvas->transform());
     ui->PnLobby = lobby->AddComponent<UIPanel_Lobby>();
     lobby->SetActive(false);
+    // Last, so the alerts, the toast and the curtain lie over every panel.
+    GlobalPopupsScene::Build(*ui);
 }
 
 void GameScene::Build() {
@@ -199,7 +201,8 @@ void GameScene::Build() {
     Object("GameAdsHelper")->AddComponent<GameAdsHelper>();
     Object("GameSoundManager")->AddComponent<GameSoundManager>();
     BuildSystemBridge();
-    Object("ResourceManager")->AddComponent<ResourceManager>();
+    // The particle templates and pools go in before the manager wakes, so its first frame finds them.
+    ParticleResArt::Fill(*Object("ResourceManager")->AddComponent<ResourceManager>());
     BuildScreens();
     BuildStage();
     MapScene::Build();

@@ -1,7 +1,8 @@
-// Screenshots drawn headless by the software renderer: a running stage's particle stand-ins (hits,
-// blasts, status effects, drops) under the in-game camera, the lobby state with a toast, and an
-// alert in Arabic whose message is shaped and laid out right to left. They are written to
-// build/<preset>/screenshots/ so they can be looked at; the tests check a few pixels.
+// Screenshots drawn headless by the software renderer. The game's own scene on the game's tables:
+// the lobby after start-up, a stage running from the battle tab's start (the map, the player, the
+// HUD and the particles of its fight), and the quit question in Arabic over the lobby, shaped and
+// laid out right to left. Beside them a close-up of the particle kinds. They are written to
+// build/<preset>/screenshots/ so they can be looked at; the tests check what a player would see.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -10,7 +11,14 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/core/Application.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Random.h"
+#include "engine/core/Resources.h"
+#include "engine/core/RunSummary.h"
+#include "engine/core/Time.h"
+#include "engine/io/PlayerPrefs.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
@@ -18,21 +26,31 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "enemies/EnemySpawnSystemBase.h"
+#include "flow/DotsSystemManager.h"
 #include "flow/GameCameraManager.h"
+#include "flow/GameMainManager.h"
+#include "flow/GameStageManager.h"
 #include "flow/GameUIManager.h"
 #include "flow/GlobalPopupsScene.h"
 #include "flow/ParticleResArt.h"
 #include "flow/ResourceManager.h"
+#include "flow/ScenePorts.h"
+#include "game/common/GameTestSupport.h"
 #include "playerdata/GameDataManager.h"
+#include "scene/GameScene.h"
+#include "ui/hud/UIPanel_InGame.h"
 #include "ui/lobby/UIPopup_Alert.h"
+#include "world/DefaultWorld.h"
 
 namespace {
 
 using T = ResEntityType;
 
 std::filesystem::path ShotFolder() {
-    std::filesystem::path dir = std::filesystem::current_path() / "screenshots";
+    std::filesystem::path dir = std::filesystem::path(OSTRA_BINARY_DIR) / "screenshots";
     std::filesystem::create_directories(dir);
     return dir;
 }
@@ -85,7 +103,7 @@ protected:
     GameDataManager* data_ = nullptr;
 };
 
-TEST_F(FlowScreenshotsTest, AStageShowsHitsBlastsStatusEffectsAndDrops) {
+TEST_F(FlowScreenshotsTest, ParticleKindsShowHitsBlastsStatusEffectsAndDrops) {
     engine::GameObject* camObject = engine::Scene::CreateGameObject("Main Camera");
     camObject->SetTag("MainCamera");
     auto* camera = camObject->AddComponent<engine::Camera>();
@@ -116,7 +134,7 @@ TEST_F(FlowScreenshotsTest, AStageShowsHitsBlastsStatusEffectsAndDrops) {
     spawn(T::DropBox_Premium, {4, 0, -5});
     spawn(T::AS_LightningStorm, {-6, 0, 5});
     engine::Engine::Instance().Tick(0.1f);
-    const std::string path = Shoot("stage_particles.png");
+    const std::string path = Shoot("particle_kinds.png");
     Picture pic(path);
     ASSERT_NE(pic.surface, nullptr);
     const glm::vec3 gold = camera->WorldToScreenPoint({1, 0, -6});
@@ -126,40 +144,127 @@ TEST_F(FlowScreenshotsTest, AStageShowsHitsBlastsStatusEffectsAndDrops) {
     EXPECT_LT(c.b, 100);
 }
 
-TEST_F(FlowScreenshotsTest, AnAlertInArabicIsShapedAndRightToLeft) {
-    data_->SetLanguage(static_cast<int>(LanguageType::AR));
-    GameUIManager* ui = MakeUi();
-    engine::Engine::Instance().Tick(0.1f);  // first frame: text direction and fonts
-    ui->ShowLoadingPanel(false);
-    ui->ImgFade->gameObject()->SetActive(false);
-    ui->ShowAlert(data_->GetText(GameUIManager::QuitQuestionTextIndex), GameUIManager::YesTextIndex,
-                  GameUIManager::NoTextIndex, nullptr, nullptr);
-    engine::Engine::Instance().Tick(0.1f);
-    engine::Text* desc = ui->PopupAlert->TxtDesc;
+// The game as GameEntry builds it, on the game's tables and a private save, drawn by a headless window.
+class GameScreenshotsTest : public ::testing::Test {
+protected:
+    static constexpr float Dt = 1.0f / 30.0f;
+
+    void SetUp() override {
+        dir_ = game_test::MakeCaseFolder("ostra79_shots_");
+        engine::Engine::Instance().ResetState();
+        engine::Application::Reset();
+        engine::Application::SetResourcesPath(std::string(OSTRA_BINARY_DIR) + "/resources");
+        engine::Application::SetPersistentDataPath((dir_ / "data").string());
+        engine::Application::SetSystemLanguage(engine::SystemLanguage::English);
+        GameDataManager::SetSaveFilePath((dir_ / "save.db").string());
+        engine::Clock::SetFixed(engine::DateTime(2026, 3, 10, 12, 0, 0));
+        engine::Random::InitState(7);
+        ScenePorts::Install();
+        std::string error;
+        window_ = engine::Window::Create({.Headless = true}, &error);
+        ASSERT_TRUE(window_) << error;
+        GameScene::Build();
+        ASSERT_TRUE(RunUntil([] { return Ui()->UIState == UIStateType::Lobby; }, 10.0f));
+        Seconds(1.5f);  // the lobby's fade-in
+    }
+    void TearDown() override {
+        engine::TweenManager::Main().KillAll();
+        engine::Engine::Instance().ResetState();
+        engine::Engine::Instance().SetEntityWorldHook(nullptr);
+        DefaultWorld::Set(nullptr);
+        engine::Resources::Clear();
+        engine::PlayerPrefs::Close();
+        ScenePorts::Uninstall();
+        window_.reset();
+        GameDataManager::SetSaveFilePath("");
+        engine::Clock::Reset();
+        engine::Application::Reset();
+        engine::RunSummary::Clear();
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+    }
+
+    static void Seconds(float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds / Dt + 0.5f); ++i) engine::Engine::Instance().Tick(Dt);
+    }
+    static bool RunUntil(const std::function<bool()>& done, float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds / Dt) + 1; ++i) {
+            if (done()) return true;
+            engine::Engine::Instance().Tick(Dt);
+        }
+        return done();
+    }
+    std::string Shoot(const std::string& name) {
+        const std::string path = (ShotFolder() / name).string();
+        std::string error;
+        window_->Present();
+        EXPECT_TRUE(window_->Screenshot(path, &error)) << error;
+        return path;
+    }
+    static GameUIManager* Ui() { return GameUIManager::Instance(); }
+    static GameDataManager* Data() { return GameDataManager::Instance(); }
+
+    std::filesystem::path dir_;
+    std::unique_ptr<engine::Window> window_;
+};
+
+TEST_F(GameScreenshotsTest, TheLobbyThenAStageRunningFromTheBattleTab) {
+    EXPECT_FALSE(Ui()->GoLoadingPanel->activeSelf());
+    EXPECT_FALSE(Ui()->ImgFade->gameObject()->activeSelf());  // the curtain is open
+    Shoot("game_lobby.png");
+
+    Ui()->OnClickGameStart();
+    ASSERT_TRUE(RunUntil([] { return DotsSystemManager::IsSystemEnabled(DotsSystemManager::Instance()->EnemySpawnSystem); }, 5.0f));
+    ResourceManager* res = ResourceManager::Instance();
+    ASSERT_TRUE(RunUntil([&] { return GameStageManager::Instance()->ElapsedPlayTime > 6.0f && res->UsedCount() >= 3; }, 20.0f));
+    EXPECT_EQ(Ui()->UIState, UIStateType::InGame);
+    EXPECT_TRUE(Ui()->PnInGame->gameObject()->activeInHierarchy());
+    EXPECT_FALSE(Ui()->ImgFade->gameObject()->activeSelf());
+    EXPECT_NE(GameMainManager::Instance()->CurrPlayer, nullptr);
+    const std::string path = Shoot("game_stage.png");
+    Picture pic(path);
+    ASSERT_NE(pic.surface, nullptr);
+    // The HUD's top bar is drawn over the world: the picture is not one colour.
+    const SDL_Color corner = pic.At(5, 5);
+    int differing = 0;
+    for (int y = 1700; y < 1920; y += 10) {
+        for (int x = 0; x < 1080; x += 10) {
+            const SDL_Color c = pic.At(x, y);
+            differing += c.r != corner.r || c.g != corner.g || c.b != corner.b;
+        }
+    }
+    EXPECT_GT(differing, 50);
+}
+
+TEST_F(GameScreenshotsTest, TheQuitQuestionInArabicIsShapedAndRightToLeft) {
+    Data()->SetLanguage(static_cast<int>(LanguageType::AR));
+    Ui()->RefreshTexts();
+    Ui()->ApplyTextDirection();
+    Ui()->ShowAlert(Data()->GetText(GameUIManager::QuitQuestionTextIndex), GameUIManager::YesTextIndex,
+                    GameUIManager::NoTextIndex, nullptr, nullptr);
+    Seconds(0.2f);
+    engine::Text* desc = Ui()->PopupAlert->TxtDesc;
     EXPECT_EQ(desc->alignment(), engine::TextAnchor::UpperRight);
     EXPECT_TRUE(desc->stacksReversed());
-    EXPECT_FALSE(desc->text().empty());
+    ASSERT_FALSE(desc->text().empty());
+    EXPECT_EQ(desc->text(), Data()->GetText(GameUIManager::QuitQuestionTextIndex));
     const std::string path = Shoot("alert_arabic.png");
     Picture pic(path);
     ASSERT_NE(pic.surface, nullptr);
-    // Ink near the message's right edge, none at its left edge on the first line.
+    // The message's line ends at the box's right edge and leaves its left part empty.
+    glm::vec3 corners[4];
+    desc->rectTransform()->GetWorldCorners(corners);
+    const int x0 = static_cast<int>(corners[0].x);
+    const int x1 = static_cast<int>(corners[2].x);
+    const int top = static_cast<int>(corners[2].y);
     int right = 0;
     int left = 0;
-    for (int y = 1200; y < 1260; ++y) {
-        for (int x = 800; x < 930; ++x) right += pic.At(x, y).r > 200;
-        for (int x = 150; x < 200; ++x) left += pic.At(x, y).r > 200;
+    for (int y = top - 70; y < top; ++y) {
+        for (int x = x1 - 120; x < x1; ++x) right += pic.At(x, y).r > 200;
+        for (int x = x0; x < x0 + 120; ++x) left += pic.At(x, y).r > 200;
     }
-    EXPECT_GT(right, 0);
-}
-
-TEST_F(FlowScreenshotsTest, TheLobbyStateWithAToast) {
-    GameUIManager* ui = MakeUi();
-    engine::Engine::Instance().Tick(0.1f);
-    ui->ChangeUIState(UIStateType::Lobby, false, nullptr);
-    ui->ShowToastById(1104, 3.0f);
-    engine::Engine::Instance().Tick(0.1f);
-    EXPECT_FALSE(ui->GoLoadingPanel->activeSelf());
-    Shoot("lobby_toast.png");
+    EXPECT_GT(right, 20);
+    EXPECT_EQ(left, 0);
 }
 
 }  // namespace
