@@ -81,6 +81,7 @@ protected:
         data_ = engine::Scene::CreateGameObject("GameDataManager")->AddComponent<GameDataManager>();
     }
     void TearDown() override {
+        engine::TweenManager::Main().KillAll();
         window_.reset();
         engine::Engine::Instance().ResetState();
     }

@@ -20,6 +20,7 @@
 #include "playerdata/GameDataManager.h"
 #include "ui/lobby/UIPanel_Lobby.h"
 #include "widgets/controls/UIToastMessage.h"
+#include "widgets/text/OstraFixFont.h"
 #include "ui/lobby/UIPopup_Alert.h"
 #include "ui/lobby/UIPopup_Migrate.h"
 #include "ui/lobby/UIPopup_Notice.h"
@@ -344,6 +345,31 @@ TEST_F(GameUIManagerTest, ArabicMirrorsOnlyTheTextsThatWereLeftAligned) {
     ui_->ApplyTextDirection();
     EXPECT_EQ(left->alignment(), engine::TextAnchor::UpperLeft);
     EXPECT_FLOAT_EQ(left->lineSpacing(), 1.2f);
+}
+
+TEST_F(GameUIManagerTest, ThaiTakesTheThaiFontExceptOnTextsThatKeepTheirOwn) {
+    auto* plain = engine::Scene::CreateGameObject("Plain", ui_->transform())->AddComponent<engine::Text>();
+    engine::GameObject* fixedObject = engine::Scene::CreateGameObject("Fixed", ui_->transform());
+    auto* fixed = fixedObject->AddComponent<engine::Text>();
+    fixedObject->AddComponent<OstraFixFont>();
+    fixedObject->SetActive(false);  // inactive texts take part too
+    const std::shared_ptr<engine::Font> own = fixed->font();
+    ui_->DefaultFont = std::make_shared<engine::Font>("Default");
+    ui_->ThaiFont = std::make_shared<engine::Font>("Thai");
+    ui_->ApplyFonts();  // no player data yet: nothing changes
+    EXPECT_EQ(plain->font(), own);
+    auto* data = engine::Scene::CreateGameObject("Data")->AddComponent<GameDataManager>();
+    struct Case {
+        LanguageType language;
+        const char* font;
+    };
+    for (const Case c : {Case{LanguageType::TH, "Thai"}, Case{LanguageType::HI, "Default"}, Case{LanguageType::EN, "Default"}}) {
+        SCOPED_TRACE(static_cast<int>(c.language));
+        data->Language = static_cast<int>(c.language);
+        ui_->ApplyFonts();
+        EXPECT_EQ(plain->font()->name(), c.font);
+        EXPECT_EQ(fixed->font(), own);
+    }
 }
 
 }  // namespace
