@@ -23,7 +23,8 @@ constexpr Color kBlast{1.0f, 0.75f, 0.2f, 0.85f};
 constexpr Color kHit{1.0f, 1.0f, 1.0f, 0.95f};
 constexpr Color kDanger{1.0f, 0.15f, 0.15f, 0.6f};
 
-Look Shot(Color c, float size) { return {S::Disc, c, size, 0.25f, false, 24}; }
+// Projectiles ride on their hit box until it is destroyed, which releases them: they last as long.
+Look Shot(Color c, float size) { return {S::Disc, c, size, 0.25f, true, 24}; }
 Look Blast(Color c, float size, int pool = 12) { return {S::Ring, c, size, 0.6f, false, pool}; }
 Look Bound(S shape, Color c, float size, int pool) { return {shape, c, size, 0.8f, true, pool}; }
 
@@ -45,7 +46,7 @@ ParticleResArt::Look ParticleResArt::LookOf(ResEntityType type) {
         case T::BossBullet_Rock: return Shot(kRock, 1.4f);
         case T::BossBullet_Ice: return Shot(kIce, 1.4f);
         case T::BossBullet_Fire: return Shot(kFire, 1.4f);
-        case T::BulletSwordSlash: return {S::Diamond, {0.85f, 0.95f, 1.0f, 0.9f}, 2.5f, 0.3f, false, 8};
+        case T::BulletSwordSlash: return {S::Diamond, {0.85f, 0.95f, 1.0f, 0.9f}, 2.5f, 0.3f, true, 8};
         case T::SE_Frozen: return Bound(S::Ring, kIce, 2.2f, 48);
         case T::SE_Burning: return Bound(S::Sparks, kFire, 2.0f, 48);
         case T::SE_Electric: return Bound(S::Sparks, kElectric, 2.0f, 48);
@@ -81,7 +82,7 @@ ParticleResArt::Look ParticleResArt::LookOf(ResEntityType type) {
         case T::BulletDragonGun: return Shot(kFire, 1.2f);
         case T::WS_DragonGun_2_Bomb: return Blast(kFire, 4.0f);
         case T::WS_DragonGun_2_Pelllet: return Shot(kFire, 0.5f);
-        case T::Pet_BaseAtk_WindClaw: return {S::Diamond, {0.6f, 0.95f, 0.9f, 0.9f}, 1.6f, 0.3f, false, 8};
+        case T::Pet_BaseAtk_WindClaw: return {S::Diamond, {0.6f, 0.95f, 0.9f, 0.9f}, 1.6f, 0.3f, true, 8};
         case T::Pet_BaseAtk_FireBurst: return Shot(kFire, 1.0f);
         case T::Pet_BaseAtk_StarBomb: return Shot({1.0f, 1.0f, 0.6f, 0.9f}, 1.0f);
         case T::Pet_BaseAtk_StarBomb_B: return Shot({0.4f, 0.6f, 1.0f, 0.9f}, 0.8f);

@@ -134,6 +134,7 @@ TEST_F(FlowScreenshotsTest, ParticleKindsShowHitsBlastsStatusEffectsAndDrops) {
     spawn(T::Drop_Gem, {2, 0, -6});
     spawn(T::DropBox_Premium, {4, 0, -5});
     spawn(T::AS_LightningStorm, {-6, 0, 5});
+    spawn(T::BulletRailGun, {1, 0, 5}, 42);  // a projectile lasts as long as its hit box
     engine::Engine::Instance().Tick(0.1f);
     const std::string path = Shoot("particle_kinds.png");
     Picture pic(path);
@@ -143,6 +144,12 @@ TEST_F(FlowScreenshotsTest, ParticleKindsShowHitsBlastsStatusEffectsAndDrops) {
     EXPECT_GT(c.r, 180);  // the gold drop's colour over the grass
     EXPECT_GT(c.g, 140);
     EXPECT_LT(c.b, 100);
+    // Long after its burst, the projectile is still drawn: it goes with its release only.
+    for (int i = 0; i < 10; ++i) engine::Engine::Instance().Tick(0.1f);
+    Picture later(Shoot("particle_kinds_later.png"));
+    ASSERT_NE(later.surface, nullptr);
+    const glm::vec3 rail = camera->WorldToScreenPoint({1, 0, 5});
+    EXPECT_GT(later.At(static_cast<int>(rail.x), static_cast<int>(rail.y)).b, 120);  // blue over the grass
 }
 
 // The game as GameEntry builds it, on the game's tables and a private save, drawn by a headless window.

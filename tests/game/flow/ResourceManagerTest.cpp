@@ -86,12 +86,15 @@ TEST_F(ResourceManagerTest, AFullPoolThatCannotGrowRestartsItsOldestParticle) {
 
 TEST_F(ResourceManagerTest, AnEmptyGrowablePoolMakesANewParticleThatStaysInThePool) {
     ResourceManager* res = Make({{T::BulletRailGun, 0}});
-    Spawn(res, T::BulletRailGun, {1, 0, 2});
+    Spawn(res, T::BulletRailGun, {1, 0, 2}, 5);
     ASSERT_EQ(res->UsedCount(T::BulletRailGun), 1);
     engine::ParticleSystem* grown = Newest(res, T::BulletRailGun);
     EXPECT_EQ(grown->gameObject()->name(), "BulletRailGun");
     EXPECT_TRUE(grown->gameObject()->activeInHierarchy());
-    Tick(0.25f, 4);  // finished and swept
+    Tick(0.25f, 4);  // a projectile lasts until its hit box lets it go
+    EXPECT_EQ(res->UsedCount(T::BulletRailGun), 1);
+    EXPECT_TRUE(grown->IsAlive());
+    res->ReleaseTicketParticle(5, T::BulletRailGun);
     EXPECT_EQ(res->UsedCount(T::BulletRailGun), 0);
     ASSERT_EQ(res->IdleCount(T::BulletRailGun), 1);
     EXPECT_EQ(res->PooledParticleDict.at(T::BulletRailGun).front(), grown);
