@@ -204,6 +204,18 @@ TEST_F(GameUIManagerTest, BackKeyDecisionTable) {
              l->PopupNotice->gameObject()->SetActive(true);
          },
          [&] { return l->PopupNotice->IsOpen(); }},
+        {"the loading panel up: ignored",
+         [&] {
+             ui_->GoLoadingPanel->SetActive(true);
+             l->PopupNotice->gameObject()->SetActive(true);
+         },
+         [&] { return l->PopupNotice->IsOpen(); }},
+        {"the network-waiting panel up: ignored",
+         [&] {
+             ui_->GoNetLoadingPanel->SetActive(true);
+             l->PopupNotice->gameObject()->SetActive(true);
+         },
+         [&] { return l->PopupNotice->IsOpen(); }},
         {"the global alert before the ordinary one",
          [&] {
              ui_->ShowAlert("a", 1008, 1009, nullptr, nullptr);
@@ -265,6 +277,8 @@ TEST_F(GameUIManagerTest, BackKeyDecisionTable) {
         l->PopupWGradeUpSucc->CanCloseNow = true;
         l->PopupMigrate->InputActive = false;
         ui_->ImgFade->gameObject()->SetActive(false);
+        ui_->GoLoadingPanel->SetActive(false);
+        ui_->GoNetLoadingPanel->SetActive(false);
         c.arrange();
         BackKey();
         EXPECT_TRUE(c.expect()) << c.name;
