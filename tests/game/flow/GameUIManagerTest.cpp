@@ -175,6 +175,17 @@ TEST_F(GameUIManagerTest, FadesEndWhileTheGameIsPaused) {
     EXPECT_TRUE(ui_->ImgFade->raycastTarget());
 }
 
+TEST_F(GameUIManagerTest, LeavingAPausedStageForTheLobbyStillPassesTheBlackCurtain) {
+    Enter(UIStateType::InGame);
+    engine::Time::SetTimeScale(0.0f);
+    bool back = false;
+    ui_->ChangeUIState(UIStateType::Lobby, true, [&] { back = true; });
+    Tick(0.1f, 6);
+    EXPECT_TRUE(back);
+    EXPECT_TRUE(ui_->IsFadedOut());  // the callback owns the fade-in
+    EXPECT_TRUE(lobby_->gameObject()->activeSelf());
+}
+
 TEST_F(GameUIManagerTest, AFadeInOverlappedByAFadeOutDoesNotUncoverTheScreen) {
     ui_->Fade(true, engine::Colors::Black, 0.4f, nullptr);
     Tick(0.1f, 5);
