@@ -51,6 +51,8 @@ TEST_F(BirthCheckTest, TypedInputUncoversTheConfirmButtonOnlyWhenWellFormed) {
         EXPECT_EQ(popup_->IsInputValid(), c.Valid) << c.Month << "/" << c.Day << "/" << c.Year;
         EXPECT_EQ(ConfirmCovered(), !c.Valid) << c.Month << "/" << c.Day << "/" << c.Year;
     }
+    // The date shows as typed, not behind stars.
+    EXPECT_EQ(TextOf(popup_->InputYYYY->textComponent()), "2011");
     EXPECT_EQ(UIPopup_BirthCheck::ParseDigits("99999999999999999999"), -1);
     EXPECT_EQ(UIPopup_BirthCheck::ParseDigits("-3"), -1);
 }
