@@ -9,6 +9,7 @@
 #include "engine/crowd/CrowdSteeringSystem.h"
 #include "engine/ecs/World.h"
 #include "engine/physics/PhysicsTriggerSystem.h"
+#include "player/PetStateSystem.h"
 #include "player/PlayerStateSystem.h"
 #include "world/PlayerAgentSyncSystemBase.h"
 #include "world/PlayerDataManageSystemBase.h"
@@ -26,6 +27,7 @@ void GameWorldSystems::Create(engine::World& world) {
     // The stage start enables the spawner.
     world.CreateSystem<EnemySpawnSystemBase>(engine::SystemSlot::Default).Enabled = false;
     world.CreateSystem<PlayerStateSystem>(engine::SystemSlot::Default);
+    world.CreateSystem<PetStateSystem>(engine::SystemSlot::Default);
     // The pet's system comes between the player's and these. The pattern system reserves before
     // the state machine takes reservations over; the animation follows the states.
     world.CreateSystem<EnemyAttackPatternSystem>(engine::SystemSlot::Default);
