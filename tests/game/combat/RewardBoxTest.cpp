@@ -10,20 +10,36 @@ using engine::float3;
 
 class RewardBox : public DropWorld {};
 
-TEST_F(RewardBox, ANewBoxWaitsTwoSecondsBeforeItCanBeHitAndOpensInTheUpdateAfterAHit) {
+TEST_F(RewardBox, ANewBoxWaitsTwoSecondsOfPlayBeforeAHitOpensItAndReleasesInTheNextUpdate) {
     const Entity box = MakeBoxAt(float3(2.0f, 0.0f, 0.0f), RewardBoxType::DropNormal, DropBoxCompData::InitialDelayTime);
     ChangeBox(box, [](DropBoxCompData& b) { b.Gold = 5; });
+    const auto hit = [&] { Contact(MakeHitbox(Bullet(5.0f)), box); };
+    const auto opened = [&] { return Em().GetComponent<DropBoxCompData>(box).IsOpened; };
     for (int i = 0; i < 3; ++i) Frame(0.5f);
-    EXPECT_FALSE(Em().GetComponent<DropBoxCompData>(box).IsAvailable());
+    hit();
+    EXPECT_FALSE(opened());
+    EXPECT_FLOAT_EQ(Em().GetComponent<DropBoxCompData>(box).DelayTime, 0.5f);
+
+    // Frames without a player do not count toward the wait.
+    const PlayerCompData player = Player();
+    Em().RemoveComponent<PlayerCompData>(player_);
+    for (int i = 0; i < 4; ++i) Frame(0.5f);
+    Em().AddComponent(player_, player);
+    EXPECT_FLOAT_EQ(Em().GetComponent<DropBoxCompData>(box).DelayTime, 0.5f);
+    hit();
+    EXPECT_FALSE(opened());
+
     Frame(0.5f);
     EXPECT_TRUE(Em().GetComponent<DropBoxCompData>(box).IsAvailable());
-    // Hit boxes cannot open it while it waits (the collision test checks IsAvailable); once open,
-    // it releases at the next update.
-    ChangeBox(box, [](DropBoxCompData& b) { b.IsOpened = true; });
+    hit();
+    EXPECT_TRUE(opened());
     EXPECT_TRUE(ItemSpawns().empty());
     Frame();
     EXPECT_FALSE(Em().Exists(box));
     ASSERT_EQ(ItemSpawns().size(), 1u);
+    EXPECT_EQ(ItemSpawns()[0].GoodsType, GoodsType::Gold);
+    EXPECT_EQ(ItemSpawns()[0].Count, 5);
+    EXPECT_FALSE(ItemSpawns()[0].IsThrow);
 }
 
 TEST_F(RewardBox, AnOpenedBoxReleasesItsGoodsInOrderAndThrowsAllButTheFirst) {
