@@ -1,5 +1,7 @@
 #include "flow/GameWorldSystems.h"
 
+#include "combat/CollectDropItemSystem.h"
+#include "combat/DropRewardBoxSystem.h"
 #include "combat/HitboxDamageSystem.h"
 #include "combat/HitboxMoveSystem.h"
 #include "enemies/EnemyAnimationSystem.h"
@@ -33,6 +35,8 @@ void GameWorldSystems::Create(engine::World& world) {
     world.CreateSystem<EnemyAttackPatternSystem>(engine::SystemSlot::Default);
     world.CreateSystem<EnemyStateSystem>(engine::SystemSlot::Default);
     world.CreateSystem<EnemyAnimationSystem>(engine::SystemSlot::Default);
+    world.CreateSystem<CollectDropItemSystem>(engine::SystemSlot::Default);
+    world.CreateSystem<DropRewardBoxSystem>(engine::SystemSlot::Default);
     world.CreateSystemAt<ReqMonoTicketSystemBase>(engine::SystemSlot::Default, engine::GroupPosition::Tail);
     world.CreateSystem<HitboxMoveSystem>(engine::SystemSlot::Transform);
     // Behind LocalToWorld, which the world pins at the tail first: the cache gets this frame's matrices.
