@@ -21,8 +21,9 @@
 void GameWorldSystems::Create(engine::World& world) {
     // Elites and bosses steer through the crowd; every agent is kept apart by its separation.
     engine::CrowdSteeringSystem::Install(world);
-    // The damage pass reads the contacts of the trigger step just before it.
-    engine::PhysicsTriggerSystem::Install(world);
+    // The damage pass reads the contacts of the trigger step just before it. Bodies meet by their
+    // footprints: the pet's shots fly at its height and flying skills above the enemies they hit.
+    engine::PhysicsTriggerSystem::Install(world).SetGroundPlane(true);
     world.CreateSystem<HitboxDamageSystem>(engine::SystemSlot::FixedStep);
     world.CreateSystem<PlayerAgentSyncSystemBase>(engine::SystemSlot::Agents);
     world.CreateSystem<PlayerDataManageSystemBase>(engine::SystemSlot::Default);

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <ostream>
+#include <string>
 #include <vector>
 
 #include "engine/core/Transform.h"
@@ -15,6 +18,13 @@
 #include "world/PetCompData.h"
 #include "world/PetLinkTag.h"
 #include "world/PlayerCompData.h"
+#include "world/ItemExpCompData.h"
+#include "world/PetItemCollectorCompData.h"
+#include "world/skills/PetAtkCompData.h"
+#include "world/skills/PetGaugeCompData.h"
+#include "world/skills/PetRevivalCompData.h"
+#include "world/skills/PetTimerCompData.h"
+#include "tables/TableFile.h"
 
 namespace flow_test {
 namespace {
@@ -75,21 +85,24 @@ Ostra79::TableSet MakePetTables() {
     return set;
 }
 
-class PetStageTest : public GameFlowTest {
+class PetFlowTest : public GameFlowTest {
 protected:
-    void SetUp() override {
-        GameFlowTest::SetUp();
-        WriteTables(MakePetTables());
-        StartGame();
-        Data()->SelectPet = 2;
-    }
-
     static bool HasPet() { return Em().HasSingleton<PetCompData>(); }
     static PetCompData Pet() { return Em().GetSingleton<PetCompData>(); }
     static PlayerCompData Player() { return Em().GetSingleton<PlayerCompData>(); }
     static engine::float3 PetPos() { return Em().GetComponent<engine::LocalTransform>(Pet().EntPet).Position; }
     static float GroundDist(const engine::float3& a, const engine::float3& b) {
         return std::hypot(a.x - b.x, a.z - b.z);
+    }
+};
+
+class PetStageTest : public PetFlowTest {
+protected:
+    void SetUp() override {
+        PetFlowTest::SetUp();
+        WriteTables(MakePetTables());
+        StartGame();
+        Data()->SelectPet = 2;
     }
 };
 
@@ -144,6 +157,158 @@ TEST_F(PetStageTest, PetAppearsFollowsThePlayerKillsAndGoesAtTheEnd) {
     EXPECT_FALSE(Em().HasSingleton<PetLinkTag>());
     EXPECT_FALSE(unit->gameObject()->activeSelf());
 }
+
+// The flow's tables with the pets and pet skills of the game's own data, as the build makes them
+// from its sheets.
+Ostra79::TableSet MakeDataSetPetTables() {
+    Ostra79::TableSet set = MakePetTables();
+    set.Get<Ostra79::TablePet>().Clear();
+    set.Get<Ostra79::TablePetSkill>().Clear();
+    const std::filesystem::path file = std::filesystem::path(OSTRA_BINARY_DIR) / "resources" / "tables" / "TableData.json";
+    Ostra79::TableSet game;
+    std::string error;
+    EXPECT_TRUE(Ostra79::TableFile::Load(file.string(), game, error)) << file << ": " << error;
+    for (const Ostra79::TablePet& row : game.Get<Ostra79::TablePet>().Rows()) Put(set, row);
+    for (const Ostra79::TablePetSkill& row : game.Get<Ostra79::TablePetSkill>().Rows()) Put(set, row);
+    return set;
+}
+
+// One pet of the game's data and the skills it must fight with.
+struct DataSetPet {
+    int Index;
+    PetElementType Element;
+    PetSkillType Attack;
+    ResEntityType Bullet;  // None for the Spark, which makes an electric hit instead
+    bool MapWideMagnet;
+    PetSkillType Ultimate;
+};
+void PrintTo(const DataSetPet& pet, std::ostream* os) { *os << "pet " << pet.Index; }
+
+class DataSetPetStageTest : public PetFlowTest, public ::testing::WithParamInterface<DataSetPet> {
+protected:
+    void SetUp() override {
+        PetFlowTest::SetUp();
+        WriteTables(MakeDataSetPetTables());
+        StartGame();
+        Data()->SelectPet = GetParam().Index;
+    }
+
+    static std::vector<EnemyUnitCompData> Enemies() {
+        return Em().Query<EnemyUnitCompData>().ToComponentDataArray<EnemyUnitCompData>();
+    }
+    static std::vector<engine::Entity> LivingEnemies() {
+        std::vector<engine::Entity> out;
+        for (const EnemyUnitCompData& e : Enemies()) {
+            if (!e.IsDead()) out.push_back(e.EnemyEntity);
+        }
+        return out;
+    }
+    // Whether a hit box of the pet's basic attack is out now.
+    static bool PetStrikes(const DataSetPet& pet, engine::Entity entPet) {
+        for (const HitboxCompData& h : Em().Query<HitboxCompData>().ToComponentDataArray<HitboxCompData>()) {
+            if (pet.Bullet == ResEntityType::None) {
+                if (h.EntOwner.IsNull() && h.SeConfig.SeType == StatusEffectType::Electric) return true;
+            } else if (h.EntOwner == entPet && h.BulletParticle == pet.Bullet) {
+                return true;
+            }
+        }
+        return false;
+    }
+};
+
+TEST_P(DataSetPetStageTest, ThePetFightsWithItsOwnSkills) {
+    const DataSetPet& c = GetParam();
+    Main()->CurrStage = 1;
+    Ui()->OnClickGameStart();
+    ASSERT_TRUE(RunUntil([] { return HasPet() && Pet().IsEnabled; }, 5.0f));
+    Frames(2);
+    PetUnit* unit = Dots()->CurrPetUnit;
+    ASSERT_NE(unit, nullptr);
+    EXPECT_EQ(unit->PetIdx, c.Index);
+    EXPECT_TRUE(unit->gameObject()->activeInHierarchy());
+    const engine::Entity pet = Pet().EntPet;
+
+    // Its four skills, one per slot.
+    EXPECT_EQ(Pet().PetElement, c.Element);
+    EXPECT_EQ(Em().GetSingleton<PetAtkCompData>().SkillType, c.Attack);
+    EXPECT_EQ(Em().GetSingleton<PetTimerCompData>().IsTimedMagnet(), c.MapWideMagnet);
+    EXPECT_EQ(Em().HasSingleton<PetItemCollectorCompData>(), !c.MapWideMagnet);
+    EXPECT_EQ(Em().GetSingleton<PetGaugeCompData>().SkillType, c.Ultimate);
+    const PetRevivalCompData revival = Em().GetSingleton<PetRevivalCompData>();
+    EXPECT_TRUE(revival.CanRevive());
+    EXPECT_FLOAT_EQ(revival.ReviveHpRate, 0.5f);
+    EXPECT_FLOAT_EQ(revival.InvincibleTime, 3.0f);
+
+    // The basic attack: its own hit boxes, and the kills they bring (the player's weapon reaches
+    // nothing).
+    bool struck = false;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            struck = struck || PetStrikes(c, pet);
+            return struck && Player().KillCnt > 0;
+        },
+        30.0f));
+
+    // The magnet: a standing collector that moves with the pet, or the map-wide pull that claims
+    // every drop on the map and brings the experience in.
+    if (!c.MapWideMagnet) {
+        const engine::Entity collector = Em().GetSingleton<PetItemCollectorCompData>().EntSelf;
+        EXPECT_EQ(Em().GetComponent<engine::LocalTransform>(collector).Position, PetPos());
+    } else {
+        ASSERT_TRUE(RunUntil([] { return Pet().State == PetState::SuperMagnet; }, 30.0f));
+        const int gems = Em().Query<ItemExpCompData>().CalculateEntityCount();
+        EXPECT_GT(gems, 0);
+        for (const ItemExpCompData& gem : Em().Query<ItemExpCompData>().ToComponentDataArray<ItemExpCompData>()) {
+            EXPECT_TRUE(gem.MagnetSource == MagnetSourceType::PetMagSuper || gem.MagnetSource == MagnetSourceType::Player);
+        }
+        const PlayerCompData before = Player();
+        EXPECT_TRUE(RunUntil([&] { return Player().Exp > before.Exp || Player().Level > before.Level; }, 5.0f));
+        EXPECT_TRUE(RunUntil([] { return Pet().State != PetState::SuperMagnet; }, 5.0f));
+    }
+
+    // The ultimate, with the basic attack held back so that only the ultimate hurts.
+    Em().GetSingletonRW<PetAtkCompData>().CoolTimer = 1000.0f;
+    if (Pet().State == PetState::Attack) Em().GetSingletonRW<PetAtkCompData>().AtkDurationTimer = -1.0f;
+    Frames(2);
+    Dots()->UsePetUltimate(static_cast<int>(c.Ultimate));
+    if (c.Ultimate == PetSkillType::FireWing) {
+        EXPECT_TRUE(RunUntil(
+            [&] {
+                for (const HitboxCompData& h : Em().Query<HitboxCompData>().ToComponentDataArray<HitboxCompData>()) {
+                    if (h.EntOwner == pet && h.BulletParticle == ResEntityType::Pet_Ultimate_FireWing) return true;
+                }
+                return false;
+            },
+            0.5f));
+        return;
+    }
+    // The Supernova: after its delay, twice (20 + 0) on every living enemy, wherever it is.
+    ASSERT_TRUE(RunUntil([] { return !LivingEnemies().empty(); }, 1.0f));
+    const engine::Entity tough = LivingEnemies().front();
+    Em().GetComponentRW<EnemyUnitCompData>(tough).MaxHp = 100.0f;
+    Em().GetComponentRW<EnemyUnitCompData>(tough).Hp = 100.0f;
+    Frames(static_cast<int>(1.9f / Dt));
+    EXPECT_EQ(Em().GetComponent<EnemyUnitCompData>(tough).Hp, 100.0f);
+    const std::vector<engine::Entity> targets = LivingEnemies();
+    ASSERT_TRUE(RunUntil([&] { return Em().GetComponent<EnemyUnitCompData>(tough).Hp < 100.0f; }, 0.5f));
+    EXPECT_FLOAT_EQ(Em().GetComponent<EnemyUnitCompData>(tough).Hp, 60.0f);
+    for (engine::Entity e : targets) {
+        if (e == tough || !Em().Exists(e) || !Em().HasComponent<EnemyUnitCompData>(e)) continue;
+        EXPECT_TRUE(Em().GetComponent<EnemyUnitCompData>(e).IsDead());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    GamePets, DataSetPetStageTest,
+    ::testing::Values(DataSetPet{1, PetElementType::Base, PetSkillType::WindClaw, ResEntityType::Pet_BaseAtk_WindClaw, false,
+                                 PetSkillType::FireWing},
+                      DataSetPet{2, PetElementType::Elec, PetSkillType::Spark, ResEntityType::None, false,
+                                 PetSkillType::FireWing},
+                      DataSetPet{3, PetElementType::Fire, PetSkillType::FireBurst, ResEntityType::Pet_BaseAtk_FireBurst, true,
+                                 PetSkillType::FireWing},
+                      DataSetPet{4, PetElementType::Cosmic, PetSkillType::StarBomb, ResEntityType::Pet_BaseAtk_StarBomb, true,
+                                 PetSkillType::Supernova}),
+    [](const auto& info) { return "Pet" + std::to_string(info.param.Index); });
 
 }  // namespace
 }  // namespace flow_test
