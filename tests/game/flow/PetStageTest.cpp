@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Transform.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/ecs/LocalTransform.h"
 #include "GameFlowFixture.h"
 #include "units/PetUnit.h"
@@ -203,6 +204,15 @@ protected:
         }
         return out;
     }
+    static bool SuperMagnetShown() {
+        bool shown = false;
+        for (const FollowUnitParticle& fx : Dots()->FollowUnitFxList) {
+            if (fx.ParticleType == FollowParticleType::SuperMagnetic && fx.Particles != nullptr) {
+                shown = shown || fx.Particles->gameObject()->activeSelf();
+            }
+        }
+        return shown;
+    }
     // Whether a hit box of the pet's basic attack is out now.
     static bool PetStrikes(const DataSetPet& pet, engine::Entity entPet) {
         for (const HitboxCompData& h : Em().Query<HitboxCompData>().ToComponentDataArray<HitboxCompData>()) {
@@ -261,9 +271,14 @@ TEST_P(DataSetPetStageTest, ThePetFightsWithItsOwnSkills) {
         for (const ItemExpCompData& gem : Em().Query<ItemExpCompData>().ToComponentDataArray<ItemExpCompData>()) {
             EXPECT_TRUE(gem.MagnetSource == MagnetSourceType::PetMagSuper || gem.MagnetSource == MagnetSourceType::Player);
         }
+        Frames(2);
+        EXPECT_TRUE(SuperMagnetShown());
         const PlayerCompData before = Player();
         EXPECT_TRUE(RunUntil([&] { return Player().Exp > before.Exp || Player().Level > before.Level; }, 5.0f));
         EXPECT_TRUE(RunUntil([] { return Pet().State != PetState::SuperMagnet; }, 5.0f));
+        // Its effect goes with it.
+        Frames(2);
+        EXPECT_FALSE(SuperMagnetShown());
     }
 
     // The ultimate, with the basic attack held back so that only the ultimate hurts.
