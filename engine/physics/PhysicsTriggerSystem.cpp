@@ -27,14 +27,19 @@ Aabb EmptyArea() {
 
 // The columns of one chunk that place its bodies in the world.
 struct BodyColumns {
-    explicit BodyColumns(const ChunkView& c)
+    BodyColumns(const ChunkView& c, bool groundPlane)
         : Ids(c.Entities()),
           Colliders(c.Components<PhysicsCollider>()),
           Locals(c.Components<LocalTransform>()),
           Worlds(c.Components<LocalToWorld>()),
-          UseWorld(Worlds && (!Locals || c.Has<Parent>())) {}
+          UseWorld(Worlds && (!Locals || c.Has<Parent>())),
+          GroundPlane(groundPlane) {}
 
     WorldShape Place(int i) const {
+        const WorldShape w = PlaceInSpace(i);
+        return GroundPlane ? w.OnGroundPlane() : w;
+    }
+    WorldShape PlaceInSpace(int i) const {
         if (UseWorld) {
             const float4x4& m = Worlds[i].Value;
             return WorldShape::Place(Colliders[i], Math::Translation(m), Math::RotationOf(m), Math::Length(float3(m[0])));
@@ -47,6 +52,7 @@ struct BodyColumns {
     const LocalTransform* Locals;
     const LocalToWorld* Worlds;
     bool UseWorld;
+    bool GroundPlane;
 };
 }  // namespace
 
@@ -81,7 +87,7 @@ void PhysicsTriggerSystem::Gather(bool file) {
         PieceSums sums;
         sums.Area = EmptyArea();
         const ChunkView c(chunks[static_cast<size_t>(piece.Chunk)], piece.Chunk, piece.FirstInQuery);
-        const BodyColumns columns(c);
+        const BodyColumns columns(c, groundPlane_);
         if (file) finder_.StartBlock(pi);
         for (int i = piece.Begin; i < piece.End; ++i) {
             const WorldShape w = columns.Place(i);
@@ -165,7 +171,7 @@ void PhysicsTriggerSystem::StepAllPairs() {
     std::vector<Placed> placed;
     for (const Piece& piece : pieces_) {
         const ChunkView c(chunks[static_cast<size_t>(piece.Chunk)], piece.Chunk, piece.FirstInQuery);
-        const BodyColumns columns(c);
+        const BodyColumns columns(c, groundPlane_);
         for (int i = piece.Begin; i < piece.End; ++i) {
             const WorldShape w = columns.Place(i);
             placed.push_back(Placed{columns.Ids[i], columns.Colliders[i].Filter, w, w.Bounds()});

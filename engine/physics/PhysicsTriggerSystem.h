@@ -25,6 +25,9 @@ public:
     const std::vector<TriggerEvent>& TriggerEvents() const { return events_; }
     // 0 picks the cell size from the bodies each step.
     void SetCellSize(float size) { cellSize_ = size; }
+    // Bodies meet on the ground plane: overlaps are tested in (x, z), heights ignored.
+    void SetGroundPlane(bool on) { groundPlane_ = on; }
+    bool IsGroundPlane() const { return groundPlane_; }
 
     // One step now (what OnUpdate does), and the same result by testing every pair (a reference).
     void Step();
@@ -58,6 +61,7 @@ private:
 
     EntityQuery query_;
     float cellSize_ = 0.0f;
+    bool groundPlane_ = false;
     std::vector<Piece> pieces_;
     std::vector<PieceSums> pieceSums_;
     std::vector<PlacedShape> shapes_;

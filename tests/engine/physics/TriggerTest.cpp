@@ -423,3 +423,22 @@ TEST_F(TriggerWorld, HugeAndEndlessBodiesMeetEveryBodyTheyOverlapWithoutFlooding
         }
     }
 }
+
+TEST_F(TriggerWorld, OnTheGroundPlaneBodiesMeetWhateverTheirHeights) {
+    const auto sphere = PhysicsCollider::Sphere(0.5f);
+    const auto box = PhysicsCollider::Box({1.0f, 1.0f, 1.0f});
+    const Entity low = Body(sphere, {0, 0, 0});
+    const Entity high = Body(sphere, {0.75f, 5.0f, 0}, Math::Identity(), 0.6f);
+    const Entity far = Body(sphere, {3.0f, 0, 0});
+    const Entity boxUp = Body(box, {2.5f, 9.0f, 0}, Math::RotateY(Math::PI / 4));
+    EXPECT_TRUE(Step().empty());  // in space the heights keep them apart
+    physics.SetGroundPlane(true);
+    const std::vector<TriggerEvent> events = Step();
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0].EntityA, low);
+    EXPECT_EQ(events[0].EntityB, high);
+    EXPECT_EQ(events[1].EntityA, far);
+    EXPECT_EQ(events[1].EntityB, boxUp);
+    physics.StepAllPairs();
+    EXPECT_EQ(physics.TriggerEvents().size(), 2u);
+}
