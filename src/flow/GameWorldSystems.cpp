@@ -10,6 +10,17 @@
 #include "engine/ecs/World.h"
 #include "engine/physics/PhysicsTriggerSystem.h"
 #include "player/PlayerStateSystem.h"
+#include "skills/AS_AggroRobot_System.h"
+#include "skills/AS_Blade_System.h"
+#include "skills/AS_BulletDrone_System.h"
+#include "skills/AS_ElectricTrap_System.h"
+#include "skills/AS_FireworksRocket_System.h"
+#include "skills/AS_IceDrone_System.h"
+#include "skills/AS_LightningStorm_System.h"
+#include "skills/AS_MagneticShield_System.h"
+#include "skills/WS_DragonGun_T3_System.h"
+#include "skills/WS_RailGun_T3_System.h"
+#include "skills/WS_Spear_T3_System.h"
 #include "world/PlayerAgentSyncSystemBase.h"
 #include "world/PlayerDataManageSystemBase.h"
 #include "world/ReqMonoTicketSystemBase.h"
@@ -18,8 +29,10 @@
 void GameWorldSystems::Create(engine::World& world) {
     // Elites and bosses steer through the crowd; every agent is kept apart by its separation.
     engine::CrowdSteeringSystem::Install(world);
-    // The damage pass reads the contacts of the trigger step just before it.
-    engine::PhysicsTriggerSystem::Install(world);
+    // The damage pass reads the contacts of the trigger step just before it. Bodies meet on the
+    // ground plane, so skill areas carried high (the ice drone, the dragon, the blades) reach the
+    // enemies below them.
+    engine::PhysicsTriggerSystem::Install(world).SetGroundPlane(true);
     world.CreateSystem<HitboxDamageSystem>(engine::SystemSlot::FixedStep);
     world.CreateSystem<PlayerAgentSyncSystemBase>(engine::SystemSlot::Agents);
     world.CreateSystem<PlayerDataManageSystemBase>(engine::SystemSlot::Default);
@@ -31,6 +44,18 @@ void GameWorldSystems::Create(engine::World& world) {
     world.CreateSystem<EnemyAttackPatternSystem>(engine::SystemSlot::Default);
     world.CreateSystem<EnemyStateSystem>(engine::SystemSlot::Default);
     world.CreateSystem<EnemyAnimationSystem>(engine::SystemSlot::Default);
+    // The active skills in the order of their kinds, then the tier-3 weapon skills.
+    world.CreateSystem<AS_BulletDrone_System>(engine::SystemSlot::Default);
+    world.CreateSystem<AS_MagneticShield_System>(engine::SystemSlot::Default);
+    world.CreateSystem<AS_IceDrone_System>(engine::SystemSlot::Default);
+    world.CreateSystem<AS_Blade_System>(engine::SystemSlot::Default);
+    world.CreateSystem<AS_ElectricTrap_System>(engine::SystemSlot::Default);
+    world.CreateSystem<AS_FireworksRocket_System>(engine::SystemSlot::Default);
+    world.CreateSystem<AS_AggroRobot_System>(engine::SystemSlot::Default);
+    world.CreateSystem<AS_LightningStorm_System>(engine::SystemSlot::Default);
+    world.CreateSystem<WS_DragonGun_T3_System>(engine::SystemSlot::Default);
+    world.CreateSystem<WS_RailGun_T3_System>(engine::SystemSlot::Default);
+    world.CreateSystem<WS_Spear_T3_System>(engine::SystemSlot::Default);
     world.CreateSystemAt<ReqMonoTicketSystemBase>(engine::SystemSlot::Default, engine::GroupPosition::Tail);
     world.CreateSystem<HitboxMoveSystem>(engine::SystemSlot::Transform);
     // Behind LocalToWorld, which the world pins at the tail first: the cache gets this frame's matrices.
