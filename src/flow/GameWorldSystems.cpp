@@ -10,6 +10,10 @@
 #include "engine/ecs/World.h"
 #include "engine/physics/PhysicsTriggerSystem.h"
 #include "player/PlayerStateSystem.h"
+#include "skills/AS_AggroRobot_System.h"
+#include "skills/AS_Blade_System.h"
+#include "skills/AS_BulletDrone_System.h"
+#include "skills/AS_ElectricTrap_System.h"
 #include "world/PlayerAgentSyncSystemBase.h"
 #include "world/PlayerDataManageSystemBase.h"
 #include "world/ReqMonoTicketSystemBase.h"
@@ -19,7 +23,8 @@ void GameWorldSystems::Create(engine::World& world) {
     // Elites and bosses steer through the crowd; every agent is kept apart by its separation.
     engine::CrowdSteeringSystem::Install(world);
     // The damage pass reads the contacts of the trigger step just before it.
-    engine::PhysicsTriggerSystem::Install(world);
+    // Triggers meet on the ground plane: blades, drones and the dragon fly above the enemies they hit.
+    engine::PhysicsTriggerSystem::Install(world).SetGroundPlane(true);
     world.CreateSystem<HitboxDamageSystem>(engine::SystemSlot::FixedStep);
     world.CreateSystem<PlayerAgentSyncSystemBase>(engine::SystemSlot::Agents);
     world.CreateSystem<PlayerDataManageSystemBase>(engine::SystemSlot::Default);
@@ -31,6 +36,13 @@ void GameWorldSystems::Create(engine::World& world) {
     world.CreateSystem<EnemyAttackPatternSystem>(engine::SystemSlot::Default);
     world.CreateSystem<EnemyStateSystem>(engine::SystemSlot::Default);
     world.CreateSystem<EnemyAnimationSystem>(engine::SystemSlot::Default);
+    // The drop systems come here, then the eight active skills in ActiveSkillType order (bullet
+    // drone, magnetic shield, ice drone, blade, electric trap, fireworks rocket, aggro robot,
+    // lightning storm), then the tier-3 weapon skills.
+    world.CreateSystem<AS_BulletDrone_System>(engine::SystemSlot::Default);
+    world.CreateSystem<AS_Blade_System>(engine::SystemSlot::Default);
+    world.CreateSystem<AS_ElectricTrap_System>(engine::SystemSlot::Default);
+    world.CreateSystem<AS_AggroRobot_System>(engine::SystemSlot::Default);
     world.CreateSystemAt<ReqMonoTicketSystemBase>(engine::SystemSlot::Default, engine::GroupPosition::Tail);
     world.CreateSystem<HitboxMoveSystem>(engine::SystemSlot::Transform);
     // Behind LocalToWorld, which the world pins at the tail first: the cache gets this frame's matrices.

@@ -23,6 +23,10 @@
 #include "flow/DotsSystemManager.h"
 #include "flow/GameMainManager.h"
 #include "flow/GameWorldSystems.h"
+#include "skills/AS_AggroRobot_System.h"
+#include "skills/AS_Blade_System.h"
+#include "skills/AS_BulletDrone_System.h"
+#include "skills/AS_ElectricTrap_System.h"
 #include "FlowWorldTest.h"
 #include "units/PetUnit.h"
 #include "units/PlayerUnit.h"
@@ -244,6 +248,17 @@ TEST(GameWorldSystemsTest, DispatcherIsLastOfTheDefaultGroupAndSyncFollowsSteeri
     ASSERT_EQ(fixed.size(), 2u);
     EXPECT_EQ(fixed[0], world.GetExistingSystem<engine::PhysicsTriggerSystem>());
     EXPECT_EQ(fixed[1], world.GetExistingSystem<HitboxDamageSystem>());
+    EXPECT_TRUE(world.GetExistingSystem<engine::PhysicsTriggerSystem>()->IsGroundPlane());
+    // The active skills after the enemies, in the order of their kinds, before the dispatcher.
+    const auto drone = at(world.GetExistingSystem<AS_BulletDrone_System>());
+    const auto blade = at(world.GetExistingSystem<AS_Blade_System>());
+    const auto trap = at(world.GetExistingSystem<AS_ElectricTrap_System>());
+    const auto robot = at(world.GetExistingSystem<AS_AggroRobot_System>());
+    EXPECT_LT(clips, drone);
+    EXPECT_LT(drone, blade);
+    EXPECT_LT(blade, trap);
+    EXPECT_LT(trap, robot);
+    EXPECT_LT(robot, static_cast<long>(systems.size()) - 1);
 }
 
 }  // namespace
