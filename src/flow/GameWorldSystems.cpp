@@ -29,9 +29,8 @@
 void GameWorldSystems::Create(engine::World& world) {
     // Elites and bosses steer through the crowd; every agent is kept apart by its separation.
     engine::CrowdSteeringSystem::Install(world);
-    // The damage pass reads the contacts of the trigger step just before it. Bodies meet on the
-    // ground plane, so skill areas carried high (the ice drone, the dragon, the blades) reach the
-    // enemies below them.
+    // The damage pass reads the contacts of the trigger step just before it.
+    // Triggers meet on the ground plane: blades, drones and the dragon fly above the enemies they hit.
     engine::PhysicsTriggerSystem::Install(world).SetGroundPlane(true);
     world.CreateSystem<HitboxDamageSystem>(engine::SystemSlot::FixedStep);
     world.CreateSystem<PlayerAgentSyncSystemBase>(engine::SystemSlot::Agents);
@@ -44,7 +43,9 @@ void GameWorldSystems::Create(engine::World& world) {
     world.CreateSystem<EnemyAttackPatternSystem>(engine::SystemSlot::Default);
     world.CreateSystem<EnemyStateSystem>(engine::SystemSlot::Default);
     world.CreateSystem<EnemyAnimationSystem>(engine::SystemSlot::Default);
-    // The active skills in the order of their kinds, then the tier-3 weapon skills.
+    // The drop systems come here, then the eight active skills in ActiveSkillType order (bullet
+    // drone, magnetic shield, ice drone, blade, electric trap, fireworks rocket, aggro robot,
+    // lightning storm), then the tier-3 weapon skills.
     world.CreateSystem<AS_BulletDrone_System>(engine::SystemSlot::Default);
     world.CreateSystem<AS_MagneticShield_System>(engine::SystemSlot::Default);
     world.CreateSystem<AS_IceDrone_System>(engine::SystemSlot::Default);

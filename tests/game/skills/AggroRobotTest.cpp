@@ -48,6 +48,9 @@ public:
 
 TEST_F(AggroRobotTest, AFiringPlacesTheRobotNearThePlayerOnTheGroundAndRunsNothingElse) {
     const std::vector<float> u = NextDraws(2);
+    // The baked generator's first two draws: the distance near its low end, the angle just past +z.
+    EXPECT_FLOAT_EQ(u[0], 6.29425049e-05f);
+    EXPECT_FLOAT_EQ(u[1], 0.0157474279f);
     Frame();
     // The firing frame: timers reset, no duration step, no job yet.
     EXPECT_FLOAT_EQ(State().CoolTimer, 10.0f);
@@ -61,6 +64,8 @@ TEST_F(AggroRobotTest, AFiringPlacesTheRobotNearThePlayerOnTheGroundAndRunsNothi
     EXPECT_FLOAT_EQ(t.Position.x, 3.0f + distance * std::sin(angle));
     EXPECT_FLOAT_EQ(t.Position.y, 0.1f);
     EXPECT_FLOAT_EQ(t.Position.z, -1.0f + distance * std::cos(angle));
+    EXPECT_NEAR(t.Position.x, 3.1580584f, 1e-5f);
+    EXPECT_NEAR(t.Position.z, 0.592237234f, 1e-5f);
     const float ground = std::hypot(t.Position.x - 3.0f, t.Position.z + 1.0f);
     EXPECT_GE(ground, 1.6f - 1e-5f);
     EXPECT_LT(ground, 2.6f);

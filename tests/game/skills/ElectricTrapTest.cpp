@@ -59,6 +59,8 @@ TEST(ElectricTrapRules, TheShuffleIsAPermutationDrawingOncePerStep) {
     std::array<float, 5> sorted = slots;
     std::sort(sorted.begin(), sorted.end());
     EXPECT_EQ(sorted, (std::array<float, 5>{0.0f, 72.0f, 144.0f, 216.0f, 288.0f}));
+    // The generator as baked draws 0, 0, 1, 0.
+    EXPECT_EQ(slots, (std::array<float, 5>{144.0f, 216.0f, 72.0f, 288.0f, 0.0f}));
     engine::MathRandom counted(RandomGenerator::BakedSeed);
     for (int i = 0; i < 4; ++i) counted.NextState();
     EXPECT_EQ(r.state, counted.state);
