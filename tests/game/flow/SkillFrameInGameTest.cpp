@@ -8,6 +8,10 @@
 #include "skills/BladeTag.h"
 #include "skills/BulletDroneTag.h"
 #include "skills/ElectricTrapTag.h"
+#include "skills/FireworksRocketBulletDestroyerTag.h"
+#include "skills/FireworksRocketBulletTag.h"
+#include "skills/IceDroneTag.h"
+#include "skills/MagneticShieldTag.h"
 #include "world/skills/ActiveSkillComps.h"
 
 namespace flow_test {
@@ -18,11 +22,10 @@ struct SkillRow {
     float CoolTime, Duration;
     const char* Values;
 };
-// Bullet drone, blade, electric trap and aggro robot at level 1.
-constexpr SkillRow Rows[] = {{1, 10.0f, 8.0f, "0.3/1"},
-                             {4, 6.0f, 6.0f, "6/1.1/2.2"},
-                             {5, 7.0f, 7.0f, "5/2/4.5/4"},
-                             {7, 11.0f, 6.0f, "8/4/4"}};
+// The eight active skills at level 1, in the order of their kinds.
+constexpr SkillRow Rows[] = {{1, 10.0f, 8.0f, "0.3/1"},   {2, 8.0f, 7.0f, "0.6/3.8"}, {3, 7.0f, 0.0f, "16/3.5/1.7"},
+                             {4, 6.0f, 6.0f, "6/1.1/2.2"}, {5, 7.0f, 7.0f, "5/2/4.5/4"}, {6, 8.0f, 0.0f, "5/4"},
+                             {7, 11.0f, 6.0f, "8/4/4"},    {8, 9.0f, 0.0f, "7/2/3"}};
 
 class SkillFrameInGameTest : public GameFlowTest {
 protected:
@@ -50,7 +53,9 @@ protected:
         return Em().Query<T>().CalculateEntityCount();
     }
     static int SkillEntities() {
-        return Count<BulletDroneTag>() + Count<BladeTag>() + Count<ElectricTrapTag>() + Count<AggroRobotTag>();
+        return Count<BulletDroneTag>() + Count<BladeTag>() + Count<ElectricTrapTag>() + Count<AggroRobotTag>() +
+               Count<MagneticShieldTag>() + Count<IceDroneTag>() + Count<FireworksRocketBulletTag>() +
+               Count<FireworksRocketBulletDestroyerTag>();
     }
     template <class S>
     static S State() {
@@ -69,11 +74,18 @@ TEST_F(SkillFrameInGameTest, PickedSkillsFireAtOnceHoldStillInThePauseAndLeaveWi
     EXPECT_FLOAT_EQ(State<ActiveSkill_Blade>().CoolTimer, 6.5f);
     EXPECT_FLOAT_EQ(State<ActiveSkill_ElectricTrap>().CoolTimer, 7.5f);
     EXPECT_FLOAT_EQ(State<ActiveSkill_AggroRobot>().CoolTimer, 11.0f);
+    EXPECT_FLOAT_EQ(State<ActiveSkill_MagneticShield>().CoolTimer, 8.0f);
+    EXPECT_FLOAT_EQ(State<ActiveSkill_IceDrone>().CoolTimer, 7.0f);
+    EXPECT_FLOAT_EQ(State<ActiveSkill_FireworksRocket>().CoolTimer, 8.0f);
+    EXPECT_FLOAT_EQ(State<ActiveSkill_LightningStorm>().CoolTimer, 9.0f);
     Frame();
     EXPECT_EQ(Count<BulletDroneTag>(), 1);
     EXPECT_EQ(Count<BladeTag>(), 6);
     EXPECT_EQ(Count<ElectricTrapTag>(), 5);
     EXPECT_EQ(Count<AggroRobotTag>(), 1);
+    EXPECT_EQ(Count<MagneticShieldTag>(), 1);
+    EXPECT_EQ(Count<IceDroneTag>(), 1);
+    EXPECT_EQ(Count<FireworksRocketBulletTag>(), 1);
     // The drone is made in the pick's frame and starts its first activation once it is there.
     EXPECT_FLOAT_EQ(State<ActiveSkill_BulletDrone>().CoolTimer, 10.0f);
 
@@ -81,15 +93,23 @@ TEST_F(SkillFrameInGameTest, PickedSkillsFireAtOnceHoldStillInThePauseAndLeaveWi
     const ActiveSkill_BulletDrone drone = State<ActiveSkill_BulletDrone>();
     const ActiveSkill_AggroRobot robot = State<ActiveSkill_AggroRobot>();
     const ActiveSkill_ElectricTrap trap = State<ActiveSkill_ElectricTrap>();
+    const ActiveSkill_MagneticShield shield = State<ActiveSkill_MagneticShield>();
+    const ActiveSkill_IceDrone ice = State<ActiveSkill_IceDrone>();
+    const ActiveSkill_LightningStorm storm = State<ActiveSkill_LightningStorm>();
     Frames(5, 0.0f);
     EXPECT_EQ(State<ActiveSkill_Blade>().CoolTimer, blade.CoolTimer);
     EXPECT_EQ(State<ActiveSkill_Blade>().PhaseTime, blade.PhaseTime);
     EXPECT_EQ(State<ActiveSkill_BulletDrone>().DurationTimer, drone.DurationTimer);
     EXPECT_EQ(State<ActiveSkill_AggroRobot>().DurationTimer, robot.DurationTimer);
     EXPECT_EQ(State<ActiveSkill_ElectricTrap>().CoolTimer, trap.CoolTimer);
+    EXPECT_EQ(State<ActiveSkill_MagneticShield>().DurationTimer, shield.DurationTimer);
+    EXPECT_EQ(State<ActiveSkill_IceDrone>().CoolTimer, ice.CoolTimer);
+    EXPECT_EQ(State<ActiveSkill_LightningStorm>().CoolTimer, storm.CoolTimer);
 
     Frames(30);
     ASSERT_GT(SkillEntities(), 0);
+    ASSERT_EQ(Count<MagneticShieldTag>(), 1);
+    ASSERT_EQ(Count<FireworksRocketBulletTag>(), 1);
     Main()->CleanUpStage();
     // The bridge takes the skills' state away (and the hit boxes with it) as it stops...
     ASSERT_TRUE(RunUntil([] { return !Em().HasSingleton<ActiveSkill_BulletDrone>(); }, 1.0f));

@@ -67,7 +67,9 @@ void PutSkillRows(Ostra79::TableSet& set) {
         int Capacity;
         float Reload, Speed, Scale, Radius, FireRange;
     };
-    for (const Weapon& w : {Weapon{5, 28.0f, 5.0f, 5.5f, 0.6f, -1, 0.0f, 18.0f, 1.0f, 0.6f, -1.0f},
+    // The skills kill the stage's weak enemies before they come within a spear's usual reach of 5, so
+    // this spear reaches farther: it must find targets for its balls to fly.
+    for (const Weapon& w : {Weapon{5, 28.0f, 9.0f, 9.5f, 0.6f, -1, 0.0f, 18.0f, 1.0f, 0.6f, -1.0f},
                             Weapon{8, 45.0f, 12.0f, 18.0f, 0.9f, 6, 2.0f, 35.0f, 1.2f, 0.35f, 1.8f},
                             Weapon{10, 36.0f, 9.0f, 12.0f, 0.4f, 20, 1.8f, 20.0f, 1.2f, 0.45f, -1.0f}}) {
         Ostra79::TableWeapon row;
@@ -144,6 +146,7 @@ TEST_P(SkillStageDeterminismTest, TheSameWorldOnOneAndOnEightWorkers) {
     EXPECT_GT(one.Drones, 0);
     EXPECT_GT(one.Shields, 0);
     EXPECT_GT(one.Hitboxes, 0);
+    EXPECT_GT(one.Tier3, 0);
     TearDown();
     SetUp();
     const Outcome eight = RunStage(8);

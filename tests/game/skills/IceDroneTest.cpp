@@ -12,6 +12,7 @@
 #include "world/ReqSetFollowUnitBuffer.h"
 #include "world/ReqSetFollowUnitScaleBuffer.h"
 #include "world/skills/ActiveSkillComps.h"
+#include "world/skills/ActiveSkillInit.h"
 
 namespace skill_test {
 namespace {
@@ -129,6 +130,26 @@ TEST_F(IceDroneTest, WaitsFliesThreeUnitsInHalfASecondStopsAndBurstsAboutThreeSe
     EXPECT_EQ(Bursts()[0].MngKey, -1);
     ASSERT_EQ(FollowRequests().size(), 2u);
     EXPECT_TRUE(FollowRequests()[1].EntOwner.IsNull());
+}
+
+TEST_F(IceDroneTest, ARowWithOnlyTheFlightGivesTheDefaultFreezeAndSize) {
+    Ostra79::TableActiveSkill row;
+    row.ACTIVE_SKILL_INDEX = 103002;
+    row.SKILL_LEVEL = 2;
+    row.COOLTIME = 20.0f;
+    row.SKILL_VALUE = "3";
+    engine::EntityCommandBuffer& ecb = world_.BeginSimulationCommandBuffers().CreateCommandBuffer();
+    ActiveSkillInit::Apply(ecb, Em(), row, Em().GetSingletonEntity<ActiveSkill_IceDrone>(), true, false);
+    world_.BeginSimulationCommandBuffers().Update();
+    EXPECT_FLOAT_EQ(Get<ActiveSkill_IceDrone>().FlyDistance, 3.0f);
+    EXPECT_FLOAT_EQ(Get<ActiveSkill_IceDrone>().StatusEffectTime, 1.0f);
+    EXPECT_FLOAT_EQ(Get<ActiveSkill_IceDrone>().HitRadius, 0.1f);
+    Run();
+    const auto areas = Hitboxes();
+    ASSERT_EQ(areas.size(), 1u);
+    EXPECT_FLOAT_EQ(areas[0].HitboxRadius, 0.1f);
+    EXPECT_FLOAT_EQ(areas[0].SeConfig.SeTime, 1.0f);
+    EXPECT_FLOAT_EQ(TransformOf(Drone()).Scale, 0.2f);
 }
 
 TEST_F(IceDroneTest, WithNoFlightItFreezesOnlyWhileItWaits) {

@@ -1,12 +1,17 @@
 // Skills against enemies through the trigger step, the hit-box movement and the damage pass: blades
-// that circle above the ground hit the enemies below them once per revolution, and the decoy robot
-// draws an enemy that touches it.
+// that circle above the ground hit the enemies below them once per revolution, the decoy robot
+// draws an enemy that touches it, the rocket's rain burns only after its first second, and the ice
+// drone freezes from high above while it waits.
 #include "SkillWorldFixture.h"
 #include "combat/HitboxDamageSystem.h"
 #include "combat/HitboxMoveSystem.h"
 #include "engine/physics/PhysicsTriggerSystem.h"
 #include "skills/AS_AggroRobot_System.h"
 #include "skills/AS_Blade_System.h"
+#include "skills/AS_FireworksRocket_System.h"
+#include "skills/AS_IceDrone_System.h"
+#include "skills/FireworksRocketBulletTag.h"
+#include "skills/IceDroneTag.h"
 #include "skills/AggroRobotTag.h"
 #include "world/PlayerItemCollectorTag.h"
 
@@ -101,6 +106,56 @@ TEST_F(SkillContactTest, TheRobotDrawsAnEnemyThatTouchesItAfterItsDelay) {
     for (int i = 0; i < 125; ++i) Step();
     EXPECT_FALSE(Enemy(enemy).IsAggro);
     EXPECT_LT(Enemy(enemy).Hp, 100.0f);
+}
+
+TEST_F(SkillContactTest, TheRocketsRainBurnsAnEnemyBelowOnlyAfterItsFirstSecond) {
+    physics_->SetGroundPlane(true);
+    world_.CreateSystem<AS_FireworksRocket_System>(engine::SystemSlot::Default);
+    ActiveSkill_FireworksRocket s{};
+    s.CoolTime = 100.0f;
+    s.IsActive = true;
+    s.StatusEffectTime = 3.0f;
+    s.ExplosionRadius = 1.0f;
+    AddSkill(s);
+    Step();
+    const Entity rocket = Tagged<FireworksRocketBulletTag>().at(0);
+    const engine::float3 burst = Em().GetComponent<FireworksRocketBulletTag>(rocket).DestPos;
+    const Entity enemy = Body(MakeEnemy({burst.x, 0.0f, burst.z}));
+    ChangeEnemy(enemy, [](EnemyUnitCompData& d) {
+        d.MaxHp = 1.0e6f;
+        d.Hp = 1.0e6f;
+    });
+    int frames = 0;
+    while (Tagged<HitboxCompData>().empty() && frames < 200) {
+        Step();
+        ++frames;
+    }
+    ASSERT_EQ(Tagged<HitboxCompData>().size(), 1u);  // the rain's area, on the ground under the burst
+    for (int i = 0; i < 60; ++i) Step();  // 0.94 s: the rain still falls
+    EXPECT_EQ(Enemy(enemy).StatusEffect1, StatusEffectType::None);
+    for (int i = 0; i < 10; ++i) Step();  // past 1 s
+    EXPECT_EQ(Enemy(enemy).StatusEffect1, StatusEffectType::Burning);
+    EXPECT_FLOAT_EQ(Enemy(enemy).Hp, 1.0e6f);  // the rain itself does no damage
+}
+
+TEST_F(SkillContactTest, TheIceDroneFreezesTheEnemyBelowWhileItWaitsAndDealsNoDamage) {
+    physics_->SetGroundPlane(true);
+    world_.CreateSystem<AS_IceDrone_System>(engine::SystemSlot::Default);
+    ActiveSkill_IceDrone s{};
+    s.CoolTime = 100.0f;
+    s.IsActive = true;
+    s.FlyDistance = 3.0f;
+    s.StatusEffectTime = 2.0f;
+    s.HitRadius = 0.5f;
+    AddSkill(s);
+    const Entity below = Body(MakeEnemy({0.0f, 0.0f, 0.0f}));
+    const Entity aside = Body(MakeEnemy({0.0f, 0.0f, -3.0f}));  // behind the player, off its way
+    Step();
+    ASSERT_EQ(Tagged<IceDroneTag>().size(), 1u);
+    for (int i = 0; i < 10; ++i) Step();
+    EXPECT_EQ(Enemy(below).StatusEffect1, StatusEffectType::Frozen);
+    EXPECT_FLOAT_EQ(Enemy(below).Hp, 100.0f);
+    EXPECT_EQ(Enemy(aside).StatusEffect1, StatusEffectType::None);
 }
 
 }  // namespace
