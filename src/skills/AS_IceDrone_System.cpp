@@ -39,6 +39,9 @@ void AS_IceDrone_System::OnUpdate() {
         DestroyDrone(ecb);
         if (!player.IsDead()) CreateDrone(ecb, player, skill.HitRadius, skill.StatusEffectTime, skill.FlyDistance);
         ActiveSkillFrame::Rearm(skill, GetPassiveCoolReduceRate());
+        // The replaced drone takes no last step: its stop or burst in this frame would stop the new
+        // drone's sound and release its follow unit, which the requests above have just started.
+        return;
     }
 
     DroneMoveJob job;

@@ -191,6 +191,24 @@ TEST_F(IceDroneTest, AFiringWhileADroneIsOutReplacesItWithoutItsBurst) {
     EXPECT_EQ(FollowRequests()[1].EntOwner, Drone());
 }
 
+TEST_F(IceDroneTest, AFiringInTheFrameOfTheOldDronesBurstLeavesTheNewDroneItsFollowUnit) {
+    // A cool-down of 3 s runs out in the very frame in which the first drone would burst.
+    Get<ActiveSkill_IceDrone>().CoolTime = 3.0f;
+    Run();
+    const engine::Entity first = Drone();
+    const int n = RunUntil([&] { return Drone() != first; });
+    EXPECT_EQ(n, 25);
+    EXPECT_FALSE(Em().Exists(first));
+    ASSERT_FALSE(Drone().IsNull());
+    EXPECT_TRUE(Bursts().empty());  // removed without its end, as any replaced drone
+    const Follows follows = FollowRequests();
+    ASSERT_EQ(follows.size(), 2u);
+    EXPECT_EQ(follows.back().EntOwner, Drone());
+    const Sounds sounds = SoundRequests();
+    ASSERT_FALSE(sounds.empty());
+    EXPECT_TRUE(sounds.back().PlayOrStop);  // the new drone's sound plays on
+}
+
 TEST_F(IceDroneTest, NothingMovesWhilePaused) {
     Run();
     const IceDroneTag before = Em().GetComponent<IceDroneTag>(Drone());
