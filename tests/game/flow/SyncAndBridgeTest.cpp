@@ -13,6 +13,7 @@
 #include "engine/ecs/LocalToWorldSystem.h"
 #include "engine/ecs/LocalTransform.h"
 #include "engine/render/ParticleSystem.h"
+#include "combat/DropRewardBoxSystem.h"
 #include "combat/HitboxDamageSystem.h"
 #include "combat/HitboxMoveSystem.h"
 #include "enemies/EnemyAnimationSystem.h"
@@ -248,13 +249,16 @@ TEST(GameWorldSystemsTest, DispatcherIsLastOfTheDefaultGroupAndSyncFollowsSteeri
     ASSERT_EQ(fixed.size(), 2u);
     EXPECT_EQ(fixed[0], world.GetExistingSystem<engine::PhysicsTriggerSystem>());
     EXPECT_EQ(fixed[1], world.GetExistingSystem<HitboxDamageSystem>());
-    EXPECT_TRUE(world.GetExistingSystem<engine::PhysicsTriggerSystem>()->IsGroundPlane());
-    // The active skills after the enemies, in the order of their kinds, before the dispatcher.
+    EXPECT_TRUE(world.GetExistingSystem<engine::PhysicsTriggerSystem>()->GroundPlane());
+    // The active skills after the enemies and the drops, in the order of their kinds, before the
+    // dispatcher.
+    const auto drops = at(world.GetExistingSystem<DropRewardBoxSystem>());
     const auto drone = at(world.GetExistingSystem<AS_BulletDrone_System>());
     const auto blade = at(world.GetExistingSystem<AS_Blade_System>());
     const auto trap = at(world.GetExistingSystem<AS_ElectricTrap_System>());
     const auto robot = at(world.GetExistingSystem<AS_AggroRobot_System>());
-    EXPECT_LT(clips, drone);
+    EXPECT_LT(clips, drops);
+    EXPECT_LT(drops, drone);
     EXPECT_LT(drone, blade);
     EXPECT_LT(blade, trap);
     EXPECT_LT(trap, robot);
