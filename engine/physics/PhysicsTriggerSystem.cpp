@@ -27,24 +27,29 @@ Aabb EmptyArea() {
 
 // The columns of one chunk that place its bodies in the world.
 struct BodyColumns {
-    BodyColumns(const ChunkView& c, bool groundPlane)
+    BodyColumns(const ChunkView& c, bool onGround)
         : Ids(c.Entities()),
           Colliders(c.Components<PhysicsCollider>()),
           Locals(c.Components<LocalTransform>()),
           Worlds(c.Components<LocalToWorld>()),
           UseWorld(Worlds && (!Locals || c.Has<Parent>())),
-          GroundPlane(groundPlane) {}
+          OnGround(onGround) {}
 
     WorldShape Place(int i) const {
-        const WorldShape w = PlaceInSpace(i);
-        return GroundPlane ? w.OnGroundPlane() : w;
-    }
-    WorldShape PlaceInSpace(int i) const {
+        WorldShape w;
         if (UseWorld) {
             const float4x4& m = Worlds[i].Value;
-            return WorldShape::Place(Colliders[i], Math::Translation(m), Math::RotationOf(m), Math::Length(float3(m[0])));
+            w = WorldShape::Place(Colliders[i], Math::Translation(m), Math::RotationOf(m), Math::Length(float3(m[0])));
+        } else {
+            w = WorldShape::Place(Colliders[i], Locals[i].Position, Locals[i].Rotation, Locals[i].Scale);
         }
-        return WorldShape::Place(Colliders[i], Locals[i].Position, Locals[i].Rotation, Locals[i].Scale);
+        if (OnGround) {
+            // A (centre or first end) and, for a capsule, B (second end) are points; a box's B is its
+            // half extents and keeps its height.
+            w.A.y = 0.0f;
+            if (w.Shape == ColliderShape::Capsule) w.B.y = 0.0f;
+        }
+        return w;
     }
 
     const Entity* Ids;
@@ -52,7 +57,7 @@ struct BodyColumns {
     const LocalTransform* Locals;
     const LocalToWorld* Worlds;
     bool UseWorld;
-    bool GroundPlane;
+    bool OnGround;
 };
 }  // namespace
 

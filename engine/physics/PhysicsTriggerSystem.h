@@ -25,9 +25,11 @@ public:
     const std::vector<TriggerEvent>& TriggerEvents() const { return events_; }
     // 0 picks the cell size from the bodies each step.
     void SetCellSize(float size) { cellSize_ = size; }
-    // Bodies meet on the ground plane: overlaps are tested in (x, z), heights ignored.
+    // Heights ignored: every body is tested as if it stood on the ground plane (its shape moved to
+    // height 0, a capsule laid onto its shadow), so bodies at different heights above the same
+    // ground meet. Off by default.
     void SetGroundPlane(bool on) { groundPlane_ = on; }
-    bool IsGroundPlane() const { return groundPlane_; }
+    bool GroundPlane() const { return groundPlane_; }
 
     // One step now (what OnUpdate does), and the same result by testing every pair (a reference).
     void Step();

@@ -37,15 +37,6 @@ struct WorldShape {
         }
         return w;
     }
-    // The shape moved down onto the ground plane (y = 0), for worlds whose bodies meet whatever
-    // their heights: sphere centres and capsule ends drop to y = 0, a box's centre does (a box turned
-    // only about the vertical keeps its footprint; a tilted one is an approximation).
-    WorldShape OnGroundPlane() const {
-        WorldShape w = *this;
-        w.A.y = 0.0f;
-        if (Shape == ColliderShape::Capsule) w.B.y = 0.0f;
-        return w;
-    }
     Aabb Bounds() const {
         if (Shape == ColliderShape::Sphere) return Aabb{A - float3(Radius), A + float3(Radius)};
         return SlowBounds();

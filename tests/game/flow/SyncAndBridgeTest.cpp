@@ -14,6 +14,7 @@
 #include "engine/ecs/LocalToWorldSystem.h"
 #include "engine/ecs/LocalTransform.h"
 #include "engine/render/ParticleSystem.h"
+#include "combat/DropRewardBoxSystem.h"
 #include "combat/HitboxDamageSystem.h"
 #include "combat/HitboxMoveSystem.h"
 #include "enemies/EnemyAnimationSystem.h"
@@ -256,9 +257,9 @@ TEST(GameWorldSystemsTest, DispatcherIsLastOfTheDefaultGroupAndSyncFollowsSteeri
     ASSERT_EQ(fixed.size(), 2u);
     EXPECT_EQ(fixed[0], world.GetExistingSystem<engine::PhysicsTriggerSystem>());
     EXPECT_EQ(fixed[1], world.GetExistingSystem<HitboxDamageSystem>());
-    EXPECT_TRUE(world.GetExistingSystem<engine::PhysicsTriggerSystem>()->IsGroundPlane());
-    // The active skills after the enemies in the order of their kinds, then the tier-3 weapon
-    // skills, all before the dispatcher.
+    EXPECT_TRUE(world.GetExistingSystem<engine::PhysicsTriggerSystem>()->GroundPlane());
+    // The active skills after the enemies and the drops in the order of their kinds, then the
+    // tier-3 weapon skills, all before the dispatcher.
     const std::vector<engine::SystemBase*> skills = {
         world.GetExistingSystem<AS_BulletDrone_System>(),     world.GetExistingSystem<AS_MagneticShield_System>(),
         world.GetExistingSystem<AS_IceDrone_System>(),        world.GetExistingSystem<AS_Blade_System>(),
@@ -266,7 +267,8 @@ TEST(GameWorldSystemsTest, DispatcherIsLastOfTheDefaultGroupAndSyncFollowsSteeri
         world.GetExistingSystem<AS_AggroRobot_System>(),      world.GetExistingSystem<AS_LightningStorm_System>(),
         world.GetExistingSystem<WS_DragonGun_T3_System>(),    world.GetExistingSystem<WS_RailGun_T3_System>(),
         world.GetExistingSystem<WS_Spear_T3_System>()};
-    long previous = clips;
+    EXPECT_LT(clips, at(world.GetExistingSystem<DropRewardBoxSystem>()));
+    long previous = at(world.GetExistingSystem<DropRewardBoxSystem>());
     for (size_t i = 0; i < skills.size(); ++i) {
         ASSERT_NE(skills[i], nullptr) << i;
         EXPECT_LT(previous, at(skills[i])) << i;
