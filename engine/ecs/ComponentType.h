@@ -58,7 +58,9 @@ private:
             info.Size = sizeof(T);
             info.Align = alignof(T);
             info.EntityOffsets = EntityFieldOffsets<T>();
-            const T value{};
+            info.ClearPadding = &ClearPaddingOf<T>;
+            T value{};
+            ClearPaddingOf<T>(&value);
             info.DefaultValue.resize(sizeof(T));
             std::memcpy(info.DefaultValue.data(), &value, sizeof(T));
         }
@@ -77,7 +79,13 @@ private:
         info.ElementSize = sizeof(T);
         info.ElementAlign = alignof(T);
         info.EntityOffsets = EntityFieldOffsets<T>();
+        info.ClearPadding = &ClearPaddingOf<T>;
         return info;
+    }
+
+    template <class T>
+    static void ClearPaddingOf(void* value) {
+        __builtin_clear_padding(static_cast<T*>(value));
     }
 };
 

@@ -24,6 +24,10 @@ struct ComponentTypeInfo {
     uint64_t NameHash = 0;
     // The bytes of a value-initialized T: what a component holds when added without a value.
     std::vector<std::byte> DefaultValue;
+    // Zeroes the padding bytes of one value (a component, or one buffer element) in place. Values
+    // reach the world by byte copies, so padding holds whatever the writer's stack held; the world
+    // hash clears it in a copy so that equal fields hash alike. Null for tags.
+    void (*ClearPadding)(void* value) = nullptr;
 };
 
 }  // namespace engine

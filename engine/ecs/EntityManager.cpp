@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <memory>
 #include <string>
 
 namespace engine {
@@ -362,6 +363,18 @@ uint64_t EntityManager::ComputeHash() const {
             h *= 1099511628211ull;
         }
     };
+    // Padding is not state: each value is hashed from an aligned copy with its padding cleared.
+    std::vector<std::max_align_t> scratch;
+    auto mixValue = [&](const ComponentTypeInfo& info, const void* value, size_t size, size_t align) {
+        const size_t words = (size + align + sizeof(std::max_align_t) - 1) / sizeof(std::max_align_t);
+        if (scratch.size() < words) scratch.resize(words);
+        void* at = scratch.data();
+        size_t room = scratch.size() * sizeof(std::max_align_t);
+        at = std::align(align, size, at, room);
+        std::memcpy(at, value, size);
+        info.ClearPadding(at);
+        mix(at, size);
+    };
     for (size_t index = 1; index < records_.size(); ++index) {
         const Record& r = records_[index];
         if (!r.InChunk) continue;
@@ -379,11 +392,14 @@ uint64_t EntityManager::ComputeHash() const {
             mix(&info.NameHash, sizeof info.NameHash);
             const void* p = a.ComponentPtr(*r.InChunk, col, r.IndexInChunk);
             if (info.Kind == ComponentKind::Data) {
-                mix(p, info.Size);
+                mixValue(info, p, info.Size, info.Align);
             } else if (info.Kind == ComponentKind::Buffer) {
                 const auto* b = static_cast<const BufferHeader*>(p);
                 mix(&b->Length, sizeof b->Length);
-                if (b->Length > 0) mix(b->Data, static_cast<size_t>(b->Length) * info.ElementSize);
+                const std::byte* element = b->Data;
+                for (int32_t i = 0; i < b->Length; ++i) {
+                    mixValue(info, element + static_cast<size_t>(i) * info.ElementSize, info.ElementSize, info.ElementAlign);
+                }
             }
         }
     }

@@ -42,6 +42,7 @@ void EnemyStateJob::DestroyEnemy(int sortKey, const EnemyUnitCompData& enemy) {
         item.MagnetSource = MagnetSourceType::None;
         ecb.AddComponent(sortKey, gem, item);
     }
+    // Out of the crowd before it goes: the locomotion is what makes the steering move an entity.
     ecb.RemoveComponent<engine::AgentLocomotion>(sortKey, self);
     ecb.RemoveComponent<engine::AgentBody>(sortKey, self);
     ecb.RemoveComponent<engine::AgentCollider>(sortKey, self);

@@ -1,7 +1,7 @@
 #pragma once
-// Records that the enemy systems write into the world start from zeroed bytes: the world hashes
-// components and buffer elements as bytes, and padding left over from the stack of whichever worker
-// recorded a value would make equal worlds hash differently.
+// Records that the enemy systems write into the world start from zeroed bytes: every field the code
+// does not name is 0, false, None or Null, whatever default the record's type gives it, and the
+// bytes a worker copies into a command buffer do not depend on what its stack held before.
 #include <cstring>
 #include <type_traits>
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -26,6 +28,23 @@ struct Item {
     Entity Source;
     int Count = 0;
 };
+// Three bytes of padding after the flag.
+struct Flagged {
+    bool Flag = false;
+    float Value = 0.0f;
+};
+
+// A value whose padding bytes hold the given filler, as a writer's stack might leave them.
+Flagged FlaggedWithFiller(unsigned char filler) {
+    alignas(Flagged) unsigned char bytes[sizeof(Flagged)];
+    std::memset(bytes, filler, sizeof bytes);
+    auto* value = new (bytes) Flagged;
+    value->Flag = true;
+    value->Value = 2.5f;
+    Flagged out;
+    std::memcpy(static_cast<void*>(&out), bytes, sizeof out);
+    return out;
+}
 }  // namespace
 
 TEST(EntityManager, IndicesStartAtOneAndAreReusedFirstInFirstOutWithANewVersion) {
@@ -257,4 +276,22 @@ TEST(EntityManager, LookupsFollowReferences) {
     em.AddComponent<EnemyTag>(b);
     EXPECT_TRUE(tags.HasComponent(b));
     EXPECT_FALSE(tags.HasComponent(a));
+}
+
+TEST(EntityManager, TheHashSeesFieldsNotPadding) {
+    const auto hashWith = [](unsigned char filler) {
+        EntityManager em;
+        const Entity e = em.CreateEntity();
+        em.AddComponent(e, FlaggedWithFiller(filler));
+        em.AddBuffer<Flagged>(e).Add(FlaggedWithFiller(filler));
+        return em.ComputeHash();
+    };
+    EXPECT_EQ(hashWith(0x00), hashWith(0xA5));
+
+    EntityManager em;
+    const Entity e = em.CreateEntity();
+    em.AddComponent(e, FlaggedWithFiller(0x00));
+    const uint64_t before = em.ComputeHash();
+    em.GetComponentRW<Flagged>(e).Value = 3.0f;
+    EXPECT_NE(em.ComputeHash(), before);
 }
