@@ -27,6 +27,7 @@
 #include "playerdata/GameDataManager.h"
 #include "playerdata/MigrationManager.h"
 #include "scene/MapScene.h"
+#include "scene/ServiceScreens.h"
 #include "ui/hud/HudScreens.h"
 #include "ui/lobby/UIPanel_Lobby.h"
 #include "units/PetUnit.h"
@@ -195,6 +196,7 @@ void GameScene::Build() {
     Object("GameDataManager")->AddComponent<GameDataManager>();
     Object("MigrationManager")->AddComponent<MigrationManager>();
     Object("GameAdsHelper")->AddComponent<GameAdsHelper>();
+    ServiceScreens::Build();
     Object("GameSoundManager")->AddComponent<GameSoundManager>();
     BuildSystemBridge();
     Object("ResourceManager")->AddComponent<ResourceManager>();
