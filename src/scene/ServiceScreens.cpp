@@ -134,7 +134,8 @@ OstraVersionHandler* ServiceScreens::BuildVersionPopup(const ServicesConfig& con
 OstraLogHandler* ServiceScreens::BuildLogConsole() {
     engine::Canvas* canvas = engine::Canvas::Create("OstraLogHandler", ConsoleSortingOrder);
     auto* console = canvas->gameObject()->AddComponent<OstraLogHandler>();
-    const Place area{{0.0f, -700.0f}, {1040.0f, 620.0f}, {0.5f, 1.0f}, {0.5f, 1.0f}};
+    // Along the bottom edge, clear of the stage's top bar and of the player in the middle.
+    const Place area{{0.0f, 40.0f}, {1040.0f, 620.0f}, {0.5f, 0.0f}, {0.5f, 0.0f}};
     engine::Image* back = HudLook::Panel("Console", canvas->transform(), area, engine::Color{0.0f, 0.0f, 0.0f, 0.6f});
     console->TxtPersis = HudLook::Label("TxtPersis", back->transform(), Place{{16.0f, -10.0f}, {1008.0f, 40.0f}, {0.0f, 1.0f}, {0.0f, 1.0f}},
                                         26, HudLook::SoftInk, engine::TextAnchor::UpperLeft);

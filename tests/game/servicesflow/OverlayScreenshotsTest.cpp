@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/ShapeRenderer.h"
 #include "engine/render/Window.h"
@@ -30,12 +31,16 @@ protected:
         ASSERT_TRUE(window_) << error;
         ASSERT_TRUE(engine::TextRasterizer::Main().Init(&error)) << error;
         HudTestScene::SetUp();
+        // Presented by the engine, as the game does, so the frame timings include the drawing.
+        engine::Window* window = window_.get();
+        engine::Engine::Instance().SetPresentHook([window] { window->Present(); });
         BuildGround();
         SpawnPlayer();
         EnterStage();
         stage_->ElapsedPlayTime = 95.0f;
     }
     void TearDown() override {
+        engine::Engine::Instance().SetPresentHook(nullptr);
         HudTestScene::TearDown();
         window_.reset();
     }
@@ -59,7 +64,6 @@ protected:
         for (int i = 0; i < static_cast<int>(seconds / Dt + 0.5f); ++i) {
             stage_->ElapsedPlayTime += Dt * engine::Time::timeScale();
             Frames(1);
-            window_->Present();
         }
     }
     std::string Shoot(const std::string& name) {
