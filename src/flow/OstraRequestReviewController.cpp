@@ -1,5 +1,7 @@
 #include "flow/OstraRequestReviewController.h"
 
+#include <algorithm>
+
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Format.h"
@@ -48,7 +50,12 @@ bool OstraRequestReviewController::HasReachedMaxRequests() const {
 float OstraRequestReviewController::PlayMinutes() const {
     const float stored = engine::PlayerPrefs::GetFloat(PlayTimeKey, 0.0f);
     if (stretchCounted_) return stored;
-    return stored + static_cast<float>(engine::Clock::LocalNow().SecondsSince(stretchStart_) / 60.0);
+    return stored + static_cast<float>(StretchMinutes());
+}
+
+double OstraRequestReviewController::StretchMinutes() const {
+    // A device clock set back during play must not take minutes away.
+    return std::max(0.0, engine::Clock::LocalNow().SecondsSince(stretchStart_) / 60.0);
 }
 
 bool OstraRequestReviewController::Measures() const {
@@ -57,7 +64,7 @@ bool OstraRequestReviewController::Measures() const {
 
 void OstraRequestReviewController::EndStretch() {
     if (!Measures() || stretchCounted_) return;
-    const double minutes = engine::Clock::LocalNow().SecondsSince(stretchStart_) / 60.0;
+    const double minutes = StretchMinutes();
     engine::PlayerPrefs::SetFloat(PlayTimeKey,
                                   engine::PlayerPrefs::GetFloat(PlayTimeKey, 0.0f) + static_cast<float>(minutes));
     stretchCounted_ = true;

@@ -49,6 +49,7 @@ public:
 
 private:
     bool Measures() const;
+    double StretchMinutes() const;
     void EndStretch();
     void BeginStretch();
 

@@ -58,6 +58,12 @@ TEST_F(ReviewRequestTest, EachTripToTheBackgroundAddsItsStretchOnce) {
     engine::Application::SendFocus(false);
     review->OnApplicationQuit();  // quitting while away adds nothing more
     EXPECT_FLOAT_EQ(Stored(*review), 15.5f);
+
+    Back();
+    SetNow(engine::DateTime(2026, 3, 10, 11, 0, 0));  // the device clock set back during play
+    EXPECT_FLOAT_EQ(review->PlayMinutes(), 15.5f);
+    ToBackground();
+    EXPECT_FLOAT_EQ(Stored(*review), 15.5f);
 }
 
 TEST_F(ReviewRequestTest, NoMeasurementWithoutTheTimeRuleOrOnceAcceptedOrAtTheLimit) {
