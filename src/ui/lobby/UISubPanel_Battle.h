@@ -2,6 +2,10 @@
 // The battle tab of the lobby.
 #include "engine/core/Component.h"
 
+namespace engine {
+class GameObject;
+}
+
 class UISubPanel_Battle : public engine::Component {
 public:
     // Re-evaluates the tab's red dots: attendance (today not yet counted), missions (anything
@@ -19,4 +23,15 @@ public:
     bool PrevStageRedDot = false;
     bool NextStageRedDot = false;
     int RefreshCount = 0;
+
+    // The stage the cursor shows; -1 until the tab picks it on its next refresh.
+    int CursorStage = -1;
+    // The ad-free product's button, shown while the product is not owned.
+    engine::GameObject* GoAdFreeBtn = nullptr;
+    // The package buttons and the stage information; the tab's own refreshes, counted until they
+    // come with its screen.
+    void RefreshPackageButtons() { ++PackageButtonRefreshes; }
+    void RefreshStageInfo() { ++StageInfoRefreshes; }
+    int PackageButtonRefreshes = 0;
+    int StageInfoRefreshes = 0;
 };

@@ -24,7 +24,8 @@ class VirtualDisplay {
       return;
     }
     // Xvfb picks a free display itself and writes its number to the pipe, so parallel runs never
-    // fight over one.
+    // fight over one. Without -noreset the server resets when its last client leaves, and a window
+    // opened during the reset finds no display.
     int fds[2];
     if (::pipe(fds) != 0) {
       reason_ = "cannot make a pipe for Xvfb";
@@ -35,7 +36,7 @@ class VirtualDisplay {
       ::close(fds[0]);
       char fd[16];
       std::snprintf(fd, sizeof fd, "%d", fds[1]);
-      ::execl(xvfb.c_str(), "Xvfb", "-displayfd", fd, "-screen", "0", "640x1024x24", "-nolisten", "tcp", static_cast<char*>(nullptr));
+      ::execl(xvfb.c_str(), "Xvfb", "-displayfd", fd, "-screen", "0", "640x1024x24", "-nolisten", "tcp", "-noreset", static_cast<char*>(nullptr));
       ::_exit(127);
     }
     ::close(fds[1]);

@@ -52,7 +52,10 @@ int OpenPumpAndClose() {
   // Closed: the video subsystem is down again and a second window can be made.
   if (SDL_WasInit(SDL_INIT_VIDEO) != 0) return 6;
   auto again = Window::Create({.Width = 100, .Height = 100}, &error);
-  if (!again) return 7;
+  if (!again) {
+    std::fprintf(stderr, "second window: %s\n", error.c_str());
+    return 7;
+  }
   again.reset();
   SDL_Quit();
   return 0;
