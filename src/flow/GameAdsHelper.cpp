@@ -1,6 +1,5 @@
 #include "flow/GameAdsHelper.h"
 
-#include "engine/core/GameObject.h"
 #include "flow/GameUIManager.h"
 #include "playerdata/GameDataManager.h"
 #include "services/AdsManager.h"
@@ -10,8 +9,7 @@ namespace {
 
 // The full-screen loading panel blocks the UI while an ad is up.
 void ShowLoadingPanel(bool show) {
-    GameUIManager* ui = GameUIManager::Instance();
-    if (ui != nullptr && ui->GoLoadingPanel != nullptr) ui->GoLoadingPanel->SetActive(show);
+    if (GameUIManager* ui = GameUIManager::Instance()) ui->ShowLoadingPanel(show);
 }
 
 }  // namespace
