@@ -3,6 +3,7 @@
 // gems drop and are gathered, and the player lasts well beyond the first waves.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -30,7 +31,14 @@
 #include "world/EnemyUnitCompData.h"
 #include "world/HitboxCompData.h"
 #include "world/ItemExpCompData.h"
+#include "world/PetCompData.h"
 #include "world/PlayerCompData.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
+#include "ui/hud/UICtrl_SkillSlot.h"
+#include "ui/hud/UIPanel_InGame.h"
+#include "ui/hud/UIPanel_Result.h"
+#include "ui/hud/UIPopup_SkillSelect.h"
 
 namespace {
 
@@ -90,6 +98,18 @@ protected:
         return Em().CreateEntityQuery(engine::QueryDesc().With<T>()).CalculateEntityCount();
     }
 
+    std::string Shoot(const std::string& name) {
+        std::filesystem::path folder = std::filesystem::path(OSTRA_BINARY_DIR) / "screenshots";
+        std::filesystem::create_directories(folder);
+        const std::string path = (folder / name).string();
+        std::string error;
+        window_->Present();
+        EXPECT_TRUE(window_->Screenshot(path, &error)) << error;
+        return path;
+    }
+    static UIPopup_SkillSelect* LevelUp() { return GameUIManager::Instance()->PnInGame->PopupLevelUp; }
+    static bool LevelUpShown() { return LevelUp() != nullptr && LevelUp()->gameObject()->activeInHierarchy(); }
+
     std::filesystem::path dir_;
     std::unique_ptr<engine::Window> window_;
 };
@@ -110,6 +130,55 @@ TEST_F(RoadStageTest, APlayerLeftStandingFightsTheFirstWaves) {
     EXPECT_GT(p.Hp, 0.25f * p.MaxHp) << "the first wave does not overrun a player who stands";
     EXPECT_GE(Count<ItemExpCompData>(), 1) << "the fallen leave gems";
     EXPECT_EQ(GameUIManager::Instance()->UIState, UIStateType::InGame);
+}
+
+// Screenshots of a stage with its pet: the fight (enemies, shots, gems, the pet), the level-up choice
+// the gathered gems bring, and the result when the player falls. The joystick is held and swept round
+// so the player walks over the gems.
+TEST_F(RoadStageTest, ScreenshotsOfTheFightTheLevelUpChoiceAndTheResult) {
+    GameDataManager::Instance()->UnlockPet(1);
+    GameDataManager::Instance()->SetSelectedPet(1);
+    GameUIManager::Instance()->OnClickGameStart();
+    ASSERT_TRUE(RunUntil([] { return GameStageManager::Instance()->ElapsedPlayTime > 0.1f; }, 10.0f));
+    engine::Input::QueuePointerDown(0, {540.0f, 700.0f});
+    bool fightShot = false;
+    bool levelUpShot = false;
+    float angle = 0.0f;
+    for (int frame = 0; frame < 30 * 240 && !GameUIManager::Instance()->PnResult->gameObject()->activeInHierarchy(); ++frame) {
+        if (LevelUpShown()) {
+            if (!levelUpShot) {
+                Seconds(0.5f);  // the popup's opening
+                Shoot("road_level_up.png");
+                levelUpShot = true;
+            }
+            engine::Input::QueuePointerUp(0, {540.0f, 700.0f});
+            LevelUp()->SuggestSlotArr.front()->OnClickSelectSkillSlot();
+            Seconds(0.3f);
+            engine::Input::QueuePointerDown(0, {540.0f, 700.0f});
+            continue;
+        }
+        if (frame % 15 == 0 && frame < 30 * 60) {
+            angle += 0.35f;
+            engine::Input::QueuePointerMove(0, {540.0f + 150.0f * std::cos(angle), 700.0f + 150.0f * std::sin(angle)});
+        }
+        if (frame == 30 * 60) engine::Input::QueuePointerUp(0, {540.0f, 700.0f});  // then it stands until it falls
+        engine::Engine::Instance().Tick(Dt);
+        if (!fightShot && frame > 30 * 8 && Count<EnemyUnitCompData>() >= 3 && Count<HitboxCompData>() >= 1 &&
+            Count<ItemExpCompData>() >= 1) {
+            Shoot("road_fight.png");
+            fightShot = true;
+        }
+    }
+    EXPECT_TRUE(fightShot);
+    EXPECT_TRUE(levelUpShot);
+    EXPECT_TRUE(Em().HasSingleton<PetCompData>());
+    ASSERT_TRUE(GameUIManager::Instance()->PnResult->gameObject()->activeInHierarchy());
+    UIPanel_Result* result = GameUIManager::Instance()->PnResult;
+    ASSERT_TRUE(RunUntil([&] { return result->GoLobbyBtn != nullptr && result->GoLobbyBtn->activeInHierarchy(); }, 20.0f));
+    Shoot("road_result.png");
+    EXPECT_GT(GameDataManager::Instance()->GetStageBestValue(1, static_cast<int>(DifficultyType::Normal)), 60.0f);
+    result->OnClickLobby();
+    EXPECT_TRUE(RunUntil([] { return GameUIManager::Instance()->UIState == UIStateType::Lobby; }, 10.0f));
 }
 
 }  // namespace
