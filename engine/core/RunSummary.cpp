@@ -23,7 +23,7 @@ void RunSummary::Clear() { Fields().clear(); }
 
 std::string RunSummary::Line(int frames) {
     nlohmann::ordered_json line;
-    for (const char* field : {"ui", "stage", "stageTime", "kills", "level", "gold"}) line[field] = Get(field);
+    for (const char* field : {"ui", "lobby", "stage", "stageTime", "kills", "level", "gold"}) line[field] = Get(field);
     const nlohmann::json missed = Get("missedPresses");
     line["missedPresses"] = missed.is_null() ? nlohmann::json(0) : missed;
     line["frames"] = frames;

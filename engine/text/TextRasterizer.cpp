@@ -68,12 +68,12 @@ TTF_Font* TextRasterizer::FontFor(Script script, int pixelSize) {
 
 std::vector<TextRasterizer::Segment> TextRasterizer::Segments(std::u32string_view line, int pixelSize, Script hanScript) {
   std::vector<Segment> segments;
-  for (ScriptRun& run : SplitByScript(line)) {
-    Script script = run.script == Script::Han ? hanScript : run.script;
+  auto add = [&](Script script, TTF_Font* font, const std::u32string& text) {
+    if (text.empty()) return;
     Segment s;
     s.script = script;
-    s.font = FontFor(script, pixelSize);
-    s.utf8 = Utf8::Encode(run.text);
+    s.font = font;
+    s.utf8 = Utf8::Encode(text);
     if (s.font) {
       TTF_SetFontDirection(s.font, TTF_DIRECTION_LTR);
       TTF_SetFontScriptName(s.font, ScriptName(script));
@@ -81,6 +81,26 @@ std::vector<TextRasterizer::Segment> TextRasterizer::Segments(std::u32string_vie
       TTF_SizeUTF8(s.font, s.utf8.c_str(), &s.width, &h);
     }
     segments.push_back(std::move(s));
+  };
+  for (ScriptRun& run : SplitByScript(line)) {
+    const Script script = run.script == Script::Han ? hanScript : run.script;
+    TTF_Font* font = FontFor(script, pixelSize);
+    TTF_Font* latin = script == Script::Latin ? font : FontFor(Script::Latin, pixelSize);
+    // Digits and marks inside a run of another script come from the Latin face where the script's
+    // face has no glyph for them (the Thai face has no digits).
+    std::u32string piece;
+    bool pieceLatin = false;
+    for (char32_t c : run.text) {
+      const bool fallback = font != nullptr && latin != nullptr && latin != font && ScriptOf(c) == Script::Common &&
+                            TTF_GlyphIsProvided32(font, c) == 0;
+      if (fallback != pieceLatin && !piece.empty()) {
+        add(pieceLatin ? Script::Latin : script, pieceLatin ? latin : font, piece);
+        piece.clear();
+      }
+      pieceLatin = fallback;
+      piece.push_back(c);
+    }
+    add(pieceLatin ? Script::Latin : script, pieceLatin ? latin : font, piece);
   }
   return segments;
 }

@@ -77,7 +77,8 @@ void GameUIManager::OnBackKey() {
         PnTitle->GetBirthCheckPopupObject()->activeInHierarchy()) {
         return;
     }
-    if (PopupPause != nullptr && PopupPause->RectLangPopup != nullptr && PopupPause->RectLangPopup->activeSelf()) {
+    if (PopupPause != nullptr && PopupPause->RectLangPopup != nullptr &&
+        PopupPause->RectLangPopup->gameObject()->activeSelf()) {
         PopupPause->OnClickActivateLanguagePopup(false);
         return;
     }

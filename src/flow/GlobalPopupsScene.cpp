@@ -57,12 +57,12 @@ engine::Text* Label(engine::RectTransform* rect, int size, engine::TextAnchor al
     return text;
 }
 
-// A button with its label; the click calls `onClick`.
+// A button with its label; the click calls `onClick`, which input scripts reach by `handler`.
 engine::Text* Button(const std::string& name, engine::Transform* parent, glm::vec2 position, const Color& colour,
-                     engine::GameObject*& object, std::function<void()> onClick) {
+                     engine::GameObject*& object, const std::string& handler, std::function<void()> onClick) {
     engine::RectTransform* rect = Place(name, parent, position, {340, 120});
     Framed(rect, colour, kEdge);
-    rect->gameObject()->AddComponent<engine::Button>()->onClick().AddListener(std::move(onClick));
+    rect->gameObject()->AddComponent<engine::Button>()->onClick().AddListener(std::move(onClick), handler);
     object = rect->gameObject();
     engine::RectTransform* label = Place("Label", rect, {0, 0}, {320, 100});
     return Label(label, 44, engine::TextAnchor::MiddleCenter);
@@ -74,12 +74,13 @@ UIPopup_Alert* GlobalPopupsScene::BuildAlert(const char* name, engine::Transform
     engine::RectTransform* root = FullScreen(name, parent);
     auto* alert = root->gameObject()->AddComponent<UIPopup_Alert>();
     Fill(root, kDim, true);
-    root->gameObject()->AddComponent<engine::Button>()->onClick().AddListener([alert] { alert->OnClickProtector(); });
+    root->gameObject()->AddComponent<engine::Button>()->onClick().AddListener([alert] { alert->OnClickProtector(); },
+                                                                             "UIPopup_Alert.OnClickProtector");
     engine::RectTransform* box = Place("Box", root, {0, 0}, {900, 620});
     Framed(box, kBox, kEdge);
     alert->TxtDesc = Label(Place("TxtDesc", box, {0, 80}, {780, 360}), 46, engine::TextAnchor::UpperLeft);
-    alert->TxtBtnYes = Button("BtnYes", box, {-190, -210}, kYes, alert->GoBtnYes, [alert] { alert->OnClickYes(); });
-    alert->TxtBtnNo = Button("BtnNo", box, {190, -210}, kNo, alert->GoBtnNo, [alert] { alert->OnClickNo(); });
+    alert->TxtBtnYes = Button("BtnYes", box, {-190, -210}, kYes, alert->GoBtnYes, "UIPopup_Alert.OnClickYes", [alert] { alert->OnClickYes(); });
+    alert->TxtBtnNo = Button("BtnNo", box, {190, -210}, kNo, alert->GoBtnNo, "UIPopup_Alert.OnClickNo", [alert] { alert->OnClickNo(); });
     root->gameObject()->SetActive(false);
     return alert;
 }

@@ -6,6 +6,7 @@
 #include "flow/GameStageManager.h"
 #include "flow/GameUIManager.h"
 #include "playerdata/GameDataManager.h"
+#include "ui/lobby/UIPanel_Lobby.h"
 #include "world/DefaultWorld.h"
 #include "world/PlayerCompData.h"
 
@@ -19,6 +20,17 @@ void Publish(const char* field, std::optional<T>& last, T value) {
 }
 
 }  // namespace
+
+const char* RunSummaryReporter::LobbyTabName(int state) {
+    switch (static_cast<LobbyStateType>(state)) {
+        case LobbyStateType::Battle: return "Battle";
+        case LobbyStateType::Shop: return "Shop";
+        case LobbyStateType::Weapon: return "Weapon";
+        case LobbyStateType::Character: return "Character";
+        case LobbyStateType::Equipment: return "Equipment";
+        default: return "None";
+    }
+}
 
 const char* RunSummaryReporter::UIStateName(int state) {
     switch (static_cast<UIStateType>(state)) {
@@ -36,6 +48,11 @@ void RunSummaryReporter::LateUpdate() {
         if (ui_ != state) {
             ui_ = state;
             engine::RunSummary::Set("ui", UIStateName(state));
+        }
+        const int tab = ui->PnLobby != nullptr ? static_cast<int>(ui->PnLobby->LobbyState) : 0;
+        if (lobby_ != tab) {
+            lobby_ = tab;
+            engine::RunSummary::Set("lobby", LobbyTabName(tab));
         }
     }
     if (const GameMainManager* main = GameMainManager::HasInstance() ? GameMainManager::Instance() : nullptr) {

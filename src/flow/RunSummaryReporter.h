@@ -1,6 +1,6 @@
 #pragma once
 // Publishes what the headless summary line reports, as it changes: the UI state, the stage chosen or
-// played, its play time, the player's kills and level and the gold the player owns.
+// played, its play time, the lobby's tab, the player's kills and level and the gold the player owns.
 #include <optional>
 
 #include "engine/core/Component.h"
@@ -10,6 +10,7 @@ public:
     void LateUpdate() override;
 
     static const char* UIStateName(int state);
+    static const char* LobbyTabName(int state);
 
 private:
     std::optional<int> ui_;
@@ -18,4 +19,5 @@ private:
     std::optional<int> kills_;
     std::optional<int> level_;
     std::optional<int> gold_;
+    std::optional<int> lobby_;
 };

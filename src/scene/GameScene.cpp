@@ -31,7 +31,7 @@
 #include "playerdata/MigrationManager.h"
 #include "scene/MapScene.h"
 #include "ui/hud/HudScreens.h"
-#include "ui/lobby/UIPanel_Lobby.h"
+#include "ui/lobby/LobbyScreens.h"
 #include "units/PetElecLineBolt.h"
 #include "units/PetUnit.h"
 #include "units/PlayerUnitTemplate.h"
@@ -200,9 +200,7 @@ void GameScene::BuildScreens() {
     auto* ui = canvas->gameObject()->AddComponent<GameUIManager>();
     ui->CamMng = cameraManager;
     HudScreens::Build(*ui, canvas->transform());
-    engine::GameObject* lobby = Object("PnLobby", canvas->transform());
-    ui->PnLobby = lobby->AddComponent<UIPanel_Lobby>();
-    lobby->SetActive(false);
+    LobbyScreens::Build(*ui, canvas->transform());
     // Last, so the alerts, the toast and the curtain lie over every panel.
     GlobalPopupsScene::Build(*ui);
 }

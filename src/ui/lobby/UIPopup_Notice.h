@@ -1,11 +1,22 @@
 #pragma once
-// The daily notice popup. This part holds what the UI manager's back key reaches: whether it is open and
-// its close handler; the screen itself is built with its own screens.
+// The daily notice: the stored notice text of the player's language, or a line saying there is none.
 #include "engine/core/Component.h"
+
+namespace engine {
+class Text;
+}
 
 class UIPopup_Notice : public engine::Component {
 public:
+    static constexpr int NoNoticeTextIndex = 5065;
+
+    engine::Text* TxtMsg = nullptr;
+
+    void OnEnable() override;
     bool IsOpen() const;
-    // Plays the click sound and hides the popup.
+    // Click sound, then hidden.
     void OnClickClose();
+    void Show();
+    // Hidden without sound.
+    void Hide();
 };

@@ -1,37 +1,78 @@
 #pragma once
-// The battle tab of the lobby.
-#include "engine/core/Component.h"
+// The battle tab of the lobby: the stage and the difficulty of the next run, the clear-time rewards
+// of the stage under the cursor, the buttons of the attendance, mission, notice, skill book and
+// ad-free popups, and the recommended-package buttons.
+#include <vector>
+
+#include "engine/core/Routine.h"
+#include "ui/lobby/UISubPanel_Base.h"
 
 namespace engine {
 class GameObject;
+class Text;
+}  // namespace engine
+namespace Ostra79 {
+struct TableStage;
 }
+class UICtrl_LobbyRewardSlot;
+class UICtrl_PackageBtn;
 
-class UISubPanel_Battle : public engine::Component {
+class UISubPanel_Battle : public UISubPanel_Base {
 public:
-    // Re-evaluates the tab's red dots: attendance (today not yet counted), missions (anything
-    // claimable), mail (always off), and the previous and next stage buttons (a clear-time or
-    // first-clear reward of that stage that is open and not taken).
+    engine::Text* TxtSelectStage = nullptr;
+    engine::GameObject* GoMailBtn = nullptr;
+    engine::GameObject* GoAdFreeBtn = nullptr;
+    engine::GameObject* GoPrevStageBtn = nullptr;
+    engine::GameObject* GoNextStageBtn = nullptr;
+    engine::GameObject* GoNextStageBtn_Disable = nullptr;
+    engine::GameObject* GoDifficultyCursorNormal = nullptr;
+    engine::GameObject* GoDifficultyCursorHard = nullptr;
+    engine::GameObject* GoAttendanceRedDot = nullptr;
+    engine::GameObject* GoMissionRedDot = nullptr;
+    engine::GameObject* GoMailRedDot = nullptr;
+    engine::GameObject* GoPrevStageRedDot = nullptr;
+    engine::GameObject* GoNextStageRedDot = nullptr;
+    UICtrl_LobbyRewardSlot* RewardSlot_4m = nullptr;
+    UICtrl_LobbyRewardSlot* RewardSlot_7m = nullptr;
+    UICtrl_LobbyRewardSlot* RewardSlot_Clear = nullptr;
+    std::vector<UICtrl_PackageBtn*> PackageBtnList;
+    // The stage under the cursor; -1 until the next refresh takes the main manager's stage.
+    int CursorStage = -1;
+
+    // The stage title's format: the stage number and its name.
+    static constexpr int StageTitleTextIndex = 40039;
+    static constexpr int ClearRewardToastTextIndex = 1112;
+
+    void Awake() override;
+    void OnDisable() override;
+
+    // The whole tab refreshed (title, stage buttons, difficulty, red dots, reward slots), then shown
+    // or hidden with its cursor.
+    void SetTabActive(bool active) override;
     void RefreshRedDots();
+    void RefreshStageInfo();
+    void RefreshPackageButtons();
 
-    // Whether the stage has a clear-time reward (best time reached) or a first-clear reward
-    // (cleared) in the difficulty that is open and not yet taken.
-    static bool HasOpenStageReward(int stage, int difficulty);
+    void OnClickPrevStage();
+    void OnClickNextStage();
+    void OnClickNormalDifficulty();
+    void OnClickHardDifficulty();
+    void OnClickReceiveClearReward();
+    void OnClickAttendance();
+    void OnClickMission();
+    void OnClickNotice();
+    void OnClickSkillBook();
+    void OnClickAdFree();
+    void OnClickMail() {}
 
-    bool AttendanceRedDot = false;
-    bool MissionRedDot = false;
-    bool MailRedDot = false;
-    bool PrevStageRedDot = false;
-    bool NextStageRedDot = false;
+    // How often the red dots were worked out.
     int RefreshCount = 0;
 
-    // The stage the cursor shows; -1 until the tab picks it on its next refresh.
-    int CursorStage = -1;
-    // The ad-free product's button, shown while the product is not owned.
-    engine::GameObject* GoAdFreeBtn = nullptr;
-    // The package buttons and the stage information; the tab's own refreshes, counted until they
-    // come with its screen.
-    void RefreshPackageButtons() { ++PackageButtonRefreshes; }
-    void RefreshStageInfo() { ++StageInfoRefreshes; }
-    int PackageButtonRefreshes = 0;
-    int StageInfoRefreshes = 0;
+private:
+    void RefreshStageTitle(const Ostra79::TableStage* row);
+    void RefreshRewardSlots(const Ostra79::TableStage* row, bool hard);
+    void ChangeDifficulty(int difficulty);
+    void MoveCursor(int stage);
+    int EffectiveCursor() const;
+    static engine::Routine ClearRewardReceiveRoutine(std::vector<UICtrl_LobbyRewardSlot*> slots);
 };

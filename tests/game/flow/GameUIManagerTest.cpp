@@ -15,6 +15,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UIBuilder.h"
 #include "flow/GameUIManager.h"
 #include "flow/GlobalPopupsScene.h"
 #include "playerdata/GameDataManager.h"
@@ -51,8 +52,8 @@ protected:
         lobby_->PopupWGradeUpSucc = Panel<UIPopup_WGradeUpSucc>("WGradeUpSucc", lobby_->transform(), false);
         lobby_->PopupMigrate = Panel<UIPopup_Migrate>("Migrate", lobby_->transform(), false);
         ui_->PopupPause = Panel<UIPopup_Pause>("Pause", ui_->transform());
-        ui_->PopupPause->RectLangPopup = engine::Scene::CreateGameObject("Lang", ui_->PopupPause->transform());
-        ui_->PopupPause->RectLangPopup->SetActive(false);
+        ui_->PopupPause->RectLangPopup = engine::UIBuilder::Rect("Lang", ui_->PopupPause->transform());
+        ui_->PopupPause->RectLangPopup->gameObject()->SetActive(false);
         engine::Scene::EndConstruction();
     }
     void TearDown() override {
@@ -103,12 +104,13 @@ TEST_F(GameUIManagerTest, CreationShowsAClearCurtainHidesThePanelsAndTheFirstFra
 
 TEST_F(GameUIManagerTest, ARequestForTheCurrentStateDoesNothingAndNeverCallsBack) {
     Enter(UIStateType::Lobby);
-    const int fetches = lobby_->NoticeFetchStarts;
+    // A lobby entry would go back to the battle tab.
+    lobby_->ChangeLobbyState(LobbyStateType::Weapon);
     bool called = false;
     ui_->ChangeUIState(UIStateType::Lobby, true, [&] { called = true; });
     Tick(0.1f, 30);
     EXPECT_FALSE(called);
-    EXPECT_EQ(lobby_->NoticeFetchStarts, fetches);  // no panel change either
+    EXPECT_EQ(lobby_->LobbyState, LobbyStateType::Weapon);  // no panel change either
     EXPECT_EQ(CurtainAlpha(), 0.0f);
 }
 
@@ -239,16 +241,15 @@ TEST_F(GameUIManagerTest, BackKeyDecisionTable) {
         {"the language list before the pause popup",
          [&] {
              ui_->PopupPause->gameObject()->SetActive(true);
-             ui_->PopupPause->RectLangPopup->SetActive(true);
+             ui_->PopupPause->RectLangPopup->gameObject()->SetActive(true);
          },
-         [&] { return !ui_->PopupPause->RectLangPopup->activeSelf() && ui_->PopupPause->IsOpen(); }},
-        {"pause with the transfer popup typing: nothing",
+         [&] { return !ui_->PopupPause->RectLangPopup->gameObject()->activeSelf() && ui_->PopupPause->IsOpen(); }},
+        {"pause with the transfer popup: the transfer popup closes",
          [&] {
              ui_->PopupPause->gameObject()->SetActive(true);
              l->PopupMigrate->gameObject()->SetActive(true);
-             l->PopupMigrate->InputActive = true;
          },
-         [&] { return l->PopupMigrate->IsOpen() && ui_->PopupPause->IsOpen(); }},
+         [&] { return !l->PopupMigrate->IsOpen() && ui_->PopupPause->IsOpen(); }},
         {"pause alone resumes",
          [&] { ui_->PopupPause->gameObject()->SetActive(true); },
          [&] { return !ui_->PopupPause->IsOpen(); }},
@@ -286,7 +287,6 @@ TEST_F(GameUIManagerTest, BackKeyDecisionTable) {
             p->gameObject()->SetActive(false);
         }
         l->PopupWGradeUpSucc->CanCloseNow = true;
-        l->PopupMigrate->InputActive = false;
         ui_->ImgFade->gameObject()->SetActive(false);
         ui_->GoLoadingPanel->SetActive(false);
         ui_->GoNetLoadingPanel->SetActive(false);

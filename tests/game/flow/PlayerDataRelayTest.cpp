@@ -39,20 +39,26 @@ TEST_F(PlayerDataRelayTest, DailyAccessRefreshesTheBattleTabRedDots) {
     GameMainManager* main = engine::Scene::CreateGameObject("GameMainManager")->AddComponent<GameMainManager>();
     UIPanel_Lobby* lobby = engine::Scene::CreateGameObject("Lobby")->AddComponent<UIPanel_Lobby>();
     UISubPanel_Battle* battle = engine::Scene::CreateGameObject("Battle")->AddComponent<UISubPanel_Battle>();
+    battle->GoAttendanceRedDot = engine::Scene::CreateGameObject("AttendanceDot");
+    battle->GoPrevStageRedDot = engine::Scene::CreateGameObject("PrevDot");
+    battle->GoNextStageRedDot = engine::Scene::CreateGameObject("NextDot");
     ui->PnLobby = lobby;
     lobby->PnBattle = battle;
     main->CurrDifficulty = 1;
     main->CurrStage = 1;
-    data->UpdateStageBestValue(61.0f);  // stage 1: the 1-minute reward opens
+    data->UpdateStageBestValue(61.0f);
+    data->MarkStageCleared(1, 1);  // stage 1 cleared: its rewards are open
     main->CurrStage = 2;
     data->CheckDailyAccess(engine::Clock::LocalNow());
     EXPECT_EQ(battle->RefreshCount, 1);
-    EXPECT_FALSE(battle->AttendanceRedDot);
-    EXPECT_TRUE(battle->PrevStageRedDot);
-    EXPECT_FALSE(battle->NextStageRedDot);
+    EXPECT_FALSE(battle->GoAttendanceRedDot->activeSelf());
+    EXPECT_TRUE(battle->GoPrevStageRedDot->activeSelf());
+    EXPECT_FALSE(battle->GoNextStageRedDot->activeSelf());
     data->SetStageRecordFlag1(1, 1);
+    data->SetStageRecordFlag2(1, 1);
+    data->SetStageRecordFlag3(1, 1);
     battle->RefreshRedDots();
-    EXPECT_FALSE(battle->PrevStageRedDot);
+    EXPECT_FALSE(battle->GoPrevStageRedDot->activeSelf());
     data->CheckDailyAccess(engine::Clock::LocalNow());  // counted already: no refresh
     EXPECT_EQ(battle->RefreshCount, 2);
 }

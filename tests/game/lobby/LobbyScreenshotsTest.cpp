@@ -1,0 +1,118 @@
+// Pictures of the lobby as a player sees it, drawn headless by the software renderer in English,
+// Japanese, Arabic, Thai and Hindi: the battle tab, the settings popup, the title with the
+// birth-date check, and the account-code and notice popups.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "LobbyTestScene.h"
+#include "engine/render/Window.h"
+#include "engine/text/TextRasterizer.h"
+#include "ui/lobby/UIPanel_Title.h"
+#include "engine/ui/InputField.h"
+#include "ui/lobby/UIPopup_BirthCheck.h"
+#include "ui/lobby/UIPopup_Notice.h"
+#include "ui/lobby/UIPopup_Password.h"
+#include "ui/lobby/UIPopup_Pause.h"
+
+namespace lobby_test {
+namespace {
+
+struct Shot {
+    const char* Suffix;
+    LanguageType Language;
+};
+
+class LobbyScreenshotsTest : public LobbyTestScene, public ::testing::WithParamInterface<Shot> {
+protected:
+    void SetUp() override {
+        std::string error;
+        window_ = engine::Window::Create({.Headless = true}, &error);
+        ASSERT_TRUE(window_) << error;
+        ASSERT_TRUE(engine::TextRasterizer::Main().Init(&error)) << error;
+        LobbyTestScene::SetUp();
+        data_->SetLanguage(static_cast<int>(GetParam().Language));
+        ui_->RefreshTexts();
+        ui_->ApplyTextDirection();
+    }
+    void TearDown() override {
+        LobbyTestScene::TearDown();
+        window_.reset();
+    }
+
+    void Shoot(const std::string& name) {
+        const std::filesystem::path folder = std::filesystem::path(OSTRA_BINARY_DIR) / "screenshots";
+        std::filesystem::create_directories(folder);
+        const std::string path = (folder / (name + "_" + GetParam().Suffix + ".png")).string();
+        std::string error;
+        window_->Present();
+        EXPECT_TRUE(window_->Screenshot(path, &error)) << error;
+    }
+
+    // A player some way in: three stages open, the first cleared with rewards to take, a pet along.
+    void PlayerSomeWayIn() {
+        data_->SetUnlockedStage(3);
+        data_->SetSelectedPet(2);
+        data_->SetGold(12450);
+        data_->SetGem(320);
+        data_->SetChip(48);
+        main_->CurrStage = 1;
+        data_->UpdateStageBestValue(200.0f);
+        data_->MarkStageCleared(1, 1);
+        main_->CurrStage = 2;
+        EnterLobby();
+        Seconds(0.5f);
+    }
+
+    std::unique_ptr<engine::Window> window_;
+};
+
+TEST_P(LobbyScreenshotsTest, BattleTab) {
+    PlayerSomeWayIn();
+    ASSERT_TRUE(Shown(battle_));
+    Shoot("lobby_battle");
+}
+
+TEST_P(LobbyScreenshotsTest, SettingsPopup) {
+    PlayerSomeWayIn();
+    ui_->OnClickPause();
+    Seconds(0.3f);
+    ASSERT_TRUE(Shown(ui_->PopupPause));
+    Shoot("settings");
+}
+
+TEST_P(LobbyScreenshotsTest, TitleWithTheBirthDateCheck) {
+    ui_->ChangeUIState(UIStateType::Title, false, nullptr);
+    ui_->PnTitle->gameObject()->SetActive(true);
+    UIPopup_BirthCheck* popup = ui_->PnTitle->PopupBirthCheck;
+    popup->gameObject()->SetActive(true);
+    Frames(1);
+    popup->StepYear(true);
+    Seconds(0.3f);
+    ASSERT_TRUE(Shown(popup));
+    Shoot("title_birthcheck");
+}
+
+TEST_P(LobbyScreenshotsTest, AccountCodeAndNoticePopups) {
+    PlayerSomeWayIn();
+    data_->SetUid(40817236);
+    lobby_->PopupPassword->gameObject()->SetActive(true);
+    lobby_->PopupPassword->InputCode->SetText("Xk29fQ7a");
+    Seconds(0.3f);
+    ASSERT_TRUE(Shown(lobby_->PopupPassword));
+    Shoot("account_code");
+    lobby_->PopupPassword->gameObject()->SetActive(false);
+    lobby_->PopupNotice->Show();
+    Seconds(0.3f);
+    ASSERT_TRUE(Shown(lobby_->PopupNotice));
+    Shoot("notice");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LobbyScreenshotsTest,
+                         ::testing::Values(Shot{"en", LanguageType::EN}, Shot{"jp", LanguageType::JP}, Shot{"ar", LanguageType::AR},
+                                           Shot{"th", LanguageType::TH}, Shot{"hi", LanguageType::HI}),
+                         [](const auto& info) { return std::string(info.param.Suffix); });
+
+}  // namespace
+}  // namespace lobby_test

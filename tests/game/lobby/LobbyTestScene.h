@@ -1,0 +1,147 @@
+#pragma once
+// The lobby's screens on the real data: the game's table file, the player data on a private save,
+// the managers the screens talk to, the UI canvas with the UI manager, the built in-game, title and
+// lobby screens with the settings popup, and the global popups over them. Frames run through the
+// engine, so tweens, routines and scripted presses behave as in the game.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/core/Application.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/sdk/Sdk.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "flow/DotsSystemManager.h"
+#include "flow/GameCameraManager.h"
+#include "flow/GameMainManager.h"
+#include "flow/GameSoundManager.h"
+#include "flow/GameStageManager.h"
+#include "flow/GameUIManager.h"
+#include "flow/GlobalPopupsScene.h"
+#include "flow/ResourceManager.h"
+#include "flow/ScenePorts.h"
+#include "game/common/GameTestSupport.h"
+#include "playerdata/GameDataManager.h"
+#include "ui/hud/HudScreens.h"
+#include "ui/lobby/LobbyScreens.h"
+#include "ui/lobby/UIPanel_Lobby.h"
+#include "ui/lobby/UISubPanel_Battle.h"
+
+namespace lobby_test {
+
+class LobbyTestScene : public ::testing::Test {
+protected:
+    static constexpr float Dt = 1.0f / 64.0f;
+
+    void SetUp() override {
+        dir_ = game_test::MakeCaseFolder("ostra79_lobby_");
+        engine::Engine::Instance().ResetState();
+        engine::TweenManager::Main().KillAll();
+        engine::TweenManager::Install();
+        engine::EventSystem::Install();
+        engine::EventSystem::Main().Reset();
+        engine::EventSystem::Main().ResetMissedPresses();
+        engine::Application::Reset();
+        engine::Sdk::Reset();
+        engine::Application::SetResourcesPath(std::string(OSTRA_BINARY_DIR) + "/resources");
+        engine::Application::SetPersistentDataPath((dir_ / "data").string());
+        engine::Application::SetSystemLanguage(engine::SystemLanguage::English);
+        GameDataManager::SetSaveFilePath((dir_ / "save.db").string());
+        GameDataManager::SetDeviceGraphicsInfo({});
+        engine::Clock::SetFixed(engine::DateTime(2026, 3, 10, 12, 0, 0));
+        engine::Random::InitState(2026);
+        engine::Time::SetTimeScale(1.0f);
+        ScenePorts::Install();
+
+        data_ = engine::Scene::CreateGameObject("GameDataManager")->AddComponent<GameDataManager>();
+        data_->LoadAllSavedData();
+        ASSERT_NE(data_->GetStageRow(1), nullptr) << "the game's table file is missing";
+        main_ = engine::Scene::CreateGameObject("GameMainManager")->AddComponent<GameMainManager>();
+        main_->CurrStage = 1;
+        main_->CurrDifficulty = 1;
+        stage_ = engine::Scene::CreateGameObject("GameStageManager")->AddComponent<GameStageManager>();
+        resources_ = engine::Scene::CreateGameObject("ResourceManager")->AddComponent<ResourceManager>();
+
+        canvas_ = engine::Canvas::Create("UICanvas");
+        ui_ = canvas_->gameObject()->AddComponent<GameUIManager>();
+        HudScreens::Build(*ui_, canvas_->transform());
+        LobbyScreens::Build(*ui_, canvas_->transform());
+        GlobalPopupsScene::Build(*ui_);
+        ui_->CollectLeftAlignedTexts(canvas_->gameObject()->GetComponentsInChildren<engine::Text>(true));
+        // The curtain down, as the fade-in at the end of start-up leaves it; no notice fetched from
+        // the lobby's configured address (the notice tests serve their own).
+        ui_->ImgFade->gameObject()->SetActive(false);
+        ui_->PnLobby->NoticeUrl.clear();
+        lobby_ = ui_->PnLobby;
+        battle_ = lobby_->PnBattle;
+        Frames(1);
+        // The loading panel of the first frame goes with the first panel change of start-up.
+        ui_->ShowLoadingPanel(false);
+    }
+
+    void TearDown() override {
+        engine::TweenManager::Main().KillAll();
+        engine::Engine::Instance().ResetState();
+        ScenePorts::Uninstall();
+        GameDataManager::SetSaveFilePath("");
+        engine::Clock::Reset();
+        engine::Application::Reset();
+        engine::Sdk::Reset();
+        engine::Time::SetTimeScale(1.0f);
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+    }
+
+    static void Frames(int n, float dt = Dt) {
+        for (int i = 0; i < n; ++i) engine::Engine::Instance().Tick(dt);
+    }
+    static void Seconds(float seconds, float dt = Dt) { Frames(static_cast<int>(seconds / dt + 0.5f), dt); }
+
+    // A scripted press as an input script gives it ("Class.Handler#k"), taken by the next frame.
+    static void Press(const std::string& target) {
+        engine::Input::Queue({engine::InputEventType::Press, 0, {}, engine::Key::Other, target});
+        Frames(1);
+    }
+    // A finger's tap at a screen point (pixels), down in one frame and up in the next.
+    static void TapAt(glm::vec2 position) {
+        engine::Input::QueuePointerDown(0, position);
+        Frames(1);
+        engine::Input::QueuePointerUp(0, position);
+        Frames(1);
+    }
+    static int MissedPresses() { return engine::EventSystem::Main().MissedPresses(); }
+
+    // The lobby as the UI manager opens it.
+    void EnterLobby() {
+        ui_->ChangeUIState(UIStateType::Lobby, false, nullptr);
+        Frames(1);
+    }
+
+    static bool Shown(const engine::GameObject* object) { return object != nullptr && object->activeInHierarchy(); }
+    static bool Shown(const engine::Component* component) { return component != nullptr && component->gameObject()->activeInHierarchy(); }
+    static std::string TextOf(const engine::Text* text) { return text != nullptr ? text->text() : std::string("<none>"); }
+
+    std::filesystem::path dir_;
+    GameDataManager* data_ = nullptr;
+    GameMainManager* main_ = nullptr;
+    GameStageManager* stage_ = nullptr;
+    ResourceManager* resources_ = nullptr;
+    engine::Canvas* canvas_ = nullptr;
+    GameUIManager* ui_ = nullptr;
+    UIPanel_Lobby* lobby_ = nullptr;
+    UISubPanel_Battle* battle_ = nullptr;
+};
+
+}  // namespace lobby_test
