@@ -118,9 +118,9 @@ SavedState ReadSave(const std::string& dataDir) {
     return out;
 }
 
-// Start at 3 s from the battle tab; the joystick held down and swept round in a slow circle so the
-// player walks and keeps out of the crowd's reach for a while; a press on the first skill slot at each
-// level-up; the stage runs until the player falls; the result's lobby button.
+// Start at 3 s from the battle tab; the joystick held down from 5 s and swept round for 40 s; the
+// first skill offered at the level-up (at 38.5 s on this seed and these frame times); the stage runs
+// until the player falls; the result's lobby button at 70 s. Every press finds its button.
 std::string RoadScript() {
     std::string s = "3.0 press GameUIManager.OnClickGameStart\n";
     s += "5.0 down 0 540 1500\n";
@@ -130,20 +130,23 @@ std::string RoadScript() {
         const double angle = i * 0.5;
         s += std::to_string(t) + " move 0 " + std::to_string(540 + static_cast<int>(200 * std::cos(angle))) + " " +
              std::to_string(1500 + static_cast<int>(200 * std::sin(angle))) + "\n";
+        if (i == 33) s += "38.5 press UICtrl_SkillSlot.OnClickSelectSkillSlot\n";
     }
     s += std::to_string(5.5 + steps) + " up 0\n";
+    s += "70.0 press UIPanel_Result.OnClickLobby\n";
     return s;
 }
 
 TEST(StageRoad, StageOneFromTheLobbyToTheResultAndBackSavesItsResults) {
     RoadSandbox box;
     std::string err;
-    const nlohmann::json line = box.Play(RoadScript(), 2000, "data", 2, &err);
+    const nlohmann::json line = box.Play(RoadScript(), 720, "data", 2, &err);
     ASSERT_TRUE(line.is_object()) << err;
     EXPECT_EQ(line["ui"], "Lobby") << line.dump();
     EXPECT_EQ(line["missedPresses"], 0) << line.dump();
     EXPECT_GT(line["kills"].get<int>(), 0) << line.dump();
-    EXPECT_GE(line["level"].get<int>(), 2) << line.dump();
+    EXPECT_GE(line["level"].get<int>(), 2) << "the gems gathered gave a level: " << line.dump();
+    EXPECT_GT(line["gold"].get<int>(), 0) << line.dump();
     EXPECT_EQ(err.find("[error]"), std::string::npos) << err;
 
     const SavedState saved = ReadSave(box.Path("data"));
@@ -160,7 +163,7 @@ TEST(StageRoad, TheSameRunEndsTheSameOnOneTwoAndEightWorkers) {
     const std::string script = RoadScript();
     std::vector<nlohmann::json> lines;
     for (int workers : {1, 2, 8}) {
-        lines.push_back(box.Play(script, 240, "data" + std::to_string(workers), workers, &err));
+        lines.push_back(box.Play(script, 250, "data" + std::to_string(workers), workers, &err));
         ASSERT_TRUE(lines.back().is_object()) << err;
     }
     EXPECT_EQ(lines[0]["ui"], "InGame") << lines[0].dump();
