@@ -136,6 +136,7 @@ TEST_F(RoadStageTest, APlayerLeftStandingFightsTheFirstWaves) {
 // the gathered gems bring, and the result when the player falls. The joystick is held and swept round
 // so the player walks over the gems.
 TEST_F(RoadStageTest, ScreenshotsOfTheFightTheLevelUpChoiceAndTheResult) {
+    Shoot("road_lobby.png");
     GameDataManager::Instance()->UnlockPet(1);
     GameDataManager::Instance()->SetSelectedPet(1);
     GameUIManager::Instance()->OnClickGameStart();
@@ -179,6 +180,8 @@ TEST_F(RoadStageTest, ScreenshotsOfTheFightTheLevelUpChoiceAndTheResult) {
     EXPECT_GT(GameDataManager::Instance()->GetStageBestValue(1, static_cast<int>(DifficultyType::Normal)), 60.0f);
     result->OnClickLobby();
     EXPECT_TRUE(RunUntil([] { return GameUIManager::Instance()->UIState == UIStateType::Lobby; }, 10.0f));
+    Seconds(2.0f);
+    Shoot("road_lobby_after.png");
 }
 
 }  // namespace
