@@ -107,6 +107,19 @@ protected:
         EXPECT_TRUE(window_->Screenshot(path, &error)) << error;
         return path;
     }
+    // The pet follows the player with no enemy over it, so the picture shows it.
+    static bool PetStandsClear() {
+        if (!Em().HasSingleton<PetCompData>()) return false;
+        const PetCompData pet = Em().GetSingleton<PetCompData>();
+        if (pet.State != PetState::Follow) return false;
+        bool clear = true;
+        Em().CreateEntityQuery(engine::QueryDesc().With<EnemyUnitCompData>()).ForEach([&](const EnemyUnitCompData& e) {
+            const float dx = e.Position.x - pet.Position.x;
+            const float dz = e.Position.z - pet.Position.z;
+            if (dx * dx + dz * dz < 9.0f) clear = false;
+        });
+        return clear;
+    }
     static UIPopup_SkillSelect* LevelUp() { return GameUIManager::Instance()->PnInGame->PopupLevelUp; }
     static bool LevelUpShown() { return LevelUp() != nullptr && LevelUp()->gameObject()->activeInHierarchy(); }
 
@@ -164,8 +177,8 @@ TEST_F(RoadStageTest, ScreenshotsOfTheFightTheLevelUpChoiceAndTheResult) {
         }
         if (frame == 30 * 60) engine::Input::QueuePointerUp(0, {540.0f, 700.0f});  // then it stands until it falls
         engine::Engine::Instance().Tick(Dt);
-        if (!fightShot && frame > 30 * 8 && Count<EnemyUnitCompData>() >= 3 && Count<HitboxCompData>() >= 1 &&
-            Count<ItemExpCompData>() >= 1) {
+        if (!fightShot && frame > 30 * 75 && Count<EnemyUnitCompData>() >= 5 && Count<HitboxCompData>() >= 2 &&
+            Count<ItemExpCompData>() >= 1 && PetStandsClear()) {
             Shoot("road_fight.png");
             fightShot = true;
         }
