@@ -27,6 +27,7 @@ std::string RunSummary::Line(int frames) {
     const nlohmann::json missed = Get("missedPresses");
     line["missedPresses"] = missed.is_null() ? nlohmann::json(0) : missed;
     line["frames"] = frames;
+    line["worldHash"] = Get("worldHash");
     return line.dump();
 }
 
