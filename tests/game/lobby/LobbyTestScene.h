@@ -78,6 +78,8 @@ protected:
         LobbyScreens::Build(*ui_, canvas_->transform());
         lobby_ = ui_->PnLobby;
         battle_ = lobby_->PnBattle;
+        // No notice fetched from the lobby's configured address (the notice tests serve their own).
+        lobby_->NoticeUrl.clear();
         Frames(1);
     }
 
