@@ -10,6 +10,7 @@
 #include "engine/text/Color.h"
 #include "flow/UIStateType.h"
 #include "framework/MonoSingletonDontDestory.h"
+#include "tables/TableEnums.h"
 
 namespace engine {
 class Camera;
@@ -156,12 +157,12 @@ public:
     // --- rewards shown in the lobby
     // The lobby's reward popup with that goods icon and count; the popup runs onClose when closed.
     // Nothing without the lobby or its popup (onClose does not run then).
-    void ShowRewardComplete(int goodsType, int count, std::function<void()> onClose);
+    void ShowRewardComplete(GoodsType item, int count, std::function<void()> onClose);
     // The equipment form: one piece by table id with its grade frame.
-    void ShowRewardCompleteEquip(int equipmentId, int grade, std::function<void()> onClose);
+    void ShowRewardComplete(int equipmentId, GradeType grade, std::function<void()> onClose);
     // The chest-open animation of a box kind (WChipBox or EquipBox) and premium flag; its completion
     // runs at the end, and at once while no chest control is in the scene.
-    void PlayGachaBoxOpenAnim(int rewardType, bool special, std::function<void()> onEnd);
+    void PlayGachaBoxOpenAnim(RewardType boxKind, bool special, std::function<void()> onEnd);
 
     // --- UI state
     UIStateType UIState = UIStateType::None;

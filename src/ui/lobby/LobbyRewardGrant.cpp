@@ -104,6 +104,6 @@ void LobbyRewardGrant::ShowBoxOpening(int rewardType, bool premium, std::functio
     }
     ui->Fade(true, engine::Colors::White, kFadeOutSeconds, [ui, rewardType, premium, onOpened = std::move(onOpened)] {
         ui->Fade(false, engine::Colors::White, kFadeInSeconds, nullptr);
-        ui->PlayGachaBoxOpenAnim(rewardType, premium, onOpened);
+        ui->PlayGachaBoxOpenAnim(static_cast<RewardType>(rewardType), premium, onOpened);
     });
 }

@@ -18,7 +18,7 @@
 #include "ui/lobby/UIListItem_Mail.h"
 #include "ui/lobby/UIListItem_Mission.h"
 #include "ui/lobby/UIPanel_Lobby.h"
-#include "ui/lobby/UIPopup_RewardComplete.h"
+#include "ui/shop/UIPopup_RewardComplete.h"
 #include "ui/shop/UIPopup_Attendance.h"
 #include "ui/shop/UIPopup_Mail.h"
 #include "ui/shop/UIPopup_Mission.h"

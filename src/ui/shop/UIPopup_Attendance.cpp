@@ -104,7 +104,7 @@ engine::Routine UIPopup_Attendance::AttendanceReceiveRoutine(const Ostra79::Tabl
             case RewardType::WChip: {
                 const GoodsType goods = LobbyRewardGrant::GoodsOf(row->REWARD_TYPE);
                 LobbyRewardGrant::GrantGoods(goods, amount);
-                if (ui != nullptr) ui->ShowRewardComplete(static_cast<int>(goods), amount, nullptr);
+                if (ui != nullptr) ui->ShowRewardComplete(goods, amount, nullptr);
                 break;
             }
             default: break;

@@ -19,7 +19,7 @@
 #include "ui/lobby/UICtrl_MissionPointRewardSlot.h"
 #include "ui/lobby/UIListItem_Mission.h"
 #include "ui/lobby/UIPanel_Lobby.h"
-#include "ui/lobby/UIPopup_RewardComplete.h"
+#include "ui/shop/UIPopup_RewardComplete.h"
 #include "ui/lobby/UISubPanel_Battle.h"
 #include "widgets/graphics/SlicedFilledImage.h"
 
@@ -220,7 +220,7 @@ void UIPopup_Mission::MissionCompBundle::GrantNextMissionReward() {
         const bool shown = goods == GoodsType::Gold || goods == GoodsType::Gem || goods == GoodsType::Chip;
         if (shown && HasRewardPopup()) {
             MissionCompBundle* self = this;
-            UI()->ShowRewardComplete(static_cast<int>(goods), count, [self] { self->GrantNextMissionReward(); });
+            UI()->ShowRewardComplete(goods, count, [self] { self->GrantNextMissionReward(); });
             return;
         }
     }
@@ -274,7 +274,7 @@ void UIPopup_Mission::MissionCompBundle::GrantNextPointReward() {
         }
         const GoodsType goods = LobbyRewardGrant::GoodsOf(static_cast<int>(type));
         if (goods != GoodsType::None && HasRewardPopup()) {
-            UI()->ShowRewardComplete(static_cast<int>(goods), book->GetPointRewardAmount(PeriodType, tier),
+            UI()->ShowRewardComplete(goods, book->GetPointRewardAmount(PeriodType, tier),
                                      [self] { self->GrantNextPointReward(); });
             return;
         }

@@ -6,7 +6,7 @@
 #include "LobbyTestScene.h"
 #include "engine/core/DateTime.h"
 #include "playerdata/MissionProgressBook.h"
-#include "ui/lobby/UIPopup_RewardComplete.h"
+#include "ui/shop/UIPopup_RewardComplete.h"
 #include "ui/shop/UIPopup_Attendance.h"
 #include "ui/shop/UIPopup_Mission.h"
 

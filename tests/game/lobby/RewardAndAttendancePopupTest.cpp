@@ -28,7 +28,7 @@ protected:
 
 TEST_F(RewardPopupTest, CloseButtonAndCountComeWithTheRevealAndTheBackKeyWaitsForThem) {
     int closed = 0;
-    ui_->ShowRewardComplete(static_cast<int>(GoodsType::Gem), 0, [&closed] { ++closed; });
+    ui_->ShowRewardComplete(GoodsType::Gem, 0, [&closed] { ++closed; });
     ASSERT_TRUE(Shown(Reward()));
     EXPECT_FALSE(Reward()->CanClose()) << "before the reveal the back key may not close it";
     Reward()->OnClickClose();
@@ -44,7 +44,7 @@ TEST_F(RewardPopupTest, CloseButtonAndCountComeWithTheRevealAndTheBackKeyWaitsFo
     EXPECT_FALSE(Shown(Reward()));
     EXPECT_EQ(closed, 1);
 
-    ui_->ShowRewardComplete(static_cast<int>(GoodsType::Gold), -5, nullptr);
+    ui_->ShowRewardComplete(GoodsType::Gold, -5, nullptr);
     EXPECT_EQ(RewardShown(), "-5");
     Press("UIPopup_RewardComplete.OnClickClose");
     EXPECT_FALSE(Shown(Reward())) << "a missing callback is allowed";
@@ -52,9 +52,9 @@ TEST_F(RewardPopupTest, CloseButtonAndCountComeWithTheRevealAndTheBackKeyWaitsFo
 
 TEST_F(RewardPopupTest, TheCallbackRunsAfterHidingSoItMayOpenTheNextReward) {
     std::vector<bool> visibleInCallback;
-    ui_->ShowRewardComplete(static_cast<int>(GoodsType::Gold), 100, [&] {
+    ui_->ShowRewardComplete(GoodsType::Gold, 100, [&] {
         visibleInCallback.push_back(Reward()->gameObject()->activeSelf());
-        ui_->ShowRewardComplete(static_cast<int>(GoodsType::Chip), 7, nullptr);
+        ui_->ShowRewardComplete(GoodsType::Chip, 7, nullptr);
     });
     EXPECT_EQ(RewardShown(), "100");
     Press("UIPopup_RewardComplete.OnClickClose");
@@ -63,7 +63,7 @@ TEST_F(RewardPopupTest, TheCallbackRunsAfterHidingSoItMayOpenTheNextReward) {
 }
 
 TEST_F(RewardPopupTest, TheEquipmentFormShowsNoCountAndRevealsTheGradeFrame) {
-    ui_->ShowRewardCompleteEquip(1101001, static_cast<int>(GradeType::A), nullptr);
+    ui_->ShowRewardComplete(1101001, GradeType::A, nullptr);
     Frames(2);
     EXPECT_FALSE(Shown(Reward()->ImgGrade));
     Seconds(0.5f);

@@ -42,6 +42,7 @@ public:
     void InitEquip(int equipmentId, GradeType grade, std::function<void()> onClose);
     void OnClickClose();
     bool CanClose() const;
+    bool IsOpen() const;
 
     // How often the reveal reached its end (the close button shown).
     int RevealsEnded = 0;

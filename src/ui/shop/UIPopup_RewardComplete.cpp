@@ -1,4 +1,4 @@
-#include "ui/lobby/UIPopup_RewardComplete.h"
+#include "ui/shop/UIPopup_RewardComplete.h"
 
 #include <string>
 #include <utility>
@@ -79,6 +79,8 @@ void UIPopup_RewardComplete::RewardCompleteShowArgs::operator()() const {
     ShowOf(Popup->TxtCount, true);
     ShowOf(Popup->ImgGrade, isEquipments);
 }
+
+bool UIPopup_RewardComplete::IsOpen() const { return gameObject()->activeInHierarchy(); }
 
 bool UIPopup_RewardComplete::CanClose() const { return GoCloseBtn != nullptr && GoCloseBtn->activeInHierarchy(); }
 
