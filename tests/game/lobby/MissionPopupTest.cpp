@@ -246,5 +246,27 @@ TEST_F(MissionPopupTest, AFullBagRefusesTheBoxTierAndClaimsNothing) {
                                          MissionState::Complete}));
 }
 
+// Two box tiers claimed at once: the first box's pieces count against the second's room, so only
+// what fits is claimed and the bag never overflows.
+TEST_F(MissionPopupTest, BoxTiersClaimedTogetherReserveTheBagCumulatively) {
+    OpenMissions();
+    Press("UIPopup_Mission.OnClickTab#1");
+    CompleteWeekly();
+    Press("UIPopup_Mission.OnClickTab#1");
+    Press("UIListItem_Mission.OnClickClaim");
+    CloseEveryReward();
+    Seconds(2.0f);
+    ASSERT_EQ(TierStates(MissionPeriodType::Weekly), All(MissionState::Complete));
+    // Room for two pieces: tier 4's box holds one, tier 5's two.
+    for (int slot = static_cast<int>(data_->OwnedEquipList.size()) + 1; slot <= 298; ++slot) {
+        data_->OwnedEquipList.push_back(std::make_shared<OwnedEquipRecord>(slot, 1001001, 1, false));
+    }
+    Press("UICtrl_MissionPointRewardSlot.OnClickSlot");
+    EXPECT_EQ(Pieces(), 299);
+    EXPECT_EQ(TierStates(MissionPeriodType::Weekly),
+              (std::vector<MissionState>{MissionState::Rewarded, MissionState::Rewarded, MissionState::Rewarded, MissionState::Rewarded,
+                                         MissionState::Complete}));
+}
+
 }  // namespace
 }  // namespace lobby_test
