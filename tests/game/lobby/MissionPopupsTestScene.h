@@ -14,6 +14,13 @@ namespace lobby_test {
 
 class MissionPopupsTestScene : public LobbyTestScene {
 protected:
+    // The lobby as start-up leaves it: these tests run longer than the start-up's wait for the
+    // entity scene, which this scene has none of.
+    void SetUp() override {
+        LobbyTestScene::SetUp();
+        main_->IsSubSceneReady = true;
+    }
+
     static void SetNow(int year, int month, int day, int hour = 12, int minute = 0) {
         engine::Clock::SetFixed(engine::DateTime(year, month, day, hour, minute, 0));
     }
