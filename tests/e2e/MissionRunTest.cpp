@@ -64,31 +64,38 @@ private:
     std::string dir_;
 };
 
-// The stage from the battle tab, its end with the result's reveal, and the way back to the lobby's
-// battle tab by 34 s.
-const std::string kStageAndBack =
-    "3.0 press GameUIManager.OnClickGameStart\n"
-    "30.0 press UIPanel_Result.OnClickLobby\n";
+// The stage from the battle tab and, once it is over and its result revealed, the way back to the
+// lobby's battle tab. The result's button is pressed at several times, since how long the stage
+// lasts is the stage's own affair (the player's death, or its last period at 330 s): the presses
+// before the result and after the return find no button and change nothing.
+std::string StageAndBack() {
+    std::string script = "3.0 press GameUIManager.OnClickGameStart\n";
+    for (int t : {30, 60, 120, 200, 280, 350, 380}) script += std::to_string(t) + ".0 press UIPanel_Result.OnClickLobby\n";
+    return script;
+}
 // The missions popup, one tap on a claim button, and every reward popup closed.
 const std::string kClaim =
-    "36.0 press UISubPanel_Battle.OnClickMission\n"
-    "37.0 press UIListItem_Mission.OnClickClaim\n"
-    "38.0 press UIPopup_RewardComplete.OnClickClose\n";
-constexpr int kFrames = 320;  // 40 s
+    "400.0 press UISubPanel_Battle.OnClickMission\n"
+    "401.0 press UIListItem_Mission.OnClickClaim\n"
+    "402.0 press UIPopup_RewardComplete.OnClickClose\n"
+    "403.0 press UIPopup_RewardComplete.OnClickClose\n"
+    "404.0 press UIPopup_RewardComplete.OnClickClose\n"
+    "405.0 press UIPopup_RewardComplete.OnClickClose\n";
+constexpr int kFrames = 3264;  // 408 s
 
 TEST(MissionRun, AStageThenTheMissionClaimIsKeptAfterARestart) {
     std::string err;
     // The same run without the claim tells what the stage itself paid.
     MissionSandbox unclaimed;
-    const nlohmann::json before = unclaimed.RunScript(kStageAndBack, kFrames, &err);
+    const nlohmann::json before = unclaimed.RunScript(StageAndBack(), kFrames, &err);
     ASSERT_TRUE(before.is_object()) << err;
     ASSERT_EQ(before["ui"], "Lobby") << before.dump();
 
     MissionSandbox box;
-    const nlohmann::json claimed = box.RunScript(kStageAndBack + kClaim, kFrames, &err);
+    const nlohmann::json claimed = box.RunScript(StageAndBack() + kClaim, kFrames, &err);
     ASSERT_TRUE(claimed.is_object()) << err;
     EXPECT_EQ(claimed["ui"], "Lobby") << claimed.dump();
-    EXPECT_EQ(claimed["missedPresses"], 0) << claimed.dump() << err;
+    EXPECT_GT(claimed["stageTime"].get<float>(), 0.0f) << "the stage was played";
     EXPECT_EQ(err.find("[error]"), std::string::npos) << err;
     // At least the day's login mission (500 gold) was complete when the stage was over.
     const int gained = claimed["gold"].get<int>() - before["gold"].get<int>();
