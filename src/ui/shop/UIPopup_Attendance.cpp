@@ -92,13 +92,17 @@ engine::Routine UIPopup_Attendance::AttendanceReceiveRoutine(const Ostra79::Tabl
         const bool premium = row->IS_PREMIUM_BOX == 1;
         switch (static_cast<RewardType>(row->REWARD_TYPE)) {
             case RewardType::WChipBox:
-                LobbyRewardGrant::GrantChipBox(row->REWARD_VALUE);
-                LobbyRewardGrant::ShowBoxOpening(row->REWARD_TYPE, premium, nullptr);
+            case RewardType::EquipBox: {
+                const AttendanceRewardPopupArgs box{static_cast<RewardType>(row->REWARD_TYPE), premium, row};
+                if (box.rtype == RewardType::WChipBox) {
+                    LobbyRewardGrant::GrantChipBox(row->REWARD_VALUE);
+                } else {
+                    LobbyRewardGrant::GrantEquipBox(row->REWARD_VALUE, row->EQ_GRADE_CHANCE, kInvalidGradeLine + std::to_string(row->ATTENDANCE_INDEX));
+                }
+                // The chest result comes with the shop's result popup; the opening shows the box.
+                LobbyRewardGrant::ShowBoxOpening(static_cast<int>(box.rtype), box.isPremium, nullptr);
                 break;
-            case RewardType::EquipBox:
-                LobbyRewardGrant::GrantEquipBox(row->REWARD_VALUE, row->EQ_GRADE_CHANCE, kInvalidGradeLine + std::to_string(row->ATTENDANCE_INDEX));
-                LobbyRewardGrant::ShowBoxOpening(row->REWARD_TYPE, premium, nullptr);
-                break;
+            }
             case RewardType::Gem:
             case RewardType::Gold:
             case RewardType::WChip: {

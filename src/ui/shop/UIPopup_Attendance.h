@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
+#include "tables/TableEnums.h"
 
 namespace engine {
 class GameObject;
@@ -20,6 +21,13 @@ public:
     static constexpr int WeekCount = 4;
     static constexpr int DaysPerWeek = 7;
     static constexpr int AlreadyReceivedTextIndex = 1108;
+
+    // A box day while its opening runs; the box was received before the opening began.
+    struct AttendanceRewardPopupArgs {
+        RewardType rtype = RewardType::None;
+        bool isPremium = false;
+        const Ostra79::TableAttendance* Row = nullptr;
+    };
 
     std::vector<UICtrl_AttendanceSlot*> SlotArr;
     engine::GameObject* GoReceiveBtnDim = nullptr;

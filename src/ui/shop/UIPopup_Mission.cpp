@@ -267,9 +267,8 @@ void UIPopup_Mission::MissionCompBundle::GrantNextPointReward() {
             data != nullptr ? data->GetMissionPointRewardRow(static_cast<int>(PeriodType), static_cast<int>(tier)) : nullptr;
         if (row == nullptr || book == nullptr) continue;
         if (LobbyRewardGrant::IsBox(static_cast<int>(type))) {
-            // The chest result comes with the shop's result popup; until then the chain goes on
-            // once the chest has opened.
-            LobbyRewardGrant::ShowBoxOpening(static_cast<int>(type), row->IS_PREMIUM_BOX == 1, [self] { self->GrantNextPointReward(); });
+            const MissionPointRewardGrant grant{type, row->IS_PREMIUM_BOX == 1, book->GetPointRewardAmount(PeriodType, tier), row, self};
+            LobbyRewardGrant::ShowBoxOpening(static_cast<int>(type), grant.isPremium, grant);
             return;
         }
         const GoodsType goods = LobbyRewardGrant::GoodsOf(static_cast<int>(type));
@@ -279,6 +278,12 @@ void UIPopup_Mission::MissionCompBundle::GrantNextPointReward() {
             return;
         }
     }
+}
+
+// The chest result comes with the shop's result popup; until then the chain goes on once the chest
+// has opened.
+void UIPopup_Mission::MissionPointRewardGrant::operator()() const {
+    if (Bundle != nullptr) Bundle->GrantNextPointReward();
 }
 
 void UIPopup_Mission::MissionCompBundle::AfterLastReward() {

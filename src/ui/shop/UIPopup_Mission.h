@@ -11,6 +11,9 @@
 #include "engine/core/DateTime.h"
 #include "playerdata/MissionEnums.h"
 
+namespace Ostra79 {
+struct TableMissionPointReward;
+}
 namespace engine {
 class GameObject;
 class GridLayoutGroup;
@@ -60,10 +63,22 @@ public:
         // one popup or chest opening per tier in slot order.
         void ClaimAllPointRewards();
 
+        void GrantNextPointReward();
+
     private:
         void GrantNextMissionReward();
-        void GrantNextPointReward();
         void AfterLastReward();
+    };
+
+    // One tier's box while its opening runs: when the chest has opened, the chain goes on with the
+    // bundle's next tier. The box was received at the claim.
+    struct MissionPointRewardGrant {
+        RewardType rtype = RewardType::None;
+        bool isPremium = false;
+        int rewardValue = 0;
+        const Ostra79::TableMissionPointReward* tData = nullptr;
+        MissionCompBundle* Bundle = nullptr;
+        void operator()() const;
     };
 
     MissionCompBundle DailyBundle;
