@@ -45,7 +45,7 @@ constexpr int kTxtNoMail = 31101;
 constexpr engine::Color kPointDisc{0.95f, 0.65f, 0.15f, 1.0f};
 constexpr engine::Color kTabOn{0.2f, 0.42f, 0.8f, 1.0f};
 constexpr engine::Color kTabOff{0.16f, 0.18f, 0.24f, 1.0f};
-constexpr engine::Color kDone{0.1f, 0.45f, 0.22f, 0.72f};
+constexpr engine::Color kDone{0.08f, 0.36f, 0.18f, 0.88f};
 
 engine::GameObject* CloseMark(engine::Transform* box, glm::vec2 at, const std::string& handler, std::function<void()> onClick) {
     return LobbyLook::MarkButton("BtnClose", box, {at, {90, 90}}, LobbyLook::Grey, "X", handler, std::move(onClick))->gameObject();
