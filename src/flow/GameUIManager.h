@@ -25,6 +25,7 @@ class UIPanel_Lobby;
 class UIPanel_Title;
 class UIPopup_Alert;
 class UIPopup_Pause;
+class UIPopup_SkillInfo;
 class UIPanel_InGame;
 class UIPanel_Result;
 class GameCameraManager;
@@ -42,6 +43,8 @@ public:
     UIPanel_Title* PnTitle = nullptr;
     UIPopup_Pause* PopupPause = nullptr;
     UIPopup_Alert* PopupAlert = nullptr;
+    // The skill detail above the skill book.
+    UIPopup_SkillInfo* PopupSkillInfo = nullptr;
     std::shared_ptr<engine::Font> DefaultFont;
     std::shared_ptr<engine::Font> ThaiFont;
     static constexpr int YesTextIndex = 1008;

@@ -9,6 +9,7 @@
 #include "ui/lobby/AlertPopupScene.h"
 #include "ui/lobby/LobbyPanelScene.h"
 #include "ui/lobby/PausePopupScene.h"
+#include "ui/lobby/SkillBookScene.h"
 #include "ui/lobby/TitlePanelScene.h"
 
 void LobbyScreens::Build(GameUIManager& ui, engine::Transform* canvas) {
@@ -17,6 +18,7 @@ void LobbyScreens::Build(GameUIManager& ui, engine::Transform* canvas) {
     ui.PnTitle = TitlePanelScene::Build(canvas);
     ui.PnLobby = LobbyPanelScene::Build(canvas, links.NoticeUrl);
     ui.PopupPause = PausePopupScene::Build(canvas, links.PrivacyUrl, links.TermsUrl);
+    ui.PopupSkillInfo = SkillBookScene::BuildInfo(canvas);
     ui.PopupAlert = AlertPopupScene::Build("PopupAlert", canvas);
     ui.CollectLeftAlignedTexts(canvas->gameObject()->GetComponentsInChildren<engine::Text>(true));
 }
