@@ -4,7 +4,8 @@
 //    "missedPresses": M, "frames": N}
 // The game sets the first six as they change (e.g. RunSummary::Set("ui", "Lobby")); the UI event
 // system counts the scripted presses that found nothing to press (0 when none); the executable adds
-// "frames". A game field never set prints null.
+// "frames". A game field never set prints null. Other fields a game sets come after "gold", in name
+// order.
 #include <string>
 
 #include <nlohmann/json.hpp>
