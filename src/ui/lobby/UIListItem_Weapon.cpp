@@ -56,7 +56,8 @@ void UIListItem_Weapon::Init(WeaponType type) {
         if (slot < SkillSlots.size() && SkillSlots[slot] != nullptr) SkillSlots[slot]->Init(L::TierRow(row.WEAPON_TYPE, tier), nullptr);
     }
     L::Show(GoEquipped, data->EquippedWeapon == static_cast<int>(type));
-    L::Show(GoStageLocked, row.UNLOCK_TYPE == kUnlockByStage && !data->IsStageCleared(row.UNLOCK_PRICE, kNormal));
+    // An owned weapon is never covered: the starting weapon names no stage to clear.
+    L::Show(GoStageLocked, row.UNLOCK_TYPE == kUnlockByStage && !owned && !data->IsStageCleared(row.UNLOCK_PRICE, kNormal));
     L::Show(GoUnlockGemBtn, row.UNLOCK_TYPE == kUnlockByGem && !owned);
     L::Show(GoUnlockGemBtnDim, data->GemCount < row.UNLOCK_PRICE);
     L::Show(GoLevelUpBtn, owned);

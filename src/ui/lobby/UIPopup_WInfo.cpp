@@ -93,7 +93,8 @@ void UIPopup_WInfo::Init(const Ostra79::TableWeapon* row) {
     L::Show(GoLevelUpComplete, row->LEVEL >= cap);
     L::Show(GoUnlockGemBtn, row->UNLOCK_TYPE == kUnlockByGem && !owned);
     L::Show(GoUnlockGemBtnDim, data->GemCount < row->UNLOCK_PRICE);
-    L::Show(GetStageLockObject(), row->UNLOCK_TYPE == kUnlockByStage && !data->IsStageCleared(row->UNLOCK_PRICE, kNormal));
+    // An owned weapon shows no stage to clear: the starting weapon names none.
+    L::Show(GetStageLockObject(), row->UNLOCK_TYPE == kUnlockByStage && !owned && !data->IsStageCleared(row->UNLOCK_PRICE, kNormal));
     gameObject()->SetActive(true);
 }
 

@@ -37,6 +37,13 @@ constexpr int kTxtGradeUpDone = 40905;
 constexpr int kTxtMissingChips = 40906;
 constexpr int kTxtNewSkill = 40907;
 
+// A picture whose sprite is a framed tile, drawn nine-sliced so its edge keeps its width.
+engine::Image* Framed(const std::string& name, engine::Transform* parent, const Place& place) {
+    engine::Image* image = HudLook::Picture(name, parent, place);
+    image->SetType(engine::Image::Type::Sliced);
+    return image;
+}
+
 engine::Image* GoodsIcon(GoodsType goods, engine::Transform* parent, const Place& place) {
     ResourceManager* resources = ResourceManager::HasInstance() ? ResourceManager::Instance() : nullptr;
     return HudLook::Picture("ImgGoods", parent, place, resources != nullptr ? resources->ResSpriteBundle.GetItemIcon(goods) : nullptr);
@@ -51,7 +58,7 @@ engine::Text* StatRow(engine::Transform* box, const char* name, int labelIndex, 
 UICtrl_WSkillSlot* InfoSkillSlot(engine::Transform* box, int tier, float y) {
     engine::Image* back = HudLook::Panel("SkillSlot_" + std::to_string(tier), box, {{0, y}, {880, 150}}, HudLook::Card, HudLook::Edge);
     auto* slot = back->gameObject()->AddComponent<UICtrl_WSkillSlot>();
-    slot->ImgBg = HudLook::Picture("ImgBg", back->transform(), {{-360, 0}, {124, 124}});
+    slot->ImgBg = Framed("ImgBg", back->transform(), {{-360, 0}, {124, 124}});
     HudLook::Button(*slot->ImgBg->gameObject(), "UICtrl_WSkillSlot.OnClickSlot", [slot] { slot->OnClickSlot(); });
     slot->ImgIcon = HudLook::Picture("ImgIcon", slot->ImgBg->transform(), {{0, 0}, {104, 104}});
     engine::Image* lock = HudLook::Panel("GoLock", slot->ImgBg->transform(), {{0, 0}, {124, 124}}, {0.02f, 0.02f, 0.04f, 0.7f});
@@ -71,26 +78,27 @@ engine::ParticleSystem* LevelUpFx(engine::Transform* parent, const Place& place)
 }
 
 void InfoButtons(UIPopup_WInfo* popup, engine::Transform* box) {
-    engine::Image* equip = LobbyLook::TextButton("GoEquipBtn", box, {{-230, -680}, {360, 130}}, LobbyLook::Blue, kTxtEquip, 40,
+    engine::Image* equip = LobbyLook::TextButton("GoEquipBtn", box, {{-230, -600}, {360, 130}}, LobbyLook::Blue, kTxtEquip, 40,
                                                  "UIPopup_WInfo.OnClickEquip", [popup] { popup->OnClickEquip(); });
     popup->GoEquipBtn = equip->gameObject();
-    engine::Image* level = LobbyLook::TextButton("GoLevelUpBtn", box, {{230, -680}, {360, 130}}, LobbyLook::Green, -1, 0,
+    engine::Image* level = LobbyLook::TextButton("GoLevelUpBtn", box, {{230, -600}, {360, 130}}, LobbyLook::Green, -1, 0,
                                                  "UIPopup_WInfo.OnClickLevelUp", [popup] { popup->OnClickLevelUp(); });
     HudLook::StaticLabel("Label", level->transform(), {{0, 30}, {350, 52}}, 36, HudLook::Ink, kTxtLevelUp);
-    engine::RectTransform* price = HudLook::Rect("Price", level->transform(), {{0, -30}, {350, 54}});
-    GoodsIcon(GoodsType::Gold, price, {{-80, 0}, {44, 44}});
-    popup->TxtLevelUpPrice = HudLook::Label("TxtLevelUpPrice", price, {{30, 0}, {190, 50}}, 34, HudLook::Ink, TextAnchor::MiddleLeft);
+    // The gold icon goes with the price, which hides at the cap.
+    popup->TxtLevelUpPrice =
+        HudLook::Label("TxtLevelUpPrice", level->transform(), {{30, -30}, {190, 50}}, 34, HudLook::Ink, TextAnchor::MiddleLeft);
+    GoodsIcon(GoodsType::Gold, popup->TxtLevelUpPrice->transform(), {{-134, 0}, {44, 44}});
+    popup->GoLevelUpBtnDim = LobbyLook::DimCover(level->transform(), {360, 130});
     engine::Image* complete = HudLook::Panel("GoLevelUpComplete", level->transform(), {{0, -30}, {350, 54}}, engine::Colors::Clear);
     HudLook::StaticLabel("Label", complete->transform(), {{0, 0}, {350, 50}}, 32, HudLook::Gold, kTxtMaxLevel);
     popup->GoLevelUpComplete = complete->gameObject();
-    popup->GoLevelUpBtnDim = LobbyLook::DimCover(level->transform(), {360, 130});
     popup->GoLevelUpBtn = level->gameObject();
 
-    engine::Image* gem = LobbyLook::TextButton("GoUnlockGemBtn", box, {{230, -680}, {360, 130}}, LobbyLook::Blue, -1, 0,
+    engine::Image* gem = LobbyLook::TextButton("GoUnlockGemBtn", box, {{230, -600}, {360, 130}}, LobbyLook::Blue, -1, 0,
                                                "UIPopup_WInfo.OnClickUnlock", [popup] { popup->OnClickUnlock(); });
     HudLook::StaticLabel("Label", gem->transform(), {{0, 30}, {350, 52}}, 36, HudLook::Ink, kTxtUnlock);
     engine::RectTransform* gemPrice = HudLook::Rect("Price", gem->transform(), {{0, -30}, {350, 54}});
-    GoodsIcon(GoodsType::Gem, gemPrice, {{-80, 0}, {44, 44}});
+    GoodsIcon(GoodsType::Gem, gemPrice, {{-104, 0}, {44, 44}});
     popup->TxtUnlockGemPrice = HudLook::Label("TxtUnlockGemPrice", gemPrice, {{30, 0}, {190, 50}}, 34, HudLook::Ink, TextAnchor::MiddleLeft);
     popup->GoUnlockGemBtnDim = LobbyLook::DimCover(gem->transform(), {360, 130});
     popup->GoUnlockGemBtn = gem->gameObject();
@@ -103,7 +111,7 @@ UIPopup_WInfo* InfoPopup(engine::Transform* root) {
     LobbyLook::MarkButton("BtnClose", box, {{420, 720}, {90, 90}}, LobbyLook::Grey, "X", "UIPopup_WInfo.OnClickClose",
                           [popup] { popup->OnClickClose(); });
     popup->TxtName = HudLook::Label("TxtName", box, {{0, 700}, {720, 80}}, 54, HudLook::Ink);
-    popup->ImgIconBg = HudLook::Picture("ImgIconBg", box, {{-230, 440}, {300, 300}});
+    popup->ImgIconBg = Framed("ImgIconBg", box, {{-230, 440}, {300, 300}});
     popup->ImgIcon = HudLook::Picture("ImgIcon", popup->ImgIconBg->transform(), {{0, 0}, {250, 250}});
     popup->ImgGrade = HudLook::Picture("ImgGrade", popup->ImgIconBg->transform(), {{-118, 118}, {80, 80}});
     popup->FxLevelUp = LevelUpFx(box, {{-230, 440}, {300, 300}});
@@ -120,14 +128,14 @@ UIPopup_WInfo* InfoPopup(engine::Transform* root) {
     popup->TxtStageClear = HudLook::Label("TxtStageClear", box, {{0, 170}, {880, 56}}, 32, {1.0f, 0.55f, 0.45f, 1.0f});
 
     for (int tier = 1; tier <= 3; ++tier) {
-        popup->SkillSlots.push_back(InfoSkillSlot(box, tier, 40.0f - static_cast<float>(tier - 1) * 170.0f));
+        popup->SkillSlots.push_back(InfoSkillSlot(box, tier, 30.0f - static_cast<float>(tier - 1) * 180.0f));
     }
     InfoButtons(popup, box);
     return popup;
 }
 
 engine::Image* GradeSide(engine::Transform* box, const char* suffix, float x, engine::Image** badge, engine::Image** icon) {
-    engine::Image* slot = HudLook::Picture(std::string("ImgSlotBg") + suffix, box, {{x, 230}, {240, 240}});
+    engine::Image* slot = Framed(std::string("ImgSlotBg") + suffix, box, {{x, 230}, {240, 240}});
     *icon = HudLook::Picture(std::string("ImgWeaponIcon") + suffix, slot->transform(), {{0, 0}, {200, 200}});
     *badge = HudLook::Picture(std::string("ImgSlotGrade") + suffix, slot->transform(), {{-96, 96}, {70, 70}});
     return slot;
@@ -149,13 +157,13 @@ UIPopup_WGradeUp* GradeUpPopup(engine::Transform* root) {
     popup->TxtLvLimitPrev = HudLook::Label("TxtLvLimitPrev", box, {{-240, 62}, {200, 60}}, 44, HudLook::Ink);
     popup->TxtLvLimitNext = HudLook::Label("TxtLvLimitNext", box, {{240, 62}, {200, 60}}, 44, HudLook::Gold);
     engine::Image* skill = HudLook::Panel("UnlockSkill", box, {{0, -120}, {840, 220}}, HudLook::Card, HudLook::Edge);
-    HudLook::StaticLabel("Label", skill->transform(), {{60, 76}, {680, 44}}, 28, HudLook::Gold, kTxtNewSkill, TextAnchor::MiddleLeft);
+    HudLook::StaticLabel("Label", skill->transform(), {{80, 76}, {620, 44}}, 28, HudLook::Gold, kTxtNewSkill, TextAnchor::MiddleLeft);
     popup->ImgUnlockSkillIcon = HudLook::Picture("ImgUnlockSkillIcon", skill->transform(), {{-330, 0}, {150, 150}});
     popup->TxtUnlockSkillDesc =
-        HudLook::Label("TxtUnlockSkillDesc", skill->transform(), {{60, -20}, {680, 130}}, 28, HudLook::Ink, TextAnchor::UpperLeft);
+        HudLook::Label("TxtUnlockSkillDesc", skill->transform(), {{80, -20}, {620, 130}}, 28, HudLook::Ink, TextAnchor::UpperLeft);
     popup->TxtUnlockSkillDesc->SetWrap(true);
     engine::RectTransform* chips = HudLook::Rect("ChipCount", box, {{0, -300}, {400, 70}});
-    GoodsIcon(GoodsType::Chip, chips, {{-110, 0}, {60, 60}});
+    GoodsIcon(GoodsType::Chip, chips, {{-130, 0}, {60, 60}});
     popup->TxtChipCnt = HudLook::Label("TxtChipCnt", chips, {{40, 0}, {240, 64}}, 44, HudLook::Ink, TextAnchor::MiddleLeft);
     LobbyLook::TextButton("BtnGradeUp", box, {{0, -460}, {440, 130}}, {0.55f, 0.3f, 0.85f, 1.0f}, kTxtGradeUp, 44,
                           "UIPopup_WGradeUp.OnClickGradeUp", [popup] { popup->OnClickGradeUp(); });
@@ -176,7 +184,7 @@ UIPopup_BuyLeakChip* BuyLeakChipPopup(engine::Transform* root) {
                                                [popup] { popup->OnClickBuy(); });
     HudLook::StaticLabel("Label", buy->transform(), {{0, 34}, {430, 52}}, 36, HudLook::Ink, kTxtBuy);
     engine::RectTransform* price = HudLook::Rect("Price", buy->transform(), {{0, -30}, {430, 56}});
-    GoodsIcon(GoodsType::Gem, price, {{-80, 0}, {48, 48}});
+    GoodsIcon(GoodsType::Gem, price, {{-106, 0}, {48, 48}});
     popup->TxtPrice = HudLook::Label("TxtPrice", price, {{30, 0}, {190, 52}}, 38, HudLook::Ink, TextAnchor::MiddleLeft);
     popup->GoDim = LobbyLook::DimCover(buy->transform(), {440, 140});
     return popup;
@@ -194,10 +202,10 @@ UIPopup_WGradeUpSucc* GradeUpSuccessPopup(engine::Transform* root) {
     HudLook::Label("Arrow", box, {{0, 10}, {100, 64}}, 48, HudLook::Gold, TextAnchor::MiddleCenter, ">");
     popup->TxtLvLimitNext = HudLook::Label("TxtLvLimitNext", box, {{150, 10}, {200, 64}}, 48, HudLook::Gold);
     engine::Image* skill = HudLook::Panel("UnlockSkill", box, {{0, -180}, {820, 230}}, HudLook::Card, HudLook::Edge);
-    HudLook::StaticLabel("Label", skill->transform(), {{60, 80}, {660, 44}}, 28, HudLook::Gold, kTxtNewSkill, TextAnchor::MiddleLeft);
+    HudLook::StaticLabel("Label", skill->transform(), {{80, 80}, {600, 44}}, 28, HudLook::Gold, kTxtNewSkill, TextAnchor::MiddleLeft);
     popup->ImgUnlockSkillIcon = HudLook::Picture("ImgUnlockSkillIcon", skill->transform(), {{-320, 0}, {150, 150}});
     popup->TxtUnlockSkillDesc =
-        HudLook::Label("TxtUnlockSkillDesc", skill->transform(), {{60, -20}, {660, 140}}, 28, HudLook::Ink, TextAnchor::UpperLeft);
+        HudLook::Label("TxtUnlockSkillDesc", skill->transform(), {{80, -20}, {600, 140}}, 28, HudLook::Ink, TextAnchor::UpperLeft);
     popup->TxtUnlockSkillDesc->SetWrap(true);
     engine::Image* close = LobbyLook::TextButton("GoCloseBtn", box, {{0, -440}, {380, 120}}, LobbyLook::Blue, kTxtClose, 40,
                                                  "UIPopup_WGradeUpSucc.OnClickClose", [popup] { popup->OnClickClose(); });

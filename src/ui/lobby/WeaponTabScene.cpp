@@ -27,6 +27,13 @@ constexpr int kTxtEquipped = 40057;
 constexpr int kTxtUnlock = 40024;
 constexpr float kItemWidth = 1000.0f;
 
+// A picture whose sprite is a framed tile, drawn nine-sliced so its edge keeps its width.
+engine::Image* Framed(const std::string& name, engine::Transform* parent, const Place& place) {
+    engine::Image* image = HudLook::Picture(name, parent, place);
+    image->SetType(engine::Image::Type::Sliced);
+    return image;
+}
+
 engine::Image* GoodsIcon(GoodsType goods, engine::Transform* parent, const Place& place) {
     ResourceManager* resources = ResourceManager::HasInstance() ? ResourceManager::Instance() : nullptr;
     return HudLook::Picture("ImgGoods", parent, place, resources != nullptr ? resources->ResSpriteBundle.GetItemIcon(goods) : nullptr);
@@ -35,13 +42,13 @@ engine::Image* GoodsIcon(GoodsType goods, engine::Transform* parent, const Place
 UICtrl_WSkillSlot* SkillSlot(engine::Transform* parent, int tier, float x) {
     engine::RectTransform* rect = HudLook::Rect("SkillSlot_" + std::to_string(tier), parent, {{x, -78}, {130, 130}});
     auto* slot = rect->gameObject()->AddComponent<UICtrl_WSkillSlot>();
-    slot->ImgBg = HudLook::Picture("ImgBg", rect, {{0, 12}, {104, 104}});
+    slot->ImgBg = Framed("ImgBg", rect, {{0, 12}, {104, 104}});
     HudLook::Button(*slot->ImgBg->gameObject(), "UICtrl_WSkillSlot.OnClickSlot", [slot] { slot->OnClickSlot(); });
     slot->ImgIcon = HudLook::Picture("ImgIcon", slot->ImgBg->transform(), {{0, 0}, {88, 88}});
     engine::Image* lock = HudLook::Panel("GoLock", slot->ImgBg->transform(), {{0, 0}, {104, 104}}, {0.02f, 0.02f, 0.04f, 0.7f});
     HudLook::Picture("LockMark", lock->transform(), {{0, 4}, {40, 40}}, HudLook::DiscSprite({0.6f, 0.62f, 0.68f, 1.0f}));
     slot->GoLock = lock->gameObject();
-    slot->TxtName = HudLook::Label("TxtName", rect, {{0, -56}, {140, 28}}, 18, HudLook::SoftInk);
+    slot->TxtName = HudLook::Label("TxtName", rect, {{0, -56}, {140, 28}}, 20, HudLook::SoftInk);
     return slot;
 }
 
@@ -49,13 +56,15 @@ engine::GameObject* PriceButton(UIListItem_Weapon* item, engine::Transform* pare
     engine::Image* button = LobbyLook::TextButton("GoLevelUpBtn", parent, {{330, 70}, {280, 120}}, LobbyLook::Green, -1, 0,
                                                   "UIListItem_Weapon.OnClickLevelUp", [item] { item->OnClickLevelUp(); });
     HudLook::StaticLabel("Label", button->transform(), {{0, 28}, {270, 48}}, 32, HudLook::Ink, kTxtLevelUp);
-    engine::RectTransform* price = HudLook::Rect("Price", button->transform(), {{0, -26}, {270, 50}});
-    GoodsIcon(GoodsType::Gold, price, {{-70, 0}, {40, 40}});
-    item->TxtLevelUpPrice = HudLook::Label("TxtLevelUpPrice", price, {{30, 0}, {160, 46}}, 32, HudLook::Ink, TextAnchor::MiddleLeft);
+    // The gold icon goes with the price, which hides at the cap.
+    item->TxtLevelUpPrice =
+        HudLook::Label("TxtLevelUpPrice", button->transform(), {{30, -26}, {160, 46}}, 32, HudLook::Ink, TextAnchor::MiddleLeft);
+    GoodsIcon(GoodsType::Gold, item->TxtLevelUpPrice->transform(), {{-114, 0}, {40, 40}});
+    item->GoLevelUpBtnDim = LobbyLook::DimCover(button->transform(), {280, 120});
+    // Over the dimmed cover, so the cap reads clearly.
     engine::Image* complete = HudLook::Panel("GoLevelUpComplete", button->transform(), {{0, -26}, {270, 50}}, engine::Colors::Clear);
     HudLook::StaticLabel("Label", complete->transform(), {{0, 0}, {270, 46}}, 30, HudLook::Gold, kTxtMaxLevel);
     item->GoLevelUpComplete = complete->gameObject();
-    item->GoLevelUpBtnDim = LobbyLook::DimCover(button->transform(), {280, 120});
     return button->gameObject();
 }
 
@@ -72,7 +81,7 @@ void RightButtons(UIListItem_Weapon* item, engine::Transform* back) {
                                                "UIListItem_Weapon.OnClickUnlockByGem", [item] { item->OnClickUnlockByGem(); });
     HudLook::StaticLabel("Label", gem->transform(), {{0, 34}, {270, 52}}, 34, HudLook::Ink, kTxtUnlock);
     engine::RectTransform* price = HudLook::Rect("Price", gem->transform(), {{0, -30}, {270, 56}});
-    GoodsIcon(GoodsType::Gem, price, {{-70, 0}, {44, 44}});
+    GoodsIcon(GoodsType::Gem, price, {{-86, 0}, {44, 44}});
     item->TxtUnlockGemPrice = HudLook::Label("TxtUnlockGemPrice", price, {{30, 0}, {160, 50}}, 34, HudLook::Ink, TextAnchor::MiddleLeft);
     item->GoUnlockGemBtnDim = LobbyLook::DimCover(gem->transform(), {280, 150});
     item->GoUnlockGemBtn = gem->gameObject();
@@ -80,14 +89,13 @@ void RightButtons(UIListItem_Weapon* item, engine::Transform* back) {
 
 UIListItem_Weapon* ListItem(engine::Transform* content, int k) {
     const float y = -(WeaponTabScene::ItemHeight * 0.5f) - static_cast<float>(k) * (WeaponTabScene::ItemHeight + WeaponTabScene::ItemGap);
-    engine::Image* back =
-        HudLook::Picture("ListItem_Weapon_" + std::to_string(k + 1), content, {{0, y}, {kItemWidth, WeaponTabScene::ItemHeight}, {0.5f, 1.0f}});
+    engine::Image* back = Framed("ListItem_Weapon_" + std::to_string(k + 1), content, {{0, y}, {kItemWidth, WeaponTabScene::ItemHeight}, {0.5f, 1.0f}});
     auto* item = back->gameObject()->AddComponent<UIListItem_Weapon>();
     item->ImgItemBg = back;
     HudLook::Button(*back->gameObject(), "UIListItem_Weapon.OnClickItem", [item] { item->OnClickItem(); });
     engine::Transform* t = back->transform();
 
-    item->ImgIconBg = HudLook::Picture("ImgIconBg", t, {{-390, 30}, {190, 190}});
+    item->ImgIconBg = Framed("ImgIconBg", t, {{-390, 30}, {190, 190}});
     item->ImgIcon = HudLook::Picture("ImgIcon", item->ImgIconBg->transform(), {{0, 0}, {160, 160}});
     item->GoRedDot_NewUnlock = LobbyLook::RedDot(item->ImgIconBg->transform(), {82, 82});
     engine::Image* equipped = HudLook::Panel("GoEquipped", t, {{-390, -102}, {190, 48}}, {0.85f, 0.55f, 0.1f, 1.0f}, HudLook::Gold);

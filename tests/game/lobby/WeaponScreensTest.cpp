@@ -72,6 +72,7 @@ TEST_F(WeaponScreensTest, ANewPlayerSeesThePistolOwnedAndEquippedAndTheOthersAtT
     const UIListItem_Weapon* pistol = Item(WeaponType::Pistol);
     EXPECT_EQ(TextOf(pistol->TxtLevel), data_->GetText(1033, {1, 10}));
     EXPECT_TRUE(Shown(pistol->GoEquipped));
+    EXPECT_FALSE(Shown(pistol->GoStageLocked));
     EXPECT_TRUE(Shown(pistol->GoLevelUpBtn));
     EXPECT_TRUE(Shown(pistol->GoGradeUpBtn));
     EXPECT_EQ(TextOf(pistol->TxtGradeUpBtn), data_->GetText(1029));
