@@ -48,7 +48,7 @@ UICtrl_WSkillSlot* SkillSlot(engine::Transform* parent, int tier, float x) {
     engine::Image* lock = HudLook::Panel("GoLock", slot->ImgBg->transform(), {{0, 0}, {104, 104}}, {0.02f, 0.02f, 0.04f, 0.7f});
     HudLook::Picture("LockMark", lock->transform(), {{0, 4}, {40, 40}}, HudLook::DiscSprite({0.6f, 0.62f, 0.68f, 1.0f}));
     slot->GoLock = lock->gameObject();
-    slot->TxtName = HudLook::Label("TxtName", rect, {{0, -56}, {140, 28}}, 20, HudLook::SoftInk);
+    slot->TxtName = HudLook::Label("TxtName", rect, {{0, -56}, {146, 28}}, 18, HudLook::SoftInk);
     return slot;
 }
 
@@ -88,7 +88,7 @@ void RightButtons(UIListItem_Weapon* item, engine::Transform* back) {
 }
 
 UIListItem_Weapon* ListItem(engine::Transform* content, int k) {
-    const float y = -(WeaponTabScene::ItemHeight * 0.5f) - static_cast<float>(k) * (WeaponTabScene::ItemHeight + WeaponTabScene::ItemGap);
+    const float y = -WeaponTabScene::ItemGap - WeaponTabScene::ItemHeight * 0.5f - static_cast<float>(k) * (WeaponTabScene::ItemHeight + WeaponTabScene::ItemGap);
     engine::Image* back = Framed("ListItem_Weapon_" + std::to_string(k + 1), content, {{0, y}, {kItemWidth, WeaponTabScene::ItemHeight}, {0.5f, 1.0f}});
     auto* item = back->gameObject()->AddComponent<UIListItem_Weapon>();
     item->ImgItemBg = back;
@@ -131,10 +131,11 @@ UISubPanel_Weapon* WeaponTabScene::Build(engine::Transform* tabs) {
     engine::Image* header = HudLook::Panel("Header", rect, {{0, 740}, {1000, 120}}, {0.08f, 0.1f, 0.15f, 0.9f}, HudLook::Edge);
     HudLook::StaticLabel("TxtTitle", header->transform(), {{0, 0}, {960, 110}}, 56, HudLook::Gold, kTxtWeapons);
 
-    engine::Image* viewport = HudLook::Panel("ScrRect", rect, {{0, -40}, {1040, 1480}}, {0.0f, 0.0f, 0.0f, 0.0f});
+    // The list stands on its own backdrop, in front of the lobby models.
+    engine::Image* viewport = HudLook::Panel("ScrRect", rect, {{0, -62}, {1040, 1436}}, {0.08f, 0.1f, 0.14f, 0.96f});
     viewport->SetRaycastTarget(true);
     viewport->gameObject()->AddComponent<engine::RectMask2D>();
-    const float height = static_cast<float>(ItemCount) * (ItemHeight + ItemGap);
+    const float height = static_cast<float>(ItemCount) * (ItemHeight + ItemGap) + ItemGap;
     engine::RectTransform* content = HudLook::Rect("Content", viewport->transform(), {{0, 0}, {kItemWidth, height}, {0.5f, 1.0f}, {0.5f, 1.0f}});
     auto* scroll = viewport->gameObject()->AddComponent<engine::ScrollRect>();
     scroll->SetContent(content);
