@@ -42,18 +42,9 @@ std::string WeaponScreenLinks::Text(int index, std::initializer_list<engine::For
     return data != nullptr ? data->GetText(index, args) : std::string();
 }
 
-// The grade font colours of the screens (C to Apex); white for no grade or one past Apex.
 engine::Color WeaponScreenLinks::GradeFontColor(int grade) {
-    static constexpr engine::Color colours[] = {
-        {1.0f, 1.0f, 1.0f, 1.0f},                             // C
-        {35.0f / 255.0f, 243.0f / 255.0f, 112.0f / 255.0f, 1.0f},  // B
-        {85.0f / 255.0f, 238.0f / 255.0f, 1.0f, 1.0f},              // A
-        {172.0f / 255.0f, 101.0f / 255.0f, 253.0f / 255.0f, 1.0f},  // S
-        {254.0f / 255.0f, 235.0f / 255.0f, 23.0f / 255.0f, 1.0f},   // SS
-        {248.0f / 255.0f, 179.0f / 255.0f, 0.0f, 1.0f},             // Apex
-    };
-    if (grade < static_cast<int>(GradeType::C) || grade > static_cast<int>(GradeType::Apex)) return White;
-    return colours[grade - 1];
+    const GameUIManager* ui = GameUIManager::HasInstance() ? GameUIManager::Instance() : nullptr;
+    return ui != nullptr ? ui->GetGradeFontColor(static_cast<GradeType>(grade)) : White;
 }
 
 void WeaponScreenLinks::RefreshWeaponTab() {

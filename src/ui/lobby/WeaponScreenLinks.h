@@ -41,7 +41,7 @@ public:
     static const Ostra79::TableWeaponSkill* TierRow(int weaponType, int tier);
     // The text of the index in the player's language; empty without the player data.
     static std::string Text(int index, std::initializer_list<engine::FormatArg> args = {});
-    // The name colour of a display grade.
+    // The name colour of a display grade, as the UI manager gives it; white without one.
     static engine::Color GradeFontColor(int grade);
     // The whole weapon tab filled again, when the lobby and its tab exist.
     static void RefreshWeaponTab();
