@@ -197,10 +197,18 @@ TEST_F(WeaponScreensTest, AtTheCapTheItemShowsItDoneUntilAGradeUpRaisesTheCap) {
     EXPECT_FALSE(success->CanClose());
     EXPECT_FALSE(Shown(success->GoCloseBtn));
     Seconds(1.0f);
+    ui_->OnBackKey();
+    EXPECT_TRUE(Shown(success));
     EXPECT_FALSE(success->CanClose());
     Seconds(1.5f);
     EXPECT_TRUE(success->CanClose());
     Press("UIPopup_WGradeUpSucc.OnClickClose");
+    EXPECT_FALSE(Shown(success));
+    // Opened again, it waits its full delay afresh; then the back key closes it.
+    success->Init(tier2);
+    EXPECT_FALSE(success->CanClose());
+    Seconds(2.6f);
+    ui_->OnBackKey();
     EXPECT_FALSE(Shown(success));
     EXPECT_EQ(MissedPresses(), 0);
 }
