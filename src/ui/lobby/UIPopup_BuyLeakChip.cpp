@@ -37,9 +37,10 @@ void UIPopup_BuyLeakChip::Close() {
 
 bool UIPopup_BuyLeakChip::IsOpen() const { return gameObject()->activeInHierarchy(); }
 
+// Nothing is missing when the count is not positive: no gems for no chips, and never chips taken.
 void UIPopup_BuyLeakChip::OnClickBuy() {
     GameDataManager* data = L::Data();
-    if (data == nullptr || data->GemCount < Price) return;
+    if (data == nullptr || data->GemCount < Price || LeakCnt <= 0) return;
     L::Click();
     data->AddGem(-static_cast<std::int64_t>(Price));
     data->AddChip(LeakCnt);
