@@ -97,6 +97,12 @@ TEST_F(WeaponScreensTest, ANewPlayerSeesThePistolOwnedAndEquippedAndTheOthersAtT
         EXPECT_TRUE(Shown(slot->GoLock));
         EXPECT_FALSE(Shown(slot->ImgIcon));
     }
+    // A tier without a level-1 row shows locked and empty.
+    UICtrl_WSkillSlot* slot = Item(WeaponType::Pistol)->SkillSlots[0];
+    slot->Init(nullptr, nullptr);
+    EXPECT_TRUE(Shown(slot->GoLock));
+    EXPECT_FALSE(Shown(slot->ImgIcon));
+    EXPECT_EQ(TextOf(slot->TxtName), "");
     // A gem-priced weapon shows its gem button, dimmed while the gems are short.
     const UIListItem_Weapon* lucky = Item(WeaponType::LuckyRifle);
     EXPECT_TRUE(Shown(lucky->GoUnlockGemBtn));
