@@ -1,6 +1,6 @@
 // Pictures of the weapon screens as a player sees them, drawn headless by the software renderer in
-// English and Thai: the weapon tab, the weapon info, the grade-up popup and the skill book with a
-// skill's info.
+// English and Thai: the weapon tab, the weapon info, the grade-up popup and its success popup, and
+// the skill book with a skill's info.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -14,6 +14,7 @@
 #include "ui/lobby/UICtrl_WSkillBookSlot.h"
 #include "ui/lobby/UIPopup_SkillBook.h"
 #include "ui/lobby/UIPopup_WGradeUp.h"
+#include "ui/lobby/UIPopup_WGradeUpSucc.h"
 #include "ui/lobby/UIPopup_WInfo.h"
 #include "ui/lobby/UISubPanel_Weapon.h"
 
@@ -104,6 +105,17 @@ TEST_P(WeaponScreenshotsTest, WeaponGradeUp) {
     Seconds(0.3f);
     ASSERT_TRUE(Shown(lobby_->PopupWGradeUp));
     Shoot("weapon_gradeup");
+}
+
+TEST_P(WeaponScreenshotsTest, WeaponGradeUpSuccess) {
+    PlayerWithWeapons();
+    OpenWeaponTab();
+    Item(WeaponType::Katana)->OnClickGradeUp();
+    Press("UIPopup_WGradeUp.OnClickGradeUp");
+    Press("UIPopup_Alert.OnClickYes");
+    Seconds(4.0f);
+    ASSERT_TRUE(Shown(lobby_->PopupWGradeUpSucc));
+    Shoot("weapon_gradeup_success");
 }
 
 TEST_P(WeaponScreenshotsTest, SkillBook) {
