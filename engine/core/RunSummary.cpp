@@ -1,5 +1,8 @@
 #include "engine/core/RunSummary.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include <map>
 
 namespace engine {
@@ -23,7 +26,13 @@ void RunSummary::Clear() { Fields().clear(); }
 
 std::string RunSummary::Line(int frames) {
     nlohmann::ordered_json line;
-    for (const char* field : {"ui", "lobby", "stage", "stageTime", "kills", "level", "gold"}) line[field] = Get(field);
+    static constexpr const char* fixed[] = {"ui", "lobby", "stage", "stageTime", "kills", "level", "gold"};
+    for (const char* field : fixed) line[field] = Get(field);
+    // Further facts a game publishes follow in name order; unset ones are left out.
+    for (const auto& [field, value] : Fields()) {
+        if (field == "missedPresses" || field == "worldHash" || std::find(std::begin(fixed), std::end(fixed), field) != std::end(fixed)) continue;
+        line[field] = value;
+    }
     const nlohmann::json missed = Get("missedPresses");
     line["missedPresses"] = missed.is_null() ? nlohmann::json(0) : missed;
     line["frames"] = frames;

@@ -4,7 +4,8 @@
 //    "missedPresses": M, "frames": N, "worldHash": H}
 // The game sets the first six as they change (e.g. RunSummary::Set("ui", "Lobby")); the UI event
 // system counts the scripted presses that found nothing to press (0 when none); the executable adds
-// "frames" and "worldHash" (a hex digest of the entity world at exit). A field never set prints null.
+// "frames" and "worldHash" (a hex digest of the entity world at exit). A game field never set prints
+// null. Other fields a game sets come after "gold", in name order.
 #include <string>
 
 #include <nlohmann/json.hpp>

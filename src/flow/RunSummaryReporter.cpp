@@ -1,6 +1,9 @@
 #include "flow/RunSummaryReporter.h"
 
 #include "engine/core/RunSummary.h"
+
+#include <utility>
+
 #include "engine/ecs/World.h"
 #include "flow/GameMainManager.h"
 #include "flow/GameStageManager.h"
@@ -70,5 +73,16 @@ void RunSummaryReporter::LateUpdate() {
     }
     if (const GameDataManager* data = GameDataManager::HasInstance() ? GameDataManager::Instance() : nullptr) {
         Publish("gold", gold_, static_cast<int>(data->GoldCount));
+        Publish("gem", gem_, static_cast<int>(data->GemCount));
+        Publish("chip", chip_, static_cast<int>(data->ChipCount));
+        Publish("weapon", weapon_, static_cast<int>(data->EquippedWeapon));
+        std::vector<int> levels;
+        std::vector<int> grades;
+        for (WeaponType type : PlayerDataEnums::AllWeaponTypes()) {
+            levels.push_back(data->GetWeaponLevel(type));
+            grades.push_back(data->GetWeaponGrade(type));
+        }
+        Publish("weaponLevels", weaponLevels_, std::move(levels));
+        Publish("weaponGrades", weaponGrades_, std::move(grades));
     }
 }

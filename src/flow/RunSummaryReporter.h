@@ -1,7 +1,9 @@
 #pragma once
 // Publishes what the headless summary line reports, as it changes: the UI state, the stage chosen or
-// played, its play time, the lobby's tab, the player's kills and level and the gold the player owns.
+// played, its play time, the lobby's tab, the player's kills and level, the gold the player owns,
+// and the weapons: the one equipped, each weapon's level and grade, the gems and chips owned.
 #include <optional>
+#include <vector>
 
 #include "engine/core/Component.h"
 
@@ -20,4 +22,9 @@ private:
     std::optional<int> level_;
     std::optional<int> gold_;
     std::optional<int> lobby_;
+    std::optional<int> weapon_;
+    std::optional<int> gem_;
+    std::optional<int> chip_;
+    std::optional<std::vector<int>> weaponLevels_;
+    std::optional<std::vector<int>> weaponGrades_;
 };

@@ -19,6 +19,9 @@
 #include "ui/lobby/UISubPanel_Character.h"
 #include "ui/lobby/UISubPanel_Equipment.h"
 #include "ui/lobby/UISubPanel_Weapon.h"
+#include "ui/lobby/SkillBookScene.h"
+#include "ui/lobby/WeaponPopupsScene.h"
+#include "ui/lobby/WeaponTabScene.h"
 #include "ui/shop/UISubPanel_Shop.h"
 #include "units/LobbyPlayerUnit.h"
 #include "widgets/tween/OstraTweenNumberText.h"
@@ -272,13 +275,15 @@ UIPanel_Lobby* LobbyPanelScene::Build(engine::Transform* canvas, const std::stri
     lobby->RTransLobbyPetParent = ModelHolder(root, "RTransLobbyPetParent");
     engine::RectTransform* tabs = HudLook::Fill("Tabs", root);
     lobby->PnShop = EmptyTab<UISubPanel_Shop>(tabs, "PnShop", kTxtShop);
-    lobby->PnWeapon = EmptyTab<UISubPanel_Weapon>(tabs, "PnWeapon", kTxtWeapons);
+    lobby->PnWeapon = WeaponTabScene::Build(tabs);
     lobby->PnBattle = BattleTab(tabs);
     lobby->PnCharacter = EmptyTab<UISubPanel_Character>(tabs, "PnCharacter", kTxtCharacters);
     lobby->PnEquipment = EmptyTab<UISubPanel_Equipment>(tabs, "PnEquipment", kTxtEquipment);
     CurrencyBar(lobby, root);
     TabBar(lobby, root);
     LobbyPopupsScene::Build(*lobby, root);
+    WeaponPopupsScene::Build(*lobby, root);
+    SkillBookScene::BuildBook(*lobby, root);
     root->gameObject()->SetActive(false);
     return lobby;
 }

@@ -8,6 +8,7 @@
 #include "ui/hud/HudScreens.h"
 #include "ui/lobby/LobbyPanelScene.h"
 #include "ui/lobby/PausePopupScene.h"
+#include "ui/lobby/SkillBookScene.h"
 #include "ui/lobby/TitlePanelScene.h"
 
 void LobbyScreens::Build(GameUIManager& ui, engine::Transform* canvas) {
@@ -16,5 +17,6 @@ void LobbyScreens::Build(GameUIManager& ui, engine::Transform* canvas) {
     ui.PnTitle = TitlePanelScene::Build(canvas);
     ui.PnLobby = LobbyPanelScene::Build(canvas, links.NoticeUrl);
     ui.PopupPause = PausePopupScene::Build(canvas, links.PrivacyUrl, links.TermsUrl);
+    ui.PopupSkillInfo = SkillBookScene::BuildInfo(canvas);
     ui.CollectLeftAlignedTexts(canvas->gameObject()->GetComponentsInChildren<engine::Text>(true));
 }

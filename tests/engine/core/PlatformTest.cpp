@@ -200,5 +200,15 @@ TEST(RunSummary, FieldsInFixedOrderWithNulls) {
     RunSummary::Clear();
 }
 
+TEST(RunSummary, FurtherFieldsFollowGoldInNameOrder) {
+    RunSummary::Clear();
+    RunSummary::Set("weapon", 3);
+    RunSummary::Set("chip", 0);
+    RunSummary::Set("gold", 5);
+    EXPECT_EQ(RunSummary::Line(1),
+              R"({"ui":null,"lobby":null,"stage":null,"stageTime":null,"kills":null,"level":null,"gold":5,"chip":0,"weapon":3,"missedPresses":0,"frames":1})");
+    RunSummary::Clear();
+}
+
 }  // namespace
 }  // namespace engine

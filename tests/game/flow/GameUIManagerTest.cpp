@@ -50,6 +50,8 @@ protected:
         lobby_->PopupNotice = Panel<UIPopup_Notice>("Notice", lobby_->transform(), false);
         lobby_->PopupWeaponInfo = Panel<UIPopup_WInfo>("WInfo", lobby_->transform(), false);
         lobby_->PopupWGradeUpSucc = Panel<UIPopup_WGradeUpSucc>("WGradeUpSucc", lobby_->transform(), false);
+        // The back key closes the success popup once its close button shows.
+        lobby_->PopupWGradeUpSucc->GoCloseBtn = engine::Scene::CreateGameObject("GoCloseBtn", lobby_->PopupWGradeUpSucc->transform());
         lobby_->PopupMigrate = Panel<UIPopup_Migrate>("Migrate", lobby_->transform(), false);
         ui_->PopupPause = Panel<UIPopup_Pause>("Pause", ui_->transform());
         ui_->PopupPause->RectLangPopup = engine::UIBuilder::Rect("Lang", ui_->PopupPause->transform());
@@ -262,7 +264,7 @@ TEST_F(GameUIManagerTest, BackKeyDecisionTable) {
         {"a popup that may not close yet stops the search",
          [&] {
              l->PopupWGradeUpSucc->gameObject()->SetActive(true);
-             l->PopupWGradeUpSucc->CanCloseNow = false;
+             l->PopupWGradeUpSucc->GoCloseBtn->SetActive(false);
          },
          [&] { return l->PopupWGradeUpSucc->IsOpen() && !ui_->PopupAlert->IsOpen(); }},
         {"crafting in the equipment tab goes back to equipping",
@@ -286,7 +288,7 @@ TEST_F(GameUIManagerTest, BackKeyDecisionTable) {
                                                                    l->PopupWGradeUpSucc, l->PopupMigrate}) {
             p->gameObject()->SetActive(false);
         }
-        l->PopupWGradeUpSucc->CanCloseNow = true;
+        l->PopupWGradeUpSucc->GoCloseBtn->SetActive(true);
         ui_->ImgFade->gameObject()->SetActive(false);
         ui_->GoLoadingPanel->SetActive(false);
         ui_->GoNetLoadingPanel->SetActive(false);
