@@ -22,6 +22,9 @@ namespace Ostra79 {
 struct TableWeapon;
 }
 class UIPanel_Lobby;
+class UICtrl_3DGacha;
+class UIPopup_ShopGachaRes;
+enum class GoodsType : int;
 class UIPanel_Title;
 class UIPopup_Alert;
 class UIPopup_Pause;
@@ -173,7 +176,28 @@ public:
     // the stage loop, the HUD, then the fade-in.
     void StartStageSequence();
 
+    // --- the shop's side: the chest view and the chest result popup (either may be missing), the
+    // reward popup's relay.
+    UICtrl_3DGacha* CtrlGacha = nullptr;
+    UIPopup_ShopGachaRes* PopupGachaResult = nullptr;
+    // A chip (1) or equipment (2) chest; without a chest view onEnd runs at once, so a draw is never
+    // left waiting for a chest that cannot open.
+    void PlayGachaBoxOpenAnim(int boxKind, bool special, std::function<void()> onEnd);
+    void HideGachaCtrl();
+    bool IsGachaCtrlShowing() const;
+    // The reward popup with the goods and count; its close runs onClose. The reward popup installs
+    // the opener; without one onClose runs at once (the reward is already in the player data).
+    void ShowRewardComplete(GoodsType goods, int count, std::function<void()> onClose);
+    std::function<void(GoodsType goods, int count, std::function<void()> onClose)> RewardCompleteOpener;
+    struct RewardShown {
+        GoodsType Goods;
+        int Count;
+    };
+    const std::vector<RewardShown>& RewardsShown() const { return rewardsShown_; }
+    // --- end of the shop's side
+
 private:
+    std::vector<RewardShown> rewardsShown_;
     void ApplyUIState(UIStateType state, UIStateType prevState);
     static void SetObjectActive(engine::Component* component, bool active);
     void OnStageMapReady();

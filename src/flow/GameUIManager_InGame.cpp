@@ -81,10 +81,6 @@ void GameUIManager::OnClickPause() {
     if (PopupPause != nullptr) PopupPause->gameObject()->SetActive(true);
 }
 
-void GameUIManager::PlayGachaOpenAnim(bool special, std::function<void()> onEnd) {
-    (void)special;
-    if (onEnd) onEnd();
-}
 
 void GameUIManager::RefreshBattlePackageButtons() {}
 

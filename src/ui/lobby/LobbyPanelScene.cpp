@@ -19,6 +19,8 @@
 #include "ui/lobby/UISubPanel_Character.h"
 #include "ui/lobby/UISubPanel_Equipment.h"
 #include "ui/lobby/UISubPanel_Weapon.h"
+#include "ui/shop/ShopPopupsScene.h"
+#include "ui/shop/ShopTabScene.h"
 #include "ui/shop/UISubPanel_Shop.h"
 #include "units/LobbyPlayerUnit.h"
 #include "widgets/tween/OstraTweenNumberText.h"
@@ -271,7 +273,7 @@ UIPanel_Lobby* LobbyPanelScene::Build(engine::Transform* canvas, const std::stri
     lobby->RTransLobbyCharParent = ModelHolder(root, "RTransLobbyCharParent");
     lobby->RTransLobbyPetParent = ModelHolder(root, "RTransLobbyPetParent");
     engine::RectTransform* tabs = HudLook::Fill("Tabs", root);
-    lobby->PnShop = EmptyTab<UISubPanel_Shop>(tabs, "PnShop", kTxtShop);
+    lobby->PnShop = ShopTabScene::Build(tabs);
     lobby->PnWeapon = EmptyTab<UISubPanel_Weapon>(tabs, "PnWeapon", kTxtWeapons);
     lobby->PnBattle = BattleTab(tabs);
     lobby->PnCharacter = EmptyTab<UISubPanel_Character>(tabs, "PnCharacter", kTxtCharacters);
@@ -279,6 +281,7 @@ UIPanel_Lobby* LobbyPanelScene::Build(engine::Transform* canvas, const std::stri
     CurrencyBar(lobby, root);
     TabBar(lobby, root);
     LobbyPopupsScene::Build(*lobby, root);
+    ShopPopupsScene::BuildLobbyPopups(*lobby, root);
     root->gameObject()->SetActive(false);
     return lobby;
 }

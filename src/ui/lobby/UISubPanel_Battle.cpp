@@ -230,7 +230,7 @@ void UISubPanel_Battle::OnClickSkillBook() {
 
 void UISubPanel_Battle::OnClickAdFree() {
     Click();
-    if (UIPanel_Lobby* lobby = Lobby()) ShowPopup(lobby->PopupAdFreeProduct);
+    if (UIPanel_Lobby* lobby = Lobby(); lobby != nullptr && lobby->PopupAdFreeProduct != nullptr) lobby->PopupAdFreeProduct->Init();
 }
 
 // Leaving the tab (another tab, or the lobby left) closes the lobby popups opened from here.
