@@ -25,6 +25,7 @@ class UIPanel_Lobby;
 class UICtrl_3DGacha;
 class UIPopup_ShopGachaRes;
 enum class GoodsType : int;
+enum class RewardType : int;
 class UIPanel_Title;
 class UIPopup_Alert;
 class UIPopup_Pause;
@@ -182,9 +183,8 @@ public:
     UIPopup_ShopGachaRes* PopupGachaResult = nullptr;
     // A chip (1) or equipment (2) chest; without a chest view onEnd runs at once, so a draw is never
     // left waiting for a chest that cannot open.
-    void PlayGachaBoxOpenAnim(int boxKind, bool special, std::function<void()> onEnd);
+    void PlayGachaBoxOpenAnim(RewardType boxKind, bool special, std::function<void()> onEnd);
     void HideGachaCtrl();
-    bool IsGachaCtrlShowing() const;
     // The reward popup with the goods and count; its close runs onClose. The reward popup installs
     // the opener; without one onClose runs at once (the reward is already in the player data).
     void ShowRewardComplete(GoodsType goods, int count, std::function<void()> onClose);

@@ -4,7 +4,7 @@
 #include "tables/TableEnums.h"
 #include "ui/shop/UICtrl_3DGacha.h"
 
-void GameUIManager::PlayGachaBoxOpenAnim(int boxKind, bool special, std::function<void()> onEnd) {
+void GameUIManager::PlayGachaBoxOpenAnim(RewardType boxKind, bool special, std::function<void()> onEnd) {
     if (CtrlGacha == nullptr) {
         if (onEnd) onEnd();
         return;
@@ -25,7 +25,6 @@ void GameUIManager::HideGachaCtrl() {
     if (CtrlGacha != nullptr) CtrlGacha->gameObject()->SetActive(false);
 }
 
-bool GameUIManager::IsGachaCtrlShowing() const { return CtrlGacha != nullptr && CtrlGacha->gameObject()->activeInHierarchy(); }
 
 void GameUIManager::ShowRewardComplete(GoodsType goods, int count, std::function<void()> onClose) {
     rewardsShown_.push_back({goods, count});

@@ -8,9 +8,9 @@
 #include "ui/shop/GachaChestAnimation.h"
 #include "widgets/tween/OstraTweenShakePosition.h"
 
-void UICtrl_3DGacha::PlayBoxOpenAnim(int boxKind, bool special, std::function<void()> onEnd) {
-    const bool chip = boxKind == static_cast<int>(RewardType::WChipBox);
-    const bool equip = boxKind == static_cast<int>(RewardType::EquipBox);
+void UICtrl_3DGacha::PlayBoxOpenAnim(RewardType boxKind, bool special, std::function<void()> onEnd) {
+    const bool chip = boxKind == RewardType::WChipBox;
+    const bool equip = boxKind == RewardType::EquipBox;
     if (chip) current_ = special ? AnimChipSpecial : AnimChipNormal;
     if (equip) current_ = special ? AnimEquipSpecial : AnimEquipNormal;
     ShowChest(AnimChipNormal, chip && !special);
@@ -69,3 +69,5 @@ void UICtrl_3DGacha::RunCompletion() {
     onEnd_ = nullptr;
     action();
 }
+
+bool UICtrl_3DGacha::IsOpen() const { return gameObject()->activeInHierarchy(); }

@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
+#include "tables/TableEnums.h"
 
 namespace engine {
 class Transform;
@@ -31,8 +32,9 @@ public:
     // A chip (1) or equipment (2) chest, normal or special; another kind replays the previous
     // chest's animation without showing a chest. Without an animation the chest still opens to its
     // completion, on the same timing.
-    void PlayBoxOpenAnim(int boxKind, bool special, std::function<void()> onEnd);
+    void PlayBoxOpenAnim(RewardType boxKind, bool special, std::function<void()> onEnd);
     void PlayWeaponBoxOpenAnim(bool special, std::function<void()> onEnd);
+    bool IsOpen() const;
     // The animation the last request chose; may be null.
     GachaChestAnimation* CurrentAnimation() const { return current_; }
 

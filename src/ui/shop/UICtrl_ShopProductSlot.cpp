@@ -198,14 +198,20 @@ void UICtrl_ShopProductSlot::OnClickBuy() {
         return;
     }
     if (IsFreeKind(row->PriceType)) {
-        if (adWatch_) return;
+        if (adWatchRunning_) return;
         if (IsUnavailable(*row)) {
             ShowAlert(NotAvailableTextIndex);
             return;
         }
         GameSoundManager::Instance()->PlaySound(SoundType::Click, 0.0f);
         GameMainManager* main = GameMainManager::HasInstance() ? GameMainManager::Instance() : nullptr;
-        adWatch_ = main != nullptr ? main->StartRoutine(AdWatchRoutine(this, row)) : StartRoutine(AdWatchRoutine(this, row));
+        // The flag, not the handle: the routine's first step may run inside StartRoutine.
+        adWatchRunning_ = true;
+        if (main != nullptr) {
+            main->StartRoutine(AdWatchRoutine(this, row));
+        } else {
+            StartRoutine(AdWatchRoutine(this, row));
+        }
         return;
     }
     if (IsUnavailable(*row)) return;
@@ -244,7 +250,7 @@ engine::Routine UICtrl_ShopProductSlot::AdWatchRoutine(UICtrl_ShopProductSlot* s
     } else {
         ShowAlert(NotAvailableTextIndex);
     }
-    slot->adWatch_ = {};
+    slot->adWatchRunning_ = false;
     co_await engine::NextFrame{};
 }
 
@@ -308,7 +314,7 @@ void UICtrl_ShopProductSlot::GiveChest(const Ostra79::TableProduct& row, ShopChe
     GameUIManager* ui = Ui();
     if (ui == nullptr) return;
     GameSoundManager::Instance()->PlaySound(SoundType::GachaStart, 0.0f);
-    const int kind = row.ProductType;
+    const auto kind = static_cast<RewardType>(row.ProductType);
     const bool special = row.PriceType == static_cast<int>(PriceType::Gem);
     auto shared = std::make_shared<ShopChestDraw>(std::move(draw));
     ui->Fade(true, engine::Colors::White, FadeOutSeconds, [ui, kind, special, shared] {

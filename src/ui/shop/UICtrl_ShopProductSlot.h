@@ -58,7 +58,7 @@ public:
     // Whether the product can be handed out now: a chest that could not give is refused before any
     // price is taken.
     static bool CanGrant(const Ostra79::TableProduct& row);
-    bool IsAdWatchRunning() const { return static_cast<bool>(adWatch_); }
+    bool IsAdWatchRunning() const { return adWatchRunning_; }
 
 private:
     static engine::Routine AdWatchRoutine(UICtrl_ShopProductSlot* slot, const Ostra79::TableProduct* row);
@@ -67,5 +67,5 @@ private:
     static void ShowAlert(int textIndex);
     static void RefreshShopTab();
 
-    engine::RoutineHandle adWatch_;
+    bool adWatchRunning_ = false;
 };
