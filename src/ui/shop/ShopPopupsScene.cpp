@@ -159,9 +159,9 @@ GachaChestAnimation* Chest(UICtrl_3DGacha* ctrl, engine::Transform* stage, const
 UICtrl_3DGacha* ChestView(engine::Transform* canvas) {
     engine::RectTransform* root = HudLook::Fill("CtrlGacha", canvas);
     HudLook::Panel("Backdrop", root, {{0, 0}, {1080, 1920}}, {0.03f, 0.03f, 0.06f, 0.92f})->SetRaycastTarget(true);
-    HudLook::Picture("Glow", root, {{0, 160}, {900, 900}}, HudLook::DiscSprite({1.0f, 0.85f, 0.4f, 0.12f}));
+    HudLook::Picture("Glow", root, {{0, 280}, {900, 900}}, HudLook::DiscSprite({1.0f, 0.85f, 0.4f, 0.12f}));
     auto* ctrl = root->gameObject()->AddComponent<UICtrl_3DGacha>();
-    engine::RectTransform* stage = HudLook::Rect("Stage", root, {{0, 200}, {500, 420}});
+    engine::RectTransform* stage = HudLook::Rect("Stage", root, {{0, 300}, {500, 420}});
     auto* shake = stage->gameObject()->AddComponent<OstraTweenShakePosition>();
     shake->Strength = 14.0f;
     shake->Duration = UICtrl_3DGacha::ShakeSeconds;
@@ -190,16 +190,16 @@ UIPopup_ShopGachaRes* ResultPopup(engine::Transform* canvas) {
     // No dimmed cover: the opened chest stays in view above the slots.
     engine::RectTransform* root = HudLook::Fill("PopupGachaResult", canvas);
     auto* popup = root->gameObject()->AddComponent<UIPopup_ShopGachaRes>();
-    HudLook::StaticLabel("TxtTitle", root, {{0, 560}, {900, 90}}, 60, HudLook::Gold, kTxtRewards);
+    HudLook::StaticLabel("TxtTitle", root, {{0, 680}, {900, 90}}, 64, HudLook::Gold, kTxtRewards);
     engine::Image* card = HudLook::Panel("ImgWSlotBg", root, {{0, -300}, {420, 420}}, HudLook::Card, HudLook::Gold);
     popup->ImgWSlotBg = card;
     popup->ImgWIcon = HudLook::Picture("ImgWIcon", card->transform(), {{0, 40}, {340, 170}});
     popup->TxtWName = HudLook::Label("TxtWName", card->transform(), {{0, -150}, {400, 70}}, 40, HudLook::Ink);
     Pop(card->gameObject());
     const SpriteResBundle* sprites = Sprites();
-    engine::RectTransform* chipGrid = HudLook::Rect("GoChipSlotGrid", root, {{0, -300}, {1000, 560}});
+    engine::RectTransform* chipGrid = HudLook::Rect("GoChipSlotGrid", root, {{0, -360}, {1000, 560}});
     popup->GoChipSlotGrid = chipGrid->gameObject();
-    engine::RectTransform* equipGrid = HudLook::Rect("GoEquipSlotGrid", root, {{0, -300}, {1000, 560}});
+    engine::RectTransform* equipGrid = HudLook::Rect("GoEquipSlotGrid", root, {{0, -360}, {1000, 560}});
     popup->GoEquipSlotGrid = equipGrid->gameObject();
     for (int i = 0; i < 10; ++i) {
         const glm::vec2 at{-400.0f + static_cast<float>(i % 5) * 200.0f, 120.0f - static_cast<float>(i / 5) * 240.0f};

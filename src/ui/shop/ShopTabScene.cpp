@@ -70,9 +70,9 @@ UICtrl_ShopProductSlot* ChestCard(UISubPanel_Shop* shop, engine::Transform* cont
                                   bool special) {
     engine::Image* card = HudLook::Panel(name, content, Top(x, top, {330, 470}), HudLook::Card, HudLook::Edge);
     auto* slot = card->gameObject()->AddComponent<UICtrl_ShopProductSlot>();
-    slot->TxtTitle = HudLook::Label("TxtTitle", card->transform(), {{0, 200}, {310, 56}}, 30, HudLook::Gold);
+    slot->TxtTitle = HudLook::Label("TxtTitle", card->transform(), {{-22, 194}, {260, 70}}, 26, HudLook::Gold);
     const SpriteResBundle* sprites = Sprites();
-    HudLook::Picture("ImgChest", card->transform(), {{0, 80}, {170, 170}}, sprites != nullptr ? sprites->GetGachaBoxIcon(boxKind, special) : nullptr);
+    HudLook::Picture("ImgChest", card->transform(), {{0, 78}, {150, 150}}, sprites != nullptr ? sprites->GetGachaBoxIcon(boxKind, special) : nullptr);
     slot->TxtDesc = HudLook::Label("TxtDesc", card->transform(), {{0, -40}, {310, 70}}, 22, HudLook::SoftInk);
     slot->TxtGradeInfo = HudLook::Label("TxtGradeInfo", card->transform(), {{0, -95}, {310, 40}}, 18, HudLook::SoftInk);
     slot->TxtRemainDay = HudLook::Label("TxtRemainDay", card->transform(), {{0, -137}, {300, 36}}, 24, HudLook::Ink);
@@ -83,7 +83,7 @@ UICtrl_ShopProductSlot* ChestCard(UISubPanel_Shop* shop, engine::Transform* cont
     if (free) {
         shop->GoBuyBtnAdsIconArr.push_back(buy.PriceIcon->gameObject());
         shop->RectPriceFreeTextArr.push_back(buy.Price->gameObject()->GetComponent<engine::RectTransform>());
-        engine::Image* oneDay = HudLook::Panel("GoOneDay", card->transform(), {{-118, 200}, {80, 40}}, LobbyLook::Red);
+        engine::Image* oneDay = HudLook::Panel("GoOneDay", card->transform(), {{-112, 130}, {90, 40}}, LobbyLook::Red);
         HudLook::StaticLabel("Label", oneDay->transform(), {{0, 0}, {78, 38}}, 18, HudLook::Ink, kTxtDaily);
         slot->GoOneDay = oneDay->gameObject();
     }
@@ -94,8 +94,8 @@ UICtrl_ShopProductSlot* GoodsCard(engine::Transform* content, const std::string&
     engine::Image* card = HudLook::Panel(name, content, Top(x, top, {330, 320}), HudLook::Card, HudLook::Edge);
     auto* slot = card->gameObject()->AddComponent<UICtrl_ShopProductSlot>();
     const SpriteResBundle* sprites = Sprites();
-    const float icon = 70.0f + 14.0f * static_cast<float>(size);
-    HudLook::Picture("ImgGoods", card->transform(), {{0, 60}, {icon, icon}}, sprites != nullptr ? sprites->GetItemIcon(goods) : nullptr);
+    const float icon = 60.0f + 10.0f * static_cast<float>(size);
+    HudLook::Picture("ImgGoods", card->transform(), {{0, 48}, {icon, icon}}, sprites != nullptr ? sprites->GetItemIcon(goods) : nullptr);
     slot->TxtTitle = HudLook::Label("TxtTitle", card->transform(), {{0, 128}, {310, 50}}, 34, HudLook::Gold);
     slot->TxtDesc = HudLook::Label("TxtDesc", card->transform(), {{0, -38}, {310, 40}}, 20, HudLook::SoftInk);
     Buy(slot, card->transform(), -110, goods == GoodsType::Gem ? LobbyLook::Green : LobbyLook::Blue);
@@ -152,11 +152,20 @@ void PackagePager(UISubPanel_Shop* shop, engine::Transform* content) {
     engine::Transform* frame = slot->RTransBonusFrame;
     // The bonus cells sit in the frame from its left edge, in the order free gems, chips, gold.
     engine::RectTransform* row = HudLook::Rect("Cells", frame, {{0, 0}, {519, 150}, {0.0f, 0.5f}, {0.0f, 0.5f}});
-    slot->TxtSlotFreeGem = Amount(slot, row, "GoSlotFreeGem", 87, GoodsType::Gem, &slot->GoSlotFreeGem);
-    slot->TxtSlotChip = Amount(slot, row, "GoSlotChip", 260, GoodsType::Chip, &slot->GoSlotChip);
-    slot->TxtSlotGold = Amount(slot, row, "GoSlotGold", 433, GoodsType::Gold, &slot->GoSlotGold);
-    slot->GoChipIcons = HudLook::Panel("GoChipIcons", t, {{-390, -150}, {30, 30}}, {0.7f, 0.4f, 0.9f, 0.6f})->gameObject();
-    slot->GoGemIcons = HudLook::Panel("GoGemIcons", t, {{-390, -150}, {30, 30}}, {0.3f, 0.8f, 0.9f, 0.6f})->gameObject();
+    slot->TxtSlotFreeGem = Amount(slot, row, "GoSlotFreeGem", -173, GoodsType::Gem, &slot->GoSlotFreeGem);
+    slot->TxtSlotChip = Amount(slot, row, "GoSlotChip", 0, GoodsType::Chip, &slot->GoSlotChip);
+    slot->TxtSlotGold = Amount(slot, row, "GoSlotGold", 173, GoodsType::Gold, &slot->GoSlotGold);
+    // The small icons beside the buy button: chips for packages with chips, gems otherwise.
+    auto smallIcons = [&](const char* name, GoodsType goods) {
+        engine::RectTransform* icons = HudLook::Rect(name, t, {{-300, -150}, {160, 60}});
+        for (int i = 0; i < 3; ++i) {
+            HudLook::Picture("Icon", icons, {{-50.0f + 50.0f * static_cast<float>(i), 0}, {48, 48}},
+                             sprites != nullptr ? sprites->GetItemIcon(goods) : nullptr);
+        }
+        return icons->gameObject();
+    };
+    slot->GoChipIcons = smallIcons("GoChipIcons", GoodsType::Chip);
+    slot->GoGemIcons = smallIcons("GoGemIcons", GoodsType::Gem);
     engine::Image* buy = LobbyLook::TextButton("BtnBuy", t, {{0, -150}, {340, 84}}, LobbyLook::Green, -1, 0, "UICtrl_ShopPackageSlot.OnClickBuy",
                                                [slot] { slot->OnClickBuy(); });
     slot->TxtPrice = HudLook::Label("TxtPrice", buy->transform(), {{0, 0}, {330, 80}}, 38, HudLook::Ink);
@@ -190,8 +199,9 @@ UISubPanel_Shop* ShopTabScene::Build(engine::Transform* tabs) {
 
     const float viewHeight = kViewTop - kViewBottom;
     engine::RectTransform* view = HudLook::Rect("ScrRect", rect, {{0, (kViewTop + kViewBottom) * 0.5f}, {1080, viewHeight}});
+    // The tab covers the lobby's models behind it.
     engine::Image* catcher = view->gameObject()->AddComponent<engine::Image>();
-    catcher->SetColor(engine::Colors::Clear);
+    catcher->SetColor({0.11f, 0.14f, 0.2f, 1.0f});
     catcher->SetRaycastTarget(true);
     view->gameObject()->AddComponent<engine::RectMask2D>();
     engine::RectTransform* content = HudLook::Rect("Content", view, {{0, 0}, {0, kContentHeight}});

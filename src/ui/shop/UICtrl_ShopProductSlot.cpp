@@ -80,7 +80,10 @@ void UICtrl_ShopProductSlot::RefreshPrice() {
     const Ostra79::TableProduct& row = *TableData;
     const GameDataManager* data = Data();
     if (ImgPrice != nullptr && ResourceManager::HasInstance()) {
-        ImgPrice->SetSprite(ResourceManager::Instance()->ResSpriteBundle.GetPriceIcon(row.PriceType));
+        auto icon = ResourceManager::Instance()->ResSpriteBundle.GetPriceIcon(row.PriceType);
+        // A store price has no icon of its own.
+        ImgPrice->gameObject()->SetActive(icon != nullptr);
+        ImgPrice->SetSprite(std::move(icon));
     }
     bool dim = false;
     switch (static_cast<PriceType>(row.PriceType)) {

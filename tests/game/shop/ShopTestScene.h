@@ -9,6 +9,7 @@
 #include "ui/lobby/UIPopup_Alert.h"
 #include "ui/shop/GachaChestAnimation.h"
 #include "ui/shop/ShopRewardedAd.h"
+#include "ui/shop/ShopStore.h"
 #include "ui/shop/UICtrl_3DGacha.h"
 #include "ui/shop/UICtrl_ShopProductSlot.h"
 #include "ui/shop/UIPopup_ShopGachaInfo.h"
@@ -27,6 +28,7 @@ protected:
         auto store = std::make_unique<engine::FakeStoreSdk>();
         store_ = store.get();
         engine::Sdk::SetStore(std::move(store));
+        ShopStore::LoadDesktopPrices();
         ShopRewardedAd::Reset();
         shop_ = lobby_->PnShop;
     }
