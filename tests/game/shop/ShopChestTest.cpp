@@ -69,6 +69,7 @@ TEST_F(ShopChestTest, TheOpeningRunsToItsResultWithoutTheChestViewAndLeavingEarl
     // With the view, hidden in the middle of the opening (the popup closed, the lobby left): the
     // opening still ends and what was drawn stays.
     ui_->CtrlGacha = view;
+    Seconds(1.0f);  // the white curtain lifts
     const int before = Equipment();
     Press(kBuyEquipSpecial);
     EXPECT_EQ(Equipment(), before + 3);
