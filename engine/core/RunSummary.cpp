@@ -24,6 +24,10 @@ void RunSummary::Clear() { Fields().clear(); }
 std::string RunSummary::Line(int frames) {
     nlohmann::ordered_json line;
     for (const char* field : {"ui", "lobby", "stage", "stageTime", "kills", "level", "gold"}) line[field] = Get(field);
+    // Fields beyond the fixed ones follow once they are set, in name order.
+    for (const auto& [field, value] : Fields()) {
+        if (!line.contains(field) && field != "missedPresses") line[field] = value;
+    }
     const nlohmann::json missed = Get("missedPresses");
     line["missedPresses"] = missed.is_null() ? nlohmann::json(0) : missed;
     line["frames"] = frames;

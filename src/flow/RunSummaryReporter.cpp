@@ -7,6 +7,7 @@
 #include "flow/GameUIManager.h"
 #include "playerdata/GameDataManager.h"
 #include "ui/lobby/UIPanel_Lobby.h"
+#include "ui/shop/UIPopup_ShopGachaRes.h"
 #include "world/DefaultWorld.h"
 #include "world/PlayerCompData.h"
 
@@ -70,5 +71,11 @@ void RunSummaryReporter::LateUpdate() {
     }
     if (const GameDataManager* data = GameDataManager::HasInstance() ? GameDataManager::Instance() : nullptr) {
         Publish("gold", gold_, static_cast<int>(data->GoldCount));
+        Publish("gems", gems_, static_cast<int>(data->GemCount));
+        Publish("equipment", equipment_, static_cast<int>(data->OwnedEquipList.size()));
+    }
+    if (const GameUIManager* ui = GameUIManager::HasInstance() ? GameUIManager::Instance() : nullptr) {
+        const UIPopup_ShopGachaRes* result = ui->PopupGachaResult;
+        Publish("chestResult", chestResult_, result != nullptr && result->IsOpen() ? result->ShownSlotCount() : 0);
     }
 }

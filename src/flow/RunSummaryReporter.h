@@ -1,6 +1,7 @@
 #pragma once
 // Publishes what the headless summary line reports, as it changes: the UI state, the stage chosen or
-// played, its play time, the lobby's tab, the player's kills and level and the gold the player owns.
+// played, its play time, the lobby's tab, the player's kills and level, the gold and gems the player
+// owns, the pieces of equipment owned and how many results the chest result popup shows (0 when closed).
 #include <optional>
 
 #include "engine/core/Component.h"
@@ -20,4 +21,7 @@ private:
     std::optional<int> level_;
     std::optional<int> gold_;
     std::optional<int> lobby_;
+    std::optional<int> gems_;
+    std::optional<int> equipment_;
+    std::optional<int> chestResult_;
 };

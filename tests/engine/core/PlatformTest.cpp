@@ -197,6 +197,10 @@ TEST(RunSummary, FieldsInFixedOrderWithNulls) {
     RunSummary::Set("ui", "Lobby");
     EXPECT_EQ(RunSummary::Line(9),
               R"({"ui":"Lobby","lobby":null,"stage":null,"stageTime":null,"kills":null,"level":null,"gold":120,"missedPresses":0,"frames":9})");
+    RunSummary::Set("gems", 7);
+    RunSummary::Set("equipment", 2);
+    EXPECT_EQ(RunSummary::Line(1),
+              R"({"ui":"Lobby","lobby":null,"stage":null,"stageTime":null,"kills":null,"level":null,"gold":120,"equipment":2,"gems":7,"missedPresses":0,"frames":1})");
     RunSummary::Clear();
 }
 
