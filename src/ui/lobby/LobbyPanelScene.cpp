@@ -205,6 +205,8 @@ UISubPanel_Battle* BattleTab(engine::Transform* tabs) {
     battle->GoAdFreeBtn = SideButton(tab, "GoAdFreeBtn", -120, {1.0f, 0.4f, 0.4f, 1}, kTxtRemoveAds, "UISubPanel_Battle.OnClickAdFree",
                                      [battle] { battle->OnClickAdFree(); });
 
+    ShopPopupsScene::BuildPackageButtons(*battle, tab);
+
     battle->RewardSlot_4m = RewardSlot(battle, tab, "RewardSlot_4m", 470);
     battle->RewardSlot_7m = RewardSlot(battle, tab, "RewardSlot_7m", 250);
     battle->RewardSlot_Clear = RewardSlot(battle, tab, "RewardSlot_Clear", 30);

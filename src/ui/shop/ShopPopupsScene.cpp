@@ -13,11 +13,13 @@
 #include "tables/TableEnums.h"
 #include "ui/lobby/LobbyLook.h"
 #include "ui/lobby/UIPanel_Lobby.h"
+#include "ui/lobby/UISubPanel_Battle.h"
 #include "ui/shop/GachaChestAnimation.h"
 #include "ui/shop/UICtrl_3DGacha.h"
 #include "ui/shop/UICtrl_ChipGachaSlot.h"
 #include "ui/shop/UICtrl_EquipGachaSlot.h"
 #include "ui/shop/UICtrl_GachaInfoSlot.h"
+#include "ui/shop/UICtrl_PackageBtn.h"
 #include "ui/shop/UIPopup_AdFreeProduct.h"
 #include "ui/shop/UIPopup_PackageProduct.h"
 #include "ui/shop/UIPopup_ShopGachaInfo.h"
@@ -229,6 +231,25 @@ UIPopup_ShopGachaRes* ResultPopup(engine::Transform* canvas) {
 }
 
 }  // namespace
+
+void ShopPopupsScene::BuildPackageButtons(UISubPanel_Battle& battle, engine::Transform* tab) {
+    const SpriteResBundle* sprites = Sprites();
+    for (int id = static_cast<int>(PackageType::FirstPack); id <= static_cast<int>(PackageType::WPack_Gatling_2); ++id) {
+        const bool weapon = id >= static_cast<int>(PackageType::WPack_ShotGun);
+        const float y = weapon ? -440.0f : -280.0f;
+        engine::Image* back = HudLook::Panel(engine::Format::String("PackageBtn_{0}", id), tab, {{-440, y}, {170, 150}},
+                                             {0.3f, 0.16f, 0.36f, 0.95f}, HudLook::Gold);
+        auto* button = back->gameObject()->AddComponent<UICtrl_PackageBtn>();
+        button->PackType = static_cast<PackageType>(id);
+        HudLook::Button(*back->gameObject(), "UICtrl_PackageBtn.OnClickOpenPackage", [button] { button->OnClickOpenPackage(); });
+        HudLook::Picture("Icon", back->transform(), {{0, 30}, {70, 70}},
+                         sprites != nullptr ? sprites->GetItemIcon(weapon ? GoodsType::Chip : GoodsType::Gem) : nullptr);
+        HudLook::StaticLabel("TxtName", back->transform(), {{0, -22}, {166, 34}}, 20, HudLook::Ink, 30101 + (id - 5001));
+        button->TxtTime = HudLook::Label("TxtTime", back->transform(), {{0, -54}, {166, 32}}, 22, HudLook::Gold);
+        back->gameObject()->SetActive(false);
+        battle.PackageBtnList.push_back(button);
+    }
+}
 
 void ShopPopupsScene::BuildLobbyPopups(UIPanel_Lobby& lobby, engine::Transform* root) {
     lobby.PopupGachaInfo = ChancePopup(root);

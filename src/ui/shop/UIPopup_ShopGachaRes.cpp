@@ -104,7 +104,9 @@ void UIPopup_ShopGachaRes::ShowWith(bool chipGrid, bool equipGrid, bool weaponCa
     SetShown(GoCloseBtn, false);
     gameObject()->SetActive(true);
     closeDelay_ = closeDelay;
-    StartRoutine(EnableCloseAfter(this, closeDelay));
+    // A new result restarts the wait: an earlier one's call must not show the button early.
+    if (closeRoutine_) StopRoutine(closeRoutine_);
+    closeRoutine_ = StartRoutine(EnableCloseAfter(this, closeDelay));
 }
 
 void UIPopup_ShopGachaRes::OnClickClose() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Routine.h"
 
 namespace engine {
 class GameObject;
@@ -64,4 +65,5 @@ private:
     std::function<void()> onClose_;
     int shown_ = 0;
     float closeDelay_ = 0.0f;
+    engine::RoutineHandle closeRoutine_;
 };

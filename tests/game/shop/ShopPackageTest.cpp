@@ -7,6 +7,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "tables/TableWeapon.h"
+#include "engine/core/Clock.h"
+#include "ui/lobby/UISubPanel_Battle.h"
+#include "ui/shop/UICtrl_PackageBtn.h"
 #include "ui/shop/UICtrl_ShopPackageSlot.h"
 #include "ui/shop/UIPopup_AdFreeProduct.h"
 #include "ui/shop/UIPopup_PackageProduct.h"
@@ -122,6 +125,38 @@ TEST_F(ShopPackageTest, TheAdFreeProductTurnsAdsOffAndGivesItsGoods) {
     // The shop's free products lose their ad icons.
     shop_->Init();
     for (engine::GameObject* icon : shop_->GoBuyBtnAdsIconArr) EXPECT_FALSE(Shown(icon));
+}
+
+// The battle tab's button of an offered package: shown while the offer runs, counting down, opening the
+// package popup once the store is ready, and gone within a second of the offer's end.
+TEST_F(ShopPackageTest, APackageButtonShowsWhileItsOfferRuns) {
+    data_->AddRecommendPackage(PackageType::FirstPack);
+    EnterLobby();
+    ui_->RefreshBattlePackageButtons();
+    Seconds(1.1f);
+    UICtrl_PackageBtn* first = nullptr;
+    for (UICtrl_PackageBtn* button : battle_->PackageBtnList) {
+        EXPECT_EQ(Shown(button), button->PackType == PackageType::FirstPack) << static_cast<int>(button->PackType);
+        if (button->PackType == PackageType::FirstPack) first = button;
+    }
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->TxtTime->text(), data_->GetRecommendPackageTimeText(PackageType::FirstPack));
+    EXPECT_FALSE(first->TxtTime->text().empty());
+
+    store_->SetInitializeSucceeds(false);
+    Press("UICtrl_PackageBtn.OnClickOpenPackage");
+    EXPECT_FALSE(Shown(lobby_->PopupPackageProduct));
+    EXPECT_TRUE(AlertShows(UICtrl_PackageBtn::StoreNotReadyTextIndex));
+    ui_->PopupAlert->gameObject()->SetActive(false);
+    store_->SetInitializeSucceeds(true);
+    Press("UICtrl_PackageBtn.OnClickOpenPackage");
+    ASSERT_TRUE(Shown(lobby_->PopupPackageProduct));
+    EXPECT_EQ(lobby_->PopupPackageProduct->ShownPackage(), PackageType::FirstPack);
+    lobby_->PopupPackageProduct->Close();
+
+    engine::Clock::SetFixed(engine::DateTime(2026, 3, 20, 12, 0, 0));  // past the three-day offer
+    Seconds(1.1f);
+    EXPECT_FALSE(Shown(first));
 }
 
 }  // namespace
