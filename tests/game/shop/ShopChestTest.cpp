@@ -192,6 +192,28 @@ TEST_F(ShopChestTest, TheChancePopupShowsTheSharesTheDrawsFollow) {
     EXPECT_FALSE(Shown(info));
 }
 
+// While the chest shows, the back key closes its result only once the close button is showing.
+TEST_F(ShopChestTest, TheBackKeyWaitsForTheResultsCloseButton) {
+    data_->SetGem(500);
+    OpenShop();
+    Press(kBuyEquipSpecial);
+    Seconds(2.0f);
+    engine::Input::QueueKey(engine::Key::Back);
+    Frames(2);
+    EXPECT_TRUE(Shown(ui_->CtrlGacha));
+    Seconds(ChestSeconds - 2.0f + 0.1f);
+    ASSERT_TRUE(Shown(ui_->PopupGachaResult));
+    engine::Input::QueueKey(engine::Key::Back);
+    Frames(2);
+    EXPECT_TRUE(Shown(ui_->PopupGachaResult));
+    Seconds(1.5f);
+    engine::Input::QueueKey(engine::Key::Back);
+    Frames(2);
+    EXPECT_FALSE(Shown(ui_->PopupGachaResult));
+    EXPECT_FALSE(Shown(ui_->CtrlGacha));
+    EXPECT_EQ(lobby_->LobbyState, LobbyStateType::Shop);
+}
+
 TEST(GachaInfoPairs, IdsKeepTheirOwnWeights) {
     using P = std::vector<std::pair<int, int>>;
     EXPECT_EQ(UIPopup_ShopGachaInfo::PairIdsAndWeights("11/12/13", "40/0/30"), (P{{11, 40}, {13, 30}}));
