@@ -1,5 +1,6 @@
 // Pictures of the shop as a player sees it, drawn headless by the software renderer: the shop tab,
-// an equipment chest's result and the chance popup, in English, Japanese and Arabic.
+// an equipment chest's result, the chance popup and a package offered on the battle tab, in English,
+// Japanese and Arabic.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,6 +9,7 @@
 #include "ShopTestScene.h"
 #include "engine/render/Window.h"
 #include "engine/text/TextRasterizer.h"
+#include "ui/shop/UIPopup_PackageProduct.h"
 
 namespace shop_test {
 namespace {
@@ -72,6 +74,18 @@ TEST_P(ShopScreenshotsTest, ChancePopup) {
     Seconds(0.2f);
     ASSERT_TRUE(Shown(lobby_->PopupGachaInfo));
     Shoot("chest_chances");
+}
+
+TEST_P(ShopScreenshotsTest, PackagePopupFromTheBattleTab) {
+    data_->AddRecommendPackage(PackageType::WPack_ShotGun);
+    EnterLobby();
+    ui_->RefreshBattlePackageButtons();
+    Seconds(1.1f);
+    Shoot("battle_package_button");
+    Press("UICtrl_PackageBtn.OnClickOpenPackage");
+    Seconds(0.2f);
+    ASSERT_TRUE(Shown(lobby_->PopupPackageProduct));
+    Shoot("package_popup");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ShopScreenshotsTest,
