@@ -35,6 +35,15 @@ void SetText(engine::Text* text, const std::string& value) {
     if (text != nullptr) text->SetText(value);
 }
 
+// Shaped Arabic comes in visual order, so a wrapped line block is stacked from its last line, as the
+// UI manager does for the lobby's left-aligned texts.
+void SetWrappedText(engine::Text* text, const std::string& value, const GameDataManager* data) {
+    if (text == nullptr) return;
+    const bool arabic = data != nullptr && data->Language == static_cast<int>(LanguageType::AR);
+    text->SetLineSpacing((arabic ? -1.0f : 1.0f) * std::abs(text->lineSpacing()));
+    text->SetText(value);
+}
+
 void SetShown(engine::GameObject* object, bool shown) {
     if (object != nullptr && object->activeSelf() != shown) object->SetActive(shown);
 }
@@ -125,15 +134,15 @@ void UICtrl_ShopProductSlot::RefreshTitle() {
             SetText(TxtTitle, engine::Format::String("{0}", gold));
             break;
         }
-        default: SetText(TxtTitle, data->GetText(row.NameIndex)); break;
+        default: SetWrappedText(TxtTitle, data->GetText(row.NameIndex), data); break;
     }
 }
 
 void UICtrl_ShopProductSlot::RefreshDesc() {
     if (TableData == nullptr) return;
     const GameDataManager* data = Data();
-    SetText(TxtDesc, data->GetText(TableData->DescIndex));
-    SetText(TxtGradeInfo, data->GetText(TableData->GradeDescIndex));
+    SetWrappedText(TxtDesc, data->GetText(TableData->DescIndex), data);
+    SetWrappedText(TxtGradeInfo, data->GetText(TableData->GradeDescIndex), data);
 }
 
 void UICtrl_ShopProductSlot::RefreshTimer() {
