@@ -7,6 +7,8 @@
 #include <map>
 
 #include "ShopTestScene.h"
+#include "engine/core/Clock.h"
+#include "ui/shop/UIPopup_PackageProduct.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Text.h"
 #include "framework/CommonExtensionUtil.h"
@@ -212,6 +214,33 @@ TEST_F(ShopChestTest, TheBackKeyWaitsForTheResultsCloseButton) {
     EXPECT_FALSE(Shown(ui_->PopupGachaResult));
     EXPECT_FALSE(Shown(ui_->CtrlGacha));
     EXPECT_EQ(lobby_->LobbyState, LobbyStateType::Shop);
+}
+
+// Closing a shop chip draw offers the first eligible chip pack when an owned weapon is short of chips.
+TEST_F(ShopChestTest, AChipDrawOffersAChipPackToAPlayerShortOfChips) {
+    data_->FirstLoginDay = engine::Clock::LocalNow().DayOfYear() - 1;  // chip packs come from the second day
+    data_->SetGem(1000);
+    OpenShop();
+    data_->WeaponLevelDict[WeaponType::Pistol] = 4;
+    Press(kBuyChipSpecial);
+    Seconds(ChestSeconds + 2.0f);
+    ASSERT_TRUE(ui_->PopupGachaResult->CanClose());
+    Press("UIPopup_ShopGachaRes.OnClickClose");
+    EXPECT_FALSE(Shown(lobby_->PopupPackageProduct));
+    EXPECT_TRUE(data_->IsRecommendPackageEligible(PackageType::ChipPack_1));
+
+    data_->WeaponLevelDict[WeaponType::Pistol] = 5;
+    EXPECT_TRUE(UIPopup_ShopGachaRes::HasChipShortWeapon());
+    Seconds(1.0f);  // the white curtain lifts
+    Press(kBuyChipSpecial);
+    Seconds(ChestSeconds + 2.0f);
+    ASSERT_TRUE(ui_->PopupGachaResult->CanClose());
+    DismissGlobalAlert();
+    Press("UIPopup_ShopGachaRes.OnClickClose");
+    EXPECT_EQ(MissedPresses(), 0);
+    ASSERT_TRUE(Shown(lobby_->PopupPackageProduct));
+    EXPECT_EQ(lobby_->PopupPackageProduct->ShownPackage(), PackageType::ChipPack_1);
+    EXPECT_FALSE(data_->IsRecommendPackageEligible(PackageType::ChipPack_1));  // its offer runs
 }
 
 TEST(GachaInfoPairs, IdsKeepTheirOwnWeights) {

@@ -54,6 +54,11 @@ protected:
     bool AlertShows(int textIndex) const {
         return Shown(ui_->PopupAlert) && ui_->PopupAlert->TxtDesc != nullptr && ui_->PopupAlert->TxtDesc->text() == data_->GetText(textIndex);
     }
+    // The fixture's main manager has no entity scene to start, and after a while says so in the
+    // global alert; a long test puts it away before it presses what lies under it.
+    void DismissGlobalAlert() {
+        if (ui_->GlobalAlert != nullptr) ui_->GlobalAlert->gameObject()->SetActive(false);
+    }
     int Equipment() const { return static_cast<int>(data_->OwnedEquipList.size()); }
     // The chest sequence: the fade out, the shake and the opening.
     static constexpr float ChestSeconds = 0.8f + UICtrl_3DGacha::ShakeSeconds + UICtrl_3DGacha::OpenSeconds;
