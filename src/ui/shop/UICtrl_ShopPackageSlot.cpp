@@ -131,6 +131,12 @@ void UICtrl_ShopPackageSlot::GiveProduct(const Ostra79::TableProduct* row) {
     RunNextGrant();
 }
 
+void UICtrl_ShopPackageSlot::SetGrantQueue(std::function<void()> gem, std::function<void()> gold, std::function<void()> chip,
+                                  std::function<void()> weapon) {
+    if (!queue_) queue_ = std::make_shared<ProductGrantQueue>();
+    queue_->Set({std::move(gem), std::move(gold), std::move(chip), std::move(weapon)});
+}
+
 void UICtrl_ShopPackageSlot::RunNextGrant() {
     if (queue_) queue_->RunNext();
 }

@@ -2,6 +2,7 @@
 // The package on the shop tab's current page: name, contents, effect rate, store price, remaining
 // offer time and sold-out state, dressed by the package. Once the store confirms it as paid, the slot
 // grants it (PackageGrant).
+#include <functional>
 #include <memory>
 
 #include "engine/core/Component.h"
@@ -60,6 +61,8 @@ public:
     // The buy button: asks the store; its confirmation grants the shown package.
     void OnClickBuy();
     void GiveProduct(const Ostra79::TableProduct* row);
+    // Empties the grant queue and enqueues the four steps in order (null steps included).
+    void SetGrantQueue(std::function<void()> gem, std::function<void()> gold, std::function<void()> chip, std::function<void()> weapon);
     void RunNextGrant();
     PackageType ShownPackage() const { return package_; }
 

@@ -130,6 +130,12 @@ engine::Routine UIPopup_PackageProduct::Countdown(UIPopup_PackageProduct* popup)
     }
 }
 
+void UIPopup_PackageProduct::SetGrantQueue(std::function<void()> gem, std::function<void()> gold, std::function<void()> chip,
+                                  std::function<void()> weapon) {
+    if (!queue_) queue_ = std::make_shared<ProductGrantQueue>();
+    queue_->Set({std::move(gem), std::move(gold), std::move(chip), std::move(weapon)});
+}
+
 void UIPopup_PackageProduct::RunNextGrant() {
     if (queue_) queue_->RunNext();
 }

@@ -2,6 +2,7 @@
 // The package popup: a recommended package's contents, effect rate, store price and remaining offer
 // time, opened from the battle tab's package buttons, the chest result and the run result. Once the
 // store confirms it as paid the package is granted (PackageGrant).
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -63,6 +64,8 @@ public:
     void GiveProduct(const Ostra79::TableProduct* row);
     void RefreshLimitTime();
     void StopCountdown();
+    // Empties the grant queue and enqueues the four steps in order (null steps included).
+    void SetGrantQueue(std::function<void()> gem, std::function<void()> gold, std::function<void()> chip, std::function<void()> weapon);
     void RunNextGrant();
     PackageType ShownPackage() const { return package_; }
 

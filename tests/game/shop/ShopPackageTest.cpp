@@ -9,6 +9,7 @@
 #include "tables/TableWeapon.h"
 #include "engine/core/Clock.h"
 #include "ui/lobby/UISubPanel_Battle.h"
+#include "ui/shop/ProductGrantQueue.h"
 #include "ui/shop/UICtrl_PackageBtn.h"
 #include "ui/shop/UICtrl_ShopPackageSlot.h"
 #include "ui/shop/UIPopup_AdFreeProduct.h"
@@ -18,6 +19,19 @@ namespace shop_test {
 namespace {
 
 class ShopPackageTest : public ShopTestScene {};
+
+TEST(ProductGrantQueueTest, NullStepsAreSkippedAndAnEmptyQueueDoesNothing) {
+    ProductGrantQueue queue;
+    std::vector<int> ran;
+    queue.Set({nullptr, [&] { ran.push_back(1); }, nullptr, [&] { ran.push_back(3); }});
+    queue.RunNext();
+    EXPECT_EQ(ran, std::vector<int>{1});
+    queue.RunNext();
+    EXPECT_EQ(ran, (std::vector<int>{1, 3}));
+    queue.RunNext();
+    EXPECT_EQ(ran.size(), 2u);
+    EXPECT_TRUE(queue.Empty());
+}
 
 TEST_F(ShopPackageTest, TheDailyPackSellsOnceADayAndThenGoesLast) {
     data_->AddRecommendPackage(PackageType::ShopPack_Beginner);
