@@ -243,6 +243,32 @@ TEST_F(ShopChestTest, AChipDrawOffersAChipPackToAPlayerShortOfChips) {
     EXPECT_FALSE(data_->IsRecommendPackageEligible(PackageType::ChipPack_1));  // its offer runs
 }
 
+// The completion runs 3.6 s after the request; of two requests in a row the second's completion runs,
+// once, when the first opening ends; another kind of chest replays the last animation with no model.
+TEST_F(ShopChestTest, TheChestViewRunsOneCompletionOnItsOwnTiming) {
+    OpenShop();
+    UICtrl_3DGacha* view = ui_->CtrlGacha;
+    int first = 0;
+    int second = 0;
+    view->PlayBoxOpenAnim(RewardType::EquipBox, true, [&] { ++first; });
+    Seconds(3.5f);
+    EXPECT_EQ(first, 0);
+    Seconds(0.2f);
+    EXPECT_EQ(first, 1);
+    view->PlayBoxOpenAnim(RewardType::WChipBox, false, [&] { ++first; });
+    Seconds(1.0f);
+    view->PlayBoxOpenAnim(RewardType::WChipBox, false, [&] { ++second; });
+    Seconds(2.7f);  // the first opening's end
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 1);
+    Seconds(1.5f);
+    EXPECT_EQ(second, 1);
+    view->PlayBoxOpenAnim(RewardType::Gem, false, nullptr);
+    EXPECT_EQ(view->CurrentAnimation(), view->AnimChipNormal);
+    EXPECT_FALSE(Shown(view->AnimChipNormal));
+    EXPECT_FALSE(Shown(view->AnimEquipSpecial));
+}
+
 TEST(GachaInfoPairs, IdsKeepTheirOwnWeights) {
     using P = std::vector<std::pair<int, int>>;
     EXPECT_EQ(UIPopup_ShopGachaInfo::PairIdsAndWeights("11/12/13", "40/0/30"), (P{{11, 40}, {13, 30}}));
