@@ -62,7 +62,10 @@ BuyButton Buy(UICtrl_ShopProductSlot* slot, engine::Transform* card, float y, co
     slot->ImgPrice = b.PriceIcon;
     slot->TxtPrice = b.Price;
     slot->GoRedDot = LobbyLook::RedDot(b.Button->transform(), {134, 34});
+    // The dim only shows the state: a tap still reaches the button, which tells a free product's
+    // player to come back later and ignores a short balance.
     slot->GoBtnDim = LobbyLook::DimCover(b.Button->transform(), {290, 84});
+    slot->GoBtnDim->GetComponent<engine::Image>()->SetRaycastTarget(false);
     return b;
 }
 

@@ -59,8 +59,12 @@ TEST_F(ShopFreeProductTest, AFreePerDayChestComesBackWhenTheDayChanges) {
     EXPECT_EQ(Equipment(), before + 1);
     EXPECT_FALSE(Available(2001));
     EXPECT_TRUE(Shown(shop_->EquipSlot_Free->GoOneDay));
-    shop_->EquipSlot_Free->OnClickBuy();  // the dim covers the button; a click that reaches it
+    Seconds(ChestSeconds + 2.0f);
+    ui_->PopupGachaResult->Close();
+    DismissGlobalAlert();
+    Press(kBuyEquipFree);  // dimmed, and still told why
     Pump(2);
+    EXPECT_EQ(MissedPresses(), 0);
     EXPECT_TRUE(AlertShows(UICtrl_ShopProductSlot::NotAvailableTextIndex));
     EXPECT_EQ(Equipment(), before + 1);
     ui_->PopupAlert->gameObject()->SetActive(false);
