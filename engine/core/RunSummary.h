@@ -17,7 +17,8 @@ public:
     static void Set(const std::string& field, nlohmann::json value);
     static nlohmann::json Get(const std::string& field);  // null when unset
     static void Clear();
-    // The summary line's fields in their fixed order, plus the frame count.
+    // The summary line's fields in their fixed order, then any other field set (in name order), plus
+    // the frame count.
     static std::string Line(int frames);
 };
 

@@ -148,9 +148,13 @@ void GameUIManager::RefreshBattlePackageButtons() {
     if (PnLobby != nullptr && PnLobby->PnBattle != nullptr) PnLobby->PnBattle->RefreshPackageButtons();
 }
 
+// The reward is in the player data before this shows it; without the popup the close action runs at
+// once, so a grant's next steps are not left waiting for a popup that cannot open.
 void GameUIManager::ShowRewardComplete(GoodsType item, int count, std::function<void()> onClose) {
     if (PnLobby != nullptr && PnLobby->PopupRewardComplete != nullptr) {
         PnLobby->PopupRewardComplete->Init(item, count, std::move(onClose));
+    } else if (onClose) {
+        onClose();
     }
 }
 

@@ -10,6 +10,7 @@
 #include "flow/GameUIManager.h"
 #include "playerdata/GameDataManager.h"
 #include "ui/lobby/UIPanel_Lobby.h"
+#include "ui/shop/UIPopup_ShopGachaRes.h"
 #include "world/DefaultWorld.h"
 #include "world/PlayerCompData.h"
 
@@ -73,7 +74,7 @@ void RunSummaryReporter::LateUpdate() {
     }
     if (const GameDataManager* data = GameDataManager::HasInstance() ? GameDataManager::Instance() : nullptr) {
         Publish("gold", gold_, static_cast<int>(data->GoldCount));
-        Publish("gem", gem_, static_cast<int>(data->GemCount));
+        Publish("gems", gems_, static_cast<int>(data->GemCount));
         Publish("chip", chip_, static_cast<int>(data->ChipCount));
         Publish("weapon", weapon_, static_cast<int>(data->EquippedWeapon));
         std::vector<int> levels;
@@ -84,5 +85,10 @@ void RunSummaryReporter::LateUpdate() {
         }
         Publish("weaponLevels", weaponLevels_, std::move(levels));
         Publish("weaponGrades", weaponGrades_, std::move(grades));
+        Publish("equipment", equipment_, static_cast<int>(data->OwnedEquipList.size()));
+    }
+    if (const GameUIManager* ui = GameUIManager::HasInstance() ? GameUIManager::Instance() : nullptr) {
+        const UIPopup_ShopGachaRes* result = ui->PopupGachaResult;
+        Publish("chestResult", chestResult_, result != nullptr && result->IsOpen() ? result->ShownSlotCount() : 0);
     }
 }

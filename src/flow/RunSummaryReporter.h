@@ -1,7 +1,8 @@
 #pragma once
 // Publishes what the headless summary line reports, as it changes: the UI state, the stage chosen or
 // played, its play time, the lobby's tab, the player's kills and level, the gold the player owns,
-// and the weapons: the one equipped, each weapon's level and grade, the gems and chips owned.
+// and the weapons: the one equipped, each weapon's level and grade, the gems and chips owned,
+// the pieces of equipment owned and how many results the chest result popup shows (0 when closed).
 #include <optional>
 #include <vector>
 
@@ -23,8 +24,10 @@ private:
     std::optional<int> gold_;
     std::optional<int> lobby_;
     std::optional<int> weapon_;
-    std::optional<int> gem_;
+    std::optional<int> gems_;
     std::optional<int> chip_;
     std::optional<std::vector<int>> weaponLevels_;
     std::optional<std::vector<int>> weaponGrades_;
+    std::optional<int> equipment_;
+    std::optional<int> chestResult_;
 };

@@ -22,6 +22,8 @@
 #include "ui/lobby/SkillBookScene.h"
 #include "ui/lobby/WeaponPopupsScene.h"
 #include "ui/lobby/WeaponTabScene.h"
+#include "ui/shop/ShopPopupsScene.h"
+#include "ui/shop/ShopTabScene.h"
 #include "ui/shop/UISubPanel_Shop.h"
 #include "units/LobbyPlayerUnit.h"
 #include "widgets/tween/OstraTweenNumberText.h"
@@ -206,6 +208,8 @@ UISubPanel_Battle* BattleTab(engine::Transform* tabs) {
     battle->GoAdFreeBtn = SideButton(tab, "GoAdFreeBtn", -120, {1.0f, 0.4f, 0.4f, 1}, kTxtRemoveAds, "UISubPanel_Battle.OnClickAdFree",
                                      [battle] { battle->OnClickAdFree(); });
 
+    ShopPopupsScene::BuildPackageButtons(*battle, tab);
+
     battle->RewardSlot_4m = RewardSlot(battle, tab, "RewardSlot_4m", 470);
     battle->RewardSlot_7m = RewardSlot(battle, tab, "RewardSlot_7m", 250);
     battle->RewardSlot_Clear = RewardSlot(battle, tab, "RewardSlot_Clear", 30);
@@ -274,7 +278,7 @@ UIPanel_Lobby* LobbyPanelScene::Build(engine::Transform* canvas, const std::stri
     lobby->RTransLobbyCharParent = ModelHolder(root, "RTransLobbyCharParent");
     lobby->RTransLobbyPetParent = ModelHolder(root, "RTransLobbyPetParent");
     engine::RectTransform* tabs = HudLook::Fill("Tabs", root);
-    lobby->PnShop = EmptyTab<UISubPanel_Shop>(tabs, "PnShop", kTxtShop);
+    lobby->PnShop = ShopTabScene::Build(tabs);
     lobby->PnWeapon = WeaponTabScene::Build(tabs);
     lobby->PnBattle = BattleTab(tabs);
     lobby->PnCharacter = EmptyTab<UISubPanel_Character>(tabs, "PnCharacter", kTxtCharacters);
@@ -284,6 +288,7 @@ UIPanel_Lobby* LobbyPanelScene::Build(engine::Transform* canvas, const std::stri
     LobbyPopupsScene::Build(*lobby, root);
     WeaponPopupsScene::Build(*lobby, root);
     SkillBookScene::BuildBook(*lobby, root);
+    ShopPopupsScene::BuildLobbyPopups(*lobby, root);
     root->gameObject()->SetActive(false);
     return lobby;
 }

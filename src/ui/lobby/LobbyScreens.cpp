@@ -10,12 +10,16 @@
 #include "ui/lobby/PausePopupScene.h"
 #include "ui/lobby/SkillBookScene.h"
 #include "ui/lobby/TitlePanelScene.h"
+#include "ui/shop/ShopPopupsScene.h"
+#include "ui/shop/ShopStore.h"
 
 void LobbyScreens::Build(GameUIManager& ui, engine::Transform* canvas) {
     HudScreens::FillSpriteBundle();
     const LobbyLinkSettings links = LobbyLinkSettings::Load();
     ui.PnTitle = TitlePanelScene::Build(canvas);
     ui.PnLobby = LobbyPanelScene::Build(canvas, links.NoticeUrl);
+    ShopPopupsScene::BuildChestScreens(ui, canvas);
+    ShopStore::LoadDesktopPrices();
     ui.PopupPause = PausePopupScene::Build(canvas, links.PrivacyUrl, links.TermsUrl);
     ui.PopupSkillInfo = SkillBookScene::BuildInfo(canvas);
     ui.CollectLeftAlignedTexts(canvas->gameObject()->GetComponentsInChildren<engine::Text>(true));

@@ -21,6 +21,7 @@
 #include "ui/shop/UIPopup_Attendance.h"
 #include "ui/shop/UIPopup_Mail.h"
 #include "ui/shop/UIPopup_Mission.h"
+#include "ui/shop/UICtrl_PackageBtn.h"
 #include "ui/shop/UIPopup_PackageProduct.h"
 
 namespace {
@@ -159,7 +160,13 @@ void UISubPanel_Battle::RefreshStageInfo() {
 }
 
 // The package buttons come with the package screens; until then the list stays empty.
-void UISubPanel_Battle::RefreshPackageButtons() {}
+void UISubPanel_Battle::RefreshPackageButtons() {
+    if (PackageBtnList.empty() || !GameDataManager::HasInstance()) return;
+    const auto offers = GameDataManager::Instance()->GetRecommendPackageList(true, false);
+    for (UICtrl_PackageBtn* button : PackageBtnList) {
+        if (button != nullptr) button->Init(offers);
+    }
+}
 
 void UISubPanel_Battle::MoveCursor(int stage) {
     Click();
@@ -230,7 +237,7 @@ void UISubPanel_Battle::OnClickSkillBook() {
 
 void UISubPanel_Battle::OnClickAdFree() {
     Click();
-    if (UIPanel_Lobby* lobby = Lobby()) ShowPopup(lobby->PopupAdFreeProduct);
+    if (UIPanel_Lobby* lobby = Lobby(); lobby != nullptr && lobby->PopupAdFreeProduct != nullptr) lobby->PopupAdFreeProduct->Init();
 }
 
 // Leaving the tab (another tab, or the lobby left) closes the lobby popups opened from here.

@@ -1,11 +1,96 @@
 #include "ui/shop/UIPopup_AdFreeProduct.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
 #include "flow/GameSoundManager.h"
+#include "flow/GameUIManager.h"
+#include "framework/CommonExtensionUtil.h"
+#include "playerdata/GameDataManager.h"
+#include "tables/TableEnums.h"
+#include "tables/TableProduct.h"
+#include "ui/shop/ProductGrantQueue.h"
+#include "ui/shop/ShopStore.h"
+
+namespace {
+
+void SetText(engine::Text* text, const std::string& value) {
+    if (text != nullptr) text->SetText(value);
+}
+
+GameUIManager* Ui() { return GameUIManager::HasInstance() ? GameUIManager::Instance() : nullptr; }
+
+}  // namespace
+
+void UIPopup_AdFreeProduct::Init() {
+    const GameDataManager* data = GameDataManager::Instance();
+    const Ostra79::TableProduct* row = data->GetProductRow(Product);
+    if (row == nullptr) return;
+    SetText(TxtPackageName, data->GetText(row->NameIndex));
+    SetText(TxtEffRate, data->GetText(EffRateTextIndex, {std::max(0, row->DispEffRate)}));
+    SetText(TxtGemCnt, CommonExtensionUtil::ToNumberText(row->RFreeGem));
+    SetText(TxtGoldCnt, CommonExtensionUtil::ToNumberText(row->RGold));
+    SetText(TxtPrice, ShopStore::PriceText(*row));
+    gameObject()->SetActive(true);
+}
 
 bool UIPopup_AdFreeProduct::IsOpen() const { return gameObject()->activeInHierarchy(); }
 
 void UIPopup_AdFreeProduct::OnClickClose() {
     GameSoundManager::Instance()->PlaySound(SoundType::Click, 0.0f);
-    gameObject()->SetActive(false);
+    Close();
+}
+
+void UIPopup_AdFreeProduct::Close() { gameObject()->SetActive(false); }
+
+void UIPopup_AdFreeProduct::OnClickBuy() {
+    const Ostra79::TableProduct* row = GameDataManager::Instance()->GetProductRow(Product);
+    if (row == nullptr) return;
+    GameSoundManager::Instance()->PlaySound(SoundType::Click, 0.0f);
+    ShopStore::Purchase(*row, [this, row] { GiveProduct(row); });
+}
+
+// Ad-free, gems and gold go into the player data together; the notice and the reward popups follow.
+void UIPopup_AdFreeProduct::GiveProduct(const Ostra79::TableProduct* row) {
+    if (row == nullptr) return;
+    GameDataManager* data = GameDataManager::Instance();
+    if (row->PriceType == static_cast<int>(PriceType::Cash)) data->AddPurchaseRecord(row->ProductIndex);
+    data->SetAdFree(true);
+    GameUIManager* ui = Ui();
+    if (ui != nullptr) ui->RefreshAdFreeButton();
+    Close();
+    queue_ = std::make_shared<ProductGrantQueue>();
+    std::weak_ptr<ProductGrantQueue> weak = queue_;
+    auto next = [weak] {
+        if (auto q = weak.lock()) q->RunNext();
+    };
+    std::vector<ProductGrantQueue::Step> steps(3);
+    steps[0] = [next, data] {
+        if (GameUIManager* u = Ui()) {
+            u->ShowAlert(data->GetText(ThanksTextIndex), OkTextIndex, -1, next, nullptr);
+        } else {
+            next();
+        }
+    };
+    if (row->RFreeGem > 0) {
+        data->AddGem(row->RFreeGem);
+        const int gems = row->RFreeGem;
+        steps[1] = [next, gems] {
+            if (GameUIManager* u = Ui()) u->ShowRewardComplete(GoodsType::Gem, gems, next);
+        };
+    }
+    if (row->RGold > 0) {
+        const int gold = data->ScaleRewardCount(row->RGold);
+        data->AddGold(gold);
+        steps[2] = [next, gold] {
+            if (GameUIManager* u = Ui()) u->ShowRewardComplete(GoodsType::Gold, gold, next);
+        };
+    }
+    queue_->Set(std::move(steps));
+    RunNextGrant();
+}
+
+void UIPopup_AdFreeProduct::RunNextGrant() {
+    if (queue_) queue_->RunNext();
 }

@@ -206,7 +206,7 @@ TEST(RunSummary, FurtherFieldsFollowGoldInNameOrder) {
     RunSummary::Set("chip", 0);
     RunSummary::Set("gold", 5);
     EXPECT_EQ(RunSummary::Line(1),
-              R"({"ui":null,"lobby":null,"stage":null,"stageTime":null,"kills":null,"level":null,"gold":5,"chip":0,"weapon":3,"missedPresses":0,"frames":1})");
+              R"({"ui":null,"lobby":null,"stage":null,"stageTime":null,"kills":null,"level":null,"gold":5,"chip":0,"weapon":3,"missedPresses":0,"frames":1,"worldHash":null})");
     RunSummary::Clear();
 }
 

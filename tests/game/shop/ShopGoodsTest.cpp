@@ -1,0 +1,55 @@
+// Gem and gold packs: gold bought with gems (scaled by the reward factor), gems paid through the store.
+#include <gtest/gtest.h>
+
+#include "ShopTestScene.h"
+#include "engine/ui/Text.h"
+
+namespace shop_test {
+namespace {
+
+class ShopGoodsTest : public ShopTestScene {};
+
+TEST_F(ShopGoodsTest, GoldBoughtWithExactlyItsPriceInGemsIsScaledByTheRewardFactor) {
+    main_->CurrStage = 1;
+    data_->MarkStageCleared(1, 1);
+    data_->SetUnlockedStage(3);  // the factor of stage 2
+    const float factor = data_->GetRewardFactor();
+    ASSERT_NE(factor, 1.0f);
+    data_->SetGold(0);
+    data_->SetGem(50);
+    OpenShop();
+    Press("UIPanel_Lobby.OnClickAddGold");  // the plus button scrolls to the gem and gold rows
+    UICtrl_ShopProductSlot* slot = shop_->GoldSlot[0];
+    ASSERT_EQ(slot->TableData, Product(4001));
+    const int expected = engine::Format::RoundToInt(static_cast<double>(factor * 1000.0f));
+    EXPECT_EQ(slot->TxtTitle->text(), engine::Format::String("{0}", expected));
+    EXPECT_FALSE(Shown(slot->GoBtnDim));
+    Press("UICtrl_ShopProductSlot.OnClickBuy#12");
+    EXPECT_EQ(data_->GemCount, 0);
+    EXPECT_EQ(data_->GoldCount, expected);
+    // Short of the price: the press does nothing.
+    Press("UICtrl_ShopProductSlot.OnClickBuy#12");
+    EXPECT_EQ(data_->GoldCount, expected);
+}
+
+TEST_F(ShopGoodsTest, GemsPaidThroughTheStoreAreGivenOnlyWhenConfirmed) {
+    data_->SetGem(0);
+    OpenShop();
+    Press("UIPanel_Lobby.OnClickAddGem");
+    UICtrl_ShopProductSlot* slot = shop_->GemSlot[1];
+    ASSERT_EQ(slot->TableData, Product(3002));
+    EXPECT_EQ(slot->TxtPrice->text(), "$4.99");
+    store_->SetPurchaseMode(engine::FakeStoreSdk::PurchaseMode::Pending);
+    Press("UICtrl_ShopProductSlot.OnClickBuy#7");
+    EXPECT_EQ(data_->GemCount, 0);
+    ASSERT_TRUE(store_->AnswerPending(false));
+    EXPECT_EQ(data_->GemCount, 0);
+    Press("UICtrl_ShopProductSlot.OnClickBuy#7");
+    ASSERT_TRUE(store_->AnswerPending(true));
+    // The table's cash and free gems; the bonus the title shows is not added.
+    EXPECT_EQ(data_->GemCount, Product(3002)->RCashGem + Product(3002)->RFreeGem);
+    EXPECT_EQ(data_->GetPurchaseCount(3002), 1);
+}
+
+}  // namespace
+}  // namespace shop_test
