@@ -9,6 +9,7 @@
 #include "framework/CommonExtensionUtil.h"
 #include "framework/EquipmentGradeDraw.h"
 #include "playerdata/GameDataManager.h"
+#include "ui/shop/UIPopup_ShopGachaRes.h"
 
 namespace {
 
@@ -52,6 +53,7 @@ LobbyRewardGrant::BoxContents LobbyRewardGrant::GrantChipBox(int rewardId) {
     for (const Ostra79::TableItem* item : *items) {
         if (item == nullptr) continue;
         contents.ItemIds.push_back(item->ITEM_INDEX);
+        contents.Items.push_back(item);
         if (item->ITEM_TYPE == static_cast<int>(GoodsType::Chip)) chips += item->ITEM_COUNT;
     }
     contents.ChipCount = static_cast<int>(std::clamp<long long>(chips, 0, 0x7fffffff));
@@ -79,7 +81,9 @@ LobbyRewardGrant::BoxContents LobbyRewardGrant::GrantEquipBox(int rewardId, std:
         if (piece == nullptr) continue;
         const int grade = EquipmentGradeDraw::Draw(*weights);
         if (grade <= 0) continue;
-        if (data->AddEquipment(piece->EQ_INDEX, grade) == nullptr) continue;
+        std::shared_ptr<OwnedEquipRecord> record = data->AddEquipment(piece->EQ_INDEX, grade);
+        if (record == nullptr) continue;
+        contents.Pieces.push_back(std::move(record));
         contents.EquipmentIds.push_back(piece->EQ_INDEX);
         contents.EquipmentGrades.push_back(grade);
     }
@@ -106,4 +110,19 @@ void LobbyRewardGrant::ShowBoxOpening(int rewardType, bool premium, std::functio
         ui->Fade(false, engine::Colors::White, kFadeInSeconds, nullptr);
         ui->PlayGachaBoxOpenAnim(static_cast<RewardType>(rewardType), premium, onOpened);
     });
+}
+
+void LobbyRewardGrant::ShowBoxResult(const BoxContents& contents, std::function<void()> onClosed) {
+    GameUIManager* ui = GameUIManager::HasInstance() ? GameUIManager::Instance() : nullptr;
+    UIPopup_ShopGachaRes* popup = ui != nullptr ? ui->PopupGachaResult : nullptr;
+    if (popup != nullptr && !contents.Pieces.empty()) {
+        popup->Init(contents.Pieces, false, std::move(onClosed));
+        return;
+    }
+    if (popup != nullptr && !contents.Items.empty()) {
+        popup->Init(contents.Items, false, std::move(onClosed));
+        return;
+    }
+    if (ui != nullptr) ui->HideGachaCtrl();
+    if (onClosed) onClosed();
 }

@@ -4,11 +4,17 @@
 // the chest animation and the popups that follow only show what was already received, so a popup
 // closed early or hidden with the lobby loses nothing.
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "tables/TableEnums.h"
+
+namespace Ostra79 {
+struct TableItem;
+}  // namespace Ostra79
+class OwnedEquipRecord;
 
 class LobbyRewardGrant {
 public:
@@ -18,6 +24,8 @@ public:
         std::vector<int> ItemIds;       // weapon-chip box: the rolled items
         std::vector<int> EquipmentIds;  // equipment box: the pieces added
         std::vector<int> EquipmentGrades;
+        std::vector<const Ostra79::TableItem*> Items;             // what the result popup shows
+        std::vector<std::shared_ptr<OwnedEquipRecord>> Pieces;  // likewise, for an equipment box
     };
 
     // The goods form of a reward type (Gem, Gold, WChip → Chip); None for boxes and other kinds.
@@ -37,4 +45,8 @@ public:
     // The box's opening as the player sees it: the chest sound, a white fade out over 0.8 s, then a
     // fade in over 0.5 s with the chest animation of the kind; onOpened runs when the animation ends.
     static void ShowBoxOpening(int rewardType, bool premium, std::function<void()> onOpened);
+    // After the opening: the chest result popup shows what the box gave and runs onClosed when it
+    // closes (it also takes the chest away). A box that gave nothing, or no result popup, hides the
+    // chest and runs onClosed at once, so the chain never waits on a screen that cannot show.
+    static void ShowBoxResult(const BoxContents& contents, std::function<void()> onClosed);
 };

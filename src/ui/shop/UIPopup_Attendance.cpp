@@ -1,6 +1,7 @@
 #include "ui/shop/UIPopup_Attendance.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
 #include "engine/core/Clock.h"
@@ -94,13 +95,14 @@ engine::Routine UIPopup_Attendance::AttendanceReceiveRoutine(const Ostra79::Tabl
             case RewardType::WChipBox:
             case RewardType::EquipBox: {
                 const AttendanceRewardPopupArgs box{static_cast<RewardType>(row->REWARD_TYPE), premium, row};
-                if (box.rtype == RewardType::WChipBox) {
-                    LobbyRewardGrant::GrantChipBox(row->REWARD_VALUE);
-                } else {
-                    LobbyRewardGrant::GrantEquipBox(row->REWARD_VALUE, row->EQ_GRADE_CHANCE, kInvalidGradeLine + std::to_string(row->ATTENDANCE_INDEX));
-                }
-                // The chest result comes with the shop's result popup; the opening shows the box.
-                LobbyRewardGrant::ShowBoxOpening(static_cast<int>(box.rtype), box.isPremium, nullptr);
+                auto contents = std::make_shared<const LobbyRewardGrant::BoxContents>(
+                    box.rtype == RewardType::WChipBox
+                        ? LobbyRewardGrant::GrantChipBox(row->REWARD_VALUE)
+                        : LobbyRewardGrant::GrantEquipBox(row->REWARD_VALUE, row->EQ_GRADE_CHANCE,
+                                                          kInvalidGradeLine + std::to_string(row->ATTENDANCE_INDEX)));
+                // The opening shows the box, then its result popup what it gave.
+                LobbyRewardGrant::ShowBoxOpening(static_cast<int>(box.rtype), box.isPremium,
+                                                 [contents] { LobbyRewardGrant::ShowBoxResult(*contents, nullptr); });
                 break;
             }
             case RewardType::Gem:

@@ -241,14 +241,18 @@ void UIPopup_Mission::MissionCompBundle::ClaimAllPointRewards() {
         // counted against the next one: only what fits is claimed.
         if (!book->ClaimPointReward(PeriodType, tier)) continue;
         const int amount = book->GetPointRewardAmount(PeriodType, tier);
+        std::shared_ptr<const LobbyRewardGrant::BoxContents> box;
         switch (static_cast<RewardType>(row->REWARD_TYPE)) {
-            case RewardType::WChipBox: LobbyRewardGrant::GrantChipBox(amount); break;
+            case RewardType::WChipBox:
+                box = std::make_shared<const LobbyRewardGrant::BoxContents>(LobbyRewardGrant::GrantChipBox(amount));
+                break;
             case RewardType::EquipBox:
-                LobbyRewardGrant::GrantEquipBox(amount, row->EQ_GRADE_CHANCE, kInvalidGradeLine + std::to_string(row->MISSION_PT_REWARD_INDEX));
+                box = std::make_shared<const LobbyRewardGrant::BoxContents>(LobbyRewardGrant::GrantEquipBox(
+                    amount, row->EQ_GRADE_CHANCE, kInvalidGradeLine + std::to_string(row->MISSION_PT_REWARD_INDEX)));
                 break;
             default: LobbyRewardGrant::GrantGoods(LobbyRewardGrant::GoodsOf(row->REWARD_TYPE), amount); break;
         }
-        PointRewardActionQ.emplace_back(static_cast<RewardType>(row->REWARD_TYPE), tier);
+        PointRewardActionQ.push_back({static_cast<RewardType>(row->REWARD_TYPE), tier, std::move(box)});
     }
     if (PointRewardActionQ.empty()) return;
     Click();
@@ -260,14 +264,17 @@ void UIPopup_Mission::MissionCompBundle::GrantNextPointReward() {
     GameDataManager* data = Data();
     MissionCompBundle* self = this;
     while (!PointRewardActionQ.empty()) {
-        const auto [type, tier] = PointRewardActionQ.front();
+        const PointRewardAction action = PointRewardActionQ.front();
         PointRewardActionQ.pop_front();
+        const RewardType type = action.Type;
+        const MissionPointStep tier = action.Tier;
         if (PointRewardActionQ.empty()) AfterLastReward();
         const Ostra79::TableMissionPointReward* row =
             data != nullptr ? data->GetMissionPointRewardRow(static_cast<int>(PeriodType), static_cast<int>(tier)) : nullptr;
         if (row == nullptr || book == nullptr) continue;
         if (LobbyRewardGrant::IsBox(static_cast<int>(type))) {
-            const MissionPointRewardGrant grant{type, row->IS_PREMIUM_BOX == 1, book->GetPointRewardAmount(PeriodType, tier), row, self};
+            const MissionPointRewardGrant grant{type, row->IS_PREMIUM_BOX == 1, book->GetPointRewardAmount(PeriodType, tier), row, self,
+                                                action.Box};
             LobbyRewardGrant::ShowBoxOpening(static_cast<int>(type), grant.isPremium, grant);
             return;
         }
@@ -280,10 +287,18 @@ void UIPopup_Mission::MissionCompBundle::GrantNextPointReward() {
     }
 }
 
-// The chest result comes with the shop's result popup; until then the chain goes on once the chest
-// has opened.
+// The chest has opened: its result popup shows what the box gave, and closing it goes on with the
+// next tier.
 void UIPopup_Mission::MissionPointRewardGrant::operator()() const {
-    if (Bundle != nullptr) Bundle->GrantNextPointReward();
+    MissionCompBundle* bundle = Bundle;
+    auto next = [bundle] {
+        if (bundle != nullptr) bundle->GrantNextPointReward();
+    };
+    if (Box == nullptr) {
+        next();
+        return;
+    }
+    LobbyRewardGrant::ShowBoxResult(*Box, next);
 }
 
 void UIPopup_Mission::MissionCompBundle::AfterLastReward() {

@@ -4,12 +4,14 @@
 // missions, their progress and the points belong to the player data's mission book; the popup reads
 // and claims through it and hands out the rewards, all of them before the popups that show them.
 #include <deque>
+#include <memory>
 #include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/DateTime.h"
 #include "playerdata/MissionEnums.h"
+#include "ui/lobby/LobbyRewardGrant.h"
 
 namespace Ostra79 {
 struct TableMissionPointReward;
@@ -50,7 +52,13 @@ public:
         engine::GameObject* GoTabRedDot = nullptr;
         engine::GameObject* GoListFrame = nullptr;
         std::deque<std::pair<GoodsType, int>> MissionRewardActionQ;
-        std::deque<std::pair<RewardType, MissionPointStep>> PointRewardActionQ;
+        // A claimed tier waiting for its popup or chest; a box tier carries what the box gave.
+        struct PointRewardAction {
+            RewardType Type = RewardType::None;
+            MissionPointStep Tier{};
+            std::shared_ptr<const LobbyRewardGrant::BoxContents> Box;
+        };
+        std::deque<PointRewardAction> PointRewardActionQ;
 
         void Refresh(bool selected, bool resetScroll);
         void UpdateRefreshText();
@@ -78,6 +86,7 @@ public:
         int rewardValue = 0;
         const Ostra79::TableMissionPointReward* tData = nullptr;
         MissionCompBundle* Bundle = nullptr;
+        std::shared_ptr<const LobbyRewardGrant::BoxContents> Box;
         void operator()() const;
     };
 

@@ -76,7 +76,8 @@ TEST_F(MissionPopupTest, DailyAndWeeklyClaimsOfMissionsAndEveryTierAcrossBothRes
     EXPECT_GT(Pieces(), pieces) << "the equipment box of the last tier is in the bag at once";
     EXPECT_EQ(TierStates(MissionPeriodType::Daily), All(MissionState::Rewarded));
     EXPECT_EQ(CloseEveryReward(), (std::vector<std::string>{"1000", "10", "20", "2000"}));
-    Seconds(2.0f);  // the chest's fade
+    EXPECT_GT(CloseChestResult(), 0) << "the box's pieces show in the chest result";
+    EXPECT_FALSE(Shown(ui_->CtrlGacha)) << "closing the result takes the chest away";
     for (UICtrl_MissionPointRewardSlot* slot : Missions()->DailyBundle.PointRewardSlotList) EXPECT_TRUE(Shown(slot->GoComplete));
     EXPECT_FALSE(Book().HasClaimableDaily(true));
 
@@ -109,7 +110,11 @@ TEST_F(MissionPopupTest, DailyAndWeeklyClaimsOfMissionsAndEveryTierAcrossBothRes
     EXPECT_GE(Pieces(), pieces2 + 2) << "both equipment boxes are in the bag at once";
     EXPECT_EQ(TierStates(MissionPeriodType::Weekly), All(MissionState::Rewarded));
     EXPECT_EQ(CloseEveryReward(), (std::vector<std::string>{"5000", "50", "100"}));
-    Seconds(4.0f);
+    EXPECT_GT(CloseChestResult(), 0) << "each box has its own opening and result";
+    CloseEveryReward();
+    EXPECT_GT(CloseChestResult(), 0);
+    CloseEveryReward();
+    EXPECT_FALSE(Shown(ui_->CtrlGacha));
 
     // Sunday is still the same week; Monday starts a new one.
     Press("UIPopup_Mission.OnClickClose");

@@ -8,7 +8,9 @@
 #include "playerdata/MissionProgressBook.h"
 #include "ui/shop/UIPopup_RewardComplete.h"
 #include "ui/shop/UIPopup_Attendance.h"
+#include "ui/shop/UICtrl_3DGacha.h"
 #include "ui/shop/UIPopup_Mission.h"
+#include "ui/shop/UIPopup_ShopGachaRes.h"
 
 namespace lobby_test {
 
@@ -58,6 +60,20 @@ protected:
             shown.push_back(RewardShown());
             Press("UIPopup_RewardComplete.OnClickClose");
         }
+        return shown;
+    }
+    // A box's opening as a player sees it through: the white fade and the chest, then its result
+    // popup, closed once its close button shows. The slots the result showed; -1 when no opening ran.
+    int CloseChestResult() {
+        UIPopup_ShopGachaRes* result = ui_->PopupGachaResult;
+        for (int i = 0; i < 20 * 60 && !(Shown(result) && result->CanClose()); ++i) {
+            if (i > 60 && !Shown(ui_->CtrlGacha) && !Shown(result)) return -1;
+            Frames(1);
+        }
+        if (!Shown(result)) return -1;
+        const int shown = result->ShownSlotCount();
+        Press("UIPopup_ShopGachaRes.OnClickClose");
+        Frames(2);
         return shown;
     }
     void OpenMissions() {

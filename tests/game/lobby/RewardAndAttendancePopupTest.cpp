@@ -116,6 +116,7 @@ protected:
         const std::vector<int> after{data_->GoldCount, data_->GemCount, data_->ChipCount, Pieces()};
         Seconds(2.0f);
         CloseEveryReward();
+        CloseChestResult();
         return {after[0] - before[0], after[1] - before[1], after[2] - before[2], after[3] - before[3]};
     }
 };
