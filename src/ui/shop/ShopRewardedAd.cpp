@@ -1,6 +1,7 @@
 #include "ui/shop/ShopRewardedAd.h"
 
 #include "engine/sdk/Sdk.h"
+#include "flow/GameAdsHelper.h"
 #include "playerdata/GameDataManager.h"
 
 namespace {
@@ -54,6 +55,12 @@ void ShopRewardedAd::Show(std::function<void()> onSuccess) {
         if (onSuccess) onSuccess();
         return;
     }
+    // The running game goes through its ad helper (loading panel, the interstitial gate, the ads
+    // manager's unit ids and retries); a screen without it talks to the ads service directly.
+    if (GameAdsHelper* helper = GameAdsHelper::Instance(); helper != nullptr && helper->IsInitialized()) {
+        if (!helper->IsPending()) helper->ShowAds(false, std::move(onSuccess));
+        return;
+    }
     if (Pending().OnSuccess) return;  // one ad at a time
     Pending() = {std::move(onSuccess), false};
     Listen();
@@ -67,6 +74,9 @@ void ShopRewardedAd::Show(std::function<void()> onSuccess) {
     }
 }
 
-bool ShopRewardedAd::IsPending() { return static_cast<bool>(Pending().OnSuccess); }
+bool ShopRewardedAd::IsPending() {
+    const GameAdsHelper* helper = GameAdsHelper::Instance();
+    return static_cast<bool>(Pending().OnSuccess) || (helper != nullptr && helper->IsPending());
+}
 
 void ShopRewardedAd::Reset() { Pending() = {}; }

@@ -1,7 +1,7 @@
 #pragma once
-// The rewarded ad behind the shop's free products. The platform services' ad manager is not part of
-// the game yet, so this is the one place that talks to the ads service for the shop; switching to
-// the manager changes only this class. While the player is ad-free the success runs at once.
+// The rewarded ad behind the shop's free products: through the game's ad helper once it has started
+// the ads manager, otherwise (a shop screen on its own) straight through the ads service. While the
+// player is ad-free the success runs at once.
 #include <functional>
 #include <string>
 

@@ -10,6 +10,7 @@
 #include "game/hud/HudTestScene.h"
 #include "services/AdsManager.h"
 #include "services/OstraInterstitialAdsController.h"
+#include "ui/shop/ShopRewardedAd.h"
 
 namespace hud_test {
 namespace {
@@ -99,6 +100,23 @@ TEST_F(AdRequestFlowTest, EachEndOfAShownAdRunsOneCallbackAndTakesThePanelDown) 
         EXPECT_GT(Loads("load rewarded rew"), loadsBefore);  // the unit loads its next ad
         Poll();
         ASSERT_TRUE(ads_->IsReady(AdType::Rewarded, AdTier::Normal));
+    }
+}
+
+TEST_F(AdRequestFlowTest, TheShopsFreeProductsGoThroughTheHelperOnceItHasStarted) {
+    const std::pair<FakeAdsSdk::ShowOutcome, int> cases[] = {{FakeAdsSdk::ShowOutcome::Complete, 1},
+                                                              {FakeAdsSdk::ShowOutcome::ClosedEarly, 0}};
+    for (const auto& [outcome, granted] : cases) {
+        successes_ = 0;
+        sdk_->SetShowOutcome(outcome);
+        ShopRewardedAd::Show([this] { ++successes_; });
+        EXPECT_TRUE(PanelUp()) << "the helper's loading panel shows the shop's ad too";
+        EXPECT_TRUE(ShopRewardedAd::IsPending());
+        Poll();
+        EXPECT_EQ(successes_, granted) << static_cast<int>(outcome);
+        EXPECT_FALSE(PanelUp());
+        EXPECT_FALSE(ShopRewardedAd::IsPending());
+        Poll();
     }
 }
 
