@@ -11,6 +11,8 @@
 #include "engine/ui/Text.h"
 #include "flow/GameUIManager.h"
 #include "flow/ResourceManager.h"
+#include "ui/lobby/CharacterTabScene.h"
+#include "ui/lobby/EquipmentTabScene.h"
 #include "ui/lobby/LobbyLook.h"
 #include "ui/lobby/LobbyPopupsScene.h"
 #include "ui/lobby/UICtrl_LobbyRewardSlot.h"
@@ -274,11 +276,12 @@ UIPanel_Lobby* LobbyPanelScene::Build(engine::Transform* canvas, const std::stri
     lobby->PnShop = EmptyTab<UISubPanel_Shop>(tabs, "PnShop", kTxtShop);
     lobby->PnWeapon = EmptyTab<UISubPanel_Weapon>(tabs, "PnWeapon", kTxtWeapons);
     lobby->PnBattle = BattleTab(tabs);
-    lobby->PnCharacter = EmptyTab<UISubPanel_Character>(tabs, "PnCharacter", kTxtCharacters);
-    lobby->PnEquipment = EmptyTab<UISubPanel_Equipment>(tabs, "PnEquipment", kTxtEquipment);
+    lobby->PnCharacter = CharacterTabScene::Build(tabs);
+    lobby->PnEquipment = EquipmentTabScene::Build(tabs);
     CurrencyBar(lobby, root);
     TabBar(lobby, root);
     LobbyPopupsScene::Build(*lobby, root);
+    EquipmentTabScene::BuildPopups(*lobby, root);
     root->gameObject()->SetActive(false);
     return lobby;
 }
