@@ -6,6 +6,7 @@
 #include "flow/GameStageManager.h"
 #include "flow/GameUIManager.h"
 #include "playerdata/GameDataManager.h"
+#include "ui/lobby/LobbyCollectionSummary.h"
 #include "ui/lobby/UIPanel_Lobby.h"
 #include "world/DefaultWorld.h"
 #include "world/PlayerCompData.h"
@@ -71,4 +72,5 @@ void RunSummaryReporter::LateUpdate() {
     if (const GameDataManager* data = GameDataManager::HasInstance() ? GameDataManager::Instance() : nullptr) {
         Publish("gold", gold_, static_cast<int>(data->GoldCount));
     }
+    LobbyCollectionSummary::Publish();
 }

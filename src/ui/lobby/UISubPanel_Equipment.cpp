@@ -84,8 +84,6 @@ void UISubPanel_Equipment::EquipSlotBundle::Refresh() {
                          }
                      },
                      false, false);
-        // An empty worn-part square stays in place as the frame of that part.
-        s.Slot->gameObject()->SetActive(true);
     }
 }
 
