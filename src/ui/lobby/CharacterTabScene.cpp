@@ -144,7 +144,7 @@ void PetInfo(UISubPanel_Character* tab, engine::Transform* root) {
     tab->TxtPetName = HudLook::Label("TxtPetName", p, {{0, 300}, {520, 70}}, 44, HudLook::Gold);
     tab->TxtPetDesc = HudLook::Label("TxtPetDesc", p, {{0, 215}, {520, 90}}, 26, HudLook::SoftInk);
     HudLook::StaticLabel("SkillsCaption", p, {{0, 165}, {520, 40}}, 28, HudLook::Gold, kTxtSkills);
-    engine::RectTransform* skills = HudLook::Rect("Skills", p, {{0, -20}, {520, 300}});
+    engine::RectTransform* skills = HudLook::Rect("Skills", p, {{0, -50}, {520, 300}});
     tab->PetSkillSlot_BaseAtk = SkillSlot(skills, "PetSkillSlot_BaseAtk", -195);
     tab->PetSkillSlot_Magnet = SkillSlot(skills, "PetSkillSlot_Magnet", -65);
     tab->PetSkillSlot_Ultimate = SkillSlot(skills, "PetSkillSlot_Ultimate", 65);
@@ -157,7 +157,7 @@ void PetInfo(UISubPanel_Character* tab, engine::Transform* root) {
 }
 
 void ActionButtons(UISubPanel_Character* tab, engine::Transform* root) {
-    const Place place{{250, -60}, {420, 110}};
+    const Place place{{250, -92}, {420, 110}};
     engine::Image* unlock = LobbyLook::TextButton("GoUnlockBtn", root, place, LobbyLook::Green, -1, 0, "UISubPanel_Character.OnClickUnlockBtn",
                                                   [tab] { tab->OnClickUnlockBtn(); });
     HudLook::StaticLabel("Label", unlock->transform(), {{-80, 0}, {220, 100}}, 38, HudLook::Ink, kTxtUnlock);

@@ -115,16 +115,16 @@ void CraftFrame(UISubPanel_Equipment* tab, engine::Transform* frame) {
     tab->EquipSlot_CraftBefore = FramedSquare("EquipSlot_CraftBefore", frame, {-300, 580}, 200, -1);
     tab->EquipSlot_CraftAfter = FramedSquare("EquipSlot_CraftAfter", frame, {300, 580}, 200, kTxtResult);
     HudLook::Label("Arrow", frame, {{0, 580}, {200, 120}}, 90, HudLook::Gold, TextAnchor::MiddleCenter, ">");
-    HudLook::StaticLabel("MaterialsCaption", frame, {{0, 440}, {600, 50}}, 30, HudLook::SoftInk, kTxtMaterials);
-    tab->EquipSlot_CraftMat_1 = FramedSquare("EquipSlot_CraftMat_1", frame, {-120, 320}, 170, -1);
-    tab->EquipSlot_CraftMat_2 = FramedSquare("EquipSlot_CraftMat_2", frame, {120, 320}, 170, -1);
-    for (auto [name, at, size] : {std::tuple{"GlowBefore", glm::vec2{-300, 580}, 224.0f}, std::tuple{"GlowMat1", glm::vec2{-120, 320}, 194.0f},
-                                  std::tuple{"GlowMat2", glm::vec2{120, 320}, 194.0f}}) {
+    HudLook::StaticLabel("MaterialsCaption", frame, {{0, 455}, {600, 50}}, 30, HudLook::SoftInk, kTxtMaterials);
+    tab->EquipSlot_CraftMat_1 = FramedSquare("EquipSlot_CraftMat_1", frame, {-120, 340}, 170, -1);
+    tab->EquipSlot_CraftMat_2 = FramedSquare("EquipSlot_CraftMat_2", frame, {120, 340}, 170, -1);
+    for (auto [name, at, size] : {std::tuple{"GlowBefore", glm::vec2{-300, 580}, 224.0f}, std::tuple{"GlowMat1", glm::vec2{-120, 340}, 194.0f},
+                                  std::tuple{"GlowMat2", glm::vec2{120, 340}, 194.0f}}) {
         engine::Image* glow = HudLook::Panel(name, frame, {at, {size, size}}, engine::Colors::Clear, HudLook::Gold);
         tab->GoEmptySlotGlow.push_back(glow->gameObject());
     }
-    tab->GoCraftTutorial = HudLook::StaticLabel("GoCraftTutorial", frame, {{0, 160}, {960, 110}}, 30, HudLook::SoftInk, kTxtCraftHint)->gameObject();
-    engine::RectTransform* info = HudLook::Rect("GoCraftInfo", frame, {{0, 160}, {1000, 130}});
+    tab->GoCraftTutorial = HudLook::StaticLabel("GoCraftTutorial", frame, {{0, 190}, {960, 110}}, 30, HudLook::SoftInk, kTxtCraftHint)->gameObject();
+    engine::RectTransform* info = HudLook::Rect("GoCraftInfo", frame, {{0, 190}, {1000, 130}});
     HudLook::StaticLabel("CapCaption", info, {{-300, 36}, {320, 50}}, 28, HudLook::SoftInk, kTxtMaxLevel);
     tab->TxtMaxLvBefore = HudLook::Label("TxtMaxLvBefore", info, {{-60, 36}, {120, 50}}, 34, HudLook::Ink);
     HudLook::Label("CapArrow", info, {{20, 36}, {60, 50}}, 34, HudLook::Gold, TextAnchor::MiddleCenter, ">");
@@ -134,9 +134,9 @@ void CraftFrame(UISubPanel_Equipment* tab, engine::Transform* frame) {
 
     tab->SprCraftBtn = HudLook::FrameSprite({0.9f, 0.55f, 0.1f, 1.0f}, {1.0f, 0.85f, 0.4f, 1.0f});
     tab->SprCraftBtnDim = HudLook::FrameSprite(LobbyLook::Grey, HudLook::Edge);
-    engine::Image* glow = HudLook::Panel("GoCraftBtnEff_Glow", frame, {{0, 40}, {420, 130}}, {1.0f, 0.8f, 0.3f, 0.3f});
+    engine::Image* glow = HudLook::Panel("GoCraftBtnEff_Glow", frame, {{0, 70}, {410, 116}}, {1.0f, 0.8f, 0.3f, 0.3f});
     tab->GoCraftBtnEff_Glow = glow->gameObject();
-    engine::Image* button = LobbyLook::TextButton("BtnCraft", frame, {{0, 40}, {380, 104}}, LobbyLook::Grey, kTxtMerge, 44,
+    engine::Image* button = LobbyLook::TextButton("BtnCraft", frame, {{0, 70}, {380, 100}}, LobbyLook::Grey, kTxtMerge, 44,
                                                   "UISubPanel_Equipment.OnClickCraft", [tab] { tab->OnClickCraft(); });
     tab->ImgCraftBtn = button;
     tab->GoCraftBtnEff_Raise = HudLook::Label("GoCraftBtnEff_Raise", button->transform(), {{160, 30}, {60, 60}}, 44, HudLook::Gold,
