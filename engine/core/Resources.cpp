@@ -40,3 +40,17 @@ void Resources::Clear() {
 }
 
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+class DoneOperation : public AsyncOperation {
+public:
+    bool isDone() const override { return true; }
+};
+
+}  // namespace
+
+std::shared_ptr<AsyncOperation> Resources::UnloadUnusedAssets() { return std::make_shared<DoneOperation>(); }
+
+}  // namespace engine

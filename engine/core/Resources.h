@@ -7,6 +7,7 @@
 #include <typeindex>
 #include <utility>
 
+#include "engine/core/AsyncOperation.h"
 #include "engine/core/PrefabAsset.h"
 
 namespace engine {
@@ -28,6 +29,10 @@ public:
         auto it = assets.find({std::type_index(typeid(T)), path});
         return it == assets.end() ? nullptr : std::static_pointer_cast<T>(it->second);
     }
+
+    // Frees assets nothing refers to any more. Assets here are shared and freed with their last
+    // holder, so there is nothing left to do: the operation is done when it returns.
+    static std::shared_ptr<AsyncOperation> UnloadUnusedAssets();
 
     static void Clear();  // tests
 

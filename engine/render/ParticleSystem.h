@@ -1,12 +1,17 @@
 #pragma once
-// A particle effect stand-in: a burst drawn as a disc that grows and fades over the particles'
-// lifetime, repeated while the effect loops. It keeps the state the game asks about: playing,
+// A particle effect stand-in: a burst drawn as a shape (a disc by default) that grows and fades over
+// the particles' lifetime, repeated while the effect loops. It keeps the state the game asks about: playing,
 // emitting, alive (emitting, or particles emitted last still within their lifetime), and runs on
 // scaled time. Emission starts `startDelay` seconds after Play; the duration counts from there.
 #include "engine/core/Component.h"
 #include "engine/text/Color.h"
 
 namespace engine {
+
+// How the renderer draws an effect's particles, seen from above: a disc, an expanding ring (blasts),
+// sparks flying outward (hits), a square, a diamond or a cross; each grows from 30 % to its full size
+// and fades over the particles' lifetime.
+enum class ParticleShape { Disc, Ring, Sparks, Square, Diamond, Cross };
 
 class ParticleSystem : public Component {
  public:
@@ -32,6 +37,8 @@ class ParticleSystem : public Component {
   void SetStartSize(float v) { startSize_ = v; }
   Color startColor() const { return color_; }
   void SetStartColor(const Color& c) { color_ = c; }
+  ParticleShape shape() const { return shape_; }
+  void SetShape(ParticleShape s) { shape_ = s; }
   float simulationSpeed() const { return speed_; }
   void SetSimulationSpeed(float s) { speed_ = s; }
   bool playOnAwake() const { return playOnAwake_; }
@@ -51,6 +58,7 @@ class ParticleSystem : public Component {
   float lifetime_ = 0.5f;
   float startSize_ = 1.0f;
   Color color_ = Colors::White;
+  ParticleShape shape_ = ParticleShape::Disc;
   float speed_ = 1.0f;
   bool playOnAwake_ = false;
   bool playing_ = false;

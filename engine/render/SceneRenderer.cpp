@@ -166,14 +166,52 @@ void SceneRenderer::DrawWorld(const Camera* camera) {
     const glm::vec3 centre = p->transform()->position();
     if (!inFront(centre)) continue;
     const float r = p->startSize() * (0.3f + 0.7f * progress) * 0.5f * p->transform()->lossyScale().x;
-    std::vector<glm::vec2> pts;
-    for (int i = 0; i < 16; ++i) {
-      const float a = static_cast<float>(i) * 2.0f * std::numbers::pi_v<float> / 16.0f;
-      pts.push_back(project(centre + glm::vec3(std::cos(a) * r, 0.0f, std::sin(a) * r)));
-    }
     Color c = p->startColor();
     c.a *= 1.0f - progress;
-    FillPolygon(pts, c);
+    const glm::quat yaw = glm::angleAxis(glm::radians(p->transform()->eulerAngles().y), glm::vec3(0, 1, 0));
+    auto at = [&](float x, float z) { return project(centre + yaw * glm::vec3(x, 0.0f, z)); };
+    auto disc = [&](glm::vec3 middle, float radius, int segments) {
+      std::vector<glm::vec2> pts;
+      for (int i = 0; i < segments; ++i) {
+        const float a = static_cast<float>(i) * 2.0f * std::numbers::pi_v<float> / static_cast<float>(segments);
+        pts.push_back(project(middle + glm::vec3(std::cos(a) * radius, 0.0f, std::sin(a) * radius)));
+      }
+      FillPolygon(pts, c);
+    };
+    switch (p->shape()) {
+      case ParticleShape::Disc:
+        disc(centre, r, 16);
+        break;
+      case ParticleShape::Ring:
+        for (int i = 0; i < 24; ++i) {
+          const float a0 = static_cast<float>(i) * 2.0f * std::numbers::pi_v<float> / 24.0f;
+          const float a1 = static_cast<float>(i + 1) * 2.0f * std::numbers::pi_v<float> / 24.0f;
+          const float inner = r * 0.7f;
+          FillPolygon({at(std::cos(a0) * inner, std::sin(a0) * inner), at(std::cos(a0) * r, std::sin(a0) * r),
+                       at(std::cos(a1) * r, std::sin(a1) * r), at(std::cos(a1) * inner, std::sin(a1) * inner)},
+                      c);
+        }
+        break;
+      case ParticleShape::Sparks:
+        for (int i = 0; i < 8; ++i) {
+          const float a = static_cast<float>(i) * 2.0f * std::numbers::pi_v<float> / 8.0f;
+          disc(centre + yaw * glm::vec3(std::cos(a) * r, 0.0f, std::sin(a) * r), r * 0.18f, 8);
+        }
+        break;
+      case ParticleShape::Square:
+        FillPolygon({at(-r, -r), at(-r, r), at(r, r), at(r, -r)}, c);
+        break;
+      case ParticleShape::Diamond:
+        FillPolygon({at(0, r), at(r * 0.7f, 0), at(0, -r), at(-r * 0.7f, 0)}, c);
+        break;
+      case ParticleShape::Cross: {
+        const float w = r * 0.35f;
+        FillPolygon({at(-w, -r), at(-w, r), at(w, r), at(w, -r)}, c);
+        FillPolygon({at(-r, -w), at(-r, w), at(-w, w), at(-w, -w)}, c);
+        FillPolygon({at(w, -w), at(w, w), at(r, w), at(r, -w)}, c);
+        break;
+      }
+    }
   }
 }
 
@@ -251,7 +289,8 @@ void SceneRenderer::DrawText(Text& text, float alpha) {
   const int row = anchor / 3;     // 0 upper, 1 middle, 2 lower
   float top = row == 0 ? r.yMax() : (row == 1 ? r.center().y + static_cast<float>(total) * 0.5f : r.y + static_cast<float>(total));
   const float scale = rt->lossyScale().x;
-  for (const Text::Line& line : lines) {
+  for (std::size_t li = 0; li < lines.size(); ++li) {
+    const Text::Line& line = lines[text.stacksReversed() ? lines.size() - 1 - li : li];
     float x = column == 0 ? r.x : (column == 1 ? r.center().x - static_cast<float>(line.width) * 0.5f : r.xMax() - static_cast<float>(line.width));
     for (const RichRun& run : line.runs) {
       if (run.Text.empty()) continue;

@@ -36,7 +36,7 @@ void Text::SetFontSize(int size) {
 }
 
 int Text::LineHeight() {
-  return static_cast<int>(std::lround(static_cast<float>(TextRasterizer::Main().LineSkip(fontSize_)) * lineSpacing_));
+  return static_cast<int>(std::lround(static_cast<float>(TextRasterizer::Main().LineSkip(fontSize_)) * std::abs(lineSpacing_)));
 }
 
 const std::vector<Text::Line>& Text::Layout() {

@@ -33,8 +33,11 @@ class Text : public Graphic {
   void SetFontSize(int size);
   TextAnchor alignment() const { return alignment_; }
   void SetAlignment(TextAnchor a) { alignment_ = a; }
+  // A negative spacing stacks the lines from the last to the first inside the rectangle (right-to-left
+  // text shaped into visual order wraps its end first); the distance between lines is its size.
   float lineSpacing() const { return lineSpacing_; }
   void SetLineSpacing(float s) { lineSpacing_ = s; }
+  bool stacksReversed() const { return lineSpacing_ < 0.0f; }
   bool supportRichText() const { return richText_; }
   void SetSupportRichText(bool v) { richText_ = v; layoutValid_ = false; }
   bool wrap() const { return wrap_; }
@@ -42,6 +45,7 @@ class Text : public Graphic {
 
   // Lines as drawn (colour runs per line), wrapped to the rectangle's width when wrapping is on.
   const std::vector<Line>& Layout();
+  // The distance between lines, in pixels.
   int LineHeight();
   float preferredWidth();
   float preferredHeight();

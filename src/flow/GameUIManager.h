@@ -1,15 +1,22 @@
 #pragma once
-// Switches the panels and shows the global popups and toasts.
+// The one UI manager: it owns the full-screen panels, the shared popups, the fade curtain and the
+// loading panels. Title, lobby, stage and result are values of UIState; a change of state shows and
+// hides the panels, changes the music, cleans up a finished stage and resets the lobby. It also
+// serves every screen and manager: fades, alerts, toasts, loading panels, grade colours, fonts and
+// the right-to-left layout of Arabic, and relays to the HUD, the lobby and the chest view. Every
+// reference may be missing; each step that needs a missing one is skipped.
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/core/Routine.h"
 #include "engine/ecs/Entity.h"
 #include "engine/math/MathTypes.h"
 #include "engine/text/Color.h"
 #include "flow/UIStateType.h"
 #include "framework/MonoSingletonDontDestory.h"
+#include "tables/TableEnums.h"
 
 namespace engine {
 class Camera;
@@ -21,160 +28,196 @@ class Text;
 namespace Ostra79 {
 struct TableWeapon;
 }
+class GameCameraManager;
+struct PlayerCompData;
+class StageRewardEntry;
+class StageRunRecord;
+class UICtrl_3DGacha;
+class UIPanel_InGame;
 class UIPanel_Lobby;
+class UIPanel_Result;
 class UIPanel_Title;
 class UIPopup_Alert;
 class UIPopup_Pause;
-class UIPanel_InGame;
-class UIPanel_Result;
-class GameCameraManager;
-class StageRunRecord;
-class StageRewardEntry;
-struct PlayerCompData;
+class UIPopup_ShopGachaRes;
+class UIPopup_SkillInfo;
+class UIToastMessage;
 
 class GameUIManager : public MonoSingletonDontDestory<GameUIManager> {
 public:
-    // The lobby panel; absent outside the lobby and during start-up.
-    UIPanel_Lobby* PnLobby = nullptr;
-
-    // --- the lobby's side of the manager: the title panel, the settings and pause popup, the alert
-    // inside the panels, the fonts of the languages.
+    // Text colours per grade (C to Apex); white for None and any other value.
+    engine::Color FontColorGrade_C = Rgb(255, 255, 255);
+    engine::Color FontColorGrade_B = Rgb(35, 243, 112);
+    engine::Color FontColorGrade_A = Rgb(85, 238, 255);
+    engine::Color FontColorGrade_S = Rgb(172, 101, 253);
+    engine::Color FontColorGrade_SS = Rgb(254, 235, 23);
+    engine::Color FontColorGrade_Apex = Rgb(248, 179, 0);
+    // Changes at the request (before any fade), so code asking during a transition sees the new state.
+    UIStateType UIState = UIStateType::None;
+    engine::Camera* UICam = nullptr;
+    GameCameraManager* CamMng = nullptr;
     UIPanel_Title* PnTitle = nullptr;
+    UIPanel_Lobby* PnLobby = nullptr;
+    UIPanel_InGame* PnInGame = nullptr;
+    UIPanel_Result* PnResult = nullptr;
+    UICtrl_3DGacha* CtrlGacha = nullptr;
+    UIPopup_ShopGachaRes* PopupGachaResult = nullptr;
+    UIPopup_SkillInfo* PopupSkillInfo = nullptr;
     UIPopup_Pause* PopupPause = nullptr;
-    UIPopup_Alert* PopupAlert = nullptr;
     std::shared_ptr<engine::Font> DefaultFont;
     std::shared_ptr<engine::Font> ThaiFont;
-    static constexpr int YesTextIndex = 1008;
-    static constexpr int NoTextIndex = 1009;
-    // Opens PopupAlert with the message, the yes and no labels (-1: no no button) and the callbacks;
-    // nothing without the popup.
-    void ShowAlert(const std::string& message, int yesTextIndex, int noTextIndex, std::function<void()> onYes,
-                   std::function<void()> onNo);
-    void ShowToastById(int textIndex, float duration = 3.0f);
-    // The battle tab's ad-free button shows while the ad-free product is not owned.
-    void RefreshAdFreeButton();
-    // The Thai font for Thai, the default font otherwise, on every text without OstraFixFont.
-    void ApplyFonts();
-    // Arabic: the texts that were left-aligned when collected right-aligned with a negative line
-    // spacing (stacked from the last line); any other language: left-aligned with a positive one.
-    void ApplyTextDirection();
-    void CollectLeftAlignedTexts(const std::vector<engine::Text*>& texts);
-    void RegisterLeftAlignedText(engine::Text* text);
+    UIPopup_Alert* PopupAlert = nullptr;
+    UIPopup_Alert* GlobalAlert = nullptr;
+    UIToastMessage* ToastMsg = nullptr;
+    engine::Image* ImgFade = nullptr;
+    engine::GameObject* GoLoadingPanel = nullptr;
+    engine::GameObject* GoNetLoadingPanel = nullptr;
     std::vector<engine::Text*> UpperLeftTexts;
     std::vector<engine::Text*> MiddleLeftTexts;
     std::vector<engine::Text*> LowerLeftTexts;
-    // Entering the lobby: the ad-free and package buttons, the tabs reset, the battle tab's cursor
-    // back on the chosen stage, the notice fetch, the missions renewed when due, the battle tab.
-    void EnterLobbyPanel();
-    // --- end of the lobby's side
 
-    // The lobby's currency counters: counted to the value over LobbyGoodsCountDuration when
-    // animated, else set at once. Nothing without a lobby panel.
-    void SetLobbyGold(int value, bool animated);
-    void SetLobbyGem(int value, bool animated);
-    void SetLobbyChip(int value, bool animated);
-    // Nothing for an empty text.
-    void ShowToast(const std::string& text, float seconds);
+    // Creation: multi-touch off, the screen kept awake, the invariant culture, the curtain shown
+    // clear, the pause popup and the panels hidden, the left-aligned texts collected.
+    void Awake() override;
+    // First frame: the loading panel (until the first panel change), text direction and fonts.
+    void Start() override;
+    // The back key, in every frame in which it went down.
+    void Update() override;
+    void OnApplicationPause(bool paused) override;
 
+    // --- UI state (the only way the game changes UIState)
+    // No-op for the current state. Without transition the panels change at once and onPanelChanged
+    // is not called. With one, the curtain closes (black, with the asset clean-up, between the lobby
+    // and a stage), the panels change, then onPanelChanged runs and owns the fade-in, or without it
+    // the screen fades in after the fade-in delay.
+    void ChangeUIState(UIStateType state, bool withTransition, std::function<void()> onPanelChanged);
+    // Switches to Result without transition and fills the result screen.
+    void ShowResult(bool clear, bool hard, const PlayerCompData& player, const std::vector<StageRewardEntry>& rewards,
+                    float playTime, const Ostra79::TableWeapon* unlockedWeapon);
+    // The battle tab's start button, in the lobby only: the follow units reset, every particle back
+    // in its pool, the click sound, then InGame behind the black curtain with StartStageSequence.
+    void OnClickGameStart();
+    // Behind the closed curtain: the map around the start point, then OnStageMapReady.
+    void StartStageSequence();
+    // The player unit, the camera on it with the weather, the player-data system, the stage loop,
+    // the HUD, then the stage's 1.3 s fade-in (and a pending skill choice of a resumed run).
+    void OnStageMapReady();
+    void OnBackKey();
+    // The in-game pause button: the click sound and the pause popup shown.
+    void OnClickPause();
+    // Paused (not resumed) during a stage: the pause popup opens, without sound.
+    void HandleApplicationPause(bool paused);
+    // The curtain is up and fully opaque.
+    bool IsFadedOut() const;
+    engine::GameObject* GetTitlePanelObject() const;
+    engine::GameObject* GetLobbyPanelObject() const;
+    engine::GameObject* GetInGamePanelObject() const;
+    engine::GameObject* GetResultPanelObject() const;
+    engine::GameObject* GetPausePopupObject() const;
+
+    // --- fades: 0.4 s by the callers, a fade-in starts after the 0.5 s delay; on real time, so they
+    // end while the game is paused. The image catches touches while it shows.
+    void Fade(bool toFadeOut, const engine::Color& colour, float duration, std::function<void()> onEnd);
+    void FadeBlack(bool toFadeOut, float duration, std::function<void()> onEnd);
+    // The same as routines that end when the fade has; with the clean-up on, unused assets are
+    // unloaded behind the closed curtain before it ends.
+    engine::Routine FadeRoutine(bool toFadeOut, engine::Color colour, float duration, std::function<void()> onEnd,
+                                bool unloadUnusedAssetAndCollectGC);
+    engine::Routine FadeBlackRoutine(bool toFadeOut, float duration, std::function<void()> onEnd,
+                                     bool unloadUnusedAssetAndCollectGC);
+    // The last fade asked for covers the screen (a fade-out), whether or not it has ended.
+    bool IsFadedBlack() const { return lastFadeOut_; }
+
+    // --- popups, toasts, loading panels, colours
+    // Opens PopupAlert (GlobalAlert: the one above every panel) with the message, the yes and no
+    // labels (-1: no no button) and the callbacks; nothing without the popup.
+    void ShowAlert(const std::string& message, int yesTextIndex, int noTextIndex, std::function<void()> onYes,
+                   std::function<void()> onNo);
+    void ShowGlobalAlert(const std::string& message, int yesTextIndex, int noTextIndex, std::function<void()> onYes,
+                         std::function<void()> onNo);
+    // Nothing for an empty text or without the toast.
+    void ShowToast(const std::string& text, float duration);
+    void ShowToastById(int textIndex, float duration = ToastSeconds);
+    // A failed server request: text 5000 with the command and the result code.
+    void ShowErrorToast(int commandId, int resultCode, float duration);
+    void ShowLoadingPanel(bool show);
+    void ShowNetLoadingPanel(bool show);
+    engine::Color GetGradeFontColor(GradeType grade) const;
+    // The last toast shown (the text as given).
     const std::string& LastToast() const { return lastToast_; }
 
-private:
-    std::string lastToast_;
+    // --- texts and fonts after a change of language
+    void RefreshTexts();
+    // The Thai font for Thai, the default font otherwise, on every text without OstraFixFont.
+    void ApplyFonts();
+    // Arabic: the texts that were left-aligned at creation right-aligned with a negative line spacing
+    // (stacked from the last line); any other language: left-aligned with a positive one.
+    void ApplyTextDirection();
+    void CollectLeftAlignedTexts(const std::vector<engine::Text*>& texts);
+    void RegisterLeftAlignedText(engine::Text* text);
 
-public:
-    // The global alert, above every panel: the message and two button labels from the text tables;
-    // a second-button id of -1 hides the second button. A press hides the alert and runs that
-    // button's callback once (an absent one does nothing).
-    struct GlobalAlertState {
-        bool Visible = false;
-        std::string Message;
-        int FirstButtonTextId = -1;
-        int SecondButtonTextId = -1;
-    };
-    void ShowGlobalAlert(const std::string& message, int firstButtonTextId, int secondButtonTextId,
-                         std::function<void()> onFirst, std::function<void()> onSecond);
-    // The alert's buttons: 1 or 2.
-    void PressGlobalAlertButton(int button);
-    const GlobalAlertState& GlobalAlert() const { return globalAlert_; }
-    // Fades the full-screen fade image to black (fadeOut) or from it over `duration` seconds of real
-    // time, whatever the time scale, then runs onEnd.
-    void FadeBlack(bool fadeOut, float duration, std::function<void()> onEnd);
-    bool IsFadedBlack() const { return fadedBlack_; }
-    // The network loading panel, shown while server requests are in flight.
-    void ShowNetLoadingPanel(bool show) { netLoadingPanelShown_ = show; }
-    bool IsNetLoadingPanelShown() const { return netLoadingPanelShown_; }
-
-private:
-    GlobalAlertState globalAlert_;
-    std::function<void()> onGlobalAlertFirst_;
-    std::function<void()> onGlobalAlertSecond_;
-    bool fadedBlack_ = false;
-    bool netLoadingPanelShown_ = false;
-public:
-    // The in-game panel and the result screen; either may be missing. The camera manager may be unset.
-    UIPanel_InGame* PnInGame = nullptr;
-    UIPanel_Result* PnResult = nullptr;
-    GameCameraManager* CamMng = nullptr;
-    // The camera of the UI canvas; HUD controls convert screen points into the canvas through it.
-    engine::Camera* UICam = nullptr;
-    // The full-screen fade curtain and the loading panel; either may be missing.
-    engine::Image* ImgFade = nullptr;
-    engine::GameObject* GoLoadingPanel = nullptr;
-
-    // Relays to the in-game panel; nothing without one.
-    // Binds the first free elite HP bar to the entity.
-    void AddEliteHp(int entityIndex, int entityVersion);
-    // Hides the bar bound to that entity index.
-    void HideEliteHp(int entityIndex);
-    // Sets the ratio of the active bar bound to that entity index; nothing when none is bound.
-    void SetEliteHp(int entityIndex, float hpRatio);
-    void SetKillCount(int count);
-    // A floating damage number at the world position, in the critical style when critical.
-    void ShowDamageFloating(const engine::float3& position, float damage, bool critical);
-    // The level and experience bar; withLevelUp opens the level-up choice (see UIPanel_InGame).
-    void SetPlayerExp(int level, float ratio, bool withLevelUp, bool immediate);
-    void SetLevelUpVisible(bool visible);
-    // The joystick reset, then the ultimate button's set-up.
+    // --- relays to the in-game panel; nothing without one
     void ResetInGameControls();
+    void ShowDamageFloating(const engine::float3& position, float damage, bool critical);
+    // Binds the first free elite HP bar to the entity (index and version).
+    void AddEliteHp(int entityIndex, int entityVersion);
+    void SetEliteHp(int entityIndex, float hpRatio);
+    void HideEliteHp(int entityIndex);
+    void SetKillCount(int count);
+    void SetLevelUpVisible(bool visible);
+    // The level and experience bar; withLevelUp opens the level-up choice.
+    void SetPlayerExp(int level, float ratio, bool withLevelUp, bool immediate);
     // The HUD at the start of a stage (fresh, or continued from the record): kills, ammunition,
     // level and experience, gained goods, no boss bar and no level-up choice.
     void InitInGameHud(const StageRunRecord* resume);
     // After the stage's fade-in: a continued stage whose record has a skill pick pending offers it again.
     void OfferPendingSkillPick(const StageRunRecord* resume);
+
+    // --- relays to the lobby; nothing without it
+    void SetLobbyGold(int value, bool animate);
+    void SetLobbyChip(int value, bool animate);
+    void SetLobbyGem(int value, bool animate);
+    // The battle tab's ad-free button shows while the ad-free product is not owned.
+    void RefreshAdFreeButton();
+    void RefreshBattlePackageButtons();
+    void ShowRewardComplete(GoodsType item, int count, std::function<void()> onClose);
+
+    // --- relays to the chest view; without it nothing happens and onEnd does not run
+    void PlayGachaOpenAnim(bool special, std::function<void()> onEnd);
+    void PlayGachaBoxOpenAnim(RewardType boxKind, bool special, std::function<void()> onEnd);
+    void HideGachaCtrl();
+
     // The world camera of the camera manager; null without one.
     engine::Camera* GetMainCamera() const;
-    // The in-game pause button; nothing until the pause popup exists.
-    void OnClickPause();
-    // The chest view's weapon chest; without a chest view the animation is skipped and onEnd runs at once.
-    void PlayGachaOpenAnim(bool special, std::function<void()> onEnd);
-    // The battle tab's package buttons; nothing until the lobby has them.
-    void RefreshBattlePackageButtons();
-    // After a language change: every static text under the manager reads its text again, and in a
-    // stage the level-up choice rewrites its suggestions.
-    void RefreshTexts();
 
-    // --- UI state
-    UIStateType UIState = UIStateType::None;
-    // No-op for the current state. Without transition the panels change at once and onPanelChanged
-    // is not called. With one, the screen fades to black, the panels change, then onPanelChanged
-    // runs (and owns the fade-in) or, without it, the screen fades in after the fade-in delay.
-    void ChangeUIState(UIStateType state, bool withTransition, std::function<void()> onPanelChanged);
-    // Switches to Result without transition and fills the result screen.
-    void ShowResult(bool clear, bool hard, const PlayerCompData& player, const std::vector<StageRewardEntry>& rewards,
-                    float playTime, const Ostra79::TableWeapon* unlockedWeapon);
-    // The fade curtain from clear to the colour (fade out) or back (fade in, after the fade-in
-    // delay), on real time whatever the time scale; onEnd runs at the end. Without a curtain only
-    // the time passes.
-    void Fade(bool toFadeOut, const engine::Color& colour, float duration, std::function<void()> onEnd);
-    // The battle tab's start button: in the lobby only, the stage starts behind the black curtain
-    // (fresh, or the unfinished battle of a valid resume record).
-    void OnClickGameStart();
-    // The in-game entry behind the closed curtain: the map, the player unit, the player-data system,
-    // the stage loop, the HUD, then the fade-in.
-    void StartStageSequence();
+    static constexpr float ToastSeconds = 3.0f;
+    static constexpr int ErrorToastTextIndex = 5000;
+    static constexpr int QuitQuestionTextIndex = 1104;
+    static constexpr int YesTextIndex = 1008;
+    static constexpr int NoTextIndex = 1009;
 
 private:
+    static constexpr engine::Color Rgb(int r, int g, int b) {
+        return engine::Color(static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f,
+                             static_cast<float>(b) / 255.0f, 1.0f);
+    }
     void ApplyUIState(UIStateType state, UIStateType prevState);
+    void ApplyLobbyState(UIStateType prevState);
+    void ApplyTitleState();
+    void CleanUpFinishedStage();
+    static engine::Routine TransitionRoutine(GameUIManager* ui, UIStateType state, UIStateType prevState,
+                                             std::function<void()> onPanelChanged);
+    // Steps 1 to 3 of a fade; returns the fade's serial, whose completion is the fade's end.
+    std::uint64_t StartFade(bool toFadeOut, const engine::Color& colour, float duration, std::function<void()> onEnd);
+    void EndFade(std::uint64_t serial, bool toFadeOut, std::function<void()> onEnd);
+    bool BackKeyLobby();
+    void AskQuit();
     static void SetObjectActive(engine::Component* component, bool active);
-    void OnStageMapReady();
+    static bool IsShown(const engine::Component* component);
+
+    std::string lastToast_;
+    bool lastFadeOut_ = false;
+    // Only the newest fade writes the curtain: an earlier fade still ends and calls back, but no
+    // longer colours or hides the image under a later one.
+    std::uint64_t fadeSerial_ = 0;
 };

@@ -1,19 +1,11 @@
-// The relays of the UI manager to the in-game panel, the HUD at the start of a stage, and the
-// services the in-game screens ask of the manager.
+// The relays of the UI manager to the in-game panel and the HUD at the start of a stage.
 #include "flow/GameUIManager.h"
 
 #include "engine/core/GameObject.h"
-#include "flow/GameCameraManager.h"
-#include "flow/GameSoundManager.h"
 #include "playerdata/GameDataManager.h"
 #include "playerdata/StageRunRecord.h"
 #include "ui/hud/UICtrl_Ammo.h"
 #include "ui/hud/UIPanel_InGame.h"
-#include "ui/hud/UIPopup_SkillSelect.h"
-#include "ui/lobby/UIPanel_Lobby.h"
-#include "ui/lobby/UIPopup_Pause.h"
-#include "ui/lobby/UISubPanel_Battle.h"
-#include "widgets/text/OstraStaticText.h"
 
 void GameUIManager::AddEliteHp(int entityIndex, int entityVersion) {
     if (PnInGame != nullptr) PnInGame->AddEliteHp(entityIndex, entityVersion);
@@ -72,27 +64,4 @@ void GameUIManager::InitInGameHud(const StageRunRecord* resume) {
 
 void GameUIManager::OfferPendingSkillPick(const StageRunRecord* resume) {
     if (resume != nullptr && resume->HasPendingSkillPick()) SetLevelUpVisible(true);
-}
-
-engine::Camera* GameUIManager::GetMainCamera() const { return CamMng != nullptr ? CamMng->MainCamera : nullptr; }
-
-void GameUIManager::OnClickPause() {
-    GameSoundManager::Instance()->PlaySound(SoundType::Click, 0.0f);
-    if (PopupPause != nullptr) PopupPause->gameObject()->SetActive(true);
-}
-
-void GameUIManager::PlayGachaOpenAnim(bool special, std::function<void()> onEnd) {
-    (void)special;
-    if (onEnd) onEnd();
-}
-
-void GameUIManager::RefreshBattlePackageButtons() {}
-
-void GameUIManager::RefreshTexts() {
-    for (OstraStaticText* text : gameObject()->GetComponentsInChildren<OstraStaticText>(true)) text->Refresh();
-    if (UIState == UIStateType::InGame && PnInGame != nullptr && PnInGame->PopupLevelUp != nullptr) {
-        PnInGame->PopupLevelUp->RefreshTexts();
-    }
-    if (UIState == UIStateType::Lobby && PnLobby != nullptr && PnLobby->PnBattle != nullptr) PnLobby->PnBattle->RefreshStageInfo();
-    ApplyFonts();
 }

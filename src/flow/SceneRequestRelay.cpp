@@ -183,13 +183,13 @@ engine::float3 SceneRequestRelay::GetRandomNavPointInRing(const engine::float3& 
 // --- resource manager: a scene manager that may be missing
 
 void SceneRequestRelay::SetTransformCache(TransformCacheMap* cache) {
-    if (ResourceManager* res = ResourceManager::Instance()) res->TransformCache = cache;
+    if (ResourceManager* res = ResourceManager::Instance()) res->SetEntityTransformMap(cache);
 }
 
 void SceneRequestRelay::ReleaseTransformCache(const TransformCacheMap* cache) {
     // The resource manager outlives the world; it must not keep reading a map that is gone.
-    if (ResourceManager::HasInstance() && ResourceManager::Instance()->TransformCache == cache) {
-        ResourceManager::Instance()->TransformCache = nullptr;
+    if (ResourceManager::HasInstance() && ResourceManager::Instance()->EntityTransformMap == cache) {
+        ResourceManager::Instance()->SetEntityTransformMap(nullptr);
     }
 }
 

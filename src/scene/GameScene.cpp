@@ -22,6 +22,8 @@
 #include "flow/GameSoundManager.h"
 #include "flow/GameStageManager.h"
 #include "flow/GameUIManager.h"
+#include "flow/GlobalPopupsScene.h"
+#include "flow/ParticleResArt.h"
 #include "flow/ResourceManager.h"
 #include "flow/RunSummaryReporter.h"
 #include "playerdata/GameDataManager.h"
@@ -174,13 +176,15 @@ void GameScene::BuildScreens() {
     camera->transform()->SetPosition({4.0f, 20.0f, -4.6f});
     camera->transform()->LookAt({0.0f, 0.0f, 0.0f});
     auto* cameraManager = camera->AddComponent<GameCameraManager>();
-    cameraManager->MainCamera = view;
+    cameraManager->CurrCamera = view;
 
     engine::Canvas* canvas = engine::Canvas::Create("UICanvas");
     auto* ui = canvas->gameObject()->AddComponent<GameUIManager>();
     ui->CamMng = cameraManager;
     HudScreens::Build(*ui, canvas->transform());
     LobbyScreens::Build(*ui, canvas->transform());
+    // Last, so the alerts, the toast and the curtain lie over every panel.
+    GlobalPopupsScene::Build(*ui);
 }
 
 void GameScene::Build() {
@@ -195,7 +199,8 @@ void GameScene::Build() {
     Object("GameAdsHelper")->AddComponent<GameAdsHelper>();
     Object("GameSoundManager")->AddComponent<GameSoundManager>();
     BuildSystemBridge();
-    Object("ResourceManager")->AddComponent<ResourceManager>();
+    // The particle templates and pools go in before the manager wakes, so its first frame finds them.
+    ParticleResArt::Fill(*Object("ResourceManager")->AddComponent<ResourceManager>());
     BuildScreens();
     BuildStage();
     MapScene::Build();

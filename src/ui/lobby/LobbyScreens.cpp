@@ -6,7 +6,6 @@
 #include "flow/GameUIManager.h"
 #include "framework/LobbyLinkSettings.h"
 #include "ui/hud/HudScreens.h"
-#include "ui/lobby/AlertPopupScene.h"
 #include "ui/lobby/LobbyPanelScene.h"
 #include "ui/lobby/PausePopupScene.h"
 #include "ui/lobby/TitlePanelScene.h"
@@ -17,6 +16,5 @@ void LobbyScreens::Build(GameUIManager& ui, engine::Transform* canvas) {
     ui.PnTitle = TitlePanelScene::Build(canvas);
     ui.PnLobby = LobbyPanelScene::Build(canvas, links.NoticeUrl);
     ui.PopupPause = PausePopupScene::Build(canvas, links.PrivacyUrl, links.TermsUrl);
-    ui.PopupAlert = AlertPopupScene::Build("PopupAlert", canvas);
     ui.CollectLeftAlignedTexts(canvas->gameObject()->GetComponentsInChildren<engine::Text>(true));
 }

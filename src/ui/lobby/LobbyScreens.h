@@ -1,6 +1,6 @@
 #pragma once
 // The lobby-side screens of the UI manager, built under its canvas and handed to it: the title panel,
-// the lobby with its tabs and popups, the settings and pause popup and the alert inside the panels,
+// the lobby with its tabs and popups and the settings and pause popup,
 // with the addresses of lobby.json.
 class GameUIManager;
 namespace engine {

@@ -23,13 +23,14 @@ constexpr int kTxtYear = 40074;
 constexpr int kTxtMonth = 40075;
 constexpr int kTxtDay = 40076;
 
-// One date part: its label, the field, and the arrows below and above it.
+// One date part: its label, the field, and the arrows below and above it. The fields take any
+// length, so a month of "001" shows as typed and keeps the confirm button covered.
 engine::InputField* DatePart(UIPopup_BirthCheck* popup, engine::Transform* box, const char* name, float x, float width, int labelIndex,
-                             int maxLength, void (UIPopup_BirthCheck::*step)(bool), const char* stepHandler) {
+                             void (UIPopup_BirthCheck::*step)(bool), const char* stepHandler) {
     HudLook::StaticLabel(std::string(name) + "Label", box, {{x, 150}, {width + 40, 60}}, 32, HudLook::SoftInk, labelIndex);
     engine::InputField* field = LobbyLook::Field(name, box, {{x, 40}, {width, 110}}, 48);
-    field->SetContentType(engine::InputField::ContentType::Pin);
-    (void)maxLength;
+    // Number keys, and the date shows as typed (a pin field would hide it behind stars).
+    field->SetContentType(engine::InputField::ContentType::IntegerNumber);
     field->onValueChanged().AddListener([popup](const std::string&) { popup->RefreshConfirmButton(); });
     LobbyLook::MarkButton(std::string(name) + "Up", box, {{x + width / 4, -80}, {width / 2 - 8, 80}}, LobbyLook::Blue, "+", stepHandler,
                           [popup, step] { (popup->*step)(true); });
@@ -43,9 +44,9 @@ UIPopup_BirthCheck* BirthCheck(engine::Transform* root) {
     engine::RectTransform* popupRect = LobbyLook::Popup("PopupBirthCheck", root, {940, 700}, &box);
     auto* popup = popupRect->gameObject()->AddComponent<UIPopup_BirthCheck>();
     HudLook::StaticLabel("TxtTitle", box, {{0, 270}, {800, 90}}, 52, HudLook::Gold, kTxtBirthDate);
-    popup->InputMM = DatePart(popup, box, "InputMM", -300, 220, kTxtMonth, 2, &UIPopup_BirthCheck::StepMonth, "UIPopup_BirthCheck.StepMonth");
-    popup->InputDD = DatePart(popup, box, "InputDD", -40, 220, kTxtDay, 2, &UIPopup_BirthCheck::StepDay, "UIPopup_BirthCheck.StepDay");
-    popup->InputYYYY = DatePart(popup, box, "InputYYYY", 270, 300, kTxtYear, 4, &UIPopup_BirthCheck::StepYear, "UIPopup_BirthCheck.StepYear");
+    popup->InputMM = DatePart(popup, box, "InputMM", -300, 220, kTxtMonth, &UIPopup_BirthCheck::StepMonth, "UIPopup_BirthCheck.StepMonth");
+    popup->InputDD = DatePart(popup, box, "InputDD", -40, 220, kTxtDay, &UIPopup_BirthCheck::StepDay, "UIPopup_BirthCheck.StepDay");
+    popup->InputYYYY = DatePart(popup, box, "InputYYYY", 270, 300, kTxtYear, &UIPopup_BirthCheck::StepYear, "UIPopup_BirthCheck.StepYear");
     engine::Image* confirm = LobbyLook::TextButton("BtnConfirm", box, {{0, -240}, {420, 120}}, LobbyLook::Green, kTxtConfirm, 44,
                                                    "UIPopup_BirthCheck.OnClickConfirm", [popup] { popup->OnClickConfirm(); });
     popup->GoBtnDim = LobbyLook::DimCover(confirm->transform(), {420, 120});

@@ -46,18 +46,6 @@ std::string UIPopup_EInfo::StatNumberText(float value) {
     return engine::Format::Number(static_cast<double>(value), whole ? WholeNumberFormat : FractionFormat);
 }
 
-engine::Color UIPopup_EInfo::GradeColour(GradeType grade) {
-    switch (grade) {
-        case GradeType::C: return {0.8f, 0.8f, 0.8f, 1};
-        case GradeType::B: return {0.35f, 0.85f, 0.4f, 1};
-        case GradeType::A: return {0.3f, 0.6f, 1.0f, 1};
-        case GradeType::S: return {0.75f, 0.45f, 1.0f, 1};
-        case GradeType::SS: return {1.0f, 0.75f, 0.2f, 1};
-        case GradeType::Apex: return {1.0f, 0.3f, 0.3f, 1};
-        default: return kWhite;
-    }
-}
-
 void UIPopup_EInfo::UICtrl_BaseStat::Init(StatType type, float value) const {
     const GameDataManager* data = GameDataManager::Instance();
     const SpriteResBundle* sprites = Sprites();
@@ -75,7 +63,8 @@ void UIPopup_EInfo::UICtrl_SpcStat::Init(bool unlocked, GradeType grade, const s
         TxtStat->SetText(text);
         TxtStat->SetColor(unlocked ? kWhite : CommonExtensionUtil::ColorFrom255(144, 144, 144, 255));
     }
-    const engine::Color colour = GradeColour(grade);
+    const GameUIManager* ui = GameUIManager::HasInstance() ? GameUIManager::Instance() : nullptr;
+    const engine::Color colour = ui != nullptr ? ui->GetGradeFontColor(grade) : kWhite;
     if (ImgDot != nullptr) {
         ImgDot->SetColor(colour);
         ImgDot->gameObject()->SetActive(unlocked);

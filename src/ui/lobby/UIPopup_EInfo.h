@@ -74,7 +74,6 @@ public:
     bool CanLevelUp() const;
 
     static std::string StatNumberText(float value);
-    static engine::Color GradeColour(GradeType grade);
 
 private:
     int LevelUpPrice() const;

@@ -8,6 +8,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/ShapeRenderer.h"
 #include "engine/render/WorldShapes.h"
 #include "engine/render/Window.h"
@@ -168,6 +169,50 @@ TEST_F(ScreenshotTest, RegisteredSourcesDrawShapesThatAreNotSceneObjects) {
   EXPECT_TRUE(Near(pic.At(static_cast<int>(at.x), static_cast<int>(at.y)), 0, 255, 0));
   window->DrawNow();
   EXPECT_EQ(calls, 1);
+}
+
+// Each effect shape reads apart in a picture: a ring and sparks leave their centre empty, a disc, a
+// square, a diamond and a cross fill it; only the square reaches its corners.
+TEST_F(ScreenshotTest, ParticleShapesAreDrawnApart) {
+  std::string error;
+  auto window = Window::Create({.Headless = true}, &error);
+  ASSERT_TRUE(window) << error;
+  GameObject* camObject = Scene::CreateGameObject("Main Camera");
+  camObject->SetTag("MainCamera");
+  auto* camera = camObject->AddComponent<Camera>();
+  camera->SetBackgroundColor(Colors::Black);
+  camObject->transform()->SetPosition({0, 40, 0});
+  camObject->transform()->SetEulerAngles({90, 0, 0});
+  const ParticleShape shapes[] = {ParticleShape::Disc,   ParticleShape::Ring,    ParticleShape::Sparks,
+                                  ParticleShape::Square, ParticleShape::Diamond, ParticleShape::Cross};
+  std::vector<glm::vec3> centres;
+  for (int i = 0; i < 6; ++i) {
+    auto* fx = Scene::CreateGameObject("fx")->AddComponent<ParticleSystem>();
+    fx->SetShape(shapes[i]);
+    fx->SetStartSize(8.0f);
+    fx->SetStartLifetime(1.0f);
+    fx->SetDuration(1.0f);
+    fx->SetStartColor(Colors::White);
+    centres.push_back({-8.0f + 8.0f * static_cast<float>(i % 3), 0.0f, i < 3 ? 6.0f : -6.0f});
+    fx->transform()->SetPosition(centres.back());
+    fx->Play();
+  }
+  Engine::Instance().Tick(0.0f);  // newest particles at full colour, at 30 % of their size
+  window->Present();
+  const std::string path = (dir_ / "particles.png").string();
+  ASSERT_TRUE(window->Screenshot(path, &error)) << error;
+  Picture pic(path);
+  ASSERT_NE(pic.surface, nullptr);
+  auto lit = [&](glm::vec3 world) {
+    const glm::vec3 s = camera->WorldToScreenPoint(world);
+    return pic.At(static_cast<int>(s.x), static_cast<int>(s.y)).r > 60;
+  };
+  const float r = 8.0f * 0.3f * 0.5f;
+  const bool centreLit[] = {true, false, false, true, true, true};
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(lit(centres[i]), centreLit[i]) << "shape " << i;
+  EXPECT_TRUE(lit(centres[3] + glm::vec3(r * 0.9f, 0, r * 0.9f)));   // the square's corner
+  EXPECT_FALSE(lit(centres[4] + glm::vec3(r * 0.9f, 0, r * 0.9f)));  // not the diamond's
+  EXPECT_TRUE(lit(centres[1] + glm::vec3(r * 0.85f, 0, 0)));         // the ring's band
 }
 
 TEST_F(ScreenshotTest, ScreenshotToAnUnwritablePathFailsClearly) {

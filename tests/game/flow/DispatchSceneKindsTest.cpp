@@ -147,8 +147,8 @@ TEST_F(SceneKindsTest, ScaleRecordWithBothTypesScalesUnitsAndParticlesAndActions
 
 TEST_F(SceneKindsTest, CamZoomWidensTheViewForACrowd) {
     auto* camMng = engine::Scene::CreateGameObject("Cam")->AddComponent<GameCameraManager>();
-    camMng->MainCamera = engine::Scene::CreateGameObject("Camera")->AddComponent<engine::Camera>();
-    camMng->MainCamera->SetFieldOfView(45.0f);
+    camMng->CurrCamera = engine::Scene::CreateGameObject("Camera")->AddComponent<engine::Camera>();
+    camMng->CurrCamera->SetFieldOfView(45.0f);
     Request(K::CamZoom, ReqCamZoomBuffer{5});
     Frame();
     EXPECT_FALSE(camMng->IsZooming());  // the UI manager has no camera manager yet

@@ -12,6 +12,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -36,6 +37,7 @@
 #include "tables/TableFile.h"
 #include "tables/TableSet.h"
 #include "units/PlayerUnit.h"
+#include "engine/ecs/World.h"
 #include "world/DefaultWorld.h"
 #include "world/EntityTemplateShapes.h"
 #include "world/PlayerDataManageSystemBase.h"
@@ -240,6 +242,8 @@ protected:
     }
 
     void TearDown() override {
+        // Tweens outlive the scene; none of this case may run into the next.
+        engine::TweenManager::Main().KillAll();
         engine::Engine::Instance().ResetState();
         engine::Engine::Instance().SetEntityWorldHook(nullptr);
         DefaultWorld::Set(nullptr);

@@ -26,6 +26,9 @@
 #include "engine/ui/Text.h"
 #include "flow/GameMainManager.h"
 #include "flow/GameUIManager.h"
+#include "flow/GlobalPopupsScene.h"
+#include "ui/lobby/UIPopup_Alert.h"
+#include "engine/ui/Text.h"
 #include "flow/ScenePorts.h"
 #include "flow/UIStateType.h"
 #include "playerdata/GameDataManager.h"
@@ -169,6 +172,7 @@ protected:
         data->SetHasMigrationOnRemoveServer(moved);
         data->SetGold(7);  // the device's own save
         ui = engine::Scene::CreateGameObject("GameUIManager")->AddComponent<GameUIManager>();
+        GlobalPopupsScene::Build(*ui);
         main = engine::Scene::CreateGameObject("GameMainManager")->AddComponent<GameMainManager>();
         main->IsSubSceneReady = true;  // start-up behind it: the entity scene is not part of this test
         engine::GameObject* panel = engine::Scene::CreateGameObject("Migration");
@@ -223,7 +227,7 @@ TEST_F(MigrationTest, LocalPathWithoutUserIdOrAfterTheMove) {
         migration->CheckAccountState();
         RunUntilLobby();
         EXPECT_TRUE(server.posts().empty());
-        EXPECT_FALSE(ui->GlobalAlert().Visible);
+        EXPECT_FALSE(ui->GlobalAlert->IsOpen());
         EXPECT_TRUE(data->IsInitialized);
         EXPECT_EQ(data->GoldCount, 7);
         EXPECT_EQ(lobbyEntries, 1);
@@ -233,15 +237,15 @@ TEST_F(MigrationTest, LocalPathWithoutUserIdOrAfterTheMove) {
 TEST_F(MigrationTest, WholeAccountMovesAndTheLobbyIsEnteredOnce) {
     MakeScene(12345, false);
     migration->CheckAccountState();
-    ASSERT_TRUE(ui->GlobalAlert().Visible);
-    EXPECT_EQ(ui->GlobalAlert().Message, "Your account moves to this device.");
-    EXPECT_EQ(ui->GlobalAlert().FirstButtonTextId, 1010);
-    EXPECT_EQ(ui->GlobalAlert().SecondButtonTextId, -1);
+    ASSERT_TRUE(ui->GlobalAlert->IsOpen());
+    EXPECT_EQ(ui->GlobalAlert->TxtDesc->text(), "Your account moves to this device.");
+    EXPECT_EQ(ui->GlobalAlert->YesTextIndex, 1010);
+    EXPECT_EQ(ui->GlobalAlert->NoTextIndex, -1);
     for (int i = 0; i < 30; ++i) Frame();
     EXPECT_TRUE(server.posts().empty());  // nothing happens until the button is pressed
     EXPECT_EQ(lobbyEntries, 0);
 
-    ui->PressGlobalAlertButton(1);
+    ui->GlobalAlert->OnClickYes();
     EXPECT_TRUE(ui->IsFadedBlack());
     RunUntilLobby();
 
@@ -263,7 +267,7 @@ TEST_F(MigrationTest, WholeAccountMovesAndTheLobbyIsEnteredOnce) {
     EXPECT_EQ(data->GemCount, 50);
     EXPECT_TRUE(data->IsInitialized);
     EXPECT_EQ(lobbyEntries, 1);
-    EXPECT_FALSE(ui->GlobalAlert().Visible);
+    EXPECT_FALSE(ui->GlobalAlert->IsOpen());
     EXPECT_FALSE(migration->GoMigration->activeSelf());
 
     // The next start is local.
@@ -279,18 +283,18 @@ TEST_F(MigrationTest, RejectedValidationShowsTheUserIdAndLoadsTheDevicesSave) {
         const std::size_t postsBefore = server.posts().size();
         MakeScene(12345, false);
         migration->CheckAccountState();
-        ui->PressGlobalAlertButton(1);
+        ui->GlobalAlert->OnClickYes();
         RunUntilLobby();
         EXPECT_EQ(server.posts().size(), postsBefore + 1);  // validation only
-        ASSERT_TRUE(ui->GlobalAlert().Visible);
-        EXPECT_EQ(ui->GlobalAlert().Message, "The move failed.[12345]");
+        ASSERT_TRUE(ui->GlobalAlert->IsOpen());
+        EXPECT_EQ(ui->GlobalAlert->TxtDesc->text(), "The move failed.[12345]");
         EXPECT_EQ(migration->DoneCount, 0);
         EXPECT_TRUE(data->IsInitialized);
         EXPECT_EQ(data->GoldCount, 7);
         EXPECT_FALSE(data->HasMigrationOnRemoveServer);
         EXPECT_EQ(lobbyEntries, 1);  // behind the alert
         EXPECT_FALSE(engine::Application::IsQuitRequested());
-        ui->PressGlobalAlertButton(1);
+        ui->GlobalAlert->OnClickYes();
         EXPECT_TRUE(engine::Application::IsQuitRequested());
         engine::Application::Reset();
         engine::Application::SetResourcesPath((dir_ / "resources").string());
@@ -302,12 +306,12 @@ TEST_F(MigrationTest, TransportFailureStopsAtItsSectionAndAppliesNothing) {
     server.SetStatus(PlayerDataSection::RecommendList, 500);  // section 7
     MakeScene(12345, false);
     migration->CheckAccountState();
-    ui->PressGlobalAlertButton(1);
+    ui->GlobalAlert->OnClickYes();
     RunUntilLobby();
     EXPECT_EQ(server.posts().size(), 7u);
     EXPECT_EQ(migration->DoneCount, 6);
     EXPECT_TRUE(migration->HasNetError);
-    EXPECT_EQ(ui->GlobalAlert().Message, "The move failed.");
+    EXPECT_EQ(ui->GlobalAlert->TxtDesc->text(), "The move failed.");
     EXPECT_EQ(data->GoldCount, 7);  // the received sections were not applied
     EXPECT_EQ(SavedGold(), 7);
     EXPECT_FALSE(data->HasMigrationOnRemoveServer);
@@ -318,7 +322,7 @@ TEST_F(MigrationTest, MalformedSectionDoesNotStopTheOthersAndLeavesTheAccountUnm
     server.SetBody(PlayerDataSection::Goods, "{\"gold\": ");
     MakeScene(12345, false);
     migration->CheckAccountState();
-    ui->PressGlobalAlertButton(1);
+    ui->GlobalAlert->OnClickYes();
     RunUntilLobby();
     EXPECT_EQ(server.posts().size(), 11u);
     EXPECT_EQ(migration->DoneCount, 11);
@@ -326,8 +330,8 @@ TEST_F(MigrationTest, MalformedSectionDoesNotStopTheOthersAndLeavesTheAccountUnm
     EXPECT_EQ(data->UnlockedStage, 2);    // the other sections applied
     EXPECT_EQ(data->AccessDaySum, 3);
     EXPECT_FALSE(data->HasMigrationOnRemoveServer);
-    ASSERT_TRUE(ui->GlobalAlert().Visible);
-    EXPECT_EQ(ui->GlobalAlert().Message, "The move failed.[12345]");
+    ASSERT_TRUE(ui->GlobalAlert->IsOpen());
+    EXPECT_EQ(ui->GlobalAlert->TxtDesc->text(), "The move failed.[12345]");
     EXPECT_EQ(lobbyEntries, 1);
 }
 
@@ -337,12 +341,12 @@ TEST_F(MigrationTest, ServerThatNeverAnswersTimesOut) {
     MakeScene(12345, false);
     migration->RequestTimeoutSeconds = 0.3f;
     migration->CheckAccountState();
-    ui->PressGlobalAlertButton(1);
+    ui->GlobalAlert->OnClickYes();
     RunUntilLobby();
     EXPECT_EQ(lobbyEntries, 1);
     EXPECT_TRUE(migration->HasNetError);
     EXPECT_EQ(migration->DoneCount, 0);
-    EXPECT_EQ(ui->GlobalAlert().Message, "The move failed.");
+    EXPECT_EQ(ui->GlobalAlert->TxtDesc->text(), "The move failed.");
     EXPECT_TRUE(data->IsInitialized);
     EXPECT_EQ(data->GoldCount, 7);
 }

@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/ecs/LocalToWorld.h"
 #include "engine/ui/Image.h"
 #include "enemies/EnemySpawnSystemBase.h"
@@ -12,6 +13,7 @@
 #include "flow/GameSoundManager.h"
 #include "flow/GameStageManager.h"
 #include "flow/GameUIManager.h"
+#include "flow/ParticleResArt.h"
 #include "flow/ResourceManager.h"
 #include "FlowWorldTest.h"
 #include "game/common/HudProbe.h"
@@ -30,8 +32,13 @@ using K = MonoRequestType;
 
 class SceneDispatchTest : public FlowWorldTest {
 protected:
+    // With the scene's pools and templates of every particle kind.
     ResourceManager* MakeResourceManager() {
-        return engine::Scene::CreateGameObject("ResourceManager")->AddComponent<ResourceManager>();
+        engine::Scene::BeginConstruction();
+        auto* res = engine::Scene::CreateGameObject("ResourceManager")->AddComponent<ResourceManager>();
+        ParticleResArt::Fill(*res);
+        engine::Scene::EndConstruction();
+        return res;
     }
 };
 
@@ -43,9 +50,9 @@ TEST_F(SceneDispatchTest, TheResourceManagerGetsTheCacheAndLetsGoOfItWithTheWorl
         ResourceEntityScene::Load(world, world_test::SourceTemplateShapes());
         world.Update(1.0f / 64.0f, 1);
         ASSERT_NE(TransformCacheCompData::Map(world.GetEntityManager()), nullptr);
-        EXPECT_EQ(res->TransformCache, TransformCacheCompData::Map(world.GetEntityManager()));
+        EXPECT_EQ(res->EntityTransformMap, TransformCacheCompData::Map(world.GetEntityManager()));
     }
-    EXPECT_EQ(res->TransformCache, nullptr);
+    EXPECT_EQ(res->EntityTransformMap, nullptr);
 }
 
 TEST_F(SceneDispatchTest, RecordIsPerformedOnceInTheNextFrameInKindOrder) {
@@ -68,7 +75,8 @@ TEST_F(SceneDispatchTest, RecordIsPerformedOnceInTheNextFrameInKindOrder) {
     EXPECT_EQ(played[soundsBefore].Sound, SoundType::Click);
     EXPECT_EQ(played[soundsBefore + 1].Sound, SoundType::BossAlarm);
     EXPECT_EQ(ResourceManager::Instance()->TicketParticleCount(), 1);
-    EXPECT_TRUE(ResourceManager::Instance()->TicketParticles().at(7)[0].KeepsTemplateRotation);
+    const TicketParticle& bound = ResourceManager::Instance()->DotsTicketKeyDict.at(7)[0];
+    EXPECT_EQ(bound.Particle->transform()->rotation(), engine::Math::Identity());  // the template's rotation
 
     Frame();
     EXPECT_EQ(sound->PlayedSounds().size(), soundsBefore + 2);  // exactly once
@@ -86,7 +94,7 @@ TEST_F(SceneDispatchTest, ParticlesWithSoundZeroOrEmptyPlayNothing) {
         Request(K::ParticleSpawn, particle);
     }
     Frame();
-    EXPECT_EQ(ResourceManager::Instance()->TicketParticleCount(), 2);
+    EXPECT_EQ(ResourceManager::Instance()->UsedCount(ResEntityType::Explosion_Pistol), 2);
     EXPECT_EQ(sound->PlayedSounds().size(), soundsBefore);
     EXPECT_FALSE(sound->GetAudioSource(SoundType::BgmLobby)->isPlaying());
 }

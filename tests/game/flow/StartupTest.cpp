@@ -10,6 +10,8 @@
 #include "enemies/EnemySpawnSystemBase.h"
 #include "GameFlowFixture.h"
 #include "playerdata/MissionProgressBook.h"
+#include "ui/lobby/UIPopup_Alert.h"
+#include "engine/ui/Text.h"
 
 namespace flow_test {
 namespace {
@@ -58,9 +60,9 @@ TEST_F(StartupTest, AnEntitySceneThatCannotLoadStopsStartUpWithAnError) {
     Frames(5);
     EXPECT_FALSE(Main()->IsSubSceneReady);
     EXPECT_FALSE(Data()->IsInitialized);
-    ASSERT_TRUE(Ui()->GlobalAlert().Visible);
-    EXPECT_EQ(Ui()->GlobalAlert().Message, "An error occurred. (100-2)");
-    Ui()->PressGlobalAlertButton(1);
+    ASSERT_TRUE(Ui()->GlobalAlert->IsOpen());
+    EXPECT_EQ(Ui()->GlobalAlert->TxtDesc->text(), "An error occurred. (100-2)");
+    Ui()->GlobalAlert->OnClickYes();
     EXPECT_TRUE(engine::Application::IsQuitRequested());
 }
 
@@ -70,12 +72,12 @@ TEST_F(StartupTest, AMissingEntitySceneIsReportedInsteadOfWaitingForever) {
     GameScene::Build();
     Main()->CurrSubScene = nullptr;
     Frames(9 * 8, 0.125f);
-    EXPECT_FALSE(Ui()->GlobalAlert().Visible);
+    EXPECT_FALSE(Ui()->GlobalAlert->IsOpen());
     Frames(2 * 8, 0.125f);
     EXPECT_FALSE(Main()->IsSubSceneReady);
     EXPECT_FALSE(Data()->IsInitialized);
-    ASSERT_TRUE(Ui()->GlobalAlert().Visible);
-    EXPECT_EQ(Ui()->GlobalAlert().Message, "An error occurred. (100-1)");
+    ASSERT_TRUE(Ui()->GlobalAlert->IsOpen());
+    EXPECT_EQ(Ui()->GlobalAlert->TxtDesc->text(), "An error occurred. (100-1)");
 }
 
 TEST_F(StartupTest, LobbyEntryUnlocksWeaponsFreedByNormalClearsOnly) {
@@ -97,7 +99,7 @@ TEST_F(StartupTest, EachLobbyEntryCountsALoginAndStoresTheDayOnce) {
     const int today = engine::DateTime(2026, 3, 10, 12, 0, 0).DayOfYear();
     EXPECT_EQ(Data()->LastLogin, today);
     EXPECT_EQ(LoginProgress(), 1);
-    EXPECT_FALSE(Ui()->GlobalAlert().Visible);  // no battle to continue
+    EXPECT_FALSE(Ui()->GlobalAlert->IsOpen());  // no battle to continue
     Ui()->UIState = UIStateType::InGame;
     Main()->ReturnToAccountCheck();  // the player data is there already: the entry follows at once
     ASSERT_TRUE(RunUntil([] { return Ui()->UIState == UIStateType::Lobby; }, 2.0f));
@@ -126,12 +128,16 @@ TEST_F(StartupTest, AnUnfinishedBattleIsOfferedAndEitherContinuedOrDropped) {
             engine::Engine::Instance().ResetState();
         }
         StartGame();
-        ASSERT_EQ(Ui()->GlobalAlert().Visible, c.button != 0);
+        ASSERT_EQ(Ui()->GlobalAlert->IsOpen(), c.button != 0);
         if (c.button == 0) continue;
-        EXPECT_EQ(Ui()->GlobalAlert().Message, "Continue?");
-        EXPECT_EQ(Ui()->GlobalAlert().FirstButtonTextId, 1008);
-        EXPECT_EQ(Ui()->GlobalAlert().SecondButtonTextId, 1009);
-        Ui()->PressGlobalAlertButton(c.button);
+        EXPECT_EQ(Ui()->GlobalAlert->TxtDesc->text(), "Continue?");
+        EXPECT_EQ(Ui()->GlobalAlert->YesTextIndex, 1008);
+        EXPECT_EQ(Ui()->GlobalAlert->NoTextIndex, 1009);
+        if (c.button == 2) {
+            Ui()->GlobalAlert->OnClickNo();
+        } else {
+            Ui()->GlobalAlert->OnClickYes();
+        }
         if (c.button == 2) {
             EXPECT_FALSE(Data()->BattleRecord->IsValid());
             EXPECT_EQ(Ui()->UIState, UIStateType::Lobby);

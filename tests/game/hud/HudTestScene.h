@@ -77,7 +77,7 @@ protected:
         camera->transform()->SetPosition({4.0f, 20.0f, -4.6f});
         camera->transform()->LookAt({0.0f, 0.0f, 0.0f});
         cameraManager_ = camera->AddComponent<GameCameraManager>();
-        cameraManager_->MainCamera = worldCamera_;
+        cameraManager_->CurrCamera = worldCamera_;
 
         canvas_ = engine::Canvas::Create("UICanvas");
         ui_ = canvas_->gameObject()->AddComponent<GameUIManager>();

@@ -2,9 +2,14 @@
 // a miss that always gives none; and the drawn bundle has every icon the in-game screens ask for.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <vector>
+
 #include "engine/ui/SpriteFactory.h"
 #include "flow/SpriteResBundle.h"
 #include "flow/SpriteResBundleArt.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Texture2D.h"
 
 namespace hud_test {
 namespace {
@@ -66,6 +71,61 @@ TEST(SpriteResBundleTest, DrawnBundleHasEveryIconTheInGameScreensAskFor) {
     for (int p = 1; p <= 5; ++p) {
         for (int s = 1; s <= 5; ++s) EXPECT_NE(b.GetEquipIcon(static_cast<EquipPartType>(p), static_cast<EquipSetType>(s)), nullptr);
     }
+}
+
+// The pixels of a sprite's rectangle: two icons of one family must not look the same.
+std::vector<std::uint32_t> PixelsOf(const engine::Sprite& sprite) {
+    std::vector<std::uint32_t> out;
+    const engine::Rect r = sprite.rect();
+    for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.height); ++y) {
+        for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.width); ++x) out.push_back(sprite.texture()->GetPixel32(x, y));
+    }
+    return out;
+}
+
+void ExpectAllPresentAndDistinct(const std::vector<SpriteResBundle::SpritePtr>& family, const char* what) {
+    for (std::size_t i = 0; i < family.size(); ++i) {
+        ASSERT_NE(family[i], nullptr) << what << " " << i;
+        for (std::size_t j = 0; j < i; ++j) EXPECT_NE(PixelsOf(*family[i]), PixelsOf(*family[j])) << what << " " << j << " and " << i;
+    }
+}
+
+TEST(SpriteResBundleTest, DrawnBundleHasTheLobbyIconsAndEveryFamilyCanBeToldApart) {
+    SpriteResBundle b;
+    SpriteResBundleArt::Fill(b);
+    std::vector<SpriteResBundle::SpritePtr> weapons, grades, equipSlots, listBgs, listSlots, stats, goods, chests, equips, wskills;
+    for (int w = 1; w <= 10; ++w) weapons.push_back(b.GetWeaponIcon(static_cast<WeaponType>(w)));
+    for (int g = 1; g <= 6; ++g) {
+        grades.push_back(b.GetGradeBg(static_cast<GradeType>(g)));
+        equipSlots.push_back(b.GetEquipSlotBg(g));
+        listBgs.push_back(b.GetWeaponListItemBg(g));
+        listSlots.push_back(b.GetWeaponListSlotBg(g));
+    }
+    for (int st = 1; st <= 10; ++st) stats.push_back(b.GetPlayerStatIcon(static_cast<StatType>(st)));
+    for (int g = 1; g <= 5; ++g) goods.push_back(b.GetItemIcon(static_cast<GoodsType>(g)));
+    for (bool special : {false, true}) {
+        chests.push_back(b.GetGachaBoxIcon(static_cast<int>(RewardType::WChipBox), special));
+        chests.push_back(b.GetGachaBoxIcon(static_cast<int>(RewardType::EquipBox), special));
+    }
+    for (int p = 1; p <= 5; ++p) {
+        for (int s = 1; s <= 5; ++s) equips.push_back(b.GetEquipIcon(static_cast<EquipPartType>(p), static_cast<EquipSetType>(s)));
+    }
+    for (int w = 1; w <= 10; ++w) {
+        for (int tier = 1; tier <= 3; ++tier) wskills.push_back(b.GetWeaponSkillIcon(static_cast<WeaponType>(w), tier));
+    }
+    ExpectAllPresentAndDistinct(weapons, "weapon");
+    ExpectAllPresentAndDistinct(grades, "grade background");
+    ExpectAllPresentAndDistinct(equipSlots, "equipment slot");
+    ExpectAllPresentAndDistinct(listBgs, "weapon list background");
+    ExpectAllPresentAndDistinct(listSlots, "weapon list frame");
+    ExpectAllPresentAndDistinct(stats, "stat");
+    ExpectAllPresentAndDistinct(goods, "goods");
+    ExpectAllPresentAndDistinct(chests, "chest");
+    ExpectAllPresentAndDistinct(equips, "equipment");
+    ExpectAllPresentAndDistinct(wskills, "weapon skill");
+    EXPECT_NE(b.GetWeaponSkillSlotBg(0), nullptr);
+    EXPECT_EQ(b.GetPriceIcon(static_cast<int>(PriceType::Gem)), b.GetItemIcon(GoodsType::Gem));
+    EXPECT_NE(b.GetPriceIcon(static_cast<int>(PriceType::FreePerDay)), nullptr);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Pictures of the lobby as a player sees it, drawn headless by the software renderer in English,
-// Japanese, Arabic, Thai and Hindi: the battle tab and the settings popup.
+// Japanese, Arabic, Thai and Hindi: the battle tab, the settings popup, the title with the
+// birth-date check, and the account-code and notice popups.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,6 +9,11 @@
 #include "LobbyTestScene.h"
 #include "engine/render/Window.h"
 #include "engine/text/TextRasterizer.h"
+#include "ui/lobby/UIPanel_Title.h"
+#include "engine/ui/InputField.h"
+#include "ui/lobby/UIPopup_BirthCheck.h"
+#include "ui/lobby/UIPopup_Notice.h"
+#include "ui/lobby/UIPopup_Password.h"
 #include "ui/lobby/UIPopup_Pause.h"
 
 namespace lobby_test {
@@ -74,6 +80,33 @@ TEST_P(LobbyScreenshotsTest, SettingsPopup) {
     Seconds(0.3f);
     ASSERT_TRUE(Shown(ui_->PopupPause));
     Shoot("settings");
+}
+
+TEST_P(LobbyScreenshotsTest, TitleWithTheBirthDateCheck) {
+    ui_->ChangeUIState(UIStateType::Title, false, nullptr);
+    ui_->PnTitle->gameObject()->SetActive(true);
+    UIPopup_BirthCheck* popup = ui_->PnTitle->PopupBirthCheck;
+    popup->gameObject()->SetActive(true);
+    Frames(1);
+    popup->StepYear(true);
+    Seconds(0.3f);
+    ASSERT_TRUE(Shown(popup));
+    Shoot("title_birthcheck");
+}
+
+TEST_P(LobbyScreenshotsTest, AccountCodeAndNoticePopups) {
+    PlayerSomeWayIn();
+    data_->SetUid(40817236);
+    lobby_->PopupPassword->gameObject()->SetActive(true);
+    lobby_->PopupPassword->InputCode->SetText("Xk29fQ7a");
+    Seconds(0.3f);
+    ASSERT_TRUE(Shown(lobby_->PopupPassword));
+    Shoot("account_code");
+    lobby_->PopupPassword->gameObject()->SetActive(false);
+    lobby_->PopupNotice->Show();
+    Seconds(0.3f);
+    ASSERT_TRUE(Shown(lobby_->PopupNotice));
+    Shoot("notice");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LobbyScreenshotsTest,

@@ -1,8 +1,8 @@
 #pragma once
 // The lobby's screens on the real data: the game's table file, the player data on a private save,
-// the managers the screens talk to, the UI canvas with the UI manager and the built in-game, title and
-// lobby screens with the settings popup and the alert. Frames run through the engine, so tweens,
-// routines and scripted presses behave as in the game.
+// the managers the screens talk to, the UI canvas with the UI manager, the built in-game, title and
+// lobby screens with the settings popup, and the global popups over them. Frames run through the
+// engine, so tweens, routines and scripted presses behave as in the game.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -21,6 +21,7 @@
 #include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "flow/DotsSystemManager.h"
 #include "flow/GameCameraManager.h"
@@ -28,6 +29,7 @@
 #include "flow/GameSoundManager.h"
 #include "flow/GameStageManager.h"
 #include "flow/GameUIManager.h"
+#include "flow/GlobalPopupsScene.h"
 #include "flow/ResourceManager.h"
 #include "flow/ScenePorts.h"
 #include "game/common/GameTestSupport.h"
@@ -76,9 +78,17 @@ protected:
         ui_ = canvas_->gameObject()->AddComponent<GameUIManager>();
         HudScreens::Build(*ui_, canvas_->transform());
         LobbyScreens::Build(*ui_, canvas_->transform());
+        GlobalPopupsScene::Build(*ui_);
+        ui_->CollectLeftAlignedTexts(canvas_->gameObject()->GetComponentsInChildren<engine::Text>(true));
+        // The curtain down, as the fade-in at the end of start-up leaves it; no notice fetched from
+        // the lobby's configured address (the notice tests serve their own).
+        ui_->ImgFade->gameObject()->SetActive(false);
+        ui_->PnLobby->NoticeUrl.clear();
         lobby_ = ui_->PnLobby;
         battle_ = lobby_->PnBattle;
         Frames(1);
+        // The loading panel of the first frame goes with the first panel change of start-up.
+        ui_->ShowLoadingPanel(false);
     }
 
     void TearDown() override {

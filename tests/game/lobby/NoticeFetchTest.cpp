@@ -27,6 +27,8 @@ protected:
             }
             res.set_content(R"([{"lang":1,"msg":"kr"},{"lang":0,"msg":"Line one\\nLine two"}])", "application/json");
         });
+        // One request per connection, so stopping the server does not wait out a kept-alive one.
+        server_.set_keep_alive_max_count(1);
         port_ = server_.bind_to_any_port("127.0.0.1");
         thread_ = std::thread([this] { server_.listen_after_bind(); });
         lobby_->NoticeUrl = "http://127.0.0.1:" + std::to_string(port_) + "/notice";

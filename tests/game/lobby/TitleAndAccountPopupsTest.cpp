@@ -29,7 +29,7 @@ protected:
     }
     bool ConfirmCovered() const { return Shown(popup_->GoBtnDim); }
     // The global alert's message, or "" when it is not up.
-    std::string AlertMessage() const { return ui_->GlobalAlert().Visible ? ui_->GlobalAlert().Message : std::string(); }
+    std::string AlertMessage() const { return ui_->GlobalAlert->IsOpen() ? ui_->GlobalAlert->TxtDesc->text() : std::string(); }
 
     UIPopup_BirthCheck* popup_ = nullptr;
 };
@@ -51,6 +51,8 @@ TEST_F(BirthCheckTest, TypedInputUncoversTheConfirmButtonOnlyWhenWellFormed) {
         EXPECT_EQ(popup_->IsInputValid(), c.Valid) << c.Month << "/" << c.Day << "/" << c.Year;
         EXPECT_EQ(ConfirmCovered(), !c.Valid) << c.Month << "/" << c.Day << "/" << c.Year;
     }
+    // The date shows as typed, not behind stars.
+    EXPECT_EQ(TextOf(popup_->InputYYYY->textComponent()), "2011");
     EXPECT_EQ(UIPopup_BirthCheck::ParseDigits("99999999999999999999"), -1);
     EXPECT_EQ(UIPopup_BirthCheck::ParseDigits("-3"), -1);
 }
@@ -108,8 +110,8 @@ TEST_F(BirthCheckTest, TheDateMustExistAndThePlayerMustHaveHadTheThirteenthBirth
             EXPECT_FALSE(data_->CheckCoppa) << label;
             EXPECT_TRUE(Shown(popup_)) << label;
             EXPECT_EQ(AlertMessage(), data_->GetText(outcome == "young" ? 5060 : 5061)) << label;
-            EXPECT_EQ(ui_->GlobalAlert().SecondButtonTextId, -1);
-            ui_->PressGlobalAlertButton(1);  // yes empties the fields
+            EXPECT_EQ(ui_->GlobalAlert->NoTextIndex, -1);
+            Press("UIPopup_Alert.OnClickYes");  // yes empties the fields
             EXPECT_EQ(popup_->InputYYYY->text(), "") << label;
         }
     }
@@ -146,9 +148,9 @@ TEST_F(AccountPopupsTest, TheAccountCodeIsSixToFourteenAsciiLettersAndDigits) {
     popup->InputCode->SetText("aB3dE6gH9");
     EXPECT_FALSE(Shown(popup->GoBtnDim));
     Press("UIPopup_Password.OnClickConfirm");
-    ASSERT_TRUE(ui_->GlobalAlert().Visible);
-    EXPECT_EQ(ui_->GlobalAlert().Message, data_->GetText(5044));
-    ui_->PressGlobalAlertButton(1);
+    ASSERT_TRUE(ui_->GlobalAlert->IsOpen());
+    EXPECT_EQ(ui_->GlobalAlert->TxtDesc->text(), data_->GetText(5044));
+    Press("UIPopup_Alert.OnClickYes");
     EXPECT_EQ(popup->InputCode->text(), "");
     EXPECT_TRUE(Shown(popup->GoBtnDim));
 

@@ -23,6 +23,9 @@
 #include "flow/CNetworkManager.h"
 #include "flow/GameMainManager.h"
 #include "flow/GameUIManager.h"
+#include "flow/GlobalPopupsScene.h"
+#include "ui/lobby/UIPopup_Alert.h"
+#include "engine/ui/Text.h"
 #include "flow/UIStateType.h"
 #include "flow/ScenePorts.h"
 #include "game/common/FrameRunner.h"
@@ -74,6 +77,7 @@ protected:
         main->IsSubSceneReady = true;  // start-up behind it: the entity scene is not part of this test
         engine::Scene::CreateGameObject("MigrationManager")->AddComponent<MigrationManager>();
         ui = engine::Scene::CreateGameObject("GameUIManager")->AddComponent<GameUIManager>();
+        GlobalPopupsScene::Build(*ui);
         engine::GameObject* network = engine::Scene::CreateGameObject("Network");
         www = network->AddComponent<CWWW>();
         net = network->AddComponent<CNetworkManager>();
@@ -129,10 +133,10 @@ protected:
     }
 
     void ExpectRetryAlert() {
-        ASSERT_TRUE(ui->GlobalAlert().Visible);
-        EXPECT_EQ(ui->GlobalAlert().Message, "The connection is unstable.");
-        EXPECT_EQ(ui->GlobalAlert().FirstButtonTextId, 5014);
-        EXPECT_EQ(ui->GlobalAlert().SecondButtonTextId, -1);
+        ASSERT_TRUE(ui->GlobalAlert->IsOpen());
+        EXPECT_EQ(ui->GlobalAlert->TxtDesc->text(), "The connection is unstable.");
+        EXPECT_EQ(ui->GlobalAlert->YesTextIndex, 5014);
+        EXPECT_EQ(ui->GlobalAlert->NoTextIndex, -1);
     }
 
     std::filesystem::path dir_;
@@ -179,12 +183,12 @@ TEST_F(CNetworkManagerTest, EveryCommandIsSentAndItsReplyReadPlainAndEncrypted) 
             std::shared_ptr<NetCommand> command = c.make();
             EndRecord end;
             Send(command, end);
-            EXPECT_TRUE(ui->IsNetLoadingPanelShown());
+            EXPECT_TRUE(ui->GoNetLoadingPanel->activeSelf());
             ASSERT_TRUE(game_test::RunFramesUntil([&] { return end.calls > 0; }));
             EXPECT_EQ(end.calls, 1);
             EXPECT_EQ(end.state, NetRequestState::Success);
-            EXPECT_FALSE(ui->IsNetLoadingPanelShown());
-            EXPECT_FALSE(ui->GlobalAlert().Visible);
+            EXPECT_FALSE(ui->GoNetLoadingPanel->activeSelf());
+            EXPECT_FALSE(ui->GlobalAlert->IsOpen());
 
             const game_test::TestGameServer::Received sent = server.Requests().back();
             EXPECT_EQ(sent.command, c.name);  // the name travels in the address
@@ -234,15 +238,15 @@ TEST_F(CNetworkManagerTest, EveryFailureOffersTheRetryWhichSendsTheSameCommandAg
         command->m_cDataReq.GoldAmount = 500;
         EndRecord end;
         Send(command, end);
-        ASSERT_TRUE(game_test::RunFramesUntil([&] { return ui->GlobalAlert().Visible; }));
+        ASSERT_TRUE(game_test::RunFramesUntil([&] { return ui->GlobalAlert->IsOpen(); }));
         ExpectRetryAlert();
         EXPECT_EQ(end.calls, 0);  // no end until a later attempt is answered
         EXPECT_EQ(net->m_emCurrentClientCode, c.transport ? NetClientCode::Base_Retry : NetClientCode::Base_Ok);
         EXPECT_EQ(net->m_emCurrentResCode,
                   c.transport ? NetErrorCode::ERROR_DEFAULT_NETWORK_FAIL : NetErrorCode::ERROR_NOT_MATCH);
-        EXPECT_FALSE(ui->IsNetLoadingPanelShown());
+        EXPECT_FALSE(ui->GoNetLoadingPanel->activeSelf());
 
-        ui->PressGlobalAlertButton(1);
+        ui->GlobalAlert->OnClickYes();
         ASSERT_TRUE(game_test::RunFramesUntil([&] { return end.calls > 0; }));
         EXPECT_EQ(end.state, NetRequestState::Success);
         EXPECT_EQ(command->m_nRetryCount, 1);
@@ -251,7 +255,7 @@ TEST_F(CNetworkManagerTest, EveryFailureOffersTheRetryWhichSendsTheSameCommandAg
         EXPECT_EQ(sent[1].command, "ReqBuyGold");
         EXPECT_EQ(sent[1].request["GoldAmount"], 500);
         EXPECT_EQ(sent[1].request["RequestId"], sent[0].request["RequestId"]);
-        EXPECT_FALSE(ui->GlobalAlert().Visible);
+        EXPECT_FALSE(ui->GlobalAlert->IsOpen());
     }
 }
 
@@ -261,13 +265,13 @@ TEST_F(CNetworkManagerTest, AnUnreachableServerIsAskedAgainAtTheSameAddress) {
     auto command = std::make_shared<CDataNetEquipWeapon>(false, false);
     EndRecord end;
     Send(command, end);
-    ASSERT_TRUE(game_test::RunFramesUntil([&] { return ui->GlobalAlert().Visible; }));
+    ASSERT_TRUE(game_test::RunFramesUntil([&] { return ui->GlobalAlert->IsOpen(); }));
     ExpectRetryAlert();
     EXPECT_EQ(net->m_emCurrentResCode, NetErrorCode::ERROR_DEFAULT_NETWORK_FAIL);
 
     game_test::TestGameServer late(port);
     ASSERT_EQ(late.port(), port);
-    ui->PressGlobalAlertButton(1);
+    ui->GlobalAlert->OnClickYes();
     ASSERT_TRUE(game_test::RunFramesUntil([&] { return end.calls > 0; }));
     EXPECT_EQ(end.state, NetRequestState::Success);
     EXPECT_EQ(late.Requests().size(), 1u);
@@ -280,8 +284,8 @@ TEST_F(CNetworkManagerTest, ARetryOfALookupGoesToTheLookupServerAgain) {
     auto lookup = std::make_shared<CDataNetDomainGet>(false, false);
     EndRecord end;
     Send(lookup, end, true);
-    ASSERT_TRUE(game_test::RunFramesUntil([&] { return ui->GlobalAlert().Visible; }));
-    ui->PressGlobalAlertButton(1);
+    ASSERT_TRUE(game_test::RunFramesUntil([&] { return ui->GlobalAlert->IsOpen(); }));
+    ui->GlobalAlert->OnClickYes();
     ASSERT_TRUE(game_test::RunFramesUntil([&] { return end.calls > 0; }));
     EXPECT_EQ(end.state, NetRequestState::Success);
     EXPECT_EQ(domain.Requests().size(), 2u);
@@ -329,17 +333,17 @@ TEST_F(CNetworkManagerTest, ResultCodesOfTheServer) {
         EXPECT_EQ(end.calls, 1);
         EXPECT_EQ(end.state, NetRequestState::Fail);
         EXPECT_EQ(ui->LastToast(), c.toast.empty() ? "-" : c.toast);
-        EXPECT_EQ(ui->GlobalAlert().Visible, !c.alert.empty());
+        EXPECT_EQ(ui->GlobalAlert->IsOpen(), !c.alert.empty());
         const bool handledByCommand = c.code == 4100 || c.code == 4101;
         EXPECT_EQ(net->m_emCurrentResCode, handledByCommand ? net->m_emCurrentResCode : static_cast<NetErrorCode>(c.code));
         if (!c.alert.empty()) {
-            EXPECT_EQ(ui->GlobalAlert().Message, c.alert);
-            EXPECT_EQ(ui->GlobalAlert().FirstButtonTextId, 1010);
-            EXPECT_EQ(ui->GlobalAlert().SecondButtonTextId, -1);
+            EXPECT_EQ(ui->GlobalAlert->TxtDesc->text(), c.alert);
+            EXPECT_EQ(ui->GlobalAlert->YesTextIndex, 1010);
+            EXPECT_EQ(ui->GlobalAlert->NoTextIndex, -1);
             // The button starts over from the account check behind a black screen (the second
             // alert finds it black already).
             ui->UIState = UIStateType::None;
-            ui->PressGlobalAlertButton(1);
+            ui->GlobalAlert->OnClickYes();
             EXPECT_TRUE(ui->IsFadedBlack());
             ASSERT_TRUE(game_test::RunFramesUntil([&] { return ui->UIState == UIStateType::Lobby; }));
         }
@@ -358,9 +362,9 @@ TEST_F(CNetworkManagerTest, TheLoadingPanelStaysUpWhileAnyRequestIsInFlight) {
     PointAt(server.port());
     Send(fast, fastEnd);
     ASSERT_TRUE(game_test::RunFramesUntil([&] { return fastEnd.calls > 0; }));
-    EXPECT_TRUE(ui->IsNetLoadingPanelShown());
+    EXPECT_TRUE(ui->GoNetLoadingPanel->activeSelf());
     ASSERT_TRUE(game_test::RunFramesUntil([&] { return lateEnd.calls > 0; }));
-    EXPECT_FALSE(ui->IsNetLoadingPanelShown());
+    EXPECT_FALSE(ui->GoNetLoadingPanel->activeSelf());
 }
 
 TEST_F(CNetworkManagerTest, AnAllowedNumberOfRetriesRunsWithoutAskingTheSameAddress) {
@@ -371,7 +375,7 @@ TEST_F(CNetworkManagerTest, AnAllowedNumberOfRetriesRunsWithoutAskingTheSameAddr
     Send(command, end);
     ASSERT_TRUE(game_test::RunFramesUntil([&] { return end.calls > 0; }));
     EXPECT_EQ(end.state, NetRequestState::Success);
-    EXPECT_FALSE(ui->GlobalAlert().Visible);
+    EXPECT_FALSE(ui->GlobalAlert->IsOpen());
     EXPECT_EQ(command->m_nRetryCount, 2);
     const auto sent = server.Requests();
     ASSERT_EQ(sent.size(), 3u);
