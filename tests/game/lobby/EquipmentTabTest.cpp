@@ -130,10 +130,11 @@ TEST_F(EquipmentTabTest, ThreeHeadsOfGradeAMergeIntoOneOfGradeSWithTheTargetsLev
     EXPECT_EQ(TextOf(success->TxtLvLimitNext), std::to_string(data_->GetEquipMaxLevelForGrade(S)));
     EXPECT_FALSE(success->CanClose());
     Seconds(2.0f);
-    EXPECT_FALSE(success->CanClose());
+    ui_->OnBackKey();
+    EXPECT_TRUE(Shown(success));
     Seconds(0.6f);
     EXPECT_TRUE(success->CanClose());
-    success->OnClickClose();
+    ui_->OnBackKey();
     EXPECT_FALSE(Shown(success));
 }
 
@@ -271,6 +272,10 @@ TEST_F(EquipmentTabTest, FiltersActOnceAndCraftModeStartsWithAll) {
     tab_->OnClickEquipMode();
     EXPECT_EQ(tab_->EquipFilter, EquipPartType::Head);
     EXPECT_TRUE(Shown(tab_->CurrFilter.FilterHead.GoSelect));
+    // The back key leaves craft mode for equip mode.
+    tab_->OnClickCraftMode();
+    ui_->OnBackKey();
+    EXPECT_EQ(tab_->CurrMode, EquipViewMode::Equip);
     // A lobby entry resets the view.
     ui_->ChangeUIState(UIStateType::Title, false, nullptr);
     EnterLobby();
@@ -406,8 +411,12 @@ TEST_F(EquipmentTabTest, TheStatPopupShowsThePlayerDatasStats) {
     // The combat power of the tab is the player data's.
     EXPECT_EQ(TextOf(tab_->TxtCombatPower.front()),
               CommonExtensionUtil::ToNumberText(engine::Format::RoundToInt(data_->GetCombatPower(data_->SelectPlayer, data_->GetEquippedWeaponId()))));
-    stat->OnClickClose();
+    ui_->OnBackKey();
     EXPECT_FALSE(stat->IsOpen());
+    info_->Init(piece);
+    ui_->OnBackKey();
+    EXPECT_FALSE(info_->IsOpen());
+    EXPECT_EQ(lobby_->LobbyState, LobbyStateType::Equipment);
     // Leaving the tab closes its popups.
     tab_->OnClickStatDetail();
     info_->Init(piece);
