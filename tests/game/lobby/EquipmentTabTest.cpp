@@ -14,6 +14,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "playerdata/OwnedEquipRecord.h"
+#include "engine/ui/LoopScrollRect.h"
+#include "ui/hud/HudLook.h"
+#include "ui/lobby/LoopScrollEquipSlot.h"
 #include "ui/lobby/UIListItem_EquipSlot.h"
 #include "ui/lobby/UIPopup_Alert.h"
 #include "ui/lobby/UIPopup_EGradeUpSucc.h"
@@ -423,6 +426,41 @@ TEST_F(EquipmentTabTest, TheStatPopupShowsThePlayerDatasStats) {
     lobby_->ChangeLobbyState(LobbyStateType::Battle);
     EXPECT_FALSE(stat->IsOpen());
     EXPECT_FALSE(info_->IsOpen());
+}
+
+}  // namespace
+}  // namespace lobby_test
+
+namespace lobby_test {
+namespace {
+
+// The looped list's source: copies of its template, pooled when returned, and no cell data.
+TEST_F(EquipmentTabTest, TheLoopedListSourceCopiesItsTemplateAndPoolsReturnedCells) {
+    engine::RectTransform* view = HudLook::Rect("LoopList", canvas_->transform(), {{0, 0}, {1000, 440}});
+    engine::RectTransform* content = HudLook::Rect("Content", view, {{0, 0}, {1000, 10}, {0.5f, 1.0f}, {0.5f, 1.0f}});
+    auto* list = view->gameObject()->AddComponent<engine::LoopScrollRect>();
+    list->SetContent(content);
+    list->SetViewport(view);
+    list->contentConstraintCount = 5;
+    list->totalCount = 40;
+    auto* source = view->gameObject()->AddComponent<LoopScrollEquipSlot>();
+    source->item = HudLook::Panel("Template", view, {{0, 0}, {190, 190}}, HudLook::Card)->gameObject();
+    source->item->SetActive(false);
+    EXPECT_EQ(source->totalCount, -1);
+    Frames(2);
+    ASSERT_EQ(source->LoopScrRect, list);
+    EXPECT_EQ(list->firstVisibleIndex(), 0);
+    EXPECT_GT(list->lastVisibleIndex(), 0);
+    engine::Transform* cell = list->CellAt(0);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_NE(cell->gameObject(), source->item);
+    source->ReturnObject(cell);
+    EXPECT_FALSE(cell->gameObject()->activeSelf());
+    EXPECT_EQ(cell->parent(), view);
+    ASSERT_EQ(source->Pool.size(), 1u);
+    EXPECT_EQ(source->GetObject(7), cell->gameObject());
+    EXPECT_TRUE(cell->gameObject()->activeSelf());
+    EXPECT_TRUE(source->Pool.empty());
 }
 
 }  // namespace
