@@ -84,6 +84,7 @@ void UISubPanel_Character::StatChangeItem::SetValue(float delta) const {
             default: break;
         }
         TxtStat->SetText(text);
+        TxtStat->SetColor(delta > 0.0f ? GainColour : LossColour);
     }
     Show(GoItem, delta != 0.0f);
 }

@@ -6,6 +6,7 @@
 // position i showing number i + 1.
 #include <vector>
 
+#include "engine/text/Color.h"
 #include "tables/TableEnums.h"
 #include "ui/lobby/UISubPanel_Base.h"
 
@@ -37,6 +38,9 @@ public:
     static constexpr const char* PercentText = "%";
     static constexpr const char* WholeNumberFormat = "0";
     static constexpr const char* FractionFormat = "0.#";
+
+    static constexpr engine::Color GainColour{0.45f, 0.95f, 0.55f, 1.0f};
+    static constexpr engine::Color LossColour{1.0f, 0.45f, 0.4f, 1.0f};
 
     struct StatChangeItem {
         StatType Type = StatType::None;
