@@ -465,3 +465,25 @@ TEST_F(EquipmentTabTest, TheLoopedListSourceCopiesItsTemplateAndPoolsReturnedCel
 
 }  // namespace
 }  // namespace lobby_test
+
+namespace lobby_test {
+namespace {
+
+// A row that ends its level chain cannot rise, so the level-up takes no gold for it.
+TEST_F(EquipmentTabTest, ALevelUpThatCannotRiseTakesNoGold) {
+    auto piece = Add(kArmor, C);
+    auto* row = const_cast<Ostra79::TableEquipment*>(data_->GetEquipmentRow(kArmor));
+    const int kept = row->CONN_TYPE;
+    row->CONN_TYPE = 2;
+    data_->SetGold(100000);
+    OpenTab();
+    info_->Init(piece);
+    EXPECT_TRUE(Shown(info_->GoLevelUpBtnDim));
+    info_->OnClickLevelUp();
+    EXPECT_EQ(piece->Level, 1);
+    EXPECT_EQ(data_->GoldCount, 100000);
+    row->CONN_TYPE = kept;
+}
+
+}  // namespace
+}  // namespace lobby_test
