@@ -243,6 +243,15 @@ TEST_F(CharacterTabTest, PetSkillCursorFallsBackOnlyForMissingSkills) {
     second->MAG_SKILL_IDX = keptMagnet;
 }
 
+TEST_F(CharacterTabTest, ALanguageChangeRewritesTheOpenDetails) {
+    OpenTab();
+    const std::string english = TextOf(tab_->TxtCharDesc);
+    data_->SetLanguage(static_cast<int>(LanguageType::VI));
+    ui_->RefreshTexts();
+    EXPECT_EQ(TextOf(tab_->TxtCharDesc), data_->GetText(data_->GetPlayerRow(1)->DESC_IDX));
+    EXPECT_NE(TextOf(tab_->TxtCharDesc), english);
+}
+
 TEST_F(CharacterTabTest, ASkillWithoutCooldownHidesTheCooldown) {
     OpenTab();
     tab_->OnClickPetListTab();
