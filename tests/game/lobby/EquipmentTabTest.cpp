@@ -487,3 +487,33 @@ TEST_F(EquipmentTabTest, ALevelUpThatCannotRiseTakesNoGold) {
 
 }  // namespace
 }  // namespace lobby_test
+
+namespace lobby_test {
+namespace {
+
+// Hidden before its close button came, the grade-up popup starts its wait anew on the next opening.
+TEST_F(EquipmentTabTest, TheGradeUpPopupsWaitStartsAgainAfterItWasHidden) {
+    auto piece = Add(kHead, S);
+    OpenTab();
+    UIPopup_EGradeUpSucc* success = lobby_->PopupEGradeUpSucc;
+    success->Init(piece);
+    Seconds(1.5f);
+    lobby_->ChangeLobbyState(LobbyStateType::Battle);  // leaving the tab hides it
+    EXPECT_FALSE(Shown(success));
+    EXPECT_FALSE(success->HasCloseBtnRoutine);
+    lobby_->ChangeLobbyState(LobbyStateType::Equipment);
+    success->Init(piece);
+    Seconds(2.0f);
+    EXPECT_FALSE(success->CanClose());
+    Seconds(0.6f);
+    EXPECT_TRUE(success->CanClose());
+    EXPECT_EQ(TextOf(success->TxtLvLimitPrev), std::to_string(data_->GetEquipMaxLevelForGrade(A)));
+    EXPECT_TRUE(Shown(success->GoUnlockSkill));
+    // A missing piece opens nothing.
+    success->OnClickClose();
+    success->Init(nullptr);
+    EXPECT_FALSE(Shown(success));
+}
+
+}  // namespace
+}  // namespace lobby_test
