@@ -1,5 +1,6 @@
 #include "ui/lobby/UISubPanel_Character.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
