@@ -27,19 +27,29 @@ Aabb EmptyArea() {
 
 // The columns of one chunk that place its bodies in the world.
 struct BodyColumns {
-    explicit BodyColumns(const ChunkView& c)
+    BodyColumns(const ChunkView& c, bool onGround)
         : Ids(c.Entities()),
           Colliders(c.Components<PhysicsCollider>()),
           Locals(c.Components<LocalTransform>()),
           Worlds(c.Components<LocalToWorld>()),
-          UseWorld(Worlds && (!Locals || c.Has<Parent>())) {}
+          UseWorld(Worlds && (!Locals || c.Has<Parent>())),
+          OnGround(onGround) {}
 
     WorldShape Place(int i) const {
+        WorldShape w;
         if (UseWorld) {
             const float4x4& m = Worlds[i].Value;
-            return WorldShape::Place(Colliders[i], Math::Translation(m), Math::RotationOf(m), Math::Length(float3(m[0])));
+            w = WorldShape::Place(Colliders[i], Math::Translation(m), Math::RotationOf(m), Math::Length(float3(m[0])));
+        } else {
+            w = WorldShape::Place(Colliders[i], Locals[i].Position, Locals[i].Rotation, Locals[i].Scale);
         }
-        return WorldShape::Place(Colliders[i], Locals[i].Position, Locals[i].Rotation, Locals[i].Scale);
+        if (OnGround) {
+            // A (centre or first end) and, for a capsule, B (second end) are points; a box's B is its
+            // half extents and keeps its height.
+            w.A.y = 0.0f;
+            if (w.Shape == ColliderShape::Capsule) w.B.y = 0.0f;
+        }
+        return w;
     }
 
     const Entity* Ids;
@@ -47,6 +57,7 @@ struct BodyColumns {
     const LocalTransform* Locals;
     const LocalToWorld* Worlds;
     bool UseWorld;
+    bool OnGround;
 };
 }  // namespace
 
@@ -81,7 +92,7 @@ void PhysicsTriggerSystem::Gather(bool file) {
         PieceSums sums;
         sums.Area = EmptyArea();
         const ChunkView c(chunks[static_cast<size_t>(piece.Chunk)], piece.Chunk, piece.FirstInQuery);
-        const BodyColumns columns(c);
+        const BodyColumns columns(c, groundPlane_);
         if (file) finder_.StartBlock(pi);
         for (int i = piece.Begin; i < piece.End; ++i) {
             const WorldShape w = columns.Place(i);
@@ -165,7 +176,7 @@ void PhysicsTriggerSystem::StepAllPairs() {
     std::vector<Placed> placed;
     for (const Piece& piece : pieces_) {
         const ChunkView c(chunks[static_cast<size_t>(piece.Chunk)], piece.Chunk, piece.FirstInQuery);
-        const BodyColumns columns(c);
+        const BodyColumns columns(c, groundPlane_);
         for (int i = piece.Begin; i < piece.End; ++i) {
             const WorldShape w = columns.Place(i);
             placed.push_back(Placed{columns.Ids[i], columns.Colliders[i].Filter, w, w.Bounds()});

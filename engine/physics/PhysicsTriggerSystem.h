@@ -25,6 +25,11 @@ public:
     const std::vector<TriggerEvent>& TriggerEvents() const { return events_; }
     // 0 picks the cell size from the bodies each step.
     void SetCellSize(float size) { cellSize_ = size; }
+    // Heights ignored: every body is tested as if it stood on the ground plane (its shape moved to
+    // height 0, a capsule laid onto its shadow), so bodies at different heights above the same
+    // ground meet. Off by default.
+    void SetGroundPlane(bool on) { groundPlane_ = on; }
+    bool GroundPlane() const { return groundPlane_; }
 
     // One step now (what OnUpdate does), and the same result by testing every pair (a reference).
     void Step();
@@ -58,6 +63,7 @@ private:
 
     EntityQuery query_;
     float cellSize_ = 0.0f;
+    bool groundPlane_ = false;
     std::vector<Piece> pieces_;
     std::vector<PieceSums> pieceSums_;
     std::vector<PlacedShape> shapes_;

@@ -1,36 +1,12 @@
 // Collectors starting the magnet on gems and items, hit boxes opening reward boxes, and the player
 // picking dropped items up by touch.
-#include <cmath>
 #include <cstdint>
-#include <limits>
 
+#include "combat/DropGain.h"
 #include "combat/HitboxDamageJob.h"
 #include "world/ReqOnGainDropItemBuffer.h"
 
 using engine::Entity;
-
-namespace {
-
-// The gold of a pick-up: goldVar × count in single precision, rounded to the nearest integer with
-// ties to even (2.5 → 2, 3.5 → 4); 0 when it is not a number, and within the int range.
-std::int32_t GoldGain(float goldVar, std::int32_t count) {
-    const float product = goldVar * static_cast<float>(count);
-    if (std::isnan(product)) return 0;
-    const double rounded = std::nearbyint(static_cast<double>(product));
-    if (rounded >= static_cast<double>(std::numeric_limits<std::int32_t>::max())) return std::numeric_limits<std::int32_t>::max();
-    if (rounded <= static_cast<double>(std::numeric_limits<std::int32_t>::min())) return std::numeric_limits<std::int32_t>::min();
-    return static_cast<std::int32_t>(rounded);
-}
-
-// A stage total that a long run or a large drop cannot wrap around.
-std::int32_t AddClamped(std::int32_t total, std::int32_t gain) {
-    const std::int64_t sum = static_cast<std::int64_t>(total) + gain;
-    if (sum > std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
-    if (sum < 0) return 0;
-    return static_cast<std::int32_t>(sum);
-}
-
-}  // namespace
 
 void HitboxDamageJob::OnCollideWithCollectorAndDropExp(Entity expEntity, MagnetSourceType collector) {
     ItemExpCompData gem;
@@ -84,16 +60,16 @@ void HitboxDamageJob::OnCollideWithPlayerAndDropItem(Entity playerEntity, Entity
     std::int32_t total = 0;
     switch (item.GoodsType) {
         case ::GoodsType::Chip:
-            pData.GainChip = AddClamped(pData.GainChip, gain);
+            pData.GainChip = DropGain::AddClamped(pData.GainChip, gain);
             total = pData.GainChip;
             break;
         case ::GoodsType::Gem:
-            pData.GainGem = AddClamped(pData.GainGem, gain);
+            pData.GainGem = DropGain::AddClamped(pData.GainGem, gain);
             total = pData.GainGem;
             break;
         case ::GoodsType::Gold:
-            gain = GoldGain(pData.GoldVar, item.Count);
-            pData.GainGold = AddClamped(pData.GainGold, gain);
+            gain = DropGain::Gold(pData.GoldVar, item.Count);
+            pData.GainGold = DropGain::AddClamped(pData.GainGold, gain);
             total = pData.GainGold;
             break;
         default:

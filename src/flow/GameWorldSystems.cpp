@@ -1,5 +1,7 @@
 #include "flow/GameWorldSystems.h"
 
+#include "combat/CollectDropItemSystem.h"
+#include "combat/DropRewardBoxSystem.h"
 #include "combat/HitboxDamageSystem.h"
 #include "combat/HitboxMoveSystem.h"
 #include "enemies/EnemyAnimationSystem.h"
@@ -9,6 +11,7 @@
 #include "engine/crowd/CrowdSteeringSystem.h"
 #include "engine/ecs/World.h"
 #include "engine/physics/PhysicsTriggerSystem.h"
+#include "player/PetStateSystem.h"
 #include "player/PlayerStateSystem.h"
 #include "world/PlayerAgentSyncSystemBase.h"
 #include "world/PlayerDataManageSystemBase.h"
@@ -18,19 +21,23 @@
 void GameWorldSystems::Create(engine::World& world) {
     // Elites and bosses steer through the crowd; every agent is kept apart by its separation.
     engine::CrowdSteeringSystem::Install(world);
-    // The damage pass reads the contacts of the trigger step just before it.
-    engine::PhysicsTriggerSystem::Install(world);
+    // The damage pass reads the contacts of the trigger step just before it. Bodies meet by their
+    // footprints: the pet's shots fly at its height and flying skills above the enemies they hit.
+    engine::PhysicsTriggerSystem::Install(world).SetGroundPlane(true);
     world.CreateSystem<HitboxDamageSystem>(engine::SystemSlot::FixedStep);
     world.CreateSystem<PlayerAgentSyncSystemBase>(engine::SystemSlot::Agents);
     world.CreateSystem<PlayerDataManageSystemBase>(engine::SystemSlot::Default);
     // The stage start enables the spawner.
     world.CreateSystem<EnemySpawnSystemBase>(engine::SystemSlot::Default).Enabled = false;
     world.CreateSystem<PlayerStateSystem>(engine::SystemSlot::Default);
+    world.CreateSystem<PetStateSystem>(engine::SystemSlot::Default);
     // The pet's system comes between the player's and these. The pattern system reserves before
     // the state machine takes reservations over; the animation follows the states.
     world.CreateSystem<EnemyAttackPatternSystem>(engine::SystemSlot::Default);
     world.CreateSystem<EnemyStateSystem>(engine::SystemSlot::Default);
     world.CreateSystem<EnemyAnimationSystem>(engine::SystemSlot::Default);
+    world.CreateSystem<CollectDropItemSystem>(engine::SystemSlot::Default);
+    world.CreateSystem<DropRewardBoxSystem>(engine::SystemSlot::Default);
     world.CreateSystemAt<ReqMonoTicketSystemBase>(engine::SystemSlot::Default, engine::GroupPosition::Tail);
     world.CreateSystem<HitboxMoveSystem>(engine::SystemSlot::Transform);
     // Behind LocalToWorld, which the world pins at the tail first: the cache gets this frame's matrices.

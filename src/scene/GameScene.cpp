@@ -9,6 +9,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/ShapeRenderer.h"
 #include "engine/ui/Camera.h"
@@ -31,6 +32,8 @@
 #include "scene/MapScene.h"
 #include "ui/hud/HudScreens.h"
 #include "ui/lobby/LobbyScreens.h"
+#include "ui/lobby/UIPanel_Lobby.h"
+#include "units/PetElecLineBolt.h"
 #include "units/PetUnit.h"
 #include "units/PlayerUnitTemplate.h"
 #include "world/FollowParticleType.h"
@@ -70,7 +73,23 @@ engine::GameObject* BuildPet(int petIdx) {
     engine::GameObject* fx = Object("AttackFx", root->transform());
     Shape(fx, engine::ShapeKind::Ring, 1.6f, {1.0f, 1.0f, 0.6f, 1.0f});
     fx->SetActive(false);
-    pet->GoAttackFx = fx;
+    pet->GoActiveFx = fx;
+    // Enough lines for the Spark's shots that can overlap within a line's life.
+    for (int i = 0; i < GameScene::PetElecLineCount; ++i) {
+        engine::GameObject* line = Object(engine::Format::String("ElecLine_{0}", i), root->transform());
+        auto* render = line->AddComponent<engine::LineRenderer>();
+        render->SetWidth(0.15f);
+        render->SetColor({1.0f, 1.0f, 0.4f, 1.0f});
+        PetUnit::PetElecLine entry;
+        entry.LineRender = render;
+        entry.TransFrom = Object("From", line->transform())->transform();
+        entry.TransTo = Object("To", line->transform())->transform();
+        auto* bolt = line->AddComponent<PetElecLineBolt>();
+        bolt->Line = render;
+        bolt->From = entry.TransFrom;
+        bolt->To = entry.TransTo;
+        pet->ElecLineList.push_back(entry);
+    }
     return root;
 }
 

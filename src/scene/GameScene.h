@@ -14,6 +14,7 @@ class GameScene {
 public:
     static constexpr float BossAreaSize = 30.0f;
     static constexpr int PetCount = 4;
+    static constexpr int PetElecLineCount = 2;
 
     // The whole scene; the main manager starts the game at the next frame.
     static void Build();

@@ -37,6 +37,14 @@ void RemoveAndDestroySelf(engine::EntityManager& manager, engine::EntityCommandB
     RemoveAndDestroy<C>(manager, ecb, [](const C& c) { return c.EntSelf; });
 }
 
+// The component goes, its entity stays.
+template <class C>
+void RemoveOnly(engine::EntityManager& manager, engine::EntityCommandBuffer& ecb) {
+    auto query = manager.Query<C>();
+    if (query.IsEmpty()) return;
+    query.ForEach([&](engine::Entity e, const C&) { ecb.RemoveComponent<C>(e); });
+}
+
 // Hit boxes and drops lose their component even when they name no entity of their own, so no
 // system of the next stage picks them up again.
 template <class C>
@@ -63,7 +71,9 @@ void PlayerDataManageSystemBase::DisposeCompData() {
     RemoveAndDestroySelf<PlayerAnimEventCompData>(m, ecb);
     RemoveAndDestroy<PlayerCompData>(m, ecb, [](const PlayerCompData& c) { return c.EntPlayer; });
     RemoveAndDestroySelf<PetItemCollectorCompData>(m, ecb);
-    RemoveAndDestroy<PetCompData>(m, ecb, [](const PetCompData& c) { return c.EntPet; });
+    // The pet entity keeps its link tag: the pet system, finding the pet's components gone, hides
+    // the scene pet and destroys the entity. Destroyed here, nothing would hide the scene pet.
+    RemoveOnly<PetCompData>(m, ecb);
     RemoveAndDestroySelf<PetAtkCompData>(m, ecb);
     RemoveAndDestroySelf<PetTimerCompData>(m, ecb);
     RemoveAndDestroySelf<PetGaugeCompData>(m, ecb);

@@ -1,4 +1,6 @@
 // What each request kind does on the scene side.
+#include <algorithm>
+
 #include "engine/ecs/EntityManager.h"
 #include "engine/ecs/LocalToWorld.h"
 #include "framework/PortSlot.h"
@@ -54,7 +56,8 @@ void GainGoods(const ReqOnGainDropItemBuffer& r) {
             const float ratio = tables == nullptr ? 0.0f
                                 : r.GoodsType == GoodsType::PosionS ? tables->ConfigRow.HP_POSION_S_RECOVERY
                                                                     : tables->ConfigRow.HP_POSION_L_RECOVERY;
-            data->RecoverPlayerHp(ratio);
+            // An item out of a box holds all its potions: each heals (the total is capped at max HP).
+            data->RecoverPlayerHp(ratio * static_cast<float>(std::max(r.GainCnt, 0)));
             scene.PlaySound(SoundType::GainDropPosion, 0.0f);
             break;
         }

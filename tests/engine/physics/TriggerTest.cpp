@@ -423,3 +423,25 @@ TEST_F(TriggerWorld, HugeAndEndlessBodiesMeetEveryBodyTheyOverlapWithoutFlooding
         }
     }
 }
+
+TEST_F(TriggerWorld, OnTheGroundPlaneBodiesAtDifferentHeightsMeetByTheirFootprints) {
+    const auto sphere = PhysicsCollider::Sphere(0.5f);
+    // A bullet high above an enemy, a standing capsule beside it, a thin box low down, and a body
+    // whose footprint is clear of all of them.
+    const Entity high = Body(PhysicsCollider::Sphere(0.3f), {0.0f, 2.6f, 0.0f});
+    const Entity ground = Body(sphere, {0.6f, 0.0f, 0.0f});
+    const Entity standing = Body(PhysicsCollider::Capsule({0, 0, 0}, {0, 4, 0}, 0.3f), {-0.45f, 3.5f, -0.1f});
+    const Entity flatBox = Body(PhysicsCollider::Box({0.5f, 0.05f, 0.5f}), {0.0f, -3.0f, 0.75f});
+    const Entity clear = Body(sphere, {0.0f, 0.0f, 5.0f});
+    EXPECT_TRUE(Step().empty());
+
+    physics.SetGroundPlane(true);
+    const std::vector<TriggerEvent> expected = {{high, ground}, {high, standing}, {high, flatBox}, {ground, flatBox}};
+    EXPECT_EQ(Step(), expected);
+    physics.StepAllPairs();
+    EXPECT_EQ(physics.TriggerEvents(), expected);
+    // Still the exact test in the plane: moved just out of reach, the footprints part.
+    em.SetComponent(ground, LocalTransform::FromPosition({0.81f, 5.0f, 0.0f}));
+    EXPECT_EQ(Step(), (std::vector<TriggerEvent>{{high, standing}, {high, flatBox}, {ground, flatBox}}));
+    (void)clear;
+}

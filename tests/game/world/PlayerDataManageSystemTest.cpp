@@ -585,10 +585,16 @@ TEST_F(PlayerDataManageSystemTest, DisablingLeavesOnlyTemplatesTicketsAndCache) 
     Frame();  // the removal is recorded; everything still exists this frame
     EXPECT_TRUE(Em().HasSingleton<PlayerCompData>());
     Frame();
+    // Only the pet entity with its link tag is left, for the pet system (not in this world) to
+    // hide the scene pet and destroy it.
+    EXPECT_EQ(Em().EntityCount(), baseEntityCount_ + 1);
+    ASSERT_TRUE(Em().HasSingleton<PetLinkTag>());
+    const engine::Entity pet = Em().GetSingletonEntity<PetLinkTag>();
+    EXPECT_FALSE(Em().HasComponent<PetCompData>(pet));
+    Em().DestroyEntity(pet);
     EXPECT_EQ(Em().EntityCount(), baseEntityCount_);
     EXPECT_TRUE(Em().Exists(resource_));
     EXPECT_TRUE(Single<ResourceCompData>().IsReady());
-    EXPECT_FALSE(Em().HasSingleton<PetLinkTag>());
 
     // A new stage starts fresh.
     StartStage();

@@ -256,6 +256,21 @@ TEST_F(WorldTest, GainsCountSaveAndSoundOnlyWhileTheBridgedPlayerDataSystemRuns)
     EXPECT_EQ(sink_->Calls, expected);
 }
 
+// An item out of a box carries all its potions: a count of n heals n times the recovery, up to max HP.
+TEST_F(WorldTest, APotionItemHealsItsCountTimesTheRecoveryUpToMaxHp) {
+    LoadScene();
+    auto& system = world_.CreateSystem<PlayerDataManageSystemBase>(engine::SystemSlot::Unmanaged);
+    sink_->PlayerDataSystem = &system;
+    system.Enabled = true;
+    SetPlayerHp(10.0f);
+    Request(K::OnGainDropItem, ReqOnGainDropItemBuffer{GoodsType::PosionS, 2, 0});
+    Frame();
+    EXPECT_FLOAT_EQ(Em().GetSingleton<PlayerCompData>().Hp, 30.0f);  // 2 x 0.1 x 100
+    Request(K::OnGainDropItem, ReqOnGainDropItemBuffer{GoodsType::PosionL, 3, 0});
+    Frame();
+    EXPECT_FLOAT_EQ(Em().GetSingleton<PlayerCompData>().Hp, 100.0f);  // 3 x 0.3 x 100 is capped
+}
+
 TEST_F(WorldTest, FollowUnitRecordsPassOnlyTheirNamedKinds) {
     LoadScene();
     Request(K::SetFollowUnit, ReqSetFollowUnitBuffer{FollowUnitType::Pet, engine::Entity{9, 1}});
