@@ -32,7 +32,6 @@
 #include "scene/MapScene.h"
 #include "ui/hud/HudScreens.h"
 #include "ui/lobby/LobbyScreens.h"
-#include "ui/lobby/UIPanel_Lobby.h"
 #include "units/PetElecLineBolt.h"
 #include "units/PetUnit.h"
 #include "units/PlayerUnitTemplate.h"

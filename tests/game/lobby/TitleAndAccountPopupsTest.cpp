@@ -63,26 +63,23 @@ TEST_F(BirthCheckTest, ArrowsFillADefaultDateFirstAndThenStepWithWrapping) {
     EXPECT_EQ(popup_->InputDD->text(), "01");
     EXPECT_EQ(popup_->InputYYYY->text(), "2000");
     EXPECT_FALSE(ConfirmCovered());
+    enum class Part { Month, Day, Year };
     const struct {
-        void (UIPopup_BirthCheck::*Step)(bool);
-        engine::InputField* UIPopup_BirthCheck::*Field;
+        Part Field;
         const char* From;
         bool Up;
         const char* To;
-    } cases[] = {{&UIPopup_BirthCheck::StepMonth, &UIPopup_BirthCheck::InputMM, "12", true, "01"},
-                 {&UIPopup_BirthCheck::StepMonth, &UIPopup_BirthCheck::InputMM, "1", false, "12"},
-                 {&UIPopup_BirthCheck::StepMonth, &UIPopup_BirthCheck::InputMM, "7", true, "08"},
-                 {&UIPopup_BirthCheck::StepDay, &UIPopup_BirthCheck::InputDD, "1", false, "31"},
-                 {&UIPopup_BirthCheck::StepDay, &UIPopup_BirthCheck::InputDD, "31", true, "01"},
-                 {&UIPopup_BirthCheck::StepDay, &UIPopup_BirthCheck::InputDD, "x", true, "01"},
-                 {&UIPopup_BirthCheck::StepYear, &UIPopup_BirthCheck::InputYYYY, "2026", true, "2026"},
-                 {&UIPopup_BirthCheck::StepYear, &UIPopup_BirthCheck::InputYYYY, "1900", false, "1900"},
-                 {&UIPopup_BirthCheck::StepYear, &UIPopup_BirthCheck::InputYYYY, "1990", false, "1989"},
-                 {&UIPopup_BirthCheck::StepYear, &UIPopup_BirthCheck::InputYYYY, "", true, "2000"}};
+    } cases[] = {{Part::Month, "12", true, "01"},   {Part::Month, "1", false, "12"},   {Part::Month, "7", true, "08"},
+                 {Part::Day, "1", false, "31"},     {Part::Day, "31", true, "01"},     {Part::Day, "x", true, "01"},
+                 {Part::Year, "2026", true, "2026"}, {Part::Year, "1900", false, "1900"}, {Part::Year, "1990", false, "1989"},
+                 {Part::Year, "", true, "2000"}};
     for (const auto& c : cases) {
-        (popup_->*c.Field)->SetTextWithoutNotify(c.From);
-        (popup_->*c.Step)(c.Up);
-        EXPECT_EQ((popup_->*c.Field)->text(), c.To) << c.From << (c.Up ? " up" : " down");
+        engine::InputField* field = c.Field == Part::Month ? popup_->InputMM : c.Field == Part::Day ? popup_->InputDD : popup_->InputYYYY;
+        field->SetTextWithoutNotify(c.From);
+        if (c.Field == Part::Month) popup_->StepMonth(c.Up);
+        if (c.Field == Part::Day) popup_->StepDay(c.Up);
+        if (c.Field == Part::Year) popup_->StepYear(c.Up);
+        EXPECT_EQ(field->text(), c.To) << c.From << (c.Up ? " up" : " down");
     }
 }
 
