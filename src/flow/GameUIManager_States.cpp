@@ -69,7 +69,10 @@ engine::Routine GameUIManager::TransitionRoutine(GameUIManager* ui, UIStateType 
     } else {
         auto closed = std::make_shared<bool>(false);
         ui->Fade(true, engine::Colors::Black, duration, [closed] { *closed = true; });
-        co_await engine::WaitUntil([closed] { return *closed; });
+        // A named awaiter: GCC 12 destroys a temporary inside a co_await expression twice, which
+        // released the flag's shared count twice.
+        const engine::WaitUntil untilClosed([closed] { return *closed; });
+        co_await untilClosed;
     }
     ui->ApplyUIState(state, prevState);
     if (onPanelChanged) {

@@ -99,6 +99,13 @@ TEST_F(TextFixture, ThaiAndHindiWidthsComeFromShaping) {
   }
 }
 
+TEST_F(TextFixture, DigitsInThaiTextComeFromTheLatinFace) {
+  // The Thai face has no digits: "4 minutes" in Thai measures as its Thai words plus the Latin digit.
+  TextRasterizer& text = TextRasterizer::Main();
+  const std::u32string thai = U"\u0E19\u0E32\u0E17\u0E35";
+  EXPECT_EQ(text.Measure(U"4" + thai, 40).Width, text.Measure(U"4", 40).Width + text.Measure(thai, 40).Width);
+}
+
 TEST_F(TextFixture, RenderedMaskCoversTheMeasuredBox) {
   const std::u32string line = U"Hi \u0E2A\u0E27\u0E31 \u0939\u093F \uD55C \u65E5\u672C";
   const LineMetrics m = TextRasterizer::Main().Measure(line, 32);
