@@ -25,6 +25,7 @@ struct AppState {
     std::string resourcesPath;
     std::optional<SystemLanguage> language;
     std::string identifier = "com.ostra79.game";
+    std::string productName = "ostra79";
     std::string version = "0.1.0";
     bool quitRequested = false;
     Application::UrlHandler urlHandler;
@@ -147,6 +148,10 @@ SystemLanguage Application::systemLanguage() {
 void Application::SetSystemLanguage(SystemLanguage language) { S().language = language; }
 
 std::string Application::identifier() { return S().identifier; }
+
+std::string Application::productName() { return S().productName; }
+
+void Application::SetProductName(const std::string& name) { S().productName = name; }
 std::string Application::version() { return S().version; }
 void Application::SetIdentity(const std::string& identifier, const std::string& version) {
     S().identifier = identifier;

@@ -32,6 +32,9 @@ public:
     static std::string identifier();  // "com.ostra79.game" unless set
     static std::string version();
     static void SetIdentity(const std::string& identifier, const std::string& version);
+    // The name the player sees (notification titles); "ostra79" unless set.
+    static std::string productName();
+    static void SetProductName(const std::string& name);
     static RuntimePlatform platform();
     static bool isMobilePlatform();
 

@@ -1,7 +1,9 @@
 #include "engine/core/Engine.h"
 
 #include <algorithm>
+#include <chrono>
 
+#include "engine/core/FrameTimingManager.h"
 #include "engine/core/Input.h"
 #include "engine/core/NavMesh.h"
 #include "engine/core/Physics.h"
@@ -31,7 +33,14 @@ void Engine::RunHooks(const std::vector<Hook>& hooks) {
     }
 }
 
+namespace {
+double MillisecondsBetween(std::chrono::steady_clock::time_point a, std::chrono::steady_clock::time_point b) {
+    return std::chrono::duration<double, std::milli>(b - a).count();
+}
+}  // namespace
+
 void Engine::Tick(float realDt) {
+    const auto frameStart = std::chrono::steady_clock::now();
     // 1. time
     Time::BeginFrame(realDt);
     // 2. input
@@ -69,7 +78,14 @@ void Engine::Tick(float realDt) {
     Scene::RunLateUpdate();
     Scene::RunDestroyPhase();
     // 8. presentation
+    const auto presentStart = std::chrono::steady_clock::now();
     if (presentHook_) presentHook_();
+    const auto frameEnd = std::chrono::steady_clock::now();
+    FrameTiming timing;
+    timing.cpuFrameTime = MillisecondsBetween(frameStart, frameEnd);
+    timing.cpuMainThreadFrameTime = MillisecondsBetween(frameStart, presentStart);
+    timing.cpuRenderThreadFrameTime = MillisecondsBetween(presentStart, frameEnd);
+    FrameTimingManager::Report(timing);
 }
 
 void Engine::SetEntityWorldHook(std::function<void(float, int)> hook) { worldHook_ = std::move(hook); }
@@ -115,6 +131,7 @@ void Engine::ResetState() {
     NavMesh::Reset();
     Physics::Reset();
     SceneTriggers::Reset();
+    FrameTimingManager::Reset();
     fixedAccumulator_ = 0.0;
     fixedSteps_ = 0;
 }

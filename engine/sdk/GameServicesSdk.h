@@ -22,8 +22,9 @@ class GameServicesSdk {
   virtual void ShowLeaderboardUI() = 0;
 };
 
-// Desktop: a local player who is always signed in; scores and progress kept in memory. The test
-// fake is the same with a settable sign-in answer.
+// Desktop: there is no game-services platform, so sign-in answers no at once and the callers go on
+// without it; scores and progress of a signed-in player are kept in memory. The test fake is the
+// same with a settable sign-in answer.
 class DesktopGameServicesSdk : public GameServicesSdk {
  public:
   void Initialize(bool debugLog) override { debugLog_ = debugLog; }
@@ -42,7 +43,7 @@ class DesktopGameServicesSdk : public GameServicesSdk {
 
  private:
   bool debugLog_ = false;
-  bool signInSucceeds_ = true;
+  bool signInSucceeds_ = false;
   bool authenticated_ = false;
   int shownScreens_ = 0;
   std::map<std::string, double> progress_;

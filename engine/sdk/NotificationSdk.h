@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Log.h"
+
 namespace engine {
 
 struct NotificationRequest {
@@ -24,13 +26,18 @@ class NotificationSdk {
   virtual void Schedule(const NotificationRequest& request) = 0;
 };
 
-// Desktop and test form: pending notifications are kept in memory (the desktop never shows them).
+// Desktop and test form: pending notifications are kept in memory and each schedule is logged (the
+// desktop never shows them).
 class DesktopNotificationSdk : public NotificationSdk {
  public:
   void Initialize() override { initialized_ = true; }
   void CancelAllPending() override { pending_.clear(); }
   std::string OpenedData() const override { return openedData_; }
-  void Schedule(const NotificationRequest& request) override { pending_.push_back(request); }
+  void Schedule(const NotificationRequest& request) override {
+    Log::Info("Notifications", "scheduled in " + std::to_string(request.DelaySeconds) + " s: " + request.Title + ": " +
+                                   request.Text);
+    pending_.push_back(request);
+  }
 
   bool initialized() const { return initialized_; }
   const std::vector<NotificationRequest>& pending() const { return pending_; }

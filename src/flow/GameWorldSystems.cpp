@@ -13,6 +13,17 @@
 #include "engine/physics/PhysicsTriggerSystem.h"
 #include "player/PetStateSystem.h"
 #include "player/PlayerStateSystem.h"
+#include "skills/AS_AggroRobot_System.h"
+#include "skills/AS_Blade_System.h"
+#include "skills/AS_BulletDrone_System.h"
+#include "skills/AS_ElectricTrap_System.h"
+#include "skills/AS_FireworksRocket_System.h"
+#include "skills/AS_IceDrone_System.h"
+#include "skills/AS_LightningStorm_System.h"
+#include "skills/AS_MagneticShield_System.h"
+#include "skills/WS_DragonGun_T3_System.h"
+#include "skills/WS_RailGun_T3_System.h"
+#include "skills/WS_Spear_T3_System.h"
 #include "world/PlayerAgentSyncSystemBase.h"
 #include "world/PlayerDataManageSystemBase.h"
 #include "world/ReqMonoTicketSystemBase.h"
@@ -38,6 +49,20 @@ void GameWorldSystems::Create(engine::World& world) {
     world.CreateSystem<EnemyAnimationSystem>(engine::SystemSlot::Default);
     world.CreateSystem<CollectDropItemSystem>(engine::SystemSlot::Default);
     world.CreateSystem<DropRewardBoxSystem>(engine::SystemSlot::Default);
+    // The eight active skills in ActiveSkillType order (bullet drone, magnetic shield, ice drone,
+    // blade, electric trap, fireworks rocket, aggro robot, lightning storm), then the tier-3 weapon
+    // skills.
+    world.CreateSystem<AS_BulletDrone_System>(engine::SystemSlot::Default);
+    world.CreateSystem<AS_MagneticShield_System>(engine::SystemSlot::Default);
+    world.CreateSystem<AS_IceDrone_System>(engine::SystemSlot::Default);
+    world.CreateSystem<AS_Blade_System>(engine::SystemSlot::Default);
+    world.CreateSystem<AS_ElectricTrap_System>(engine::SystemSlot::Default);
+    world.CreateSystem<AS_FireworksRocket_System>(engine::SystemSlot::Default);
+    world.CreateSystem<AS_AggroRobot_System>(engine::SystemSlot::Default);
+    world.CreateSystem<AS_LightningStorm_System>(engine::SystemSlot::Default);
+    world.CreateSystem<WS_DragonGun_T3_System>(engine::SystemSlot::Default);
+    world.CreateSystem<WS_RailGun_T3_System>(engine::SystemSlot::Default);
+    world.CreateSystem<WS_Spear_T3_System>(engine::SystemSlot::Default);
     world.CreateSystemAt<ReqMonoTicketSystemBase>(engine::SystemSlot::Default, engine::GroupPosition::Tail);
     world.CreateSystem<HitboxMoveSystem>(engine::SystemSlot::Transform);
     // Behind LocalToWorld, which the world pins at the tail first: the cache gets this frame's matrices.

@@ -22,6 +22,9 @@ constexpr Color kPlasma{0.7f, 0.4f, 1.0f, 0.9f};
 constexpr Color kBlast{1.0f, 0.75f, 0.2f, 0.85f};
 constexpr Color kHit{1.0f, 1.0f, 1.0f, 0.95f};
 constexpr Color kDanger{1.0f, 0.15f, 0.15f, 0.6f};
+// The skills ask for their areas' effects with the area's diameter as scale: at size 1 an effect
+// covers the area it shows.
+constexpr float SkillArea = 1.0f;
 
 // Projectiles ride on their hit box until it is destroyed, which releases them: they last as long.
 Look Shot(Color c, float size) { return {S::Disc, c, size, 0.25f, true, 24}; }
@@ -57,7 +60,7 @@ ParticleResArt::Look ParticleResArt::LookOf(ResEntityType type) {
         case T::BulletPlasma: return Bound(S::Disc, kPlasma, 1.4f, 8);
         case T::BulletLaserBow: return Shot({1.0f, 0.3f, 0.6f, 0.9f}, 0.9f);
         case T::BulletRailGun: return Shot({0.4f, 0.6f, 1.0f, 0.9f}, 1.0f);
-        case T::WS_RailGun_3_EnergyWave: return Blast({0.4f, 0.6f, 1.0f, 0.8f}, 6.0f, 8);
+        case T::WS_RailGun_3_EnergyWave: return Blast({0.4f, 0.6f, 1.0f, 0.8f}, SkillArea, 8);
         case T::BulletGatling: return Shot({1.0f, 0.8f, 0.3f, 0.9f}, 0.5f);
         case T::WS_Gatling_2_IceBullet: return Shot(kIce, 0.7f);
         case T::EnemyHit_Frozen: return {S::Sparks, kIce, 1.6f, 0.3f, false, 24};
@@ -65,13 +68,13 @@ ParticleResArt::Look ParticleResArt::LookOf(ResEntityType type) {
         case T::Drop_Exp_M: return Bound(S::Diamond, {0.25f, 0.6f, 1.0f, 1.0f}, 0.8f, 64);
         case T::Drop_Exp_L: return Bound(S::Diamond, {0.8f, 0.3f, 1.0f, 1.0f}, 1.0f, 16);
         case T::AS_BulletDrone: return Bound(S::Square, {0.6f, 0.7f, 0.8f, 0.9f}, 1.0f, 4);
-        case T::AS_ElectricTrap: return Bound(S::Ring, kElectric, 3.0f, 16);
+        case T::AS_ElectricTrap: return Bound(S::Ring, kElectric, SkillArea, 16);
         case T::AS_Blade: return Bound(S::Diamond, {0.8f, 0.85f, 0.9f, 0.9f}, 1.6f, 12);
-        case T::AS_AggroRobot: return Bound(S::Square, {1.0f, 0.55f, 0.1f, 0.9f}, 1.4f, 4);
-        case T::AS_AggroRobotExplosion: return Blast(kFire, 7.0f, 4);
+        case T::AS_AggroRobot: return Bound(S::Square, {1.0f, 0.55f, 0.1f, 0.9f}, SkillArea, 4);
+        case T::AS_AggroRobotExplosion: return Blast(kFire, SkillArea, 4);
         case T::AS_RocketBullet: return Shot({1.0f, 0.35f, 0.2f, 0.9f}, 0.9f);
-        case T::AS_RocketRain: return Blast({1.0f, 0.35f, 0.2f, 0.8f}, 4.0f, 24);
-        case T::AS_LightningStorm: return {S::Cross, kElectric, 3.0f, 0.4f, false, 16};
+        case T::AS_RocketRain: return Blast({1.0f, 0.35f, 0.2f, 0.8f}, SkillArea, 24);
+        case T::AS_LightningStorm: return {S::Cross, kElectric, SkillArea, 0.4f, false, 16};
         case T::DropBox_Normal: return Bound(S::Square, {0.7f, 0.5f, 0.25f, 1.0f}, 1.4f, 8);
         case T::DropBox_Premium: return Bound(S::Square, {1.0f, 0.8f, 0.2f, 1.0f}, 1.6f, 4);
         case T::Drop_Gold: return Bound(S::Disc, {1.0f, 0.8f, 0.15f, 1.0f}, 0.8f, 32);

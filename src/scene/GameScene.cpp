@@ -30,6 +30,7 @@
 #include "playerdata/GameDataManager.h"
 #include "playerdata/MigrationManager.h"
 #include "scene/MapScene.h"
+#include "scene/ServiceScreens.h"
 #include "ui/hud/HudScreens.h"
 #include "ui/lobby/LobbyScreens.h"
 #include "units/PetElecLineBolt.h"
@@ -215,6 +216,7 @@ void GameScene::Build() {
     Object("GameDataManager")->AddComponent<GameDataManager>();
     Object("MigrationManager")->AddComponent<MigrationManager>();
     Object("GameAdsHelper")->AddComponent<GameAdsHelper>();
+    ServiceScreens::Build();
     Object("GameSoundManager")->AddComponent<GameSoundManager>();
     BuildSystemBridge();
     // The particle templates and pools go in before the manager wakes, so its first frame finds them.

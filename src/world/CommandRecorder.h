@@ -21,6 +21,29 @@ public:
         }
     }
     template <class T>
+    void SetComponent(engine::Entity e, const T& value) {
+        if (ecb_) {
+            ecb_->SetComponent(e, value);
+        } else {
+            writer_.SetComponent(sortKey_, e, value);
+        }
+    }
+    template <class T>
+    void RemoveComponent(engine::Entity e) {
+        if (ecb_) {
+            ecb_->template RemoveComponent<T>(e);
+        } else {
+            writer_.template RemoveComponent<T>(sortKey_, e);
+        }
+    }
+    void DestroyEntity(engine::Entity e) {
+        if (ecb_) {
+            ecb_->DestroyEntity(e);
+        } else {
+            writer_.DestroyEntity(sortKey_, e);
+        }
+    }
+    template <class T>
     void AppendToBuffer(engine::Entity e, const T& element) {
         if (ecb_) {
             ecb_->AppendToBuffer(e, element);

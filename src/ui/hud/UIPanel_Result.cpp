@@ -9,6 +9,7 @@
 #include "flow/GameMainManager.h"
 #include "flow/GameSoundManager.h"
 #include "flow/GameUIManager.h"
+#include "flow/OstraRequestReviewController.h"
 #include "framework/GameTuningConstants.h"
 #include "playerdata/GameDataManager.h"
 #include "ui/hud/HudNumberText.h"
@@ -210,7 +211,11 @@ void UIPanel_Result::OfferRecommendPackage() {
     });
 }
 
-// The store-review controller is a platform service still to come; a clear asks it nothing yet.
-void UIPanel_Result::RequestReview() {}
+void UIPanel_Result::RequestReview() {
+    if (!cleared_) return;
+    if (OstraRequestReviewController* review = OstraRequestReviewController::Instance()) {
+        review->TryRequestReviewOnStage(stageIndex_, nullptr);
+    }
+}
 
 void UIPanel_Result::OnDisable() { StopSequence(); }

@@ -63,7 +63,7 @@ public:
     static bool IsMissingProgressWeapon();
     // After the return to the lobby: a recommended package when one is due, then the fade-in.
     void OfferRecommendPackage();
-    // After a clear; nothing until the review controller exists.
+    // After a clear, when the review controller exists: it is asked whether to request a review.
     void RequestReview();
 
     void OnDisable() override;

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "engine/ecs/Entity.h"
+#include "engine/math/MathTypes.h"
 #include "tables/TableEnums.h"
 #include "world/skills/BladeMoveMode.h"
 
@@ -138,6 +139,10 @@ struct ActiveSkill_AggroRobot {
     float AggroRadius = 0.0f;
     float ExplosionRadius = 0.0f;
     float DamageRate = 0.0f;
+    // Where the robot of the running activation stands, kept until the activation ends: the robot's
+    // own hit box may be gone by then.
+    engine::float3 RobotPos{0.0f};
+    bool IsRobotPlaced = false;
 
     float GetCoolTime(float rate) const { return active_skill_detail::CoolTimeWithDuration(CoolTime, Duration, rate); }
 };

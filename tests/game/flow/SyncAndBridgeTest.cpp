@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
@@ -13,6 +14,7 @@
 #include "engine/ecs/LocalToWorldSystem.h"
 #include "engine/ecs/LocalTransform.h"
 #include "engine/render/ParticleSystem.h"
+#include "combat/DropRewardBoxSystem.h"
 #include "combat/HitboxDamageSystem.h"
 #include "combat/HitboxMoveSystem.h"
 #include "enemies/EnemyAnimationSystem.h"
@@ -23,6 +25,17 @@
 #include "flow/DotsSystemManager.h"
 #include "flow/GameMainManager.h"
 #include "flow/GameWorldSystems.h"
+#include "skills/AS_AggroRobot_System.h"
+#include "skills/AS_Blade_System.h"
+#include "skills/AS_BulletDrone_System.h"
+#include "skills/AS_ElectricTrap_System.h"
+#include "skills/AS_FireworksRocket_System.h"
+#include "skills/AS_IceDrone_System.h"
+#include "skills/AS_LightningStorm_System.h"
+#include "skills/AS_MagneticShield_System.h"
+#include "skills/WS_DragonGun_T3_System.h"
+#include "skills/WS_RailGun_T3_System.h"
+#include "skills/WS_Spear_T3_System.h"
 #include "FlowWorldTest.h"
 #include "units/PetUnit.h"
 #include "units/PlayerUnit.h"
@@ -244,6 +257,24 @@ TEST(GameWorldSystemsTest, DispatcherIsLastOfTheDefaultGroupAndSyncFollowsSteeri
     ASSERT_EQ(fixed.size(), 2u);
     EXPECT_EQ(fixed[0], world.GetExistingSystem<engine::PhysicsTriggerSystem>());
     EXPECT_EQ(fixed[1], world.GetExistingSystem<HitboxDamageSystem>());
+    EXPECT_TRUE(world.GetExistingSystem<engine::PhysicsTriggerSystem>()->GroundPlane());
+    // The active skills after the enemies and the drops in the order of their kinds, then the
+    // tier-3 weapon skills, all before the dispatcher.
+    const std::vector<engine::SystemBase*> skills = {
+        world.GetExistingSystem<AS_BulletDrone_System>(),     world.GetExistingSystem<AS_MagneticShield_System>(),
+        world.GetExistingSystem<AS_IceDrone_System>(),        world.GetExistingSystem<AS_Blade_System>(),
+        world.GetExistingSystem<AS_ElectricTrap_System>(),    world.GetExistingSystem<AS_FireworksRocket_System>(),
+        world.GetExistingSystem<AS_AggroRobot_System>(),      world.GetExistingSystem<AS_LightningStorm_System>(),
+        world.GetExistingSystem<WS_DragonGun_T3_System>(),    world.GetExistingSystem<WS_RailGun_T3_System>(),
+        world.GetExistingSystem<WS_Spear_T3_System>()};
+    EXPECT_LT(clips, at(world.GetExistingSystem<DropRewardBoxSystem>()));
+    long previous = at(world.GetExistingSystem<DropRewardBoxSystem>());
+    for (size_t i = 0; i < skills.size(); ++i) {
+        ASSERT_NE(skills[i], nullptr) << i;
+        EXPECT_LT(previous, at(skills[i])) << i;
+        previous = at(skills[i]);
+    }
+    EXPECT_LT(previous, static_cast<long>(systems.size()) - 1);
 }
 
 }  // namespace

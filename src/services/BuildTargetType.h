@@ -1,0 +1,3 @@
+#pragma once
+// Which build the settings asset describes.
+enum class BuildTargetType { DEV = 1, PRODUCTION = 10 };
