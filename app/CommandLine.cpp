@@ -9,6 +9,8 @@
 
 namespace {
 
+constexpr int kMaxWorkers = 64;
+
 bool ValueOf(int argc, const char* const* argv, int& i, const std::string& name, const std::string& inlineValue,
              bool hasInline, std::string& value, std::string& error) {
     if (hasInline) {
@@ -34,6 +36,7 @@ const char* CommandLine::Usage() {
            "  --frames N          run N frames, then exit (headless default: 600)\n"
            "  --dt S              fixed frame time in seconds, 0 < S <= 1 (headless default: 1/60)\n"
            "  --seed N            seed of the engine random (0 .. 4294967295)\n"
+           "  --workers N         job workers of the entity world, 1 .. 64 (default: the machine's cores)\n"
            "  --data-dir DIR      where saves and settings are kept\n"
            "  --resources DIR     where the generated resources (table file) are\n"
            "  --input FILE        replay a script of pointer and key events\n"
@@ -85,6 +88,14 @@ bool CommandLine::Parse(int argc, const char* const* argv, AppOptions& o, std::s
                 return false;
             }
             o.seed = static_cast<std::uint32_t>(*s);
+        } else if (name == "--workers") {
+            if (!need()) return false;
+            auto n = engine::Format::ParseInt(value);
+            if (!n || *n < 1 || *n > kMaxWorkers) {
+                error = "--workers expects a whole number from 1 to 64, got " + engine::QuotedText::Quote(value);
+                return false;
+            }
+            o.workers = *n;
         } else if (name == "--data-dir") {
             if (!need()) return false;
             o.dataDir = value;

@@ -9,6 +9,7 @@ struct AppOptions {
     std::optional<int> frames;          // run this many frames, then exit
     std::optional<float> dt;            // fixed frame time in seconds instead of the wall clock
     std::optional<std::uint32_t> seed;  // engine random seed; from the system otherwise
+    std::optional<int> workers;         // entity-world job workers; the machine's cores otherwise
     std::string dataDir;
     std::string resourcesDir;
     std::string inputScript;

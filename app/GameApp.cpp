@@ -19,7 +19,10 @@
 #include "engine/core/Time.h"
 #include "engine/io/FileSystem.h"
 #include "engine/render/Window.h"
+#include "flow/GameEntityWorld.h"
 #include "flow/ScenePorts.h"
+#include "world/DefaultWorld.h"
+#include "engine/ecs/World.h"
 #include "framework/EnumCatalog.h"
 #include "playerdata/PlayerDataEnumTypes.h"
 #include "tables/TableEnumTypes.h"
@@ -74,6 +77,17 @@ bool LoadInputScript(const std::string& path, engine::InputScript& script, std::
     return script.Parse(*text, &error);
 }
 
+// The entity world as the run left it, for the summary line: runs that replay the same script with
+// the same seed and frame times end with the same digest, whatever the worker count.
+void PublishWorldHash() {
+    engine::World* world = DefaultWorld::Get();
+    if (!world) return;
+    char digest[17];
+    std::snprintf(digest, sizeof digest, "%016llx",
+                  static_cast<unsigned long long>(world->GetEntityManager().ComputeHash()));
+    engine::RunSummary::Set("worldHash", std::string(digest));
+}
+
 }  // namespace
 
 int GameApp::Run(const AppOptions& o) {
@@ -87,6 +101,7 @@ int GameApp::Run(const AppOptions& o) {
     engine::InputScript script;
     if (!o.inputScript.empty() && !LoadInputScript(o.inputScript, script, error)) return Fail(error);
 
+    if (o.workers) GameEntityWorld::SetRequestedWorkers(*o.workers);
     engine::Random::InitState(o.seed ? *o.seed : std::random_device{}());
 
     auto window = engine::Window::Create({.Headless = o.headless}, &error);
@@ -133,6 +148,8 @@ int GameApp::Run(const AppOptions& o) {
             std::this_thread::sleep_until(next);
         }
     }
+
+    if (o.headless) PublishWorldHash();
 
     int code = 0;
     if (!o.screenshot.empty() && !w->Screenshot(o.screenshot, &error)) code = Fail("screenshot: " + error);

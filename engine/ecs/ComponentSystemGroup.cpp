@@ -1,6 +1,7 @@
 #include "engine/ecs/ComponentSystemGroup.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "engine/ecs/FixedStepSimulationSystemGroup.h"
 #include "engine/ecs/World.h"
@@ -28,7 +29,16 @@ std::vector<SystemBase*> ComponentSystemGroup::Systems() const {
 
 void ComponentSystemGroup::UpdateChildren() {
     // A copy: a child may add systems while the group runs; they start next update.
-    for (SystemBase* s : Systems()) s->Update();
+    const bool timed = GetWorld().SystemTiming();
+    for (SystemBase* s : Systems()) {
+        if (!timed) {
+            s->Update();
+            continue;
+        }
+        const auto start = std::chrono::steady_clock::now();
+        s->Update();
+        s->timedSeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
 }
 
 void ComponentSystemGroup::OnUpdate() { UpdateChildren(); }

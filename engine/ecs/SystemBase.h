@@ -28,6 +28,9 @@ public:
     float DeltaTime() const;
     double ElapsedTime() const;
     bool IsRunning() const { return running_; }
+    // Seconds spent in Update while the world's system timing was on (groups include their children).
+    double TimedSeconds() const { return timedSeconds_; }
+    void ResetTimedSeconds() { timedSeconds_ = 0.0; }
 
     // Runs the lifecycle (called by the owning group, or by hand for a system in no group).
     void Update();
@@ -60,8 +63,10 @@ protected:
 
 private:
     void Stop();
+    friend class ComponentSystemGroup;
     World* world_ = nullptr;
     bool running_ = false;
+    double timedSeconds_ = 0.0;
     std::vector<EntityQuery> required_;
 };
 

@@ -87,6 +87,10 @@ public:
     int FixedStepsThisFrame() const { return fixedSteps_; }
     int64_t FrameCount() const { return frameCount_; }
 
+    // Per-system timing for profiling (SystemBase::TimedSeconds); off unless asked for.
+    void SetSystemTiming(bool on) { systemTiming_ = on; }
+    bool SystemTiming() const { return systemTiming_; }
+
     // Workers for parallel jobs (1 = everything on the calling thread).
     void SetWorkerCount(int workers) { manager_.SetWorkerCount(workers); }
 
@@ -137,6 +141,7 @@ private:
     ComponentSystemGroup* transform_ = nullptr;
     ComponentSystemGroup* animation_ = nullptr;
     EndSimulationEntityCommandBufferSystem* end_ = nullptr;
+    bool systemTiming_ = false;
     float deltaTime_ = 0.0f;
     float fixedDeltaTime_ = 1.0f / 60.0f;
     double elapsed_ = 0.0;

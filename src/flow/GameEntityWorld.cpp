@@ -16,7 +16,7 @@ void GameEntityWorld::Awake() {
     if (world_) return;
     world_ = std::make_unique<engine::World>();
     const int cores = static_cast<int>(std::thread::hardware_concurrency());
-    world_->SetWorkerCount(std::clamp(cores, 1, MaxWorkers));
+    world_->SetWorkerCount(requestedWorkers_ > 0 ? requestedWorkers_ : std::clamp(cores, 1, MaxWorkers));
     DefaultWorld::Set(world_.get());
     GameWorldSystems::Create(*world_);
     engine::AttachWorldToEngine(*world_, engine::Engine::Instance());

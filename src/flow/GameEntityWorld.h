@@ -19,6 +19,9 @@ public:
     GameEntityWorld(const GameEntityWorld&) = delete;
 
     engine::World* World() const { return world_.get(); }
+    // The worker count a world made from now on gets (the command line's); 0: the machine's cores,
+    // up to MaxWorkers.
+    static void SetRequestedWorkers(int workers) { requestedWorkers_ = workers; }
 
     void Awake() override;
     void OnDestroy() override;
@@ -26,4 +29,5 @@ public:
 private:
     std::unique_ptr<engine::World> world_;
     bool attached_ = false;
+    static inline int requestedWorkers_ = 0;
 };

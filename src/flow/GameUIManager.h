@@ -181,6 +181,8 @@ public:
     void RefreshAdFreeButton();
     void RefreshBattlePackageButtons();
     void ShowRewardComplete(GoodsType item, int count, std::function<void()> onClose);
+    // The reward popup's equipment form: one piece by table id with its grade frame.
+    void ShowRewardComplete(int equipmentId, GradeType grade, std::function<void()> onClose);
 
     // --- relays to the chest view; without it nothing happens and onEnd does not run
     void PlayGachaOpenAnim(bool special, std::function<void()> onEnd);

@@ -5,14 +5,10 @@
 
 #include "engine/math/Math.h"
 
-namespace {
-
-float SortDistance(const engine::float3& from, const engine::float3& to) {
+float EnemyTargetPriorityComparer::SortDistance(const engine::float3& from, const engine::float3& to) {
     const float d = engine::Math::DistanceSq(from, to);
     return std::isnan(d) ? std::numeric_limits<float>::infinity() : d;
 }
-
-}  // namespace
 
 int EnemyTargetPriorityComparer::Compare(const EnemyUnitCompData& a, const EnemyUnitCompData& b) const {
     if (a.Grade != b.Grade) return static_cast<int>(a.Grade) > static_cast<int>(b.Grade) ? -1 : 1;

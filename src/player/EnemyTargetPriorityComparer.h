@@ -16,4 +16,7 @@ struct EnemyTargetPriorityComparer {
     // A strict order for sorting: Compare, and between records that compare equal the lower entity
     // first, so a sorted list is the same whatever order its entries came in.
     bool operator()(const EnemyUnitCompData& a, const EnemyUnitCompData& b) const;
+    // The squared distance the sort compares; one that is not a number counts as infinitely far,
+    // so it sorts last instead of breaking the order.
+    static float SortDistance(const engine::float3& from, const engine::float3& to);
 };

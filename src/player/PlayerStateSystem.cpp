@@ -69,7 +69,21 @@ void PlayerStateSystem::OnUpdate() {
 
 void PlayerStateSystem::SortEnemies(std::vector<EnemyUnitCompData>& list, const engine::float3& from) {
     if (list.size() < 2) return;
-    std::sort(list.begin(), list.end(), EnemyTargetPriorityComparer(from));
+    enemyKeys_.clear();
+    for (size_t i = 0; i < list.size(); ++i) {
+        const EnemyUnitCompData& e = list[i];
+        enemyKeys_.push_back({static_cast<std::int32_t>(e.Grade), EnemyTargetPriorityComparer::SortDistance(from, e.Position),
+                              e.EnemyEntity, static_cast<std::int32_t>(i)});
+    }
+    // The comparer's order: higher grade first, then nearer, then the entity.
+    std::sort(enemyKeys_.begin(), enemyKeys_.end(), [](const EnemySortKey& a, const EnemySortKey& b) {
+        if (a.Grade != b.Grade) return a.Grade > b.Grade;
+        if (a.Distance != b.Distance) return a.Distance < b.Distance;
+        return a.Entity < b.Entity;
+    });
+    enemyScratch_.clear();
+    for (const EnemySortKey& k : enemyKeys_) enemyScratch_.push_back(list[static_cast<size_t>(k.Slot)]);
+    list.swap(enemyScratch_);
 }
 
 void PlayerStateSystem::SortDropBoxes(std::vector<DropBoxCompData>& list, const engine::float3& from) {

@@ -92,7 +92,9 @@ public:
     };
 
     // --- enemies ranked for targeting
-    static void SortEnemies(std::vector<EnemyUnitCompData>& list, const engine::float3& from);
+    // By key (grade, distance, entity) and then one gather, instead of moving whole records in the
+    // sort: the same order, at a fraction of the cost for a crowd.
+    void SortEnemies(std::vector<EnemyUnitCompData>& list, const engine::float3& from);
     static void SortDropBoxes(std::vector<DropBoxCompData>& list, const engine::float3& from);
 
     // --- the player's steps, in frame order
@@ -251,6 +253,14 @@ private:
     engine::EntityQuery dragons_;
     // Kept between frames so an ordinary frame allocates nothing.
     std::vector<EnemyChunkSlot> enemySlots_;
+    struct EnemySortKey {
+        std::int32_t Grade;
+        float Distance;
+        engine::Entity Entity;
+        std::int32_t Slot;
+    };
+    std::vector<EnemySortKey> enemyKeys_;
+    std::vector<EnemyUnitCompData> enemyScratch_;
 };
 
 template <class Rec>

@@ -40,6 +40,7 @@ engine::ShapeRenderer* AddShape(engine::GameObject* object, engine::ShapeKind ki
     shape->SetShape(kind);
     shape->SetSize({sx, sz});
     shape->SetColor(colour);
+    shape->SetSortingOrder(MapScene::GroundSortingOrder);
     return shape;
 }
 

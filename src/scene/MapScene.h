@@ -17,6 +17,9 @@ public:
     static constexpr int NavSurfaceCount = 2;
     static constexpr float ObstacleSize = 14.0f;
     static constexpr float TriggerThickness = 2.0f;
+    // The map's ground shapes draw under every unit, pet and drop, however late a block is made: the
+    // blocks are made as the player walks, after the units of the stage.
+    static constexpr int GroundSortingOrder = -100;
     static constexpr float TriggerHeight = 10.0f;
 
     static GameMapManager* Build(engine::Transform* parent = nullptr);

@@ -85,8 +85,10 @@ TEST(Headless, ThreeFramesPrintOneJsonLine) {
     EXPECT_EQ(r.out.find('\n'), r.out.size() - 1) << "exactly one line: " << r.out;
     nlohmann::json line = nlohmann::json::parse(r.out);
     EXPECT_EQ(line["frames"], 3);
-    for (const char* field : {"ui", "stage", "stageTime", "kills", "level", "gold"})
+    for (const char* field : {"ui", "stage", "stageTime", "kills", "level", "gold", "missedPresses"})
         EXPECT_TRUE(line.contains(field)) << field;
+    ASSERT_TRUE(line["worldHash"].is_string()) << r.out;
+    EXPECT_EQ(line["worldHash"].get<std::string>().size(), 16u);
     EXPECT_TRUE(fs::is_directory(box.Path("data")));
 }
 
@@ -201,6 +203,8 @@ TEST(Headless, BadCommandLineIsRefusedClearly) {
         {{"--dt", "abc"}, "--dt expects seconds"},
         {{"--seed", "-4"}, "--seed expects a whole number"},
         {{"--seed", "99999999999"}, "--seed expects a whole number"},
+        {{"--workers", "0"}, "--workers expects a whole number from 1 to 64"},
+        {{"--workers", "65"}, "--workers expects a whole number from 1 to 64"},
         {{"--colour"}, "unknown option '--colour'"},
         {{"--headless=yes"}, "--headless takes no value"},
         {{"--data-dir="}, "--data-dir needs a non-empty value"},

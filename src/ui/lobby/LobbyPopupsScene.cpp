@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "ui/lobby/LobbyLook.h"
+#include "ui/lobby/MissionPopupsScene.h"
 #include "ui/lobby/UIPanel_Lobby.h"
 #include "ui/lobby/UIPopup_Migrate.h"
 #include "ui/lobby/UIPopup_Notice.h"
@@ -96,4 +97,5 @@ void LobbyPopupsScene::Build(UIPanel_Lobby& lobby, engine::Transform* root) {
     lobby.PopupNotice = NoticePopup(root);
     lobby.PopupPassword = PasswordPopup(root);
     lobby.PopupMigrate = MigratePopup(root);
+    MissionPopupsScene::Build(lobby, root);
 }

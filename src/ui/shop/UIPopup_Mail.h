@@ -1,11 +1,19 @@
 #pragma once
-// The mail popup. This part holds what the UI manager's back key reaches: whether it is open and
-// its close handler; the screen itself is built with its own screens.
+// The lobby's mail box. No mail source is connected: the list always holds no mail and shows its
+// empty note; the list machinery stands so that a source can be connected later.
 #include "engine/core/Component.h"
+
+class LoopScrollMailItem;
 
 class UIPopup_Mail : public engine::Component {
 public:
-    bool IsOpen() const;
-    // Plays the click sound and hides the popup.
+    LoopScrollMailItem* ScrollMail = nullptr;
+
+    void OnEnable() override;
+    // Closing hides the battle tab's mail red dot.
+    void OnDisable() override;
+    void OnClickClose();
+    // Hidden without a sound (the battle tab, the back key).
     void Close();
+    bool IsOpen() const;
 };

@@ -192,11 +192,11 @@ TEST(Input, MultiTouchOffFollowsOnePointer) {
 TEST(RunSummary, FieldsInFixedOrderWithNulls) {
     RunSummary::Clear();
     EXPECT_EQ(RunSummary::Line(3),
-              R"({"ui":null,"lobby":null,"stage":null,"stageTime":null,"kills":null,"level":null,"gold":null,"missedPresses":0,"frames":3})");
+              R"({"ui":null,"lobby":null,"stage":null,"stageTime":null,"kills":null,"level":null,"gold":null,"missedPresses":0,"frames":3,"worldHash":null})");
     RunSummary::Set("gold", 120);
     RunSummary::Set("ui", "Lobby");
     EXPECT_EQ(RunSummary::Line(9),
-              R"({"ui":"Lobby","lobby":null,"stage":null,"stageTime":null,"kills":null,"level":null,"gold":120,"missedPresses":0,"frames":9})");
+              R"({"ui":"Lobby","lobby":null,"stage":null,"stageTime":null,"kills":null,"level":null,"gold":120,"missedPresses":0,"frames":9,"worldHash":null})");
     RunSummary::Clear();
 }
 
