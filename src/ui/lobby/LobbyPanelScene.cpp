@@ -11,6 +11,8 @@
 #include "engine/ui/Text.h"
 #include "flow/GameUIManager.h"
 #include "flow/ResourceManager.h"
+#include "ui/lobby/CharacterTabScene.h"
+#include "ui/lobby/EquipmentTabScene.h"
 #include "ui/lobby/LobbyLook.h"
 #include "ui/lobby/LobbyPopupsScene.h"
 #include "ui/lobby/UICtrl_LobbyRewardSlot.h"
@@ -281,14 +283,15 @@ UIPanel_Lobby* LobbyPanelScene::Build(engine::Transform* canvas, const std::stri
     lobby->PnShop = ShopTabScene::Build(tabs);
     lobby->PnWeapon = WeaponTabScene::Build(tabs);
     lobby->PnBattle = BattleTab(tabs);
-    lobby->PnCharacter = EmptyTab<UISubPanel_Character>(tabs, "PnCharacter", kTxtCharacters);
-    lobby->PnEquipment = EmptyTab<UISubPanel_Equipment>(tabs, "PnEquipment", kTxtEquipment);
+    lobby->PnCharacter = CharacterTabScene::Build(tabs);
+    lobby->PnEquipment = EquipmentTabScene::Build(tabs);
     CurrencyBar(lobby, root);
     TabBar(lobby, root);
     LobbyPopupsScene::Build(*lobby, root);
     WeaponPopupsScene::Build(*lobby, root);
     SkillBookScene::BuildBook(*lobby, root);
     ShopPopupsScene::BuildLobbyPopups(*lobby, root);
+    EquipmentTabScene::BuildPopups(*lobby, root);
     root->gameObject()->SetActive(false);
     return lobby;
 }
