@@ -36,11 +36,7 @@ std::string RunSummary::Line(int frames) {
     const nlohmann::json missed = Get("missedPresses");
     line["missedPresses"] = missed.is_null() ? nlohmann::json(0) : missed;
     line["frames"] = frames;
-    // Fields a screen reports of its own follow, in name order; the world digest stays last.
-    for (const auto& [field, value] : Fields()) {
-        if (!line.contains(field) && field != "worldHash") line[field] = value;
-    }
-    line["worldHash"] = Get("worldHash");
+    line["worldHash"] = Get("worldHash");  // the world digest stays last
     return line.dump();
 }
 

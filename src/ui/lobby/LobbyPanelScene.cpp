@@ -91,15 +91,6 @@ Tab* TabPanel(engine::Transform* tabs, const char* name) {
     return tab;
 }
 
-// A tab of a later screen: its frame with its name.
-template <class Tab>
-Tab* EmptyTab(engine::Transform* tabs, const char* name, int titleIndex) {
-    Tab* tab = TabPanel<Tab>(tabs, name);
-    engine::Image* header = HudLook::Panel("Header", tab->transform(), {{0, 740}, {1000, 120}}, {0.08f, 0.1f, 0.15f, 0.9f}, HudLook::Edge);
-    HudLook::StaticLabel("TxtTitle", header->transform(), {{0, 0}, {960, 110}}, 56, HudLook::Gold, titleIndex);
-    return tab;
-}
-
 // The tab buttons along the bottom, in the order shop, weapons, battle, characters, equipment.
 void TabBar(UIPanel_Lobby* lobby, engine::Transform* root) {
     engine::RectTransform* bar = HudLook::Rect("TabBar", root, {{0, -880}, {1080, 160}});
