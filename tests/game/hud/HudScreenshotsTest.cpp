@@ -19,6 +19,7 @@
 #include "engine/text/TextRasterizer.h"
 #include "playerdata/StageRewardEntry.h"
 #include "ui/hud/UICtrl_Ammo.h"
+#include "ui/lobby/PausePopupScene.h"
 #include "ui/hud/UICtrl_PlayerHp.h"
 #include "ui/hud/UIPopup_SkillSelect.h"
 #include "widgets/graphics/SlicedFilledImage.h"
@@ -163,6 +164,9 @@ TEST_P(HudScreenshotsTest, ResultScreen) {
 TEST_P(HudScreenshotsTest, PauseInAStage) {
     SpawnPlayer();
     EnterStage();
+    // The HUD scene carries no lobby screens; the stage shares the lobby's pause popup.
+    ui_->PopupPause = PausePopupScene::Build(canvas_->transform(), "", "");
+    ui_->RefreshTexts();
     Seconds(0.5f);
     ui_->OnClickPause();
     Seconds(0.3f);
