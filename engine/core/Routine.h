@@ -15,6 +15,8 @@
 // WaitWhile(pred), WaitFor(asyncOperation), and `co_await OtherRoutine()` which runs the nested routine
 // at once and resumes the caller when it ends. Every wait lasts at least until the next frame's routine
 // step. A routine that throws is logged and ends; its callers end with it.
+// Name a wait that holds a predicate or an operation (`const WaitFor done(op); co_await done;`):
+// GCC 12 can destroy such a temporary inside a co_await expression twice.
 // Write routines as functions or capture-less lambdas and pass what they need as parameters (taken by
 // value, or pointers that outlive the routine): a lambda's captures live in the lambda object, which is
 // usually gone by the time the routine resumes.

@@ -36,7 +36,7 @@ std::string RunSummary::Line(int frames) {
     const nlohmann::json missed = Get("missedPresses");
     line["missedPresses"] = missed.is_null() ? nlohmann::json(0) : missed;
     line["frames"] = frames;
-    line["worldHash"] = Get("worldHash");
+    line["worldHash"] = Get("worldHash");  // the world digest stays last
     return line.dump();
 }
 

@@ -9,7 +9,9 @@
 using engine::Entity;
 using engine::Math;
 
-void HitboxDamageJob::Execute(const engine::TriggerEvent& triggerEvent) {
+void HitboxDamageJob::Execute(const engine::TriggerEvent& triggerEvent) { Handle(Classify(triggerEvent)); }
+
+HitboxDamageJob::Contact HitboxDamageJob::Classify(const engine::TriggerEvent& triggerEvent) const {
     const Entity a = triggerEvent.EntityA;
     const Entity b = triggerEvent.EntityB;
     const auto isPlayer = [&](Entity e) { return PlayerLookup.HasComponent(e); };
@@ -20,24 +22,103 @@ void HitboxDamageJob::Execute(const engine::TriggerEvent& triggerEvent) {
     const auto isBox = [&](Entity e) { return DropBoxLookup.HasComponent(e); };
     // Collectors are known by their index alone.
     const auto isCollector = [](Entity e, Entity collector) { return !collector.IsNull() && e.Index == collector.Index; };
+    using K = ContactKind;
 
-    if (isPlayer(a) && isEnemy(b)) return OnCollideWithPlayerAndEnemy(a, b);
-    if (isPlayer(b) && isEnemy(a)) return OnCollideWithPlayerAndEnemy(b, a);
-    if (isEnemy(a) && isHitbox(b)) return OnCollideWithHitboxAndEnemy(a, b);
-    if (isEnemy(b) && isHitbox(a)) return OnCollideWithHitboxAndEnemy(b, a);
-    if (isPlayer(a) && isHitbox(b)) return OnCollideWithHitboxAndPlayer(a, b);
-    if (isPlayer(b) && isHitbox(a)) return OnCollideWithHitboxAndPlayer(b, a);
-    if (isHitbox(a) && isHitbox(b)) return OnCollideWithHitboxAndHitbox(a, b);
-    if (isCollector(a, EntPlayerItemCollector) && isGem(b)) return OnCollideWithCollectorAndDropExp(b, MagnetSourceType::Player);
-    if (isCollector(b, EntPlayerItemCollector) && isGem(a)) return OnCollideWithCollectorAndDropExp(a, MagnetSourceType::Player);
-    if (isCollector(a, EntPetItemCollector) && isGem(b)) return OnCollideWithCollectorAndDropExp(b, MagnetSourceType::PetMag);
-    if (isCollector(b, EntPetItemCollector) && isGem(a)) return OnCollideWithCollectorAndDropExp(a, MagnetSourceType::PetMag);
-    if (isCollector(a, EntPetItemCollector) && isItem(b)) return OnCollideWithCollectorAndDropItem(b, MagnetSourceType::PetMag);
-    if (isCollector(b, EntPetItemCollector) && isItem(a)) return OnCollideWithCollectorAndDropItem(a, MagnetSourceType::PetMag);
-    if (isHitbox(a) && isBox(b)) return OnCollideWithHitboxAndDropBox(a, b);
-    if (isHitbox(b) && isBox(a)) return OnCollideWithHitboxAndDropBox(b, a);
-    if (isPlayer(a) && isItem(b)) return OnCollideWithPlayerAndDropItem(a, b);
-    if (isPlayer(b) && isItem(a)) return OnCollideWithPlayerAndDropItem(b, a);
+    if (isPlayer(a) && isEnemy(b)) return {a, b, K::PlayerAndEnemy};
+    if (isPlayer(b) && isEnemy(a)) return {b, a, K::PlayerAndEnemy};
+    if (isEnemy(a) && isHitbox(b)) return {a, b, K::HitboxAndEnemy};
+    if (isEnemy(b) && isHitbox(a)) return {b, a, K::HitboxAndEnemy};
+    if (isPlayer(a) && isHitbox(b)) return {a, b, K::HitboxAndPlayer};
+    if (isPlayer(b) && isHitbox(a)) return {b, a, K::HitboxAndPlayer};
+    if (isHitbox(a) && isHitbox(b)) return {a, b, K::HitboxAndHitbox};
+    if (isCollector(a, EntPlayerItemCollector) && isGem(b)) return {b, Entity::Null, K::PlayerCollectorAndDropExp};
+    if (isCollector(b, EntPlayerItemCollector) && isGem(a)) return {a, Entity::Null, K::PlayerCollectorAndDropExp};
+    if (isCollector(a, EntPetItemCollector) && isGem(b)) return {b, Entity::Null, K::PetCollectorAndDropExp};
+    if (isCollector(b, EntPetItemCollector) && isGem(a)) return {a, Entity::Null, K::PetCollectorAndDropExp};
+    if (isCollector(a, EntPetItemCollector) && isItem(b)) return {b, Entity::Null, K::PetCollectorAndDropItem};
+    if (isCollector(b, EntPetItemCollector) && isItem(a)) return {a, Entity::Null, K::PetCollectorAndDropItem};
+    if (isHitbox(a) && isBox(b)) return {a, b, K::HitboxAndDropBox};
+    if (isHitbox(b) && isBox(a)) return {b, a, K::HitboxAndDropBox};
+    if (isPlayer(a) && isItem(b)) return {a, b, K::PlayerAndDropItem};
+    if (isPlayer(b) && isItem(a)) return {b, a, K::PlayerAndDropItem};
+    return {};
+}
+
+void HitboxDamageJob::Handle(const Contact& c) {
+    switch (c.Kind) {
+        case ContactKind::PlayerAndEnemy:
+            return OnCollideWithPlayerAndEnemy(c.First, c.Second);
+        case ContactKind::HitboxAndEnemy:
+            return OnCollideWithHitboxAndEnemy(c.First, c.Second);
+        case ContactKind::HitboxAndPlayer:
+            return OnCollideWithHitboxAndPlayer(c.First, c.Second);
+        case ContactKind::HitboxAndHitbox:
+            return OnCollideWithHitboxAndHitbox(c.First, c.Second);
+        case ContactKind::PlayerCollectorAndDropExp:
+            return OnCollideWithCollectorAndDropExp(c.First, MagnetSourceType::Player);
+        case ContactKind::PetCollectorAndDropExp:
+            return OnCollideWithCollectorAndDropExp(c.First, MagnetSourceType::PetMag);
+        case ContactKind::PetCollectorAndDropItem:
+            return OnCollideWithCollectorAndDropItem(c.First, MagnetSourceType::PetMag);
+        case ContactKind::HitboxAndDropBox:
+            return OnCollideWithHitboxAndDropBox(c.First, c.Second);
+        case ContactKind::PlayerAndDropItem:
+            return OnCollideWithPlayerAndDropItem(c.First, c.Second);
+        case ContactKind::None:
+            return;
+    }
+}
+
+bool HitboxDamageJob::IsSurelyIdle(const Contact& c) const {
+    switch (c.Kind) {
+        case ContactKind::None:
+            return true;
+        case ContactKind::PlayerAndEnemy: {
+            // HP only falls within a step and nothing lifts an Overload.
+            const EnemyUnitCompData& e = *EnemyLookup.GetPtr(c.Second);
+            return e.IsDead() || e.HasStatusEffect(StatusEffectType::Overload);
+        }
+        case ContactKind::HitboxAndEnemy: {
+            const EnemyUnitCompData& e = *EnemyLookup.GetPtr(c.First);
+            const HitboxCompData& h = *HitboxLookup.GetPtr(c.Second);
+            if (e.IsDead() || h.CollisionDelay > 0.0f) return true;
+            // A hit box's layers may still widen (a slash sends a bullet back at the enemies).
+            if (h.BulletParticle == ResEntityType::AS_AggroRobot) return false;
+            return e.HasStatusEffect(StatusEffectType::Overload) || IsCollidedAlready(h, e.EnemyEntity) ||
+                   h.EntOwner == e.EnemyEntity;
+        }
+        case ContactKind::HitboxAndPlayer: {
+            const PlayerCompData& p = *PlayerLookup.GetPtr(c.First);
+            const HitboxCompData& h = *HitboxLookup.GetPtr(c.Second);
+            return h.CollisionDelay > 0.0f || IsCollidedAlready(h, p.EntPlayer) || h.EntOwner == p.EntPlayer;
+        }
+        case ContactKind::HitboxAndHitbox: {
+            const HitboxCompData& a = *HitboxLookup.GetPtr(c.First);
+            const HitboxCompData& b = *HitboxLookup.GetPtr(c.Second);
+            const auto isSlash = [](const HitboxCompData& h) { return h.BulletParticle == ResEntityType::BulletSwordSlash; };
+            return a.EntSelf == b.EntSelf || a.CollisionDelay > 0.0f || b.CollisionDelay > 0.0f ||
+                   (!isSlash(a) && !isSlash(b)) || IsCollidedAlready(a, b.EntSelf) || IsCollidedAlready(b, a.EntSelf);
+        }
+        case ContactKind::PlayerCollectorAndDropExp:
+        case ContactKind::PetCollectorAndDropExp: {
+            const ItemExpCompData& gem = *DropExpLookup.GetPtr(c.First);
+            return gem.MagnetSource != MagnetSourceType::None ||
+                   (c.Kind == ContactKind::PlayerCollectorAndDropExp && gem.ExpSize == DropExpSize::Large);
+        }
+        case ContactKind::PetCollectorAndDropItem: {
+            const DropItemCompData& item = *DropItemLookup.GetPtr(c.First);
+            return item.IsMagnetized() || item.GoodsType == ::GoodsType::None || item.GoodsType == ::GoodsType::PosionS ||
+                   item.GoodsType == ::GoodsType::PosionL;
+        }
+        case ContactKind::HitboxAndDropBox: {
+            const HitboxCompData& h = *HitboxLookup.GetPtr(c.First);
+            return h.CollisionDelay > 0.0f || IsCollidedAlready(h, DropBoxLookup.GetPtr(c.Second)->EntSelf);
+        }
+        case ContactKind::PlayerAndDropItem:
+            // A taken item keeps no goods until it is gone.
+            return DropItemLookup.GetPtr(c.Second)->GoodsType == ::GoodsType::None;
+    }
+    return false;
 }
 
 bool HitboxDamageJob::IsCollidedAlready(const HitboxCompData& hitbox, Entity entTarget) const {

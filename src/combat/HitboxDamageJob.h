@@ -2,8 +2,8 @@
 // Turns the trigger contacts of one fixed step into game effects. Each contact is classified by the
 // components of its two entities and handed, in a fixed argument order, to one handler: hits on
 // enemies, sword slashes against enemy bullets, contacts with the player, the decoy and the pick-ups.
-// Runs on one thread, one contact after another: a handler works on copies, writes them back through
-// the lookups before it returns (so later contacts of the step see the changes), and records every
+// The handlers run on one thread, one contact after another: a handler works on copies, writes them
+// back through the lookups before it returns (so later contacts of the step see the changes), and records every
 // new entity, destruction, hit record and request through the begin-simulation writer (the rifle
 // ricochet's new transform through the end-simulation writer), which play back later.
 #include <cstdint>
@@ -76,8 +76,35 @@ struct HitboxDamageJob {
     // Scratch for the electric chain's candidates, owned by the system.
     std::vector<EnemyUnitCompData>* ChainCandidates = nullptr;
 
+    // Which handler a contact goes to; the entities of a Contact are in that handler's argument order.
+    enum class ContactKind : std::uint8_t {
+        None,
+        PlayerAndEnemy,
+        HitboxAndEnemy,
+        HitboxAndPlayer,
+        HitboxAndHitbox,
+        PlayerCollectorAndDropExp,
+        PetCollectorAndDropExp,
+        PetCollectorAndDropItem,
+        HitboxAndDropBox,
+        PlayerAndDropItem,
+    };
+    struct Contact {
+        engine::Entity First;
+        engine::Entity Second;
+        ContactKind Kind = ContactKind::None;
+    };
+
     // --- dispatch and hit records
     void Execute(const engine::TriggerEvent& triggerEvent);
+    // Reads only, so any number of threads may classify the contacts of one step at once.
+    Contact Classify(const engine::TriggerEvent& triggerEvent) const;
+    void Handle(const Contact& contact);
+    // True when the handler is sure to leave the contact without an effect or a draw, judged only on
+    // what no contact of the same step can undo: component sets, hit records of earlier steps,
+    // collision delays, owners, and states a step only ever enters (dead, overloaded, a gem already
+    // pulled, an item already taken). Reads only, like Classify. A contact it keeps may still do nothing.
+    bool IsSurelyIdle(const Contact& contact) const;
     bool IsCollidedAlready(const HitboxCompData& hitbox, engine::Entity entTarget) const;
     void AddCollisionRecord(engine::Entity entHitbox, engine::Entity entTarget);
 

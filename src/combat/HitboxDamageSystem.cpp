@@ -58,7 +58,30 @@ void HitboxDamageSystem::Run(std::span<const engine::TriggerEvent> events) {
     PruneCollisionRecords(em);
     job.CollRecd = &records_;
 
-    for (const engine::TriggerEvent& e : events) job.Execute(e);
+    ClassifyContacts(job, events, em.Jobs());
+    for (const HitboxDamageJob::Contact& c : contacts_) job.Handle(c);
+}
+
+void HitboxDamageSystem::ClassifyContacts(const HitboxDamageJob& job, std::span<const engine::TriggerEvent> events,
+                                          engine::JobScheduler& jobs) {
+    // Most contacts of a crowded step are repeats that their hit records already answer; they are
+    // sorted out on every worker, and only the rest go through the handlers in the step's order.
+    const int count = static_cast<int>(events.size());
+    const int chunks = (count + ClassifyChunk - 1) / ClassifyChunk;
+    classified_.resize(events.size());
+    keep_.resize(events.size());
+    jobs.ParallelFor(chunks, [&](int chunk) {
+        const int last = std::min(count, (chunk + 1) * ClassifyChunk);
+        for (int i = chunk * ClassifyChunk; i < last; ++i) {
+            const auto at = static_cast<std::size_t>(i);
+            classified_[at] = job.Classify(events[at]);
+            keep_[at] = job.IsSurelyIdle(classified_[at]) ? 0 : 1;
+        }
+    });
+    contacts_.clear();
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        if (keep_[i] != 0) contacts_.push_back(classified_[i]);
+    }
 }
 
 void HitboxDamageSystem::FillJob(HitboxDamageJob& job, engine::EntityManager& em) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "combat/CollRecdSet.h"
+#include "combat/HitboxDamageJob.h"
 #include "engine/ecs/EntityQuery.h"
 #include "engine/ecs/SystemBase.h"
 #include "engine/math/MathRandom.h"
@@ -15,7 +16,9 @@
 #include "world/EnemyUnitCompData.h"
 #include "world/ResourceCompData.h"
 
-struct HitboxDamageJob;
+namespace engine {
+class JobScheduler;
+}
 
 class HitboxDamageSystem : public engine::SystemBase {
 public:
@@ -37,11 +40,19 @@ private:
     void CollectEnemies(bool laserBowChain);
     void PruneCollisionRecords(engine::EntityManager& em);
     void FillJob(HitboxDamageJob& job, engine::EntityManager& em);
+    // Leaves in contacts_, in the step's order, the contacts that may have an effect.
+    void ClassifyContacts(const HitboxDamageJob& job, std::span<const engine::TriggerEvent> events,
+                          engine::JobScheduler& jobs);
+
+    static constexpr int ClassifyChunk = 512;
 
     engine::EntityQuery enemies_;
     // Per-update scratch, kept so that a steady frame does not allocate.
     std::vector<EnemyUnitCompData> enemyList_;
     std::vector<EnemyUnitCompData> chainCandidates_;
     std::vector<engine::Entity> resetHitboxes_;
+    std::vector<HitboxDamageJob::Contact> classified_;
+    std::vector<std::uint8_t> keep_;
+    std::vector<HitboxDamageJob::Contact> contacts_;
     CollRecdSet records_;
 };

@@ -11,6 +11,8 @@
 #include "ui/hud/UIPopup_SkillSelect.h"
 #include "ui/lobby/UIPanel_Lobby.h"
 #include "ui/lobby/UISubPanel_Battle.h"
+#include "ui/lobby/UISubPanel_Character.h"
+#include "ui/lobby/UISubPanel_Equipment.h"
 #include "widgets/text/OstraFixFont.h"
 #include "widgets/text/OstraStaticText.h"
 
@@ -68,6 +70,11 @@ void GameUIManager::RefreshTexts() {
     for (OstraStaticText* text : GetComponentsInChildren<OstraStaticText>(true)) text->Refresh();
     if (UIState == UIStateType::Lobby && PnLobby != nullptr && PnLobby->PnBattle != nullptr) {
         PnLobby->PnBattle->RefreshStageInfo();
+    }
+    // The open collection tab writes its names and descriptions again in the new language.
+    if (UIState == UIStateType::Lobby && PnLobby != nullptr) {
+        if (PnLobby->PnCharacter != nullptr && PnLobby->PnCharacter->isActiveAndEnabled()) PnLobby->PnCharacter->RefreshTab();
+        if (PnLobby->PnEquipment != nullptr && PnLobby->PnEquipment->isActiveAndEnabled()) PnLobby->PnEquipment->Refresh(false);
     }
     if (UIState == UIStateType::InGame && PnInGame != nullptr && PnInGame->PopupLevelUp != nullptr) {
         PnInGame->PopupLevelUp->RefreshTexts();

@@ -9,6 +9,7 @@
 #include "flow/GameStageManager.h"
 #include "flow/GameUIManager.h"
 #include "playerdata/GameDataManager.h"
+#include "ui/lobby/LobbyCollectionSummary.h"
 #include "ui/lobby/UIPanel_Lobby.h"
 #include "ui/shop/UIPopup_ShopGachaRes.h"
 #include "world/DefaultWorld.h"
@@ -91,4 +92,5 @@ void RunSummaryReporter::LateUpdate() {
         const UIPopup_ShopGachaRes* result = ui->PopupGachaResult;
         Publish("chestResult", chestResult_, result != nullptr && result->IsOpen() ? result->ShownSlotCount() : 0);
     }
+    LobbyCollectionSummary::Publish();
 }

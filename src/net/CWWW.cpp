@@ -146,7 +146,10 @@ NetRequestState CWWW::ReadReply(const engine::WebRequest& request, bool isPost, 
 engine::Routine CWWW::WaitEngineResponse(RequestPtr request, bool isPost, NetTextRoutine routine) {
     RequestHold hold{request};
     request->Send();
-    co_await engine::WaitFor(request);
+    // A named awaiter: GCC 12 can destroy a temporary inside a co_await expression twice, which
+    // would release the request's shared count twice.
+    const engine::WaitFor untilDone(request);
+    co_await untilDone;
     std::optional<std::string> text;
     const NetRequestState state = ReadReply(*request, isPost, text);
     co_await FinishText(std::move(hold.request), state, std::move(text), std::move(routine));

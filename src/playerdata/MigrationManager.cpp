@@ -120,7 +120,10 @@ engine::Routine MigrationManager::RequestSection(std::string url, PlayerDataSect
     auto request = engine::WebRequest::PostForm(url, {{"uid", uid}, {"uuid", MigrationDeviceId::Get()}});
     request->SetTimeout(RequestTimeoutSeconds);
     request->Send();
-    co_await engine::WaitFor(request);
+    // A named awaiter: GCC 12 can destroy a temporary inside a co_await expression twice, which
+    // would release the request's shared count twice.
+    const engine::WaitFor untilDone(request);
+    co_await untilDone;
     HasNetError = request->result() != engine::WebResult::Success;
     if (HasNetError) {
         engine::Log::Error(kTag, std::string("migration request failed: ") + engine::WebResultName(request->result()) +

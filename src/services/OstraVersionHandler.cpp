@@ -52,7 +52,10 @@ engine::Routine OstraVersionHandler::RequestRoutine(OstraVersionHandler* self) {
         self->UpdateCheckUrl, {{AppFieldName, app}, {PlatformFieldName, PlatformFieldValue}});
     request->SetTimeout(self->UpdateCheckTimeoutSeconds);
     request->Send();
-    co_await engine::WaitFor(request);
+    // A named awaiter: GCC 12 can destroy a temporary inside a co_await expression twice, which
+    // would release the request's shared count twice.
+    const engine::WaitFor untilDone(request);
+    co_await untilDone;
     if (request->result() != engine::WebResult::Success) {
         engine::Log::Warning(Tag, std::string("update check failed: ") + engine::WebResultName(request->result()));
         self->FinishCheck(std::string());

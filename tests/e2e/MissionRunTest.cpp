@@ -1,5 +1,6 @@
-// The real executable: a first start plays one stage, returns to the lobby, opens the missions popup
-// and claims what is complete; a restart on the same save finds the reward and the claim kept.
+// The real executable: a player one kill short of the day's kill mission plays one stage, returns to
+// the lobby, opens the missions popup and claims what the stage completed; a restart on the same save
+// finds the reward and the claim kept.
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,6 +13,15 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "engine/core/Application.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "flow/ScenePorts.h"
+#include "playerdata/GameDataManager.h"
+#include "playerdata/MissionProgressBook.h"
+#include "tables/TableEnums.h"
 
 namespace {
 
@@ -64,6 +74,53 @@ private:
     std::string dir_;
 };
 
+// Opens the save in this process as the game does at start-up and runs `change` on its player data,
+// whose changes the data saves as it makes them.
+template <class Change>
+void WithSavedData(const std::string& dataDir, Change change) {
+    engine::Engine::Instance().ResetState();
+    engine::Application::Reset();
+    engine::Application::SetResourcesPath(std::string(OSTRA_BINARY_DIR) + "/resources");
+    engine::Application::SetPersistentDataPath(dataDir);
+    GameDataManager::SetSaveFilePath(dataDir + "/SaveFile.db");
+    ScenePorts::Install();
+    {
+        auto* data = engine::Scene::CreateGameObject("GameDataManager")->AddComponent<GameDataManager>();
+        data->LoadAllSavedData();
+        change(*data);
+    }
+    engine::Engine::Instance().ResetState();
+    ScenePorts::Uninstall();
+    GameDataManager::SetSaveFilePath("");
+    engine::Application::Reset();
+}
+
+constexpr int kKillGoal = 300;      // the day's kill mission of the data set
+constexpr int kKillReward = 1000;   // its gold
+constexpr int kLoginReward = 500;   // the day's login mission, complete once the lobby opens
+
+// A first start up to the lobby, then the day's kill mission one kill short of its goal.
+bool OneKillShort(const MissionSandbox& box, std::string* err) {
+    if (!box.RunScript("", 16, err).is_object()) return false;
+    bool seeded = false;
+    WithSavedData(box.Path("data"), [&seeded](GameDataManager& data) {
+        MissionRecord* kills = data.MissionBook ? data.MissionBook->FindMission(MissionPeriodType::Daily, MissionType::KillZombie) : nullptr;
+        if (kills == nullptr) return;
+        data.MissionBook->AddProgress(MissionType::KillZombie, kKillGoal - 1 - kills->Progress);
+        seeded = kills->Progress == kKillGoal - 1;
+    });
+    return seeded;
+}
+
+MissionState SavedKillMission(const MissionSandbox& box) {
+    MissionState state = MissionState::None;
+    WithSavedData(box.Path("data"), [&state](GameDataManager& data) {
+        if (!data.MissionBook) return;
+        if (MissionRecord* kills = data.MissionBook->FindMission(MissionPeriodType::Daily, MissionType::KillZombie)) state = kills->State;
+    });
+    return state;
+}
+
 // The stage from the battle tab and, once it is over and its result revealed, the way back to the
 // lobby's battle tab. The result's button is pressed at several times, since how long the stage
 // lasts is the stage's own affair (the player's death, or its last period at 330 s): the presses
@@ -87,19 +144,24 @@ TEST(MissionRun, AStageThenTheMissionClaimIsKeptAfterARestart) {
     std::string err;
     // The same run without the claim tells what the stage itself paid.
     MissionSandbox unclaimed;
+    ASSERT_TRUE(OneKillShort(unclaimed, &err)) << err;
     const nlohmann::json before = unclaimed.RunScript(StageAndBack(), kFrames, &err);
     ASSERT_TRUE(before.is_object()) << err;
     ASSERT_EQ(before["ui"], "Lobby") << before.dump();
+    ASSERT_GE(before["kills"].get<int>(), 1) << "the stage completes the kill mission";
+    EXPECT_EQ(SavedKillMission(unclaimed), MissionState::Complete);
 
     MissionSandbox box;
+    ASSERT_TRUE(OneKillShort(box, &err)) << err;
     const nlohmann::json claimed = box.RunScript(StageAndBack() + kClaim, kFrames, &err);
     ASSERT_TRUE(claimed.is_object()) << err;
     EXPECT_EQ(claimed["ui"], "Lobby") << claimed.dump();
     EXPECT_GT(claimed["stageTime"].get<float>(), 0.0f) << "the stage was played";
     EXPECT_EQ(err.find("[error]"), std::string::npos) << err;
-    // At least the day's login mission (500 gold) was complete when the stage was over.
+    // The kill mission the stage completed and the day's login mission were claimed.
     const int gained = claimed["gold"].get<int>() - before["gold"].get<int>();
-    EXPECT_GE(gained, 500) << before.dump() << " " << claimed.dump();
+    EXPECT_GE(gained, kKillReward + kLoginReward) << before.dump() << " " << claimed.dump();
+    EXPECT_EQ(SavedKillMission(box), MissionState::Rewarded);
 
     // A restart on the same save: the gold is there, and the claimed missions cannot pay again.
     const nlohmann::json restarted =

@@ -11,6 +11,8 @@
 #include "engine/ui/Text.h"
 #include "flow/GameUIManager.h"
 #include "flow/ResourceManager.h"
+#include "ui/lobby/CharacterTabScene.h"
+#include "ui/lobby/EquipmentTabScene.h"
 #include "ui/lobby/LobbyLook.h"
 #include "ui/lobby/LobbyPopupsScene.h"
 #include "ui/lobby/UICtrl_LobbyRewardSlot.h"
@@ -86,15 +88,6 @@ Tab* TabPanel(engine::Transform* tabs, const char* name) {
     engine::RectTransform* rect = HudLook::Fill(name, tabs);
     auto* tab = rect->gameObject()->AddComponent<Tab>();
     rect->gameObject()->SetActive(false);
-    return tab;
-}
-
-// A tab of a later screen: its frame with its name.
-template <class Tab>
-Tab* EmptyTab(engine::Transform* tabs, const char* name, int titleIndex) {
-    Tab* tab = TabPanel<Tab>(tabs, name);
-    engine::Image* header = HudLook::Panel("Header", tab->transform(), {{0, 740}, {1000, 120}}, {0.08f, 0.1f, 0.15f, 0.9f}, HudLook::Edge);
-    HudLook::StaticLabel("TxtTitle", header->transform(), {{0, 0}, {960, 110}}, 56, HudLook::Gold, titleIndex);
     return tab;
 }
 
@@ -281,14 +274,15 @@ UIPanel_Lobby* LobbyPanelScene::Build(engine::Transform* canvas, const std::stri
     lobby->PnShop = ShopTabScene::Build(tabs);
     lobby->PnWeapon = WeaponTabScene::Build(tabs);
     lobby->PnBattle = BattleTab(tabs);
-    lobby->PnCharacter = EmptyTab<UISubPanel_Character>(tabs, "PnCharacter", kTxtCharacters);
-    lobby->PnEquipment = EmptyTab<UISubPanel_Equipment>(tabs, "PnEquipment", kTxtEquipment);
+    lobby->PnCharacter = CharacterTabScene::Build(tabs);
+    lobby->PnEquipment = EquipmentTabScene::Build(tabs);
     CurrencyBar(lobby, root);
     TabBar(lobby, root);
     LobbyPopupsScene::Build(*lobby, root);
     WeaponPopupsScene::Build(*lobby, root);
     SkillBookScene::BuildBook(*lobby, root);
     ShopPopupsScene::BuildLobbyPopups(*lobby, root);
+    EquipmentTabScene::BuildPopups(*lobby, root);
     root->gameObject()->SetActive(false);
     return lobby;
 }

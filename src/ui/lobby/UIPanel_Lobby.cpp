@@ -277,7 +277,10 @@ engine::Routine UIPanel_Lobby::DailyNoticeFetchRoutine(UIPanel_Lobby* lobby, std
     }
     std::shared_ptr<engine::WebRequest> request = engine::WebRequest::PostForm(url, {});
     request->Send();
-    co_await engine::WaitFor(request);
+    // A named awaiter: GCC 12 can destroy a temporary inside a co_await expression twice, which
+    // would release the request's shared count twice.
+    const engine::WaitFor untilDone(request);
+    co_await untilDone;
     lobby->FinishNoticeFetch(request->result() == engine::WebResult::Success, request->text());
     request.reset();
 }

@@ -245,6 +245,17 @@ TEST_F(KatanaTest, OnlyASlashAndAnEnemyBulletMeetAndOnce) {
     EXPECT_EQ(Records().size(), 1u);
 }
 
+// Contacts are sorted out before any handler runs; one that the step's start state rules out but an
+// earlier contact of the same step makes valid must still act.
+TEST_F(KatanaTest, ABulletSentBackHitsAnEnemyLaterInTheSameStep) {
+    const Entity slash = Slash(WeaponSkillTier::Katana_Tier_3, 0);
+    const Entity bullet = Shot(EnemyGrade::Normal);
+    const Entity other = MakeEnemy(100.0f);
+    Step({{other, bullet}, {slash, bullet}, {bullet, other}});
+    EXPECT_EQ(Enemy(other).Hp, 80.0f);
+    EXPECT_FALSE(Em().Exists(bullet));
+}
+
 TEST_F(KatanaTest, Tier2DestroysTheBulletWithItsEffects) {
     const Entity slash = Slash(WeaponSkillTier::Katana_Tier_2, 0);
     const Entity bullet = Shot(EnemyGrade::Normal);

@@ -104,7 +104,8 @@ TEST_F(LobbyFrameTest, OnlyTheWayBackToBattleAndIntoEquipmentMovesTheModels) {
         bool Visible;
     } steps[] = {{LobbyStateType::Shop, false, {}, false},         {LobbyStateType::Battle, true, battleChar, true},
                  {LobbyStateType::Weapon, false, {}, false},       {LobbyStateType::Battle, true, battleChar, true},
-                 {LobbyStateType::Character, false, {}, true},     {LobbyStateType::Equipment, true, {0, 26, -1000}, true},
+                 // The character tab places both models itself when it opens.
+                 {LobbyStateType::Character, true, {-280, -16, -1000}, true}, {LobbyStateType::Equipment, true, {0, 26, -1000}, true},
                  {LobbyStateType::Equipment, false, {}, true}};
     for (const auto& s : steps) {
         MoveHoldersAway();

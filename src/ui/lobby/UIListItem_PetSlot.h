@@ -1,0 +1,18 @@
+#pragma once
+// One pet of the pet list: the cursor mark and the in-use mark.
+#include "engine/core/Component.h"
+
+namespace engine {
+class GameObject;
+}
+
+class UIListItem_PetSlot : public engine::Component {
+public:
+    int SlotIdx = -1;
+    engine::GameObject* GoSelected = nullptr;
+    engine::GameObject* GoEquipped = nullptr;
+
+    void Init(int slotIdx);
+    void SetSelected(bool selected);
+    void OnClickSlot();
+};
