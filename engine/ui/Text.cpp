@@ -16,6 +16,32 @@ int LineWidth(const std::vector<RichRun>& runs, int size, Script han) {
   return w;
 }
 
+// Chinese, Japanese and Korean characters may end a line between any two of them.
+bool BreaksAnywhere(char32_t c) {
+  return (c >= 0x3040 && c <= 0x30FF) || (c >= 0x3400 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) ||
+         (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF66 && c <= 0xFF9F);
+}
+
+// Punctuation that must not begin a line: it stays with the character before it.
+bool ClosesLine(char32_t c) {
+  return c == U'\u3001' || c == U'\u3002' || c == U'\uFF0C' || c == U'\uFF0E' || c == U'\uFF09' || c == U'\u300D' ||
+         c == U'\u300F' || c == U'\uFF01' || c == U'\uFF1F' || c == U'\u30FC' || (c >= 0x3041 && c <= 0x3043 && c % 2 == 1);
+}
+
+// Marks drawn on the character before them (Thai vowels and tones, Devanagari signs, accents): a line
+// never starts with one.
+bool JoinsPrevious(char32_t c) {
+  return (c >= 0x0300 && c <= 0x036F) || c == 0x0E31 || (c >= 0x0E34 && c <= 0x0E3A) || (c >= 0x0E47 && c <= 0x0E4E) ||
+         (c >= 0x0900 && c <= 0x0903) || (c >= 0x093A && c <= 0x094F) || (c >= 0x0951 && c <= 0x0957) ||
+         (c >= 0x0962 && c <= 0x0963);
+}
+
+std::size_t CharCount(const std::vector<RichRun>& runs) {
+  std::size_t n = 0;
+  for (const RichRun& r : runs) n += r.Text.size();
+  return n;
+}
+
 }  // namespace
 
 void Text::SetText(const std::string& text) {
@@ -72,6 +98,13 @@ const std::vector<Text::Line>& Text::Layout() {
         Line spill;
         std::vector<RichRun>& rs = current.runs;
         bool found = false;
+        // A character that may break anywhere goes to the next line on its own.
+        if (BreaksAnywhere(c) && !ClosesLine(c) && CharCount(rs) > 1) {
+          rs.back().Text.pop_back();
+          finish();
+          pushChar(c, run.TextColor);
+          continue;
+        }
         for (std::size_t ri = rs.size(); ri-- > 0 && !found;) {
           const std::size_t space = rs[ri].Text.rfind(U' ');
           if (space == std::u32string::npos) continue;
@@ -84,6 +117,13 @@ const std::vector<Text::Line>& Text::Layout() {
           finish();
           for (RichRun& t : tail)
             if (!t.Text.empty()) current.runs.push_back(std::move(t));
+        }
+        // No space to break at (Thai, or one word wider than the box): break before this character
+        // rather than run past the edge, unless it belongs to the one before it.
+        if (!found && !JoinsPrevious(c) && !ClosesLine(c) && CharCount(rs) > 1) {
+          rs.back().Text.pop_back();
+          finish();
+          pushChar(c, run.TextColor);
         }
       }
     }

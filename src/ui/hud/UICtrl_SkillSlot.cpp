@@ -163,7 +163,21 @@ void UICtrl_SkillSlot::SetCategory(LevelUpChoiceType category, const std::string
 void UICtrl_SkillSlot::SetBadge(int value, bool shown) {
     if (GoAddExp != nullptr) GoAddExp->SetActive(shown);
     const GameDataManager* data = GameDataManager::Instance();
-    if (TxtAddExp != nullptr && data != nullptr) TxtAddExp->SetText(data->GetText(kTxtAddExpBadge, {value}));
+    if (TxtAddExp == nullptr || data == nullptr) return;
+    TxtAddExp->SetText(data->GetText(kTxtAddExpBadge, {value}));
+    FitBadgeText();
+}
+
+// The badge is one short line; where a language's word for experience is long (Thai, Vietnamese)
+// the text gets smaller rather than wrapping out of the badge.
+void UICtrl_SkillSlot::FitBadgeText() {
+    const engine::RectTransform* rect = TxtAddExp->rectTransform();
+    if (rect == nullptr) return;
+    const float width = rect->rect().width;
+    TxtAddExp->SetFontSize(kBadgeFontSize);
+    for (int size = kBadgeFontSize - 1; size >= kBadgeMinFontSize && TxtAddExp->preferredWidth() > width; --size) {
+        TxtAddExp->SetFontSize(size);
+    }
 }
 
 void UICtrl_SkillSlot::RefreshTexts() {

@@ -21,6 +21,8 @@ public:
     static constexpr int Tier3BadgeValue = 40;
     // The badge's text: its format (one integer argument) in the player's language.
     static constexpr int kTxtAddExpBadge = 40081;
+    static constexpr int kBadgeFontSize = 26;
+    static constexpr int kBadgeMinFontSize = 18;
 
     engine::Text* TxtDesc = nullptr;
     engine::Text* TxtCategory = nullptr;
@@ -52,6 +54,7 @@ public:
 
 private:
     void SetBadge(int value, bool shown);
+    void FitBadgeText();
     void ClearTexts();
 
     int skillId_ = 0;

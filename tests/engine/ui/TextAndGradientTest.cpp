@@ -2,6 +2,7 @@
 
 #include "UITestScene.h"
 #include "engine/text/TextRasterizer.h"
+#include "engine/text/Utf8.h"
 #include "engine/ui/Gradient.h"
 #include "engine/ui/Text.h"
 
@@ -47,6 +48,49 @@ TEST(TextLayoutTest, LinesBreakAtNewlinesAndWrapBetweenWordsKeepingColours) {
   text->SetWrap(false);
   EXPECT_EQ(text->Layout()[0].runs.size(), 1u);
   EXPECT_NE(text->Layout()[0].runs[0].Text.find(U"<color"), std::u32string::npos);
+}
+
+// Japanese has no spaces and Thai none between words: such lines break at the box's edge, not past it,
+// keep closing punctuation and Thai marks with the character before them, and lose no character.
+TEST(TextLayoutTest, LinesWithoutSpacesBreakAtTheEdge) {
+  std::string error;
+  if (!TextRasterizer::Main().Init(&error)) GTEST_SKIP() << error;
+  struct Case {
+    const char* Name;
+    std::u32string Text;
+  };
+  const Case cases[] = {
+      {"japanese", U"\u88c5\u5099\u3092\u0033\u3064\u5165\u624b\u3057\u307e\u3059\u3002\u30c1\u30c3\u30d7\u304c\u8db3\u308a\u307e\u305b\u3093\u3002"},
+      {"thai", U"\u0e2b\u0e35\u0e1a\u0e0a\u0e34\u0e1b\u0e2d\u0e32\u0e27\u0e38\u0e18\u0e1f\u0e23\u0e35\u0e14\u0e39\u0e42\u0e06\u0e29\u0e13\u0e32\u0e40\u0e1e\u0e37\u0e48\u0e2d\u0e40\u0e1b\u0e34\u0e14"},
+      {"one long word", U"Ausr\u00fcstungsgegenst\u00e4nde"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    UITestScene s;
+    RectTransform* box = UIBuilder::Rect("box", s.canvas->transform(), {0, 0}, {10000, 100});
+    auto* text = box->gameObject()->AddComponent<Text>();
+    text->SetFontSize(30);
+    text->SetSupportRichText(false);
+    text->SetText(Utf8::Encode(c.Text));
+    const float wide = static_cast<float>(text->Layout()[0].width);
+    box->SetSizeDelta({wide * 0.4f, 100});
+    const auto& lines = text->Layout();
+    ASSERT_GE(lines.size(), 3u);
+    std::u32string joined;
+    for (const Text::Line& line : lines) {
+      ASSERT_FALSE(line.runs.empty());
+      const std::u32string& t = line.runs.front().Text;
+      ASSERT_FALSE(t.empty());
+      EXPECT_NE(t.front(), U'\u3002') << "a full stop never starts a line";
+      EXPECT_FALSE(t.front() >= 0x0E31 && t.front() <= 0x0E4E && t.front() != 0x0E32 && t.front() != 0x0E33 &&
+                   (t.front() < 0x0E3F || t.front() > 0x0E46))
+          << "a Thai mark never starts a line";
+      // A line is over the width by at most its last character and the marks that join it.
+      EXPECT_LE(static_cast<float>(line.width), wide * 0.4f + 60.0f);
+      joined += t;
+    }
+    EXPECT_EQ(joined, c.Text);
+  }
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <memory>
 
+#include "game/common/GalleryShots.h"
+
 #include "HudTestScene.h"
 #include "engine/ecs/EntityManager.h"
 #include "engine/ecs/LocalToWorld.h"
@@ -17,6 +19,7 @@
 #include "engine/text/TextRasterizer.h"
 #include "playerdata/StageRewardEntry.h"
 #include "ui/hud/UICtrl_Ammo.h"
+#include "ui/lobby/PausePopupScene.h"
 #include "ui/hud/UICtrl_PlayerHp.h"
 #include "ui/hud/UIPopup_SkillSelect.h"
 #include "widgets/graphics/SlicedFilledImage.h"
@@ -80,7 +83,7 @@ protected:
     std::string Shoot(const std::string& name) {
         const std::filesystem::path folder = std::filesystem::path(OSTRA_BINARY_DIR) / "screenshots";
         std::filesystem::create_directories(folder);
-        const std::string path = (folder / (name + "_" + GetParam().Suffix + ".png")).string();
+        const std::string path = gallery::ShotPath(folder, name, GetParam().Suffix);
         std::string error;
         window_->Present();
         EXPECT_TRUE(window_->Screenshot(path, &error)) << error;
@@ -158,7 +161,25 @@ TEST_P(HudScreenshotsTest, ResultScreen) {
     Shoot("result");
 }
 
+TEST_P(HudScreenshotsTest, PauseInAStage) {
+    SpawnPlayer();
+    EnterStage();
+    // The HUD scene carries no lobby screens; the stage shares the lobby's pause popup.
+    ui_->PopupPause = PausePopupScene::Build(canvas_->transform(), "", "");
+    ui_->RefreshTexts();
+    Seconds(0.5f);
+    ui_->OnClickPause();
+    Seconds(0.3f);
+    engine::GameObject* pause = ui_->GetPausePopupObject();
+    ASSERT_NE(pause, nullptr);
+    ASSERT_TRUE(pause->activeInHierarchy());
+    Shoot("pause");
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, HudScreenshotsTest, ::testing::Values(Shot{"en", 0}, Shot{"kr", 1}),
+                         [](const auto& info) { return std::string(info.param.Suffix); });
+
+INSTANTIATE_TEST_SUITE_P(Gallery, HudScreenshotsTest, ::testing::ValuesIn(gallery::Shots<Shot>()),
                          [](const auto& info) { return std::string(info.param.Suffix); });
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "HudTestScene.h"
+#include "engine/text/TextRasterizer.h"
 #include "engine/ecs/EntityManager.h"
 #include "engine/ecs/World.h"
 #include "engine/ui/Image.h"
@@ -139,6 +140,26 @@ TEST_F(SkillSelectTest, WeaponSuggestionIsTheTiersNextLevelWithItsExperienceBadg
         EXPECT_EQ(slot.GoAddExp->activeSelf(), std::string(c.Badge) != "");
         if (slot.GoAddExp->activeSelf()) {
             EXPECT_EQ(TextOf(slot.TxtAddExp), c.Badge);
+        }
+    }
+}
+
+// The badge is one line in every language: a long word for experience shrinks the text instead.
+TEST_F(SkillSelectTest, ExperienceBadgeStaysOneLineInEveryLanguage) {
+    std::string error;
+    if (!engine::TextRasterizer::Main().Init(&error)) GTEST_SKIP() << error;
+    for (int language = 0; language <= static_cast<int>(LanguageType::HI); ++language) {
+        SCOPED_TRACE(language);
+        data_->SetLanguage(language);
+        ui_->SetLevelUpVisible(false);
+        Run(2, {5, 3, 0}, kActivesMaxed, kPassivesMaxed);
+        Open();
+        UICtrl_SkillSlot& slot = Suggestion(0);
+        ASSERT_TRUE(slot.GoAddExp->activeSelf());
+        EXPECT_EQ(slot.TxtAddExp->Layout().size(), 1u) << TextOf(slot.TxtAddExp);
+        EXPECT_GE(slot.TxtAddExp->fontSize(), UICtrl_SkillSlot::kBadgeMinFontSize);
+        if (language == 0) {
+            EXPECT_EQ(slot.TxtAddExp->fontSize(), UICtrl_SkillSlot::kBadgeFontSize);
         }
     }
 }

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <memory>
 
+#include "game/common/GalleryShots.h"
+
 #include "LobbyTestScene.h"
 #include "engine/render/Window.h"
 #include "engine/text/TextRasterizer.h"
@@ -42,7 +44,7 @@ protected:
     void Shoot(const std::string& name) {
         const std::filesystem::path folder = std::filesystem::path(OSTRA_BINARY_DIR) / "screenshots";
         std::filesystem::create_directories(folder);
-        const std::string path = (folder / (name + "_" + GetParam().Suffix + ".png")).string();
+        const std::string path = gallery::ShotPath(folder, name, GetParam().Suffix);
         std::string error;
         window_->Present();
         EXPECT_TRUE(window_->Screenshot(path, &error)) << error;
@@ -126,6 +128,9 @@ TEST_P(CollectionScreenshotsTest, PetList) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, CollectionScreenshotsTest,
                          ::testing::Values(Shot{"en", LanguageType::EN}, Shot{"vi", LanguageType::VI}),
+                         [](const auto& info) { return std::string(info.param.Suffix); });
+
+INSTANTIATE_TEST_SUITE_P(Gallery, CollectionScreenshotsTest, ::testing::ValuesIn(gallery::Shots<Shot>()),
                          [](const auto& info) { return std::string(info.param.Suffix); });
 
 }  // namespace

@@ -6,12 +6,16 @@
 #include <filesystem>
 #include <memory>
 
+#include "game/common/GalleryShots.h"
+
 #include "LobbyTestScene.h"
 #include "engine/render/Window.h"
 #include "engine/text/TextRasterizer.h"
 #include "ui/lobby/UIPanel_Title.h"
 #include "engine/ui/InputField.h"
+#include "ui/lobby/UIPopup_Alert.h"
 #include "ui/lobby/UIPopup_BirthCheck.h"
+#include "ui/shop/UIPopup_Mail.h"
 #include "ui/lobby/UIPopup_Notice.h"
 #include "ui/lobby/UIPopup_Password.h"
 #include "ui/lobby/UIPopup_Pause.h"
@@ -44,7 +48,7 @@ protected:
     void Shoot(const std::string& name) {
         const std::filesystem::path folder = std::filesystem::path(OSTRA_BINARY_DIR) / "screenshots";
         std::filesystem::create_directories(folder);
-        const std::string path = (folder / (name + "_" + GetParam().Suffix + ".png")).string();
+        const std::string path = gallery::ShotPath(folder, name, GetParam().Suffix);
         std::string error;
         window_->Present();
         EXPECT_TRUE(window_->Screenshot(path, &error)) << error;
@@ -109,9 +113,26 @@ TEST_P(LobbyScreenshotsTest, AccountCodeAndNoticePopups) {
     Shoot("notice");
 }
 
+TEST_P(LobbyScreenshotsTest, AlertAndMailPopups) {
+    PlayerSomeWayIn();
+    ui_->ShowAlert(data_->GetText(GameUIManager::QuitQuestionTextIndex), GameUIManager::YesTextIndex, GameUIManager::NoTextIndex,
+                   nullptr, nullptr);
+    Seconds(0.3f);
+    ASSERT_TRUE(Shown(ui_->PopupAlert));
+    Shoot("alert");
+    ui_->PopupAlert->gameObject()->SetActive(false);
+    lobby_->PopupMail->gameObject()->SetActive(true);
+    Seconds(0.3f);
+    ASSERT_TRUE(Shown(lobby_->PopupMail));
+    Shoot("mail");
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, LobbyScreenshotsTest,
                          ::testing::Values(Shot{"en", LanguageType::EN}, Shot{"jp", LanguageType::JP}, Shot{"ar", LanguageType::AR},
                                            Shot{"th", LanguageType::TH}, Shot{"hi", LanguageType::HI}),
+                         [](const auto& info) { return std::string(info.param.Suffix); });
+
+INSTANTIATE_TEST_SUITE_P(Gallery, LobbyScreenshotsTest, ::testing::ValuesIn(gallery::Shots<Shot>()),
                          [](const auto& info) { return std::string(info.param.Suffix); });
 
 }  // namespace

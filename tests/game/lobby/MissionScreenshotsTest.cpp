@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <memory>
 
+#include "game/common/GalleryShots.h"
+
 #include "MissionPopupsTestScene.h"
 #include "engine/render/Window.h"
 #include "engine/text/TextRasterizer.h"
@@ -43,7 +45,7 @@ protected:
         std::filesystem::create_directories(folder);
         std::string error;
         window_->Present();
-        EXPECT_TRUE(window_->Screenshot((folder / (name + "_" + GetParam().Suffix + ".png")).string(), &error)) << error;
+        EXPECT_TRUE(window_->Screenshot(gallery::ShotPath(folder, name, GetParam().Suffix), &error)) << error;
     }
     // A day under way: two missions claimed, three more done, the others on their way.
     void DayUnderWay() {
@@ -107,6 +109,9 @@ TEST_P(MissionScreenshotsTest, AttendanceReceived) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, MissionScreenshotsTest,
                          ::testing::Values(Shot{"en", LanguageType::EN}, Shot{"ar", LanguageType::AR}),
+                         [](const auto& info) { return std::string(info.param.Suffix); });
+
+INSTANTIATE_TEST_SUITE_P(Gallery, MissionScreenshotsTest, ::testing::ValuesIn(gallery::Shots<Shot>()),
                          [](const auto& info) { return std::string(info.param.Suffix); });
 
 }  // namespace

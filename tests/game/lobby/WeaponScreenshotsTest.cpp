@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <memory>
 
+#include "game/common/GalleryShots.h"
+
 #include "LobbyTestScene.h"
 #include "engine/render/Window.h"
 #include "engine/text/TextRasterizer.h"
@@ -46,7 +48,7 @@ protected:
     void Shoot(const std::string& name) {
         const std::filesystem::path folder = std::filesystem::path(OSTRA_BINARY_DIR) / "screenshots";
         std::filesystem::create_directories(folder);
-        const std::string path = (folder / (name + "_" + GetParam().Suffix + ".png")).string();
+        const std::string path = gallery::ShotPath(folder, name, GetParam().Suffix);
         std::string error;
         window_->Present();
         EXPECT_TRUE(window_->Screenshot(path, &error)) << error;
@@ -130,6 +132,9 @@ TEST_P(WeaponScreenshotsTest, SkillBook) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, WeaponScreenshotsTest, ::testing::Values(Shot{"en", LanguageType::EN}, Shot{"th", LanguageType::TH}),
+                         [](const auto& info) { return std::string(info.param.Suffix); });
+
+INSTANTIATE_TEST_SUITE_P(Gallery, WeaponScreenshotsTest, ::testing::ValuesIn(gallery::Shots<Shot>()),
                          [](const auto& info) { return std::string(info.param.Suffix); });
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <memory>
 
+#include "game/common/GalleryShots.h"
+
 #include "ShopTestScene.h"
 #include "engine/render/Window.h"
 #include "engine/text/TextRasterizer.h"
@@ -44,7 +46,7 @@ protected:
         std::filesystem::create_directories(folder);
         std::string error;
         window_->Present();
-        EXPECT_TRUE(window_->Screenshot((folder / (name + "_" + GetParam().Suffix + ".png")).string(), &error)) << error;
+        EXPECT_TRUE(window_->Screenshot(gallery::ShotPath(folder, name, GetParam().Suffix), &error)) << error;
     }
 
     std::unique_ptr<engine::Window> window_;
@@ -90,6 +92,9 @@ TEST_P(ShopScreenshotsTest, PackagePopupFromTheBattleTab) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, ShopScreenshotsTest,
                          ::testing::Values(Shot{"en", LanguageType::EN}, Shot{"jp", LanguageType::JP}, Shot{"ar", LanguageType::AR}),
+                         [](const auto& info) { return std::string(info.param.Suffix); });
+
+INSTANTIATE_TEST_SUITE_P(Gallery, ShopScreenshotsTest, ::testing::ValuesIn(gallery::Shots<Shot>()),
                          [](const auto& info) { return std::string(info.param.Suffix); });
 
 }  // namespace
