@@ -38,6 +38,7 @@
 #include "flow/ParticleResArt.h"
 #include "flow/ResourceManager.h"
 #include "flow/ScenePorts.h"
+#include "HeadlessGameScene.h"
 #include "game/common/GameTestSupport.h"
 #include "playerdata/GameDataManager.h"
 #include "scene/GameScene.h"
@@ -152,68 +153,12 @@ TEST_F(FlowScreenshotsTest, ParticleKindsShowHitsBlastsStatusEffectsAndDrops) {
     EXPECT_GT(later.At(static_cast<int>(rail.x), static_cast<int>(rail.y)).b, 120);  // blue over the grass
 }
 
-// The game as GameEntry builds it, on the game's tables and a private save, drawn by a headless window.
-class GameScreenshotsTest : public ::testing::Test {
+class GameScreenshotsTest : public HeadlessGameScene {
 protected:
-    static constexpr float Dt = 1.0f / 30.0f;
+    GameScreenshotsTest() : HeadlessGameScene("ostra79_shots_") {}
 
-    void SetUp() override {
-        dir_ = game_test::MakeCaseFolder("ostra79_shots_");
-        engine::Engine::Instance().ResetState();
-        engine::Application::Reset();
-        engine::Application::SetResourcesPath(std::string(OSTRA_BINARY_DIR) + "/resources");
-        engine::Application::SetPersistentDataPath((dir_ / "data").string());
-        engine::Application::SetSystemLanguage(engine::SystemLanguage::English);
-        GameDataManager::SetSaveFilePath((dir_ / "save.db").string());
-        engine::Clock::SetFixed(engine::DateTime(2026, 3, 10, 12, 0, 0));
-        engine::Random::InitState(7);
-        ScenePorts::Install();
-        std::string error;
-        window_ = engine::Window::Create({.Headless = true}, &error);
-        ASSERT_TRUE(window_) << error;
-        GameScene::Build();
-        ASSERT_TRUE(RunUntil([] { return Ui()->UIState == UIStateType::Lobby; }, 10.0f));
-        Seconds(1.5f);  // the lobby's fade-in
-    }
-    void TearDown() override {
-        engine::TweenManager::Main().KillAll();
-        engine::Engine::Instance().ResetState();
-        engine::Engine::Instance().SetEntityWorldHook(nullptr);
-        DefaultWorld::Set(nullptr);
-        engine::Resources::Clear();
-        engine::PlayerPrefs::Close();
-        ScenePorts::Uninstall();
-        window_.reset();
-        GameDataManager::SetSaveFilePath("");
-        engine::Clock::Reset();
-        engine::Application::Reset();
-        engine::RunSummary::Clear();
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
-    }
-
-    static void Seconds(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds / Dt + 0.5f); ++i) engine::Engine::Instance().Tick(Dt);
-    }
-    static bool RunUntil(const std::function<bool()>& done, float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds / Dt) + 1; ++i) {
-            if (done()) return true;
-            engine::Engine::Instance().Tick(Dt);
-        }
-        return done();
-    }
-    std::string Shoot(const std::string& name) {
-        const std::string path = (ShotFolder() / name).string();
-        std::string error;
-        window_->Present();
-        EXPECT_TRUE(window_->Screenshot(path, &error)) << error;
-        return path;
-    }
     static GameUIManager* Ui() { return GameUIManager::Instance(); }
     static GameDataManager* Data() { return GameDataManager::Instance(); }
-
-    std::filesystem::path dir_;
-    std::unique_ptr<engine::Window> window_;
 };
 
 TEST_F(GameScreenshotsTest, TheLobbyThenAStageRunningFromTheBattleTab) {

@@ -24,6 +24,7 @@
 #include "flow/GameStageManager.h"
 #include "flow/GameUIManager.h"
 #include "flow/ScenePorts.h"
+#include "HeadlessGameScene.h"
 #include "game/common/GameTestSupport.h"
 #include "playerdata/GameDataManager.h"
 #include "scene/GameScene.h"
@@ -42,70 +43,15 @@
 
 namespace {
 
-class RoadStageTest : public ::testing::Test {
+class RoadStageTest : public HeadlessGameScene {
 protected:
-    static constexpr float Dt = 1.0f / 30.0f;
+    RoadStageTest() : HeadlessGameScene("ostra79_road_") {}
 
-    void SetUp() override {
-        dir_ = game_test::MakeCaseFolder("ostra79_road_");
-        engine::Engine::Instance().ResetState();
-        engine::Application::Reset();
-        engine::Application::SetResourcesPath(std::string(OSTRA_BINARY_DIR) + "/resources");
-        engine::Application::SetPersistentDataPath((dir_ / "data").string());
-        engine::Application::SetSystemLanguage(engine::SystemLanguage::English);
-        GameDataManager::SetSaveFilePath((dir_ / "save.db").string());
-        engine::Clock::SetFixed(engine::DateTime(2026, 3, 10, 12, 0, 0));
-        engine::Random::InitState(7);
-        ScenePorts::Install();
-        std::string error;
-        window_ = engine::Window::Create({.Headless = true}, &error);
-        ASSERT_TRUE(window_) << error;
-        GameScene::Build();
-        ASSERT_TRUE(RunUntil([] { return GameUIManager::Instance()->UIState == UIStateType::Lobby; }, 10.0f));
-        Seconds(1.5f);
-    }
-    void TearDown() override {
-        engine::TweenManager::Main().KillAll();
-        engine::Engine::Instance().ResetState();
-        engine::Engine::Instance().SetEntityWorldHook(nullptr);
-        DefaultWorld::Set(nullptr);
-        engine::Resources::Clear();
-        engine::PlayerPrefs::Close();
-        ScenePorts::Uninstall();
-        window_.reset();
-        GameDataManager::SetSaveFilePath("");
-        engine::Clock::Reset();
-        engine::Application::Reset();
-        engine::RunSummary::Clear();
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
-    }
-
-    static void Seconds(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds / Dt + 0.5f); ++i) engine::Engine::Instance().Tick(Dt);
-    }
-    static bool RunUntil(const std::function<bool()>& done, float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds / Dt) + 1; ++i) {
-            if (done()) return true;
-            engine::Engine::Instance().Tick(Dt);
-        }
-        return done();
-    }
     static engine::EntityManager& Em() { return DefaultWorld::Get()->GetEntityManager(); }
     static PlayerCompData Player() { return Em().GetSingleton<PlayerCompData>(); }
     template <class T>
     static int Count() {
         return Em().CreateEntityQuery(engine::QueryDesc().With<T>()).CalculateEntityCount();
-    }
-
-    std::string Shoot(const std::string& name) {
-        std::filesystem::path folder = std::filesystem::path(OSTRA_BINARY_DIR) / "screenshots";
-        std::filesystem::create_directories(folder);
-        const std::string path = (folder / name).string();
-        std::string error;
-        window_->Present();
-        EXPECT_TRUE(window_->Screenshot(path, &error)) << error;
-        return path;
     }
     // The pet follows the player with no enemy over it, so the picture shows it.
     static bool PetStandsClear() {
@@ -122,9 +68,6 @@ protected:
     }
     static UIPopup_SkillSelect* LevelUp() { return GameUIManager::Instance()->PnInGame->PopupLevelUp; }
     static bool LevelUpShown() { return LevelUp() != nullptr && LevelUp()->gameObject()->activeInHierarchy(); }
-
-    std::filesystem::path dir_;
-    std::unique_ptr<engine::Window> window_;
 };
 
 TEST_F(RoadStageTest, APlayerLeftStandingFightsTheFirstWaves) {

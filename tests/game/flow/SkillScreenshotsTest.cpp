@@ -25,6 +25,7 @@
 #include "flow/GameUIManager.h"
 #include "flow/ResourceManager.h"
 #include "flow/ScenePorts.h"
+#include "HeadlessGameScene.h"
 #include "game/common/GameTestSupport.h"
 #include "playerdata/GameDataManager.h"
 #include "scene/GameScene.h"
@@ -35,55 +36,10 @@ namespace {
 
 using T = ResEntityType;
 
-class SkillScreenshotsTest : public ::testing::Test {
+class SkillScreenshotsTest : public HeadlessGameScene {
 protected:
-    static constexpr float Dt = 1.0f / 30.0f;
+    SkillScreenshotsTest() : HeadlessGameScene("ostra79_skill_shots_") {}
 
-    void SetUp() override {
-        dir_ = game_test::MakeCaseFolder("ostra79_skill_shots_");
-        engine::Engine::Instance().ResetState();
-        engine::Application::Reset();
-        engine::Application::SetResourcesPath(std::string(OSTRA_BINARY_DIR) + "/resources");
-        engine::Application::SetPersistentDataPath((dir_ / "data").string());
-        engine::Application::SetSystemLanguage(engine::SystemLanguage::English);
-        GameDataManager::SetSaveFilePath((dir_ / "save.db").string());
-        engine::Clock::SetFixed(engine::DateTime(2026, 3, 10, 12, 0, 0));
-        engine::Random::InitState(7);
-        ScenePorts::Install();
-        std::string error;
-        window_ = engine::Window::Create({.Headless = true}, &error);
-        ASSERT_TRUE(window_) << error;
-        GameScene::Build();
-        ASSERT_TRUE(RunUntil([] { return GameUIManager::Instance()->UIState == UIStateType::Lobby; }, 10.0f));
-        Seconds(1.5f);  // the lobby's fade-in
-    }
-    void TearDown() override {
-        engine::TweenManager::Main().KillAll();
-        engine::Engine::Instance().ResetState();
-        engine::Engine::Instance().SetEntityWorldHook(nullptr);
-        DefaultWorld::Set(nullptr);
-        engine::Resources::Clear();
-        engine::PlayerPrefs::Close();
-        ScenePorts::Uninstall();
-        window_.reset();
-        GameDataManager::SetSaveFilePath("");
-        engine::Clock::Reset();
-        engine::Application::Reset();
-        engine::RunSummary::Clear();
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
-    }
-
-    static void Seconds(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds / Dt + 0.5f); ++i) engine::Engine::Instance().Tick(Dt);
-    }
-    static bool RunUntil(const std::function<bool()>& done, float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds / Dt) + 1; ++i) {
-            if (done()) return true;
-            engine::Engine::Instance().Tick(Dt);
-        }
-        return done();
-    }
     // The picture's pixels that differ from the one before, on a coarse grid of the world's part.
     static int Changed(SDL_Surface* a, SDL_Surface* b) {
         int n = 0;
@@ -96,20 +52,14 @@ protected:
         }
         return n;
     }
+    // The picture just written, as RGBA pixels the caller frees.
     SDL_Surface* Shoot(const std::string& name) {
-        const std::string path = (std::filesystem::path(OSTRA_BINARY_DIR) / "screenshots" / name).string();
-        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-        std::string error;
-        window_->Present();
-        EXPECT_TRUE(window_->Screenshot(path, &error)) << error;
+        const std::string path = HeadlessGameScene::Shoot(name);
         SDL_Surface* loaded = IMG_Load(path.c_str());
         SDL_Surface* out = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
         SDL_FreeSurface(loaded);
         return out;
     }
-
-    std::filesystem::path dir_;
-    std::unique_ptr<engine::Window> window_;
 };
 
 TEST_F(SkillScreenshotsTest, EveryActiveSkillAtItsLastLevelShowsAroundThePlayer) {

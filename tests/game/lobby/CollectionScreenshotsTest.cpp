@@ -8,8 +8,7 @@
 #include "game/common/GalleryShots.h"
 
 #include "LobbyTestScene.h"
-#include "engine/render/Window.h"
-#include "engine/text/TextRasterizer.h"
+#include "LobbyScreenshotScene.h"
 #include "playerdata/OwnedEquipRecord.h"
 #include "ui/lobby/UIListItem_EquipSlot.h"
 #include "ui/lobby/UIPopup_EInfo.h"
@@ -19,37 +18,8 @@
 namespace lobby_test {
 namespace {
 
-struct Shot {
-    const char* Suffix;
-    LanguageType Language;
-};
-
-class CollectionScreenshotsTest : public LobbyTestScene, public ::testing::WithParamInterface<Shot> {
+class CollectionScreenshotsTest : public LobbyScreenshotScene<LobbyTestScene> {
 protected:
-    void SetUp() override {
-        std::string error;
-        window_ = engine::Window::Create({.Headless = true}, &error);
-        ASSERT_TRUE(window_) << error;
-        ASSERT_TRUE(engine::TextRasterizer::Main().Init(&error)) << error;
-        LobbyTestScene::SetUp();
-        data_->SetLanguage(static_cast<int>(GetParam().Language));
-        ui_->RefreshTexts();
-        ui_->ApplyTextDirection();
-    }
-    void TearDown() override {
-        LobbyTestScene::TearDown();
-        window_.reset();
-    }
-
-    void Shoot(const std::string& name) {
-        const std::filesystem::path folder = std::filesystem::path(OSTRA_BINARY_DIR) / "screenshots";
-        std::filesystem::create_directories(folder);
-        const std::string path = gallery::ShotPath(folder, name, GetParam().Suffix);
-        std::string error;
-        window_->Present();
-        EXPECT_TRUE(window_->Screenshot(path, &error)) << error;
-    }
-
     // Twelve pieces of every part, set and grade, two of them worn, three heads of grade A to merge.
     void PlayerWithPieces() {
         data_->SetGold(12450);
@@ -70,8 +40,6 @@ protected:
         lobby_->ChangeLobbyState(state);
         Seconds(0.5f);
     }
-
-    std::unique_ptr<engine::Window> window_;
 };
 
 TEST_P(CollectionScreenshotsTest, EquipmentTab) {

@@ -8,44 +8,21 @@
 #include "game/common/GalleryShots.h"
 
 #include "MissionPopupsTestScene.h"
-#include "engine/render/Window.h"
-#include "engine/text/TextRasterizer.h"
+#include "LobbyScreenshotScene.h"
 
 namespace lobby_test {
 namespace {
 
-struct Shot {
-    const char* Suffix;
-    LanguageType Language;
-};
-
-class MissionScreenshotsTest : public MissionPopupsTestScene, public ::testing::WithParamInterface<Shot> {
+class MissionScreenshotsTest : public LobbyScreenshotScene<MissionPopupsTestScene> {
 protected:
     void SetUp() override {
-        std::string error;
-        window_ = engine::Window::Create({.Headless = true}, &error);
-        ASSERT_TRUE(window_) << error;
-        ASSERT_TRUE(engine::TextRasterizer::Main().Init(&error)) << error;
-        MissionPopupsTestScene::SetUp();
-        data_->SetLanguage(static_cast<int>(GetParam().Language));
-        ui_->RefreshTexts();
-        ui_->ApplyTextDirection();
+        LobbyScreenshotScene<MissionPopupsTestScene>::SetUp();
+        if (HasFatalFailure()) return;
         SetNow(2026, 3, 10, 15, 20);
         data_->SetGold(12450);
         data_->SetGem(320);
         data_->SetChip(48);
         EnterLobby();
-    }
-    void TearDown() override {
-        MissionPopupsTestScene::TearDown();
-        window_.reset();
-    }
-    void Shoot(const std::string& name) {
-        const std::filesystem::path folder = std::filesystem::path(OSTRA_BINARY_DIR) / "screenshots";
-        std::filesystem::create_directories(folder);
-        std::string error;
-        window_->Present();
-        EXPECT_TRUE(window_->Screenshot(gallery::ShotPath(folder, name, GetParam().Suffix), &error)) << error;
     }
     // A day under way: two missions claimed, three more done, the others on their way.
     void DayUnderWay() {
@@ -62,8 +39,6 @@ protected:
         OpenMissions();
         Seconds(2.0f);
     }
-
-    std::unique_ptr<engine::Window> window_;
 };
 
 TEST_P(MissionScreenshotsTest, MissionsDaily) {

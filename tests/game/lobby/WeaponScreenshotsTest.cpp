@@ -9,8 +9,7 @@
 #include "game/common/GalleryShots.h"
 
 #include "LobbyTestScene.h"
-#include "engine/render/Window.h"
-#include "engine/text/TextRasterizer.h"
+#include "LobbyScreenshotScene.h"
 #include "ui/lobby/UIListItem_Weapon.h"
 #include "ui/lobby/UICtrl_WSkillBookItem.h"
 #include "ui/lobby/UICtrl_WSkillBookSlot.h"
@@ -23,37 +22,8 @@
 namespace lobby_test {
 namespace {
 
-struct Shot {
-    const char* Suffix;
-    LanguageType Language;
-};
-
-class WeaponScreenshotsTest : public LobbyTestScene, public ::testing::WithParamInterface<Shot> {
+class WeaponScreenshotsTest : public LobbyScreenshotScene<LobbyTestScene> {
 protected:
-    void SetUp() override {
-        std::string error;
-        window_ = engine::Window::Create({.Headless = true}, &error);
-        ASSERT_TRUE(window_) << error;
-        ASSERT_TRUE(engine::TextRasterizer::Main().Init(&error)) << error;
-        LobbyTestScene::SetUp();
-        data_->SetLanguage(static_cast<int>(GetParam().Language));
-        ui_->RefreshTexts();
-        ui_->ApplyTextDirection();
-    }
-    void TearDown() override {
-        LobbyTestScene::TearDown();
-        window_.reset();
-    }
-
-    void Shoot(const std::string& name) {
-        const std::filesystem::path folder = std::filesystem::path(OSTRA_BINARY_DIR) / "screenshots";
-        std::filesystem::create_directories(folder);
-        const std::string path = gallery::ShotPath(folder, name, GetParam().Suffix);
-        std::string error;
-        window_->Present();
-        EXPECT_TRUE(window_->Screenshot(path, &error)) << error;
-    }
-
     // A player some way in: three stages cleared, their weapons owned at different levels and grades,
     // one of them new.
     void PlayerWithWeapons() {
@@ -81,8 +51,6 @@ protected:
         ASSERT_TRUE(Shown(lobby_->PnWeapon));
     }
     UIListItem_Weapon* Item(WeaponType type) const { return lobby_->PnWeapon->ListItems[static_cast<std::size_t>(type) - 1]; }
-
-    std::unique_ptr<engine::Window> window_;
 };
 
 TEST_P(WeaponScreenshotsTest, WeaponTab) {

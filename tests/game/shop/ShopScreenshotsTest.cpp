@@ -9,47 +9,24 @@
 #include "game/common/GalleryShots.h"
 
 #include "ShopTestScene.h"
-#include "engine/render/Window.h"
-#include "engine/text/TextRasterizer.h"
+#include "game/lobby/LobbyScreenshotScene.h"
 #include "ui/shop/UIPopup_PackageProduct.h"
 
 namespace shop_test {
 namespace {
 
-struct Shot {
-    const char* Suffix;
-    LanguageType Language;
-};
+using lobby_test::Shot;
 
-class ShopScreenshotsTest : public ShopTestScene, public ::testing::WithParamInterface<Shot> {
+class ShopScreenshotsTest : public lobby_test::LobbyScreenshotScene<ShopTestScene> {
 protected:
     void SetUp() override {
-        std::string error;
-        window_ = engine::Window::Create({.Headless = true}, &error);
-        ASSERT_TRUE(window_) << error;
-        ASSERT_TRUE(engine::TextRasterizer::Main().Init(&error)) << error;
-        ShopTestScene::SetUp();
-        data_->SetLanguage(static_cast<int>(GetParam().Language));
-        ui_->RefreshTexts();
-        ui_->ApplyTextDirection();
+        lobby_test::LobbyScreenshotScene<ShopTestScene>::SetUp();
+        if (HasFatalFailure()) return;
         data_->SetGold(12450);
         data_->SetGem(1320);
         data_->SetChip(48);
         data_->AddRecommendPackage(PackageType::ShopPack_Beginner);
     }
-    void TearDown() override {
-        ShopTestScene::TearDown();
-        window_.reset();
-    }
-    void Shoot(const std::string& name) {
-        const std::filesystem::path folder = std::filesystem::path(OSTRA_BINARY_DIR) / "screenshots";
-        std::filesystem::create_directories(folder);
-        std::string error;
-        window_->Present();
-        EXPECT_TRUE(window_->Screenshot(gallery::ShotPath(folder, name, GetParam().Suffix), &error)) << error;
-    }
-
-    std::unique_ptr<engine::Window> window_;
 };
 
 TEST_P(ShopScreenshotsTest, ShopTab) {

@@ -1,0 +1,96 @@
+#pragma once
+// The game as GameEntry builds it, on the game's tables and a private save, drawn by a headless
+// window and run until the lobby has faded in. Each case gets its own folder (named by the fixture's
+// prefix) for the save and the persistent data; Shoot writes build/<preset>/screenshots/<name>.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "engine/core/Application.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Random.h"
+#include "engine/core/Resources.h"
+#include "engine/core/RunSummary.h"
+#include "engine/io/PlayerPrefs.h"
+#include "engine/render/Window.h"
+#include "engine/tween/TweenManager.h"
+#include "flow/GameUIManager.h"
+#include "flow/ScenePorts.h"
+#include "game/common/GameTestSupport.h"
+#include "playerdata/GameDataManager.h"
+#include "scene/GameScene.h"
+#include "world/DefaultWorld.h"
+
+class HeadlessGameScene : public ::testing::Test {
+protected:
+    static constexpr float Dt = 1.0f / 30.0f;
+
+    explicit HeadlessGameScene(std::string folderPrefix) : folderPrefix_(std::move(folderPrefix)) {}
+
+    void SetUp() override {
+        dir_ = game_test::MakeCaseFolder(folderPrefix_);
+        engine::Engine::Instance().ResetState();
+        engine::Application::Reset();
+        engine::Application::SetResourcesPath(std::string(OSTRA_BINARY_DIR) + "/resources");
+        engine::Application::SetPersistentDataPath((dir_ / "data").string());
+        engine::Application::SetSystemLanguage(engine::SystemLanguage::English);
+        GameDataManager::SetSaveFilePath((dir_ / "save.db").string());
+        engine::Clock::SetFixed(engine::DateTime(2026, 3, 10, 12, 0, 0));
+        engine::Random::InitState(7);
+        ScenePorts::Install();
+        std::string error;
+        window_ = engine::Window::Create({.Headless = true}, &error);
+        ASSERT_TRUE(window_) << error;
+        GameScene::Build();
+        ASSERT_TRUE(RunUntil([] { return GameUIManager::Instance()->UIState == UIStateType::Lobby; }, 10.0f));
+        Seconds(1.5f);  // the lobby's fade-in
+    }
+    void TearDown() override {
+        engine::TweenManager::Main().KillAll();
+        engine::Engine::Instance().ResetState();
+        engine::Engine::Instance().SetEntityWorldHook(nullptr);
+        DefaultWorld::Set(nullptr);
+        engine::Resources::Clear();
+        engine::PlayerPrefs::Close();
+        ScenePorts::Uninstall();
+        window_.reset();
+        GameDataManager::SetSaveFilePath("");
+        engine::Clock::Reset();
+        engine::Application::Reset();
+        engine::RunSummary::Clear();
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+    }
+
+    static void Seconds(float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds / Dt + 0.5f); ++i) engine::Engine::Instance().Tick(Dt);
+    }
+    static bool RunUntil(const std::function<bool()>& done, float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds / Dt) + 1; ++i) {
+            if (done()) return true;
+            engine::Engine::Instance().Tick(Dt);
+        }
+        return done();
+    }
+    // Presents the frame and writes it to the screenshots folder; returns the picture's path.
+    std::string Shoot(const std::string& name) {
+        const std::filesystem::path folder = std::filesystem::path(OSTRA_BINARY_DIR) / "screenshots";
+        std::filesystem::create_directories(folder);
+        const std::string path = (folder / name).string();
+        std::string error;
+        window_->Present();
+        EXPECT_TRUE(window_->Screenshot(path, &error)) << error;
+        return path;
+    }
+
+    std::filesystem::path dir_;
+    std::unique_ptr<engine::Window> window_;
+
+private:
+    std::string folderPrefix_;
+};
