@@ -1,83 +1,26 @@
 // Runs the real executable headless and checks what a script or a player sees of it.
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 #include <vector>
+
+#include "e2e/E2eSandbox.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct RunResult {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
-
-class Sandbox {
-public:
-    Sandbox() {
-        std::string pattern = (fs::temp_directory_path() / "ostra79-e2e-XXXXXX").string();
-        dir_ = mkdtemp(pattern.data()) ? pattern : std::string();
-    }
-    ~Sandbox() {
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
-    }
-    std::string Path(const std::string& name) const { return dir_ + "/" + name; }
-
-    RunResult Run(const std::vector<std::string>& args) const {
-        std::string outPath = Path("stdout.txt"), errPath = Path("stderr.txt");
-        pid_t pid = fork();
-        if (pid == 0) {
-            int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            dup2(out, 1);
-            dup2(err, 2);
-            setenv("XDG_DATA_HOME", Path("xdg").c_str(), 1);  // never the user's own data folder
-            setenv("SDL_AUDIODRIVER", "dummy", 1);
-            std::vector<char*> argv;
-            std::string exe = OSTRA79_EXECUTABLE;
-            argv.push_back(exe.data());
-            std::vector<std::string> copy = args;
-            for (auto& a : copy) argv.push_back(a.data());
-            argv.push_back(nullptr);
-            execv(exe.c_str(), argv.data());
-            _exit(127);
-        }
-        int status = 0;
-        waitpid(pid, &status, 0);
-        RunResult r;
-        r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-        r.out = Read(outPath);
-        r.err = Read(errPath);
-        return r;
-    }
-
-    static std::string Read(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        std::stringstream ss;
-        ss << in.rdbuf();
-        return ss.str();
-    }
-
-private:
-    std::string dir_;
-};
+using RunResult = E2eSandbox::RunResult;
 
 TEST(Headless, ThreeFramesPrintOneJsonLine) {
-    Sandbox box;
+    E2eSandbox box("e2e");
     RunResult r = box.Run({"--headless", "--frames", "3", "--seed", "7", "--data-dir", box.Path("data")});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     ASSERT_FALSE(r.out.empty());
@@ -95,7 +38,7 @@ TEST(Headless, ThreeFramesPrintOneJsonLine) {
 // The game starts as a player sees it: the entity scene loads, the account check reads the (new)
 // save, and the lobby is up with the first stage chosen; a second start on that save does the same.
 TEST(Headless, StartUpReachesTheLobby) {
-    Sandbox box;
+    E2eSandbox box("e2e");
     for (int run = 0; run < 2; ++run) {
         RunResult r = box.Run({"--headless", "--frames", "90", "--seed", "3", "--data-dir", box.Path("data")});
         ASSERT_EQ(r.exitCode, 0) << r.err;
@@ -109,17 +52,17 @@ TEST(Headless, StartUpReachesTheLobby) {
 }
 
 TEST(Headless, ScreenshotIsAPng) {
-    Sandbox box;
+    E2eSandbox box("e2e");
     RunResult r = box.Run({"--headless", "--frames=2", "--dt=0.125", "--data-dir", box.Path("data"), "--screenshot",
                            box.Path("shot.png")});
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    std::string png = Sandbox::Read(box.Path("shot.png"));
+    std::string png = E2eSandbox::Read(box.Path("shot.png"));
     ASSERT_GE(png.size(), 8u);
     EXPECT_EQ(png.substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
 }
 
 TEST(Headless, InputScriptIsReplayedOrRejected) {
-    Sandbox box;
+    E2eSandbox box("e2e");
     {
         std::ofstream(box.Path("ok.txt")) << "# taps\n0.05 tap 540 1650\n0.10 key back\n";
         RunResult r = box.Run({"--headless", "--frames", "10", "--data-dir", box.Path("data"), "--input", box.Path("ok.txt")});
@@ -137,7 +80,7 @@ TEST(Headless, InputScriptIsReplayedOrRejected) {
 // What --input names is read whole only when it is a plain file of a script's size: a device, a
 // folder or a FIFO ends the run with a message at once.
 TEST(Headless, InputThatIsNoScriptFileEndsTheRunWithAMessage) {
-    Sandbox box;
+    E2eSandbox box("e2e");
     fs::create_directory(box.Path("folder"));
     ASSERT_EQ(mkfifo(box.Path("fifo").c_str(), 0644), 0);
     std::ofstream(box.Path("huge.txt")) << std::string(5u << 20, '#');
@@ -154,7 +97,7 @@ TEST(Headless, InputThatIsNoScriptFileEndsTheRunWithAMessage) {
 }
 
 TEST(Headless, ScriptPositionsMustBeFiniteAndBadWordsAreQuotedSafely) {
-    Sandbox box;
+    E2eSandbox box("e2e");
     const std::pair<std::string, const char*> cases[] = {
         {"0.5 tap nan 100\n", "line 1: usage: <time> tap <x> <y>"},
         {"0.5 down 0 1e99 100\n", "line 1: usage: <time> down <id> <x> <y>"},
@@ -175,7 +118,7 @@ TEST(Headless, ScriptPositionsMustBeFiniteAndBadWordsAreQuotedSafely) {
 // A screenshot is written whole as a plain file or not at all: a full device, a device node, a FIFO,
 // a link or a folder at the path is a message and a failure status, and stays as it was.
 TEST(Headless, ScreenshotThatCannotBeWrittenIsAFailure) {
-    Sandbox box;
+    E2eSandbox box("e2e");
     fs::create_symlink("/dev/full", box.Path("full.png"));
     fs::create_symlink(box.Path("elsewhere.png"), box.Path("link.png"));
     fs::create_directory(box.Path("folder.png"));
@@ -194,7 +137,7 @@ TEST(Headless, ScreenshotThatCannotBeWrittenIsAFailure) {
 }
 
 TEST(Headless, BadCommandLineIsRefusedClearly) {
-    Sandbox box;
+    E2eSandbox box("e2e");
     const std::pair<std::vector<std::string>, const char*> cases[] = {
         {{"--frames"}, "--frames needs a value"},
         {{"--frames", "0"}, "--frames expects a positive whole number"},

@@ -3,85 +3,20 @@
 // choices picked at level-ups, the stage ended, the result's button back to the lobby; then the save
 // it left is read by the game's own player-data manager. And the same run replayed on 1, 2 and 8
 // workers ends with the same summary line and entity-world hash.
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "engine/core/Application.h"
-#include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
-#include "flow/ScenePorts.h"
+#include "e2e/E2eSandbox.h"
+#include "e2e/SavedPlayerData.h"
 #include "playerdata/GameDataManager.h"
 #include "playerdata/MissionProgressBook.h"
 #include "tables/TableEnums.h"
 
 namespace {
-
-namespace fs = std::filesystem;
-
-class RoadSandbox {
-public:
-    RoadSandbox() {
-        std::string pattern = (fs::temp_directory_path() / "ostra79-road-XXXXXX").string();
-        dir_ = mkdtemp(pattern.data()) ? pattern : std::string();
-    }
-    ~RoadSandbox() {
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
-    }
-    std::string Path(const std::string& name) const { return dir_ + "/" + name; }
-
-    // The summary line of a run, or null when the run failed (its error output in *err).
-    nlohmann::json Run(const std::vector<std::string>& args, std::string* err) const {
-        const std::string outPath = Path("out.txt");
-        const std::string errPath = Path("err.txt");
-        pid_t pid = fork();
-        if (pid == 0) {
-            if (!freopen(outPath.c_str(), "w", stdout) || !freopen(errPath.c_str(), "w", stderr)) _exit(126);
-            setenv("XDG_DATA_HOME", Path("xdg").c_str(), 1);
-            setenv("SDL_AUDIODRIVER", "dummy", 1);
-            std::vector<std::string> copy = args;
-            std::string exe = OSTRA79_EXECUTABLE;
-            std::vector<char*> argv{exe.data()};
-            for (auto& a : copy) argv.push_back(a.data());
-            argv.push_back(nullptr);
-            execv(exe.c_str(), argv.data());
-            _exit(127);
-        }
-        int status = 0;
-        waitpid(pid, &status, 0);
-        *err = Read(errPath);
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return nullptr;
-        return nlohmann::json::parse(Read(outPath), nullptr, false);
-    }
-
-    nlohmann::json Play(const std::string& script, int frames, const std::string& dataDir, int workers, std::string* err) const {
-        std::ofstream(Path("script.txt"), std::ios::trunc) << script;
-        return Run({"--headless", "--seed", "7", "--frames", std::to_string(frames), "--dt", "0.125", "--workers",
-                    std::to_string(workers), "--data-dir", Path(dataDir), "--input", Path("script.txt")},
-                   err);
-    }
-
-private:
-    static std::string Read(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        std::stringstream ss;
-        ss << in.rdbuf();
-        return ss.str();
-    }
-    std::string dir_;
-};
 
 // What the save holds, read as the game reads it at start-up.
 struct SavedState {
@@ -92,30 +27,23 @@ struct SavedState {
 };
 
 SavedState ReadSave(const std::string& dataDir) {
-    engine::Engine::Instance().ResetState();
-    engine::Application::Reset();
-    engine::Application::SetResourcesPath(std::string(OSTRA_BINARY_DIR) + "/resources");
-    engine::Application::SetPersistentDataPath(dataDir);
-    GameDataManager::SetSaveFilePath(dataDir + "/SaveFile.db");
-    ScenePorts::Install();
     SavedState out;
-    {
-        auto* data = engine::Scene::CreateGameObject("GameDataManager")->AddComponent<GameDataManager>();
-        data->LoadAllSavedData();
-        out.BestTime = data->GetStageBestValue(1, static_cast<int>(DifficultyType::Normal));
-        out.Gold = data->GoldCount;
-        if (data->MissionBook) {
-            if (MissionRecord* m = data->MissionBook->FindMission(MissionPeriodType::Daily, MissionType::KillZombie))
+    SavedPlayerData::With(dataDir, [&out](GameDataManager& data) {
+        out.BestTime = data.GetStageBestValue(1, static_cast<int>(DifficultyType::Normal));
+        out.Gold = data.GoldCount;
+        if (data.MissionBook) {
+            if (MissionRecord* m = data.MissionBook->FindMission(MissionPeriodType::Daily, MissionType::KillZombie))
                 out.KillMissionProgress = m->Progress;
-            if (MissionRecord* m = data->MissionBook->FindMission(MissionPeriodType::Daily, MissionType::Login))
+            if (MissionRecord* m = data.MissionBook->FindMission(MissionPeriodType::Daily, MissionType::Login))
                 out.LoginMissionProgress = m->Progress;
         }
-    }
-    engine::Engine::Instance().ResetState();
-    ScenePorts::Uninstall();
-    GameDataManager::SetSaveFilePath("");
-    engine::Application::Reset();
+    });
     return out;
+}
+
+// A run of the road on `workers` workers, each with its own data folder.
+nlohmann::json Play(const E2eSandbox& box, const std::string& script, int frames, const std::string& dataDir, int workers, std::string* err) {
+    return box.RunScript(script, frames, err, {.seed = 7, .dataDir = dataDir, .extraArgs = {"--workers", std::to_string(workers)}});
 }
 
 // Start at 3 s from the battle tab; the joystick held down from 5 s and swept round for 40 s; the
@@ -138,9 +66,9 @@ std::string RoadScript() {
 }
 
 TEST(StageRoad, StageOneFromTheLobbyToTheResultAndBackSavesItsResults) {
-    RoadSandbox box;
+    E2eSandbox box("road");
     std::string err;
-    const nlohmann::json line = box.Play(RoadScript(), 720, "data", 2, &err);
+    const nlohmann::json line = Play(box, RoadScript(), 720, "data", 2, &err);
     ASSERT_TRUE(line.is_object()) << err;
     EXPECT_EQ(line["ui"], "Lobby") << line.dump();
     EXPECT_EQ(line["missedPresses"], 0) << line.dump();
@@ -157,13 +85,13 @@ TEST(StageRoad, StageOneFromTheLobbyToTheResultAndBackSavesItsResults) {
 }
 
 TEST(StageRoad, TheSameRunEndsTheSameOnOneTwoAndEightWorkers) {
-    RoadSandbox box;
+    E2eSandbox box("road");
     std::string err;
     // Into the stage, with the crowd, the shots and the joystick at work when the run stops.
     const std::string script = RoadScript();
     std::vector<nlohmann::json> lines;
     for (int workers : {1, 2, 8}) {
-        lines.push_back(box.Play(script, 250, "data" + std::to_string(workers), workers, &err));
+        lines.push_back(Play(box, script, 250, "data" + std::to_string(workers), workers, &err));
         ASSERT_TRUE(lines.back().is_object()) << err;
     }
     EXPECT_EQ(lines[0]["ui"], "InGame") << lines[0].dump();

@@ -1,76 +1,19 @@
 // The real executable on a player's save: from the lobby the script opens the weapon tab, levels the
 // pistol, grades it up through the confirmation, and equips the rifle from its info popup; the save
 // file holds the changes, and a restarted process reads them back.
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
-#include <vector>
+
+#include "e2e/E2eSandbox.h"
 
 #include "engine/io/SaveFile.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-class WeaponSandbox {
-public:
-    WeaponSandbox() {
-        std::string pattern = (fs::temp_directory_path() / "ostra79-weapons-XXXXXX").string();
-        dir_ = mkdtemp(pattern.data()) ? pattern : std::string();
-    }
-    ~WeaponSandbox() {
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
-    }
-    std::string Path(const std::string& name) const { return dir_ + "/" + name; }
-    std::string SavePath() const { return Path("data") + "/SaveFile.db"; }
-
-    // The summary line of a run, or null when the run failed.
-    nlohmann::json Run(const std::string& script, int frames, std::string* err) const {
-        std::vector<std::string> args{"--headless", "--frames", std::to_string(frames), "--dt", "0.125", "--seed", "5", "--data-dir", Path("data")};
-        if (!script.empty()) {
-            std::ofstream(Path("script.txt"), std::ios::trunc) << script;
-            args.push_back("--input");
-            args.push_back(Path("script.txt"));
-        }
-        const std::string outPath = Path("out.txt");
-        const std::string errPath = Path("err.txt");
-        pid_t pid = fork();
-        if (pid == 0) {
-            if (!freopen(outPath.c_str(), "w", stdout) || !freopen(errPath.c_str(), "w", stderr)) _exit(126);
-            setenv("XDG_DATA_HOME", Path("xdg").c_str(), 1);
-            setenv("SDL_AUDIODRIVER", "dummy", 1);
-            std::string exe = OSTRA79_EXECUTABLE;
-            std::vector<char*> argv{exe.data()};
-            for (auto& a : args) argv.push_back(a.data());
-            argv.push_back(nullptr);
-            execv(exe.c_str(), argv.data());
-            _exit(127);
-        }
-        int status = 0;
-        waitpid(pid, &status, 0);
-        *err = Read(errPath);
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return nullptr;
-        return nlohmann::json::parse(Read(outPath), nullptr, false);
-    }
-
-private:
-    static std::string Read(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        std::stringstream ss;
-        ss << in.rdbuf();
-        return ss.str();
-    }
-    std::string dir_;
-};
 
 // The pistol's first level-up costs 100 gold and its first grade-up 60 chips; the rifle is owned.
 void SeedPlayer(const std::string& path) {
@@ -82,7 +25,7 @@ void SeedPlayer(const std::string& path) {
 }
 
 TEST(WeaponRun, LevelGradeAndEquipFromTheLobbyAreSavedAndReadBackAfterARestart) {
-    WeaponSandbox box;
+    E2eSandbox box("weapons");
     SeedPlayer(box.SavePath());
     const std::string script =
         "3.0 press UIPanel_Lobby.OnClickLobbyMode#1\n"
@@ -94,7 +37,7 @@ TEST(WeaponRun, LevelGradeAndEquipFromTheLobbyAreSavedAndReadBackAfterARestart) 
         "11.0 press UIListItem_Weapon.OnClickItem#2\n"
         "11.5 press UIPopup_WInfo.OnClickEquip\n";
     std::string err;
-    const nlohmann::json played = box.Run(script, 104, &err);
+    const nlohmann::json played = box.RunScript(script, 104, &err);
     ASSERT_TRUE(played.is_object()) << err;
     EXPECT_EQ(played["ui"], "Lobby") << played.dump();
     EXPECT_EQ(played["lobby"], "Weapon") << played.dump();
@@ -114,7 +57,7 @@ TEST(WeaponRun, LevelGradeAndEquipFromTheLobbyAreSavedAndReadBackAfterARestart) 
     }
 
     // A new process with no script: it starts from the save and reports what it read.
-    const nlohmann::json restarted = box.Run("", 40, &err);
+    const nlohmann::json restarted = box.Summary(box.HeadlessArgs(40), &err);
     ASSERT_TRUE(restarted.is_object()) << err;
     EXPECT_EQ(restarted["ui"], "Lobby") << restarted.dump();
     EXPECT_EQ(restarted["weapon"], 3) << restarted.dump();
