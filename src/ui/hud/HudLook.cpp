@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SpriteFactory.h"
 #include "engine/ui/UIBuilder.h"
+#include "flow/ResourceManager.h"
 #include "widgets/graphics/SlicedFilledImage.h"
 #include "widgets/text/OstraStaticText.h"
 
@@ -99,4 +100,15 @@ engine::Button* HudLook::Button(engine::GameObject& object, const std::string& h
     }
     button->onClick().AddListener(std::move(onClick), handlerName);
     return button;
+}
+
+engine::Image* HudLook::FramedPicture(const std::string& name, engine::Transform* parent, const Place& place) {
+    engine::Image* image = Picture(name, parent, place);
+    image->SetType(engine::Image::Type::Sliced);
+    return image;
+}
+
+engine::Image* HudLook::GoodsIcon(GoodsType goods, engine::Transform* parent, const Place& place) {
+    ResourceManager* resources = ResourceManager::HasInstance() ? ResourceManager::Instance() : nullptr;
+    return Picture("ImgGoods", parent, place, resources != nullptr ? resources->ResSpriteBundle.GetItemIcon(goods) : nullptr);
 }

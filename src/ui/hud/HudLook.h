@@ -10,6 +10,7 @@
 
 #include "engine/text/Color.h"
 #include "engine/ui/Text.h"
+#include "tables/TableEnums.h"
 
 namespace engine {
 class Button;
@@ -48,6 +49,10 @@ public:
                                 const engine::Color& fill, const engine::Color& edge = engine::Colors::Clear);
     static engine::Image* Picture(const std::string& name, engine::Transform* parent, const Place& place,
                                   std::shared_ptr<engine::Sprite> sprite = nullptr);
+    // A picture whose sprite is a framed tile, drawn nine-sliced so its edge keeps its width.
+    static engine::Image* FramedPicture(const std::string& name, engine::Transform* parent, const Place& place);
+    // The sprite bundle's icon of the goods (none while the bundle is not there).
+    static engine::Image* GoodsIcon(GoodsType goods, engine::Transform* parent, const Place& place);
     static engine::Text* Label(const std::string& name, engine::Transform* parent, const Place& place, int fontSize,
                                const engine::Color& color, engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter,
                                const std::string& text = "");

@@ -29,13 +29,6 @@ constexpr float kActiveRowHeight = 220.0f;
 constexpr float kWeaponItemHeight = 190.0f;
 constexpr float kSectionHeight = 80.0f;
 
-// A picture whose sprite is a framed tile, drawn nine-sliced so its edge keeps its width.
-engine::Image* Framed(const std::string& name, engine::Transform* parent, const Place& place) {
-    engine::Image* image = HudLook::Picture(name, parent, place);
-    image->SetType(engine::Image::Type::Sliced);
-    return image;
-}
-
 UICtrl_ASkillBookSlot* ActiveSlot(engine::Transform* content, int i) {
     const float x = -345.0f + static_cast<float>(i % 4) * 230.0f;
     const float y = -kSectionHeight - kActiveRowHeight * 0.5f - static_cast<float>(i / 4) * kActiveRowHeight;
@@ -49,7 +42,7 @@ UICtrl_ASkillBookSlot* ActiveSlot(engine::Transform* content, int i) {
 }
 
 UICtrl_WSkillBookSlot* TierSlot(engine::Transform* item, int tier, float x) {
-    engine::Image* bg = Framed("WSkillSlot_" + std::to_string(tier), item, {{x, 0}, {140, 140}});
+    engine::Image* bg = HudLook::FramedPicture("WSkillSlot_" + std::to_string(tier), item, {{x, 0}, {140, 140}});
     auto* slot = bg->gameObject()->AddComponent<UICtrl_WSkillBookSlot>();
     slot->ImgBg = bg;
     HudLook::Button(*bg->gameObject(), "UICtrl_WSkillBookSlot.OnClick_OpenDetail", [slot] { slot->OnClick_OpenDetail(); });
@@ -71,7 +64,7 @@ UICtrl_WSkillBookItem* WeaponItem(engine::Transform* content, int i, float top) 
                                          HudLook::Edge);
     auto* item = back->gameObject()->AddComponent<UICtrl_WSkillBookItem>();
     engine::Transform* t = back->transform();
-    item->Img_WBg = Framed("Img_WBg", t, {{-370, 0}, {150, 150}});
+    item->Img_WBg = HudLook::FramedPicture("Img_WBg", t, {{-370, 0}, {150, 150}});
     item->Img_Icon = HudLook::Picture("Img_Icon", item->Img_WBg->transform(), {{0, 0}, {130, 130}});
     item->GoWBgDim = HudLook::Panel("GoWBgDim", item->Img_WBg->transform(), {{0, 0}, {150, 150}}, {0.02f, 0.02f, 0.04f, 0.65f})->gameObject();
     item->Txt_Name = HudLook::Label("Txt_Name", t, {{-195, 0}, {190, 150}}, 28, HudLook::Ink);
@@ -121,7 +114,7 @@ UIPopup_SkillInfo* SkillBookScene::BuildInfo(engine::Transform* canvas) {
     engine::RectTransform* popupRect = LobbyLook::Popup("PopupSkillInfo", canvas, {900, 1100}, &box);
     auto* info = popupRect->gameObject()->AddComponent<UIPopup_SkillInfo>();
     // The name's place is counted from the box's top centre, left-aligned; the badge stands before it.
-    info->Img_IconBg = Framed("Img_IconBg", box, {{-300, -220}, {200, 200}, {0.5f, 1.0f}});
+    info->Img_IconBg = HudLook::FramedPicture("Img_IconBg", box, {{-300, -220}, {200, 200}, {0.5f, 1.0f}});
     info->Img_Icon = HudLook::Picture("Img_Icon", info->Img_IconBg->transform(), {{0, 0}, {170, 170}});
     info->Img_Grade = HudLook::Picture("Img_Grade", box, {{-92, -202}, {60, 60}, {0.5f, 1.0f}});
     info->Txt_Name = HudLook::Label("Txt_Name", box, {{-122, -202}, {560, 64}, {0.5f, 1.0f}, {0.0f, 0.5f}}, 44, HudLook::Gold, TextAnchor::MiddleLeft);

@@ -37,18 +37,6 @@ constexpr int kTxtGradeUpDone = 40905;
 constexpr int kTxtMissingChips = 40906;
 constexpr int kTxtNewSkill = 40907;
 
-// A picture whose sprite is a framed tile, drawn nine-sliced so its edge keeps its width.
-engine::Image* Framed(const std::string& name, engine::Transform* parent, const Place& place) {
-    engine::Image* image = HudLook::Picture(name, parent, place);
-    image->SetType(engine::Image::Type::Sliced);
-    return image;
-}
-
-engine::Image* GoodsIcon(GoodsType goods, engine::Transform* parent, const Place& place) {
-    ResourceManager* resources = ResourceManager::HasInstance() ? ResourceManager::Instance() : nullptr;
-    return HudLook::Picture("ImgGoods", parent, place, resources != nullptr ? resources->ResSpriteBundle.GetItemIcon(goods) : nullptr);
-}
-
 engine::Text* StatRow(engine::Transform* box, const char* name, int labelIndex, float y) {
     HudLook::Panel(std::string(name) + "Row", box, {{200, y}, {440, 60}}, {0.04f, 0.05f, 0.08f, 0.8f});
     HudLook::StaticLabel(std::string(name) + "Label", box, {{110, y}, {250, 56}}, 30, HudLook::SoftInk, labelIndex, TextAnchor::MiddleLeft);
@@ -58,7 +46,7 @@ engine::Text* StatRow(engine::Transform* box, const char* name, int labelIndex, 
 UICtrl_WSkillSlot* InfoSkillSlot(engine::Transform* box, int tier, float y) {
     engine::Image* back = HudLook::Panel("SkillSlot_" + std::to_string(tier), box, {{0, y}, {880, 150}}, HudLook::Card, HudLook::Edge);
     auto* slot = back->gameObject()->AddComponent<UICtrl_WSkillSlot>();
-    slot->ImgBg = Framed("ImgBg", back->transform(), {{-360, 0}, {124, 124}});
+    slot->ImgBg = HudLook::FramedPicture("ImgBg", back->transform(), {{-360, 0}, {124, 124}});
     HudLook::Button(*slot->ImgBg->gameObject(), "UICtrl_WSkillSlot.OnClickSlot", [slot] { slot->OnClickSlot(); });
     slot->ImgIcon = HudLook::Picture("ImgIcon", slot->ImgBg->transform(), {{0, 0}, {104, 104}});
     engine::Image* lock = HudLook::Panel("GoLock", slot->ImgBg->transform(), {{0, 0}, {124, 124}}, {0.02f, 0.02f, 0.04f, 0.7f});
@@ -87,7 +75,7 @@ void InfoButtons(UIPopup_WInfo* popup, engine::Transform* box) {
     // The gold icon goes with the price, which hides at the cap.
     popup->TxtLevelUpPrice =
         HudLook::Label("TxtLevelUpPrice", level->transform(), {{30, -30}, {190, 50}}, 34, HudLook::Ink, TextAnchor::MiddleLeft);
-    GoodsIcon(GoodsType::Gold, popup->TxtLevelUpPrice->transform(), {{-134, 0}, {44, 44}});
+    HudLook::GoodsIcon(GoodsType::Gold, popup->TxtLevelUpPrice->transform(), {{-134, 0}, {44, 44}});
     popup->GoLevelUpBtnDim = LobbyLook::DimCover(level->transform(), {360, 130});
     engine::Image* complete = HudLook::Panel("GoLevelUpComplete", level->transform(), {{0, -30}, {350, 54}}, engine::Colors::Clear);
     HudLook::StaticLabel("Label", complete->transform(), {{0, 0}, {350, 50}}, 32, HudLook::Gold, kTxtMaxLevel);
@@ -98,7 +86,7 @@ void InfoButtons(UIPopup_WInfo* popup, engine::Transform* box) {
                                                "UIPopup_WInfo.OnClickUnlock", [popup] { popup->OnClickUnlock(); });
     HudLook::StaticLabel("Label", gem->transform(), {{0, 30}, {350, 52}}, 36, HudLook::Ink, kTxtUnlock);
     engine::RectTransform* gemPrice = HudLook::Rect("Price", gem->transform(), {{0, -30}, {350, 54}});
-    GoodsIcon(GoodsType::Gem, gemPrice, {{-104, 0}, {44, 44}});
+    HudLook::GoodsIcon(GoodsType::Gem, gemPrice, {{-104, 0}, {44, 44}});
     popup->TxtUnlockGemPrice = HudLook::Label("TxtUnlockGemPrice", gemPrice, {{30, 0}, {190, 50}}, 34, HudLook::Ink, TextAnchor::MiddleLeft);
     popup->GoUnlockGemBtnDim = LobbyLook::DimCover(gem->transform(), {360, 130});
     popup->GoUnlockGemBtn = gem->gameObject();
@@ -111,7 +99,7 @@ UIPopup_WInfo* InfoPopup(engine::Transform* root) {
     LobbyLook::MarkButton("BtnClose", box, {{420, 720}, {90, 90}}, LobbyLook::Grey, "X", "UIPopup_WInfo.OnClickClose",
                           [popup] { popup->OnClickClose(); });
     popup->TxtName = HudLook::Label("TxtName", box, {{0, 700}, {720, 80}}, 54, HudLook::Ink);
-    popup->ImgIconBg = Framed("ImgIconBg", box, {{-230, 440}, {300, 300}});
+    popup->ImgIconBg = HudLook::FramedPicture("ImgIconBg", box, {{-230, 440}, {300, 300}});
     popup->ImgIcon = HudLook::Picture("ImgIcon", popup->ImgIconBg->transform(), {{0, 0}, {250, 250}});
     popup->ImgGrade = HudLook::Picture("ImgGrade", popup->ImgIconBg->transform(), {{-118, 118}, {80, 80}});
     popup->FxLevelUp = LevelUpFx(box, {{-230, 440}, {300, 300}});
@@ -135,7 +123,7 @@ UIPopup_WInfo* InfoPopup(engine::Transform* root) {
 }
 
 engine::Image* GradeSide(engine::Transform* box, const char* suffix, float x, engine::Image** badge, engine::Image** icon) {
-    engine::Image* slot = Framed(std::string("ImgSlotBg") + suffix, box, {{x, 230}, {240, 240}});
+    engine::Image* slot = HudLook::FramedPicture(std::string("ImgSlotBg") + suffix, box, {{x, 230}, {240, 240}});
     *icon = HudLook::Picture(std::string("ImgWeaponIcon") + suffix, slot->transform(), {{0, 0}, {200, 200}});
     *badge = HudLook::Picture(std::string("ImgSlotGrade") + suffix, slot->transform(), {{-96, 96}, {70, 70}});
     return slot;
@@ -163,7 +151,7 @@ UIPopup_WGradeUp* GradeUpPopup(engine::Transform* root) {
         HudLook::Label("TxtUnlockSkillDesc", skill->transform(), {{80, -20}, {620, 130}}, 28, HudLook::Ink, TextAnchor::UpperLeft);
     popup->TxtUnlockSkillDesc->SetWrap(true);
     engine::RectTransform* chips = HudLook::Rect("ChipCount", box, {{0, -300}, {400, 70}});
-    GoodsIcon(GoodsType::Chip, chips, {{-130, 0}, {60, 60}});
+    HudLook::GoodsIcon(GoodsType::Chip, chips, {{-130, 0}, {60, 60}});
     popup->TxtChipCnt = HudLook::Label("TxtChipCnt", chips, {{40, 0}, {240, 64}}, 44, HudLook::Ink, TextAnchor::MiddleLeft);
     LobbyLook::TextButton("BtnGradeUp", box, {{0, -460}, {440, 130}}, {0.55f, 0.3f, 0.85f, 1.0f}, kTxtGradeUp, 44,
                           "UIPopup_WGradeUp.OnClickGradeUp", [popup] { popup->OnClickGradeUp(); });
@@ -178,13 +166,13 @@ UIPopup_BuyLeakChip* BuyLeakChipPopup(engine::Transform* root) {
                           [popup] { popup->OnClickClose(); });
     HudLook::StaticLabel("TxtTitle", box, {{0, 290}, {620, 80}}, 46, HudLook::Gold, kTxtMissingChips);
     engine::Image* slot = HudLook::Panel("ChipSlot", box, {{0, 90}, {260, 260}}, HudLook::Card, HudLook::Edge);
-    GoodsIcon(GoodsType::Chip, slot->transform(), {{0, 20}, {160, 160}});
+    HudLook::GoodsIcon(GoodsType::Chip, slot->transform(), {{0, 20}, {160, 160}});
     popup->TxtLeakCnt = HudLook::Label("TxtLeakCnt", slot->transform(), {{0, -96}, {240, 56}}, 44, HudLook::Ink);
     engine::Image* buy = LobbyLook::TextButton("BtnBuy", box, {{0, -200}, {440, 140}}, LobbyLook::Green, -1, 0, "UIPopup_BuyLeakChip.OnClickBuy",
                                                [popup] { popup->OnClickBuy(); });
     HudLook::StaticLabel("Label", buy->transform(), {{0, 34}, {430, 52}}, 36, HudLook::Ink, kTxtBuy);
     engine::RectTransform* price = HudLook::Rect("Price", buy->transform(), {{0, -30}, {430, 56}});
-    GoodsIcon(GoodsType::Gem, price, {{-106, 0}, {48, 48}});
+    HudLook::GoodsIcon(GoodsType::Gem, price, {{-106, 0}, {48, 48}});
     popup->TxtPrice = HudLook::Label("TxtPrice", price, {{30, 0}, {190, 52}}, 38, HudLook::Ink, TextAnchor::MiddleLeft);
     popup->GoDim = LobbyLook::DimCover(buy->transform(), {440, 140});
     return popup;

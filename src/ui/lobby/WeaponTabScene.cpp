@@ -27,22 +27,10 @@ constexpr int kTxtEquipped = 40057;
 constexpr int kTxtUnlock = 40024;
 constexpr float kItemWidth = 1000.0f;
 
-// A picture whose sprite is a framed tile, drawn nine-sliced so its edge keeps its width.
-engine::Image* Framed(const std::string& name, engine::Transform* parent, const Place& place) {
-    engine::Image* image = HudLook::Picture(name, parent, place);
-    image->SetType(engine::Image::Type::Sliced);
-    return image;
-}
-
-engine::Image* GoodsIcon(GoodsType goods, engine::Transform* parent, const Place& place) {
-    ResourceManager* resources = ResourceManager::HasInstance() ? ResourceManager::Instance() : nullptr;
-    return HudLook::Picture("ImgGoods", parent, place, resources != nullptr ? resources->ResSpriteBundle.GetItemIcon(goods) : nullptr);
-}
-
 UICtrl_WSkillSlot* SkillSlot(engine::Transform* parent, int tier, float x) {
     engine::RectTransform* rect = HudLook::Rect("SkillSlot_" + std::to_string(tier), parent, {{x, -78}, {130, 130}});
     auto* slot = rect->gameObject()->AddComponent<UICtrl_WSkillSlot>();
-    slot->ImgBg = Framed("ImgBg", rect, {{0, 12}, {104, 104}});
+    slot->ImgBg = HudLook::FramedPicture("ImgBg", rect, {{0, 12}, {104, 104}});
     HudLook::Button(*slot->ImgBg->gameObject(), "UICtrl_WSkillSlot.OnClickSlot", [slot] { slot->OnClickSlot(); });
     slot->ImgIcon = HudLook::Picture("ImgIcon", slot->ImgBg->transform(), {{0, 0}, {88, 88}});
     engine::Image* lock = HudLook::Panel("GoLock", slot->ImgBg->transform(), {{0, 0}, {104, 104}}, {0.02f, 0.02f, 0.04f, 0.7f});
@@ -59,7 +47,7 @@ engine::GameObject* PriceButton(UIListItem_Weapon* item, engine::Transform* pare
     // The gold icon goes with the price, which hides at the cap.
     item->TxtLevelUpPrice =
         HudLook::Label("TxtLevelUpPrice", button->transform(), {{30, -26}, {160, 46}}, 32, HudLook::Ink, TextAnchor::MiddleLeft);
-    GoodsIcon(GoodsType::Gold, item->TxtLevelUpPrice->transform(), {{-114, 0}, {40, 40}});
+    HudLook::GoodsIcon(GoodsType::Gold, item->TxtLevelUpPrice->transform(), {{-114, 0}, {40, 40}});
     item->GoLevelUpBtnDim = LobbyLook::DimCover(button->transform(), {280, 120});
     // Over the dimmed cover, so the cap reads clearly.
     engine::Image* complete = HudLook::Panel("GoLevelUpComplete", button->transform(), {{0, -26}, {270, 50}}, engine::Colors::Clear);
@@ -81,7 +69,7 @@ void RightButtons(UIListItem_Weapon* item, engine::Transform* back) {
                                                "UIListItem_Weapon.OnClickUnlockByGem", [item] { item->OnClickUnlockByGem(); });
     HudLook::StaticLabel("Label", gem->transform(), {{0, 34}, {270, 52}}, 34, HudLook::Ink, kTxtUnlock);
     engine::RectTransform* price = HudLook::Rect("Price", gem->transform(), {{0, -30}, {270, 56}});
-    GoodsIcon(GoodsType::Gem, price, {{-86, 0}, {44, 44}});
+    HudLook::GoodsIcon(GoodsType::Gem, price, {{-86, 0}, {44, 44}});
     item->TxtUnlockGemPrice = HudLook::Label("TxtUnlockGemPrice", price, {{30, 0}, {160, 50}}, 34, HudLook::Ink, TextAnchor::MiddleLeft);
     item->GoUnlockGemBtnDim = LobbyLook::DimCover(gem->transform(), {280, 150});
     item->GoUnlockGemBtn = gem->gameObject();
@@ -89,13 +77,13 @@ void RightButtons(UIListItem_Weapon* item, engine::Transform* back) {
 
 UIListItem_Weapon* ListItem(engine::Transform* content, int k) {
     const float y = -WeaponTabScene::ItemGap - WeaponTabScene::ItemHeight * 0.5f - static_cast<float>(k) * (WeaponTabScene::ItemHeight + WeaponTabScene::ItemGap);
-    engine::Image* back = Framed("ListItem_Weapon_" + std::to_string(k + 1), content, {{0, y}, {kItemWidth, WeaponTabScene::ItemHeight}, {0.5f, 1.0f}});
+    engine::Image* back = HudLook::FramedPicture("ListItem_Weapon_" + std::to_string(k + 1), content, {{0, y}, {kItemWidth, WeaponTabScene::ItemHeight}, {0.5f, 1.0f}});
     auto* item = back->gameObject()->AddComponent<UIListItem_Weapon>();
     item->ImgItemBg = back;
     HudLook::Button(*back->gameObject(), "UIListItem_Weapon.OnClickItem", [item] { item->OnClickItem(); });
     engine::Transform* t = back->transform();
 
-    item->ImgIconBg = Framed("ImgIconBg", t, {{-390, 30}, {190, 190}});
+    item->ImgIconBg = HudLook::FramedPicture("ImgIconBg", t, {{-390, 30}, {190, 190}});
     item->ImgIcon = HudLook::Picture("ImgIcon", item->ImgIconBg->transform(), {{0, 0}, {160, 160}});
     item->GoRedDot_NewUnlock = LobbyLook::RedDot(item->ImgIconBg->transform(), {82, 82});
     engine::Image* equipped = HudLook::Panel("GoEquipped", t, {{-390, -102}, {190, 48}}, {0.85f, 0.55f, 0.1f, 1.0f}, HudLook::Gold);
