@@ -217,7 +217,7 @@ UIPopup_ShopGachaRes* ResultPopup(engine::Transform* canvas) {
         auto* equipSlot = equip->gameObject()->AddComponent<UICtrl_EquipGachaSlot>();
         equipSlot->ImgBg = equip;
         equipSlot->ImgIcon = HudLook::Picture("ImgIcon", equip->transform(), {{0, 16}, {140, 140}});
-        equipSlot->ImgGrade = HudLook::Picture("ImgGrade", equip->transform(), {{0, -84}, {150, 40}});
+        equipSlot->ImgGrade = HudLook::Picture("ImgGrade", equip->transform(), {{0, -80}, {120, 48}});
         equipSlot->OtwScale = Pop(equip->gameObject());
         popup->EquipSlotList.push_back(equipSlot);
     }
