@@ -112,3 +112,12 @@ engine::Image* HudLook::GoodsIcon(GoodsType goods, engine::Transform* parent, co
     ResourceManager* resources = ResourceManager::HasInstance() ? ResourceManager::Instance() : nullptr;
     return Picture("ImgGoods", parent, place, resources != nullptr ? resources->ResSpriteBundle.GetItemIcon(goods) : nullptr);
 }
+
+void HudLook::FitOnOneLine(engine::Text* text, int fontSize, int minFontSize) {
+    if (text == nullptr) return;
+    text->SetFontSize(fontSize);
+    const engine::RectTransform* rect = text->rectTransform();
+    if (rect == nullptr) return;
+    const float width = rect->rect().width;
+    for (int size = fontSize - 1; size >= minFontSize && text->preferredWidth() > width; --size) text->SetFontSize(size);
+}

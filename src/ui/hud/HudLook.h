@@ -49,6 +49,9 @@ public:
                                 const engine::Color& fill, const engine::Color& edge = engine::Colors::Clear);
     static engine::Image* Picture(const std::string& name, engine::Transform* parent, const Place& place,
                                   std::shared_ptr<engine::Sprite> sprite = nullptr);
+    // Sets the text's size, then makes it smaller, down to minFontSize at the least, until it fits on
+    // one line of its box: a long word of some language shrinks rather than wrapping out of the box.
+    static void FitOnOneLine(engine::Text* text, int fontSize, int minFontSize);
     // A picture whose sprite is a framed tile, drawn nine-sliced so its edge keeps its width.
     static engine::Image* FramedPicture(const std::string& name, engine::Transform* parent, const Place& place);
     // The sprite bundle's icon of the goods (none while the bundle is not there).

@@ -1,5 +1,7 @@
 #include "ui/hud/UICtrl_SkillSlot.h"
 
+#include "ui/hud/HudLook.h"
+
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
@@ -170,15 +172,7 @@ void UICtrl_SkillSlot::SetBadge(int value, bool shown) {
 
 // The badge is one short line; where a language's word for experience is long (Thai, Vietnamese)
 // the text gets smaller rather than wrapping out of the badge.
-void UICtrl_SkillSlot::FitBadgeText() {
-    const engine::RectTransform* rect = TxtAddExp->rectTransform();
-    if (rect == nullptr) return;
-    const float width = rect->rect().width;
-    TxtAddExp->SetFontSize(kBadgeFontSize);
-    for (int size = kBadgeFontSize - 1; size >= kBadgeMinFontSize && TxtAddExp->preferredWidth() > width; --size) {
-        TxtAddExp->SetFontSize(size);
-    }
-}
+void UICtrl_SkillSlot::FitBadgeText() { HudLook::FitOnOneLine(TxtAddExp, kBadgeFontSize, kBadgeMinFontSize); }
 
 void UICtrl_SkillSlot::RefreshTexts() {
     switch (category_) {

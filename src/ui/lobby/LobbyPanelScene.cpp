@@ -157,7 +157,7 @@ UICtrl_LobbyRewardSlot* RewardSlot(UISubPanel_Battle* battle, engine::Transform*
 void StagePicker(UISubPanel_Battle* battle, engine::Transform* tab) {
     engine::RectTransform* stage = HudLook::Rect("StagePicker", tab, {{0, 700}, {1080, 260}});
     HudLook::Panel("TitleBack", stage, {{0, 60}, {560, 100}}, {0.05f, 0.06f, 0.1f, 0.85f}, HudLook::Edge);
-    battle->TxtSelectStage = HudLook::Label("TxtSelectStage", stage, {{0, 60}, {540, 90}}, 40, HudLook::Ink);
+    battle->TxtSelectStage = HudLook::Label("TxtSelectStage", stage, {{0, 60}, {540, 90}}, UISubPanel_Battle::StageTitleFontSize, HudLook::Ink);
     engine::Image* prev = LobbyLook::MarkButton("GoPrevStageBtn", stage, {{-340, 60}, {100, 100}}, LobbyLook::Blue, "<",
                                                 "UISubPanel_Battle.OnClickPrevStage", [battle] { battle->OnClickPrevStage(); });
     battle->GoPrevStageBtn = prev->gameObject();

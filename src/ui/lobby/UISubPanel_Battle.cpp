@@ -1,5 +1,7 @@
 #include "ui/lobby/UISubPanel_Battle.h"
 
+#include "ui/hud/HudLook.h"
+
 #include <utility>
 
 #include "engine/core/Clock.h"
@@ -114,6 +116,7 @@ void UISubPanel_Battle::RefreshStageTitle(const Ostra79::TableStage* row) {
     const GameDataManager* data = GameDataManager::Instance();
     if (data != nullptr && row != nullptr) {
         TxtSelectStage->SetText(data->GetText(StageTitleTextIndex, {CursorStage, data->GetText(row->STAGE_NAME_IDX)}));
+        HudLook::FitOnOneLine(TxtSelectStage, StageTitleFontSize, StageTitleMinFontSize);
     }
     TxtSelectStage->SetColor(IsHard() ? GameTuningConstants::HardStageTextColor : engine::Colors::White);
 }

@@ -41,6 +41,9 @@ public:
 
     // The stage title's format: the stage number and its name.
     static constexpr int StageTitleTextIndex = 40039;
+    // The stage's title keeps to one line of its box, shrinking for long names.
+    static constexpr int StageTitleFontSize = 40;
+    static constexpr int StageTitleMinFontSize = 26;
     static constexpr int ClearRewardToastTextIndex = 1112;
 
     void Awake() override;

@@ -1,6 +1,7 @@
 // The battle tab: the stage and difficulty follow the unlock rules and reach the main manager, the
 // clear-time rewards open by clear or best time and are taken in order, the red dots.
 #include "LobbyTestScene.h"
+#include "engine/text/TextRasterizer.h"
 #include "engine/ui/Image.h"
 #include "framework/GameTuningConstants.h"
 #include "ui/lobby/UICtrl_LobbyRewardSlot.h"
@@ -61,6 +62,24 @@ TEST_F(BattleTabTest, StagesStepWithinTheUnlockedOnesAndTheButtonsShowWhereTheyC
     battle_->SetTabActive(true);
     EXPECT_FALSE(Shown(battle_->GoNextStageBtn));
     EXPECT_FALSE(Shown(battle_->GoNextStageBtn_Disable));
+}
+
+TEST_F(BattleTabTest, EveryStageTitleStaysOneLineInEveryLanguage) {
+    std::string error;
+    if (!engine::TextRasterizer::Main().Init(&error)) GTEST_SKIP() << error;
+    const int last = static_cast<int>(data_->TableStage.Count());
+    data_->SetUnlockedStage(last);
+    EnterLobby();
+    for (int language = 0; language <= static_cast<int>(LanguageType::HI); ++language) {
+        data_->SetLanguage(language);
+        for (int stage = 1; stage <= last; ++stage) {
+            SCOPED_TRACE(std::to_string(language) + " stage " + std::to_string(stage));
+            battle_->CursorStage = stage;
+            battle_->RefreshStageInfo();
+            EXPECT_EQ(battle_->TxtSelectStage->Layout().size(), 1u) << TextOf(battle_->TxtSelectStage);
+            EXPECT_GE(battle_->TxtSelectStage->fontSize(), UISubPanel_Battle::StageTitleMinFontSize);
+        }
+    }
 }
 
 TEST_F(BattleTabTest, DifficultyChangesOnlyToTheOtherOneAndTintsTheTitle) {
