@@ -73,7 +73,8 @@ UICtrl_ShopProductSlot* ChestCard(UISubPanel_Shop* shop, engine::Transform* cont
                                   bool special) {
     engine::Image* card = HudLook::Panel(name, content, Top(x, top, {330, 470}), HudLook::Card, HudLook::Edge);
     auto* slot = card->gameObject()->AddComponent<UICtrl_ShopProductSlot>();
-    slot->TxtTitle = HudLook::Label("TxtTitle", card->transform(), {{-22, 194}, {260, 70}}, 26, HudLook::Gold);
+    slot->TxtTitle = HudLook::Label("TxtTitle", card->transform(), {{-32, 194}, {240, 70}}, 26, HudLook::Gold);
+    slot->TitleOneLineFontSize = 26;
     const SpriteResBundle* sprites = Sprites();
     HudLook::Picture("ImgChest", card->transform(), {{0, 78}, {150, 150}}, sprites != nullptr ? sprites->GetGachaBoxIcon(boxKind, special) : nullptr);
     slot->TxtDesc = HudLook::Label("TxtDesc", card->transform(), {{0, -40}, {310, 70}}, 22, HudLook::SoftInk);

@@ -1,5 +1,7 @@
 #include "ui/shop/UICtrl_ShopProductSlot.h"
 
+#include "ui/hud/HudLook.h"
+
 #include <cmath>
 #include <limits>
 
@@ -134,7 +136,10 @@ void UICtrl_ShopProductSlot::RefreshTitle() {
             SetText(TxtTitle, engine::Format::String("{0}", gold));
             break;
         }
-        default: SetWrappedText(TxtTitle, data->GetText(row.NameIndex), data); break;
+        default:
+            SetWrappedText(TxtTitle, data->GetText(row.NameIndex), data);
+            if (TitleOneLineFontSize > 0) HudLook::FitOnOneLine(TxtTitle, TitleOneLineFontSize, TitleMinFontSize);
+            break;
     }
 }
 

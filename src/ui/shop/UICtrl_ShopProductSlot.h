@@ -30,6 +30,10 @@ public:
     static constexpr float FadeInSeconds = 0.5f;
 
     engine::Text* TxtTitle = nullptr;
+    // A size above 0 keeps the title to one line of its box, from that size down to the least
+    // (a chest card's title would otherwise run under its chance button).
+    int TitleOneLineFontSize = 0;
+    static constexpr int TitleMinFontSize = 18;
     engine::Text* TxtDesc = nullptr;
     engine::Text* TxtGradeInfo = nullptr;
     engine::Text* TxtPrice = nullptr;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "ShopTestScene.h"
+#include "engine/text/TextRasterizer.h"
 #include "engine/ui/Text.h"
 
 namespace shop_test {
@@ -30,6 +31,30 @@ TEST_F(ShopGoodsTest, GoldBoughtWithExactlyItsPriceInGemsIsScaledByTheRewardFact
     // Short of the price: the press does nothing.
     Press("UICtrl_ShopProductSlot.OnClickBuy#12");
     EXPECT_EQ(data_->GoldCount, expected);
+}
+
+TEST_F(ShopGoodsTest, ChestTitlesStayOneLineBesideTheirChanceButtonInEveryLanguage) {
+    std::string error;
+    if (!engine::TextRasterizer::Main().Init(&error)) GTEST_SKIP() << error;
+    EnterLobby();
+    std::string english;
+    for (int language = 0; language <= static_cast<int>(LanguageType::HI); ++language) {
+        SCOPED_TRACE(language);
+        data_->SetLanguage(language);
+        lobby_->ChangeLobbyState(LobbyStateType::Battle);
+        Frames(1);
+        lobby_->ChangeLobbyState(LobbyStateType::Shop);
+        Frames(1);
+        if (language == 0) english = TextOf(shop_->WChipSlot_Special->TxtTitle);
+        if (language == static_cast<int>(LanguageType::JP)) {
+            EXPECT_NE(TextOf(shop_->WChipSlot_Special->TxtTitle), english) << "the titles follow the language";
+        }
+        for (UICtrl_ShopProductSlot* slot : {shop_->WChipSlot_Free, shop_->WChipSlot_Special, shop_->WChipSlot_Legend,
+                                             shop_->EquipSlot_Free, shop_->EquipSlot_Special, shop_->EquipSlot_Legend}) {
+            EXPECT_EQ(slot->TxtTitle->Layout().size(), 1u) << TextOf(slot->TxtTitle);
+            EXPECT_GE(slot->TxtTitle->fontSize(), UICtrl_ShopProductSlot::TitleMinFontSize);
+        }
+    }
 }
 
 TEST_F(ShopGoodsTest, GemsPaidThroughTheStoreAreGivenOnlyWhenConfirmed) {
