@@ -2,8 +2,6 @@
 
 #include "engine/core/RunSummary.h"
 
-#include <utility>
-
 #include "engine/ecs/World.h"
 #include "flow/GameMainManager.h"
 #include "flow/GameStageManager.h"
@@ -18,7 +16,7 @@
 namespace {
 
 template <class T>
-void Publish(const char* field, std::optional<T>& last, T value) {
+void Publish(const char* field, std::optional<T>& last, const T& value) {
     if (last == value) return;
     last = value;
     engine::RunSummary::Set(field, value);
@@ -78,14 +76,15 @@ void RunSummaryReporter::LateUpdate() {
         Publish("gems", gems_, static_cast<int>(data->GemCount));
         Publish("chip", chip_, static_cast<int>(data->ChipCount));
         Publish("weapon", weapon_, static_cast<int>(data->EquippedWeapon));
-        std::vector<int> levels;
-        std::vector<int> grades;
+        // Read into lists that keep their memory, so a frame without a change allocates nothing.
+        levelsNow_.clear();
+        gradesNow_.clear();
         for (WeaponType type : PlayerDataEnums::AllWeaponTypes()) {
-            levels.push_back(data->GetWeaponLevel(type));
-            grades.push_back(data->GetWeaponGrade(type));
+            levelsNow_.push_back(data->GetWeaponLevel(type));
+            gradesNow_.push_back(data->GetWeaponGrade(type));
         }
-        Publish("weaponLevels", weaponLevels_, std::move(levels));
-        Publish("weaponGrades", weaponGrades_, std::move(grades));
+        Publish("weaponLevels", weaponLevels_, levelsNow_);
+        Publish("weaponGrades", weaponGrades_, gradesNow_);
         Publish("equipment", equipment_, static_cast<int>(data->OwnedEquipList.size()));
     }
     if (const GameUIManager* ui = GameUIManager::HasInstance() ? GameUIManager::Instance() : nullptr) {

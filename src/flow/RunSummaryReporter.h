@@ -28,6 +28,8 @@ private:
     std::optional<int> chip_;
     std::optional<std::vector<int>> weaponLevels_;
     std::optional<std::vector<int>> weaponGrades_;
+    std::vector<int> levelsNow_;
+    std::vector<int> gradesNow_;
     std::optional<int> equipment_;
     std::optional<int> chestResult_;
 };
