@@ -20,7 +20,7 @@ std::uint64_t Word(engine::Entity e) {
 
 void CollRecdSet::Clear() {
     if (count_ == 0) return;
-    for (Slot& s : slots_) s.Used = false;
+    for (Slot& s : slots_) s = Slot{};
     count_ = 0;
 }
 
@@ -35,14 +35,32 @@ void CollRecdSet::Insert(engine::Entity hitbox, engine::Entity target) {
     if (hitbox.IsNull() || target.IsNull()) return;
     Reserve(count_ + 1);
     const std::size_t at = Find(hitbox, target);
-    if (slots_[at].Used) return;
-    slots_[at] = Slot{hitbox, target, true};
+    if (slots_[at].Used()) return;
+    slots_[at] = Slot{hitbox, target};
     ++count_;
+}
+
+void CollRecdSet::Erase(engine::Entity hitbox, engine::Entity target) {
+    if (count_ == 0 || hitbox.IsNull() || target.IsNull()) return;
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t hole = Find(hitbox, target);
+    if (!slots_[hole].Used()) return;
+    // Every later pair of the run whose home is not between the hole and itself moves into the
+    // hole, so that no probe from its home crosses an empty slot before reaching it.
+    for (std::size_t at = (hole + 1) & mask; slots_[at].Used(); at = (at + 1) & mask) {
+        const std::size_t home = static_cast<std::size_t>(Hash(slots_[at].Hitbox, slots_[at].Target)) & mask;
+        const bool stays = hole <= at ? (hole < home && home <= at) : (hole < home || home <= at);
+        if (stays) continue;
+        slots_[hole] = slots_[at];
+        hole = at;
+    }
+    slots_[hole] = Slot{};
+    --count_;
 }
 
 bool CollRecdSet::Contains(engine::Entity hitbox, engine::Entity target) const {
     if (count_ == 0 || hitbox.IsNull() || target.IsNull()) return false;
-    return slots_[Find(hitbox, target)].Used;
+    return slots_[Find(hitbox, target)].Used();
 }
 
 std::uint64_t CollRecdSet::Hash(engine::Entity hitbox, engine::Entity target) {
@@ -52,7 +70,7 @@ std::uint64_t CollRecdSet::Hash(engine::Entity hitbox, engine::Entity target) {
 std::size_t CollRecdSet::Find(engine::Entity hitbox, engine::Entity target) const {
     const std::size_t mask = slots_.size() - 1;
     std::size_t at = static_cast<std::size_t>(Hash(hitbox, target)) & mask;
-    while (slots_[at].Used && !(slots_[at].Hitbox == hitbox && slots_[at].Target == target)) at = (at + 1) & mask;
+    while (slots_[at].Used() && !(slots_[at].Hitbox == hitbox && slots_[at].Target == target)) at = (at + 1) & mask;
     return at;
 }
 
@@ -62,7 +80,7 @@ void CollRecdSet::Rehash(std::size_t slots) {
     slots_.assign(slots, Slot{});
     count_ = 0;
     for (const Slot& s : old) {
-        if (!s.Used) continue;
+        if (!s.Used()) continue;
         slots_[Find(s.Hitbox, s.Target)] = s;
         ++count_;
     }

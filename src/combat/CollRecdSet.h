@@ -2,7 +2,8 @@
 // The hit records of a damage pass as a set, so that asking whether a hit box has already acted on
 // a target costs the same with ten records or a hundred thousand (a large area over a crowd makes
 // one record per enemy it touches). Open addressing with linear probing over pairs of entities
-// compared by index and version; Clear keeps the table, so a steady frame does not allocate.
+// compared by index and version; Clear keeps the table, so a steady frame does not allocate. Erase
+// closes the gap behind it, so a set kept from step to step stays as quick as a fresh one.
 #include <cstdint>
 #include <vector>
 
@@ -15,15 +16,18 @@ public:
     void Reserve(int count);
     // Null entities are never recorded.
     void Insert(engine::Entity hitbox, engine::Entity target);
+    // Nothing happens for a pair that is not there.
+    void Erase(engine::Entity hitbox, engine::Entity target);
     bool Contains(engine::Entity hitbox, engine::Entity target) const;
     int Count() const { return count_; }
     bool IsEmpty() const { return count_ == 0; }
 
 private:
+    // An empty slot holds a null hit box, which no pair has.
     struct Slot {
         engine::Entity Hitbox;
         engine::Entity Target;
-        bool Used = false;
+        bool Used() const { return !Hitbox.IsNull(); }
     };
     static std::uint64_t Hash(engine::Entity hitbox, engine::Entity target);
     // The slot holding the pair, or the empty slot where it would go.

@@ -1,6 +1,7 @@
 #include "combat/HitboxDamageSystem.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "combat/HitboxDamageJob.h"
 #include "engine/physics/PhysicsTriggerSystem.h"
@@ -24,6 +25,7 @@ void HitboxDamageSystem::OnCreate() {
     Rand = engine::MathRandom(InitialRandomState);
     ResMng = ResourceCompData{};
     enemies_ = GetEntityQuery(engine::QueryDesc().With<EnemyUnitCompData>());
+    hitboxes_ = GetEntityQuery(engine::QueryDesc().With<HitboxCompData>().IncludePrefab());
 }
 
 void HitboxDamageSystem::OnUpdate() {
@@ -120,30 +122,51 @@ void HitboxDamageSystem::CollectEnemies(bool laserBowChain) {
     });
 }
 
+void HitboxDamageSystem::MarkLiveHitboxes(engine::EntityManager& em) {
+    // The version of the living hit box at each entity index, none where a reset names it.
+    liveHitbox_.assign(static_cast<std::size_t>(em.IndexCapacity()), NoLiveHitbox);
+    hitboxes_.ForEachChunk([this](const engine::ChunkView& chunk) {
+        const engine::Entity* ids = chunk.Entities();
+        for (int i = 0; i < chunk.Count(); ++i) liveHitbox_[static_cast<std::size_t>(ids[i].Index)] = ids[i].Version;
+    });
+    for (const engine::Entity e : resetHitboxes_) {
+        if (IsLiveHitbox(e)) liveHitbox_[static_cast<std::size_t>(e.Index)] = NoLiveHitbox;
+    }
+}
+
+bool HitboxDamageSystem::IsLiveHitbox(engine::Entity e) const {
+    return e.Version != NoLiveHitbox && e.Index > 0 && static_cast<std::size_t>(e.Index) < liveHitbox_.size() &&
+           liveHitbox_[static_cast<std::size_t>(e.Index)] == e.Version;
+}
+
 void HitboxDamageSystem::PruneCollisionRecords(engine::EntityManager& em) {
-    records_.Clear();
     engine::DynamicBuffer<CollRecdResetBuffer> resets = em.GetBuffer<CollRecdResetBuffer>(ResMng.EntCollRecd_Reset);
     resetHitboxes_.clear();
     for (const CollRecdResetBuffer& r : resets) {
         if (!r.EntHitbox.IsNull()) resetHitboxes_.push_back(r.EntHitbox);
     }
-    std::sort(resetHitboxes_.begin(), resetHitboxes_.end());
-    resetHitboxes_.erase(std::unique(resetHitboxes_.begin(), resetHitboxes_.end()), resetHitboxes_.end());
-
-    engine::DynamicBuffer<CollRecdBuffer> base = em.GetBuffer<CollRecdBuffer>(ResMng.EntCollRecd_Base);
-    const auto hitboxes = em.GetComponentLookup<HitboxCompData>();
-    // Kept records close up in their order: the same buffer that removing from the back leaves.
-    int kept = 0;
-    for (int i = 0; i < base.Length(); ++i) {
-        const CollRecdBuffer r = base[i];
-        const bool drop = r.EntHitbox.IsNull() || r.EntTarget.IsNull() || !hitboxes.HasComponent(r.EntHitbox) ||
-                          std::binary_search(resetHitboxes_.begin(), resetHitboxes_.end(), r.EntHitbox);
-        if (drop) continue;
-        base[kept++] = r;
-    }
-    if (base.IsCreated()) base.ResizeUninitialized(kept);
+    MarkLiveHitboxes(em);
     resets.Clear();
 
-    records_.Reserve(kept);
-    for (int i = 0; i < kept; ++i) records_.Insert(base[i].EntHitbox, base[i].EntTarget);
+    engine::DynamicBuffer<CollRecdBuffer> base = em.GetBuffer<CollRecdBuffer>(ResMng.EntCollRecd_Base);
+    const int length = base.Length();
+    // The set is kept from the last pass while the buffer still begins with what that pass left
+    // (records only come on at its end); anything else builds it anew.
+    const int seen = static_cast<int>(left_.size());
+    const bool kept = seen <= length && (seen == 0 || std::memcmp(base.begin(), left_.data(), left_.size() * sizeof(CollRecdBuffer)) == 0);
+    if (!kept) records_.Clear();
+    // Kept records close up in their order: the same buffer that removing from the back leaves.
+    int closed = 0;
+    for (int i = 0; i < length; ++i) {
+        const CollRecdBuffer r = base[i];
+        const bool known = kept && i < seen;
+        if (r.EntTarget.IsNull() || !IsLiveHitbox(r.EntHitbox)) {
+            if (known) records_.Erase(r.EntHitbox, r.EntTarget);
+            continue;
+        }
+        if (!known) records_.Insert(r.EntHitbox, r.EntTarget);
+        base[closed++] = r;
+    }
+    if (base.IsCreated()) base.ResizeUninitialized(closed);
+    left_.assign(base.begin(), base.end());
 }

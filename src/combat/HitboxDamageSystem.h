@@ -4,6 +4,8 @@
 // the start of pick-ups, through one HitboxDamageJob over the step's events. It keeps the hit
 // records: a hit box acts once on a target until its records are dropped (the hit box is gone, or
 // a reset names it). Its random generator advances one step per update; the job draws from a copy.
+#include <climits>
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "engine/ecs/SystemBase.h"
 #include "engine/math/MathRandom.h"
 #include "engine/physics/TriggerEvent.h"
+#include "world/CollRecdBuffer.h"
 #include "world/EnemyUnitCompData.h"
 #include "world/ResourceCompData.h"
 
@@ -39,14 +42,19 @@ protected:
 private:
     void CollectEnemies(bool laserBowChain);
     void PruneCollisionRecords(engine::EntityManager& em);
+    void MarkLiveHitboxes(engine::EntityManager& em);
+    // Has HitboxCompData now and no reset names it this step.
+    bool IsLiveHitbox(engine::Entity e) const;
     void FillJob(HitboxDamageJob& job, engine::EntityManager& em);
     // Leaves in contacts_, in the step's order, the contacts that may have an effect.
     void ClassifyContacts(const HitboxDamageJob& job, std::span<const engine::TriggerEvent> events,
                           engine::JobScheduler& jobs);
 
     static constexpr int ClassifyChunk = 512;
+    static constexpr std::int32_t NoLiveHitbox = INT32_MIN;
 
     engine::EntityQuery enemies_;
+    engine::EntityQuery hitboxes_;
     // Per-update scratch, kept so that a steady frame does not allocate.
     std::vector<EnemyUnitCompData> enemyList_;
     std::vector<EnemyUnitCompData> chainCandidates_;
@@ -54,5 +62,8 @@ private:
     std::vector<HitboxDamageJob::Contact> classified_;
     std::vector<std::uint8_t> keep_;
     std::vector<HitboxDamageJob::Contact> contacts_;
+    // The records as this system left the buffer, and those records as a set.
+    std::vector<CollRecdBuffer> left_;
     CollRecdSet records_;
+    std::vector<std::int32_t> liveHitbox_;
 };

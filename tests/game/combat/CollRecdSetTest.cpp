@@ -1,5 +1,5 @@
 // The set the damage pass looks hit records up in: pairs compared by index and version, nulls never
-// kept, and the same answers after growing and after clearing.
+// kept, and the same answers after growing, after clearing and after erasing.
 #include <gtest/gtest.h>
 
 #include "combat/CollRecdSet.h"
@@ -38,6 +38,22 @@ TEST(CollRecdSetTest, ManyPairsSurviveGrowingAndClearingForgetsThemAll) {
         EXPECT_TRUE(set.IsEmpty());
         EXPECT_FALSE(set.Contains({7, 1}, {1, round + 1}));
     }
+}
+
+TEST(CollRecdSetTest, ErasingLeavesEveryOtherPairFindableWhereverItsProbeRunWasCut) {
+    // Enough pairs in a small table that runs are long and wrap around its end.
+    CollRecdSet set;
+    constexpr int kPairs = 3000;
+    for (int i = 1; i <= kPairs; ++i) set.Insert({i % 37 + 1, 1}, {i, 1});
+    set.Erase({1, 1}, {99999, 1});  // absent: nothing happens
+    set.Erase(Entity::Null, {1, 1});
+    EXPECT_EQ(set.Count(), kPairs);
+    for (int i = 1; i <= kPairs; i += 3) set.Erase({i % 37 + 1, 1}, {i, 1});
+    for (int i = 1; i <= kPairs; ++i) ASSERT_EQ(set.Contains({i % 37 + 1, 1}, {i, 1}), (i - 1) % 3 != 0) << i;
+    for (int i = kPairs; i >= 1; --i) set.Erase({i % 37 + 1, 1}, {i, 1});
+    EXPECT_TRUE(set.IsEmpty());
+    set.Insert({5, 1}, {6, 1});
+    EXPECT_TRUE(set.Contains({5, 1}, {6, 1}));
 }
 
 }  // namespace

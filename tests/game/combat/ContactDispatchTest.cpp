@@ -131,6 +131,30 @@ TEST_F(CombatWorld, RecordsOfGoneHitBoxesAndNullEntriesArePruned) {
     EXPECT_FALSE(damage_->CollisionRecords().Contains(gone, enemy));
 }
 
+TEST_F(CombatWorld, TheRecordsAnswerFromTheBufferAsItStandsWhenItWasChangedBetweenSteps) {
+    const Entity enemy = MakeEnemy(100.0f);
+    const Entity other = MakeEnemy(100.0f);
+    const Entity blade = MakeHitbox(Bullet(10.0f));
+    const Entity spent = MakeHitbox(Bullet(10.0f));
+    Step({{enemy, blade}, {other, spent}});
+    Em().DestroyEntity(spent);
+    Contact(enemy, blade);  // drops the spent hit box's record
+    EXPECT_EQ(Enemy(enemy).Hp, 90.0f);
+    ASSERT_EQ(Records().size(), 1u);
+    // Rewritten in place: the blade's record now names the other enemy.
+    Em().GetBuffer<CollRecdBuffer>(Res().EntCollRecd_Base)[0] = CollRecdBuffer{blade, other};
+    Step({{enemy, blade}, {other, blade}});
+    EXPECT_EQ(Enemy(enemy).Hp, 80.0f);
+    EXPECT_EQ(Enemy(other).Hp, 90.0f);
+    EXPECT_TRUE(damage_->CollisionRecords().Contains(blade, other));
+    EXPECT_FALSE(damage_->CollisionRecords().Contains(blade, enemy));
+    // Emptied: every contact hits again.
+    Em().GetBuffer<CollRecdBuffer>(Res().EntCollRecd_Base).Clear();
+    Step({{enemy, blade}, {other, blade}});
+    EXPECT_EQ(Enemy(enemy).Hp, 70.0f);
+    EXPECT_EQ(Enemy(other).Hp, 80.0f);
+}
+
 TEST_F(CombatWorld, ASplitBulletNeverHitsTheEnemyOfItsParentByIndex) {
     const Entity enemy = MakeEnemy(100.0f);
     const Entity other = MakeEnemy(100.0f);
