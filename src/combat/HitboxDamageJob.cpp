@@ -121,6 +121,10 @@ bool HitboxDamageJob::IsSurelyIdle(const Contact& c) const {
     return false;
 }
 
+bool HitboxDamageJob::MayChain(const Contact& c) const {
+    return c.Kind == ContactKind::HitboxAndEnemy && HitboxLookup.GetPtr(c.Second)->ReflectType == WeaponSkillTier::LasetBow_Tier_3;
+}
+
 bool HitboxDamageJob::IsCollidedAlready(const HitboxCompData& hitbox, Entity entTarget) const {
     // A bullet split off in a hit never hits the enemy its parent hit, whatever the version.
     if (!hitbox.InheritedCollEntity.IsNull() && !entTarget.IsNull() && hitbox.InheritedCollEntity.Index == entTarget.Index) {

@@ -43,8 +43,17 @@ struct HitboxDamageJob {
     ResourceCompData ResMng;
     engine::Entity EntPlayerItemCollector;
     engine::Entity EntPetItemCollector;  // Null without a pet collector
-    // Every living enemy as the step began; filled only while the tier-3 laser bow is held.
-    std::span<const EnemyUnitCompData> EnemyList;
+    // What the electric chain reads of an enemy, as the step began.
+    struct ChainEnemy {
+        engine::Entity Enemy;
+        engine::float3 FlatPos{0.0f};  // height 0
+        EnemyGrade Grade = EnemyGrade::None;
+        bool Clean = false;  // no status effect
+        bool Alive = false;  // a dead enemy is no candidate
+    };
+    // Every enemy in query order; filled only while the tier-3 laser bow is held and a contact of
+    // the step may chain.
+    std::span<const ChainEnemy> EnemyList;
     float PEquipItemSkillVal_Leather = 0.0f;
     float PEquipItemSkillVal_Metal = 0.0f;
     float PEquipItemSkillVal_Bio = 0.0f;
@@ -74,7 +83,7 @@ struct HitboxDamageJob {
     engine::Entity EntPetRevival;
     engine::ComponentLookup<PetRevivalCompData> PetRevivalLookup;
     // Scratch for the electric chain's candidates, owned by the system.
-    std::vector<EnemyUnitCompData>* ChainCandidates = nullptr;
+    std::vector<ChainEnemy>* ChainCandidates = nullptr;
 
     // Which handler a contact goes to; the entities of a Contact are in that handler's argument order.
     enum class ContactKind : std::uint8_t {
@@ -106,6 +115,8 @@ struct HitboxDamageJob {
     // pulled, an item already taken). Reads only, like Classify. A contact it keeps may still do nothing.
     bool IsSurelyIdle(const Contact& contact) const;
     bool IsCollidedAlready(const HitboxCompData& hitbox, engine::Entity entTarget) const;
+    // Whether handling the contact may run the electric chain (a tier-3 laser-bow bullet on an enemy).
+    bool MayChain(const Contact& contact) const;
     void AddCollisionRecord(engine::Entity entHitbox, engine::Entity entTarget);
 
     // --- handlers, with their argument orders

@@ -18,8 +18,6 @@ constexpr std::uint32_t EnemyOnlyMask = GameTuningConstants::MakeCollisionMask(1
 // q turned by degrees about the up axis, in its own frame.
 engine::quaternion Turned(const engine::quaternion& q, float degrees) { return q * Math::RotateY(degrees * Math::Deg2Rad); }
 
-engine::float3 FlatOf(const engine::float3& p) { return {p.x, 0.0f, p.z}; }
-
 }  // namespace
 
 bool HitboxDamageJob::ReflectOnEnemy(HitboxCompData& hData, EnemyUnitCompData& eData, bool withDeath) {
@@ -81,21 +79,23 @@ bool HitboxDamageJob::ReflectOnEnemy(HitboxCompData& hData, EnemyUnitCompData& e
 
 void HitboxDamageJob::ChainElectric(const HitboxCompData& hData, EnemyUnitCompData& eData) {
     if (EnemyList.empty() || ChainCandidates == nullptr) return;
-    std::vector<EnemyUnitCompData>& candidates = *ChainCandidates;
+    std::vector<ChainEnemy>& candidates = *ChainCandidates;
     candidates.clear();
     const float range = WSData_LaserBow_3.ElectricRadius;
     const engine::float3 from = hData.GetFlatPos();
-    for (const EnemyUnitCompData& e : EnemyList) {
-        if (Math::DistanceSq(FlatOf(e.Position), from) <= range * range) candidates.push_back(e);
+    for (const ChainEnemy& e : EnemyList) {
+        if (e.Alive && Math::DistanceSq(e.FlatPos, from) <= range * range) candidates.push_back(e);
     }
     const int count = WSData_LaserBow_3.ElectricTargetCount;
     if (static_cast<int>(candidates.size()) > count) {
-        std::sort(candidates.begin(), candidates.end(), LaserBowElecTargetPriorityComparer{});
+        std::sort(candidates.begin(), candidates.end(), [](const ChainEnemy& a, const ChainEnemy& b) {
+            return LaserBowElecTargetPriorityComparer::Compare(a.Clean, a.Grade, b.Clean, b.Grade) < 0;
+        });
     }
     const StatusEffectConfig shock{StatusEffectType::Electric, WSData_LaserBow_3.ElectricTime, 0.0f, 0.0f};
     const int chosen = std::min(count, static_cast<int>(candidates.size()));
     for (int i = 0; i < chosen; ++i) {
-        const Entity target = candidates[static_cast<size_t>(i)].EnemyEntity;
+        const Entity target = candidates[static_cast<size_t>(i)].Enemy;
         // The hit enemy's copy is written back by the hit itself; any other gets the status on
         // its current component, so none of its other changes of this step is undone.
         if (target == eData.EnemyEntity) {

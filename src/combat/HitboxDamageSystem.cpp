@@ -61,6 +61,13 @@ void HitboxDamageSystem::Run(std::span<const engine::TriggerEvent> events) {
     job.CollRecd = &records_;
 
     ClassifyContacts(job, events, em.Jobs());
+    // Read before any contact is handled: the enemies as the step began.
+    enemyList_.clear();
+    if (job.WSData_LaserBow_3.IsActive &&
+        std::any_of(contacts_.begin(), contacts_.end(), [&](const HitboxDamageJob::Contact& c) { return job.MayChain(c); })) {
+        CollectEnemies();
+    }
+    job.EnemyList = enemyList_;
     for (const HitboxDamageJob::Contact& c : contacts_) job.Handle(c);
 }
 
@@ -95,8 +102,6 @@ void HitboxDamageSystem::FillJob(HitboxDamageJob& job, engine::EntityManager& em
     job.WSData_Gatling_3 = SingletonOrZero<WeaponSkill_Gatling_3>(em);
     job.WSData_LuckyRifle_2 = SingletonOrZero<WeaponSkill_LuckyRifle_2>(em);
     job.WSData_DragonGun_2 = SingletonOrZero<WeaponSkill_DragonGun_2>(em);
-    CollectEnemies(job.WSData_LaserBow_3.IsActive);
-    job.EnemyList = enemyList_;
     job.ChainCandidates = &chainCandidates_;
 
     const PlayerCompData player = SingletonOrZero<PlayerCompData>(em);
@@ -114,11 +119,17 @@ void HitboxDamageSystem::FillJob(HitboxDamageJob& job, engine::EntityManager& em
     job.Rand = Rand;
 }
 
-void HitboxDamageSystem::CollectEnemies(bool laserBowChain) {
-    enemyList_.clear();
-    if (!laserBowChain || enemies_.IsEmpty()) return;
-    enemies_.ForEach([this](const EnemyUnitCompData& e) {
-        if (!e.IsDead()) enemyList_.push_back(e);
+void HitboxDamageSystem::CollectEnemies() {
+    // Each enemy at its place in the query, so the list's order does not depend on the workers.
+    enemyList_.resize(static_cast<std::size_t>(enemies_.CalculateEntityCount()));
+    enemies_.ScheduleParallelChunks([this](const engine::ChunkView& chunk) {
+        const EnemyUnitCompData* enemies = chunk.Components<EnemyUnitCompData>();
+        HitboxDamageJob::ChainEnemy* out = enemyList_.data() + chunk.FirstEntityInQueryIndex();
+        for (int i = 0; i < chunk.Count(); ++i) {
+            const EnemyUnitCompData& e = enemies[i];
+            out[i] = HitboxDamageJob::ChainEnemy{e.EnemyEntity, {e.Position.x, 0.0f, e.Position.z}, e.Grade,
+                                                 e.HasStatusEffect(StatusEffectType::None), !e.IsDead()};
+        }
     });
 }
 

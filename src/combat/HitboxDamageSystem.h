@@ -40,7 +40,8 @@ protected:
     void OnUpdate() override;
 
 private:
-    void CollectEnemies(bool laserBowChain);
+    // The chain's view of every enemy, on the workers.
+    void CollectEnemies();
     void PruneCollisionRecords(engine::EntityManager& em);
     void MarkLiveHitboxes(engine::EntityManager& em);
     // Has HitboxCompData now and no reset names it this step.
@@ -56,8 +57,8 @@ private:
     engine::EntityQuery enemies_;
     engine::EntityQuery hitboxes_;
     // Per-update scratch, kept so that a steady frame does not allocate.
-    std::vector<EnemyUnitCompData> enemyList_;
-    std::vector<EnemyUnitCompData> chainCandidates_;
+    std::vector<HitboxDamageJob::ChainEnemy> enemyList_;
+    std::vector<HitboxDamageJob::ChainEnemy> chainCandidates_;
     std::vector<engine::Entity> resetHitboxes_;
     std::vector<HitboxDamageJob::Contact> classified_;
     std::vector<std::uint8_t> keep_;
