@@ -2,6 +2,7 @@
 #include "player/PlayerStateSystem.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/ecs/EntityManager.h"
 #include "engine/ecs/LocalTransform.h"
@@ -67,64 +68,57 @@ void PlayerStateSystem::OnUpdate() {
     OnUpdateWeaponSkill(ecb, dt, random.Random, p, w);
 }
 
-void PlayerStateSystem::SortEnemies(std::vector<EnemyUnitCompData>& list, const engine::float3& from) {
-    if (list.size() < 2) return;
-    enemyKeys_.clear();
-    for (size_t i = 0; i < list.size(); ++i) {
-        const EnemyUnitCompData& e = list[i];
-        enemyKeys_.push_back({static_cast<std::int32_t>(e.Grade), EnemyTargetPriorityComparer::SortDistance(from, e.Position),
-                              e.EnemyEntity, static_cast<std::int32_t>(i)});
-    }
-    // The comparer's order: higher grade first, then nearer, then the entity.
-    std::sort(enemyKeys_.begin(), enemyKeys_.end(), [](const EnemySortKey& a, const EnemySortKey& b) {
-        if (a.Grade != b.Grade) return a.Grade > b.Grade;
-        if (a.Distance != b.Distance) return a.Distance < b.Distance;
-        return a.Entity < b.Entity;
-    });
-    enemyScratch_.clear();
-    for (const EnemySortKey& k : enemyKeys_) enemyScratch_.push_back(list[static_cast<size_t>(k.Slot)]);
-    list.swap(enemyScratch_);
-}
-
 void PlayerStateSystem::SortDropBoxes(std::vector<DropBoxCompData>& list, const engine::float3& from) {
     if (list.size() < 2) return;
     std::sort(list.begin(), list.end(), DropBoxTargetPriorityComparer(from));
 }
 
-// Each chunk's job writes only its own slot; the slots are then read in chunk order, which is the
-// query's order, so the lists are the same on one worker or many.
+// One key per enemy at its place in the query, written by chunk on the workers; the keys are sorted
+// in a total order and the lists gathered from them, so they are the same on one worker or many.
 void PlayerStateSystem::BuildEnemyLists(const engine::float3& from, float range2, bool countZoom, int& zoomCount) {
     if (enemies_.IsEmpty()) return;
     const std::vector<engine::Chunk*>& chunks = enemies_.Chunks();
-    if (enemySlots_.size() < chunks.size()) enemySlots_.resize(chunks.size());
-    for (EnemyChunkSlot& slot : enemySlots_) {
-        slot.Living.clear();
-        slot.InRange.clear();
-        slot.ZoomCount = 0;
-    }
+    zoomCounts_.assign(chunks.size(), 0);
+    enemyKeys_.resize(static_cast<size_t>(enemies_.CalculateEntityCount()));
     enemies_.ScheduleParallelChunks([&](const engine::ChunkView& chunk) {
-        EnemyChunkSlot& slot = enemySlots_[static_cast<size_t>(chunk.ChunkIndex())];
         const EnemyUnitCompData* enemies = chunk.Components<EnemyUnitCompData>();
+        EnemySortKey* keys = enemyKeys_.data() + chunk.FirstEntityInQueryIndex();
+        int zoom = 0;
         for (int i = 0; i < chunk.Count(); ++i) {
             const EnemyUnitCompData& e = enemies[i];
-            if (e.IsDead() || e.HasStatusEffect(StatusEffectType::Overload)) continue;
-            const float d2 = engine::Math::DistanceSq(from, e.Position);
-            if (d2 <= range2) slot.InRange.push_back(static_cast<std::int32_t>(slot.Living.size()));
-            slot.Living.push_back(e);
-            if (countZoom && d2 > GameTuningConstants::ZoomBandMinSqrDist &&
-                d2 < GameTuningConstants::ZoomBandMaxSqrDist) {
-                ++slot.ZoomCount;
+            if (e.IsDead() || e.HasStatusEffect(StatusEffectType::Overload)) {
+                keys[i] = EnemySortKey::Left(chunk.FirstEntityInQueryIndex() + i);
+                continue;
             }
+            const float d2 = engine::Math::DistanceSq(from, e.Position);
+            keys[i] = EnemySortKey{static_cast<std::int32_t>(e.Grade), EnemyTargetPriorityComparer::SortDistance(from, e.Position),
+                                   e.EnemyEntity, &e, d2 <= range2};
+            if (countZoom && d2 > GameTuningConstants::ZoomBandMinSqrDist && d2 < GameTuningConstants::ZoomBandMaxSqrDist) ++zoom;
+        }
+        zoomCounts_[static_cast<size_t>(chunk.ChunkIndex())] = zoom;
+    });
+    for (const int z : zoomCounts_) zoomCount += z;
+    // The comparer's order: higher grade first, then nearer, then the entity; enemies left out last.
+    engine::JobScheduler& jobs = GetEntityManager().Jobs();
+    jobs.ParallelSort(enemyKeys_.begin(), enemyKeys_.end(), [](const EnemySortKey& a, const EnemySortKey& b) {
+        if (a.Grade != b.Grade) return a.Grade > b.Grade;
+        if (a.Distance != b.Distance) return a.Distance < b.Distance;
+        return a.Entity < b.Entity;
+    });
+    size_t living = enemyKeys_.size();
+    while (living > 0 && enemyKeys_[living - 1].Source == nullptr) --living;
+    SortedEnemyList.resize(living);
+    const int blocks = static_cast<int>((living + GatherBlock - 1) / GatherBlock);
+    jobs.ParallelFor(blocks, [&](int block) {
+        const size_t last = std::min(living, static_cast<size_t>(block + 1) * GatherBlock);
+        for (size_t k = static_cast<size_t>(block) * GatherBlock; k < last; ++k) {
+            std::memcpy(static_cast<void*>(&SortedEnemyList[k]), enemyKeys_[k].Source, sizeof(EnemyUnitCompData));
         }
     });
-    for (size_t ci = 0; ci < chunks.size(); ++ci) {
-        const EnemyChunkSlot& slot = enemySlots_[ci];
-        SortedEnemyList.insert(SortedEnemyList.end(), slot.Living.begin(), slot.Living.end());
-        for (const std::int32_t i : slot.InRange) SortedTargetList.push_back(slot.Living[static_cast<size_t>(i)]);
-        zoomCount += slot.ZoomCount;
+    // Those in range keep their order among all: the same as sorting them on their own.
+    for (size_t k = 0; k < living; ++k) {
+        if (enemyKeys_[k].InRange) SortedTargetList.push_back(SortedEnemyList[k]);
     }
-    SortEnemies(SortedEnemyList, from);
-    SortEnemies(SortedTargetList, from);
 }
 
 void PlayerStateSystem::BuildDropBoxList(const engine::float3& from, float range2) {

@@ -13,6 +13,7 @@
 //   PlayerStateSystem_Shots.cpp           one shot of each weapon type
 //   PlayerStateSystem_Melee.cpp           the katana's slash and the spear's thrust
 //   PlayerStateSystem_WeaponSkills.cpp    weapon skills between shots, the dragon
+#include <climits>
 #include <cstdint>
 #include <vector>
 
@@ -91,10 +92,7 @@ public:
         StatusEffectConfig SeConfig;
     };
 
-    // --- enemies ranked for targeting
-    // By key (grade, distance, entity) and then one gather, instead of moving whole records in the
-    // sort: the same order, at a fraction of the cost for a crowd.
-    void SortEnemies(std::vector<EnemyUnitCompData>& list, const engine::float3& from);
+    // --- reward boxes ranked for targeting
     static void SortDropBoxes(std::vector<DropBoxCompData>& list, const engine::float3& from);
 
     // --- the player's steps, in frame order
@@ -184,13 +182,6 @@ private:
     };
     static const WeaponPattern* FindPattern(WeaponType type);
 
-    // What one chunk of enemies adds to the lists: filled by a parallel job, read in chunk order.
-    struct EnemyChunkSlot {
-        std::vector<EnemyUnitCompData> Living;
-        std::vector<std::int32_t> InRange;  // indices into Living
-        int ZoomCount = 0;
-    };
-
     void BuildEnemyLists(const engine::float3& from, float range2, bool countZoom, int& zoomCount);
     void BuildDropBoxList(const engine::float3& from, float range2);
     template <class Rec>
@@ -251,16 +242,23 @@ private:
     engine::EntityQuery enemies_;
     engine::EntityQuery dropBoxes_;
     engine::EntityQuery dragons_;
-    // Kept between frames so an ordinary frame allocates nothing.
-    std::vector<EnemyChunkSlot> enemySlots_;
+    // Enemies ranked by key (grade, distance, entity) and then gathered once, instead of moving
+    // whole records in the sort: the same order, at a fraction of the cost for a crowd.
     struct EnemySortKey {
         std::int32_t Grade;
         float Distance;
         engine::Entity Entity;
-        std::int32_t Slot;
+        const EnemyUnitCompData* Source;  // null: dead or Overloaded, in no list
+        bool InRange;
+        // Below every grade, so it sorts after the living; unique by its place in the query.
+        static EnemySortKey Left(int inQuery) {
+            return EnemySortKey{INT32_MIN, 0.0f, engine::Entity{INT32_MAX, inQuery}, nullptr, false};
+        }
     };
+    static constexpr size_t GatherBlock = 1024;
+    // Kept between frames so an ordinary frame allocates nothing.
     std::vector<EnemySortKey> enemyKeys_;
-    std::vector<EnemyUnitCompData> enemyScratch_;
+    std::vector<int> zoomCounts_;
 };
 
 template <class Rec>
