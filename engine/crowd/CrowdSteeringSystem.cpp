@@ -12,7 +12,9 @@
 namespace engine {
 
 namespace {
-constexpr int AgentsPerTask = 256;
+// Small tasks: the cost of an agent follows how crowded its place is, and a crowd is not spread
+// evenly over the query's order.
+constexpr int AgentsPerTask = 64;
 }
 
 CrowdSteeringSystem& CrowdSteeringSystem::Install(World& world) {
@@ -53,7 +55,7 @@ void CrowdSteeringSystem::Separate() {
     radii_.resize(static_cast<size_t>(n));
     bounds_.resize(static_cast<size_t>(n));
     pushes_.assign(static_cast<size_t>(n), float3(0.0f));
-    colliders_.ForEach([&](const LocalTransform& t, const AgentShape& s, ForEachIndex idx) {
+    colliders_.ScheduleParallel([this](const LocalTransform& t, const AgentShape& s, ForEachIndex idx) {
         const size_t i = static_cast<size_t>(idx.EntityInQueryIndex);
         positions_[i] = t.Position;
         radii_[i] = s.Radius * std::fabs(t.Scale);
@@ -65,7 +67,7 @@ void CrowdSteeringSystem::Separate() {
     if (static_cast<int>(neighbours_.size()) < tasks) neighbours_.resize(static_cast<size_t>(tasks));
     // Every push is computed from the positions before any is applied, neighbours in index order.
     jobs.ParallelFor(tasks, [&](int task) {
-        std::vector<int>& near = neighbours_[static_cast<size_t>(task)];
+        std::vector<int>& near = neighbours_[static_cast<size_t>(task)].Bodies;
         const int end = std::min(n, (task + 1) * AgentsPerTask);
         for (int i = task * AgentsPerTask; i < end; ++i) {
             near.clear();
@@ -93,7 +95,8 @@ void CrowdSteeringSystem::Separate() {
             pushes_[static_cast<size_t>(i)] = push;
         }
     });
-    colliders_.ForEach([&](LocalTransform& t, ForEachIndex idx) { t.Position += pushes_[static_cast<size_t>(idx.EntityInQueryIndex)]; });
+    colliders_.ScheduleParallel(
+        [this](LocalTransform& t, ForEachIndex idx) { t.Position += pushes_[static_cast<size_t>(idx.EntityInQueryIndex)]; });
 }
 
 }  // namespace engine

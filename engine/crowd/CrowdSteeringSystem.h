@@ -29,7 +29,12 @@ private:
     std::vector<float> radii_;
     std::vector<Aabb> bounds_;
     std::vector<float3> pushes_;
-    std::vector<std::vector<int>> neighbours_;
+    // Each task's list on lines of its own: its size changes with every neighbour it takes, and
+    // tasks side by side run at the same time.
+    struct alignas(64) NeighbourList {
+        std::vector<int> Bodies;
+    };
+    std::vector<NeighbourList> neighbours_;
     SpatialGrid grid_;
 };
 
