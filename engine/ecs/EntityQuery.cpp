@@ -30,6 +30,18 @@ const std::vector<int>& EntityQuery::ChunkFirsts() const {
     return firsts;
 }
 
+const std::vector<QueryData::Piece>& EntityQuery::Pieces() const {
+    const std::vector<Chunk*>& chunks = Chunks();
+    std::vector<QueryData::Piece>& pieces = data_->Pieces;
+    pieces.clear();
+    for (size_t ci = 0; ci < chunks.size(); ++ci) {
+        const int count = chunks[ci]->Count;
+        for (int begin = 0; begin < count; begin += PieceEntities)
+            pieces.push_back(QueryData::Piece{static_cast<int>(ci), begin, std::min(count, begin + PieceEntities)});
+    }
+    return pieces;
+}
+
 int EntityQuery::CalculateEntityCount() const {
     int n = 0;
     for (const Chunk* c : Chunks()) n += c->Count;

@@ -20,6 +20,7 @@
 #include "engine/ecs/Entity.h"
 #include "engine/ecs/JobScheduler.h"
 #include "engine/ecs/ChunkView.h"
+#include "engine/ecs/QueryData.h"
 #include "engine/ecs/QueryDesc.h"
 
 namespace engine {
@@ -127,17 +128,19 @@ struct ChunkRunner;
 template <class F, class... P>
 struct ChunkRunner<F, std::tuple<P...>> {
     // Returns false when the chunk lacks a component the function takes.
-    static bool Run(F& f, Chunk& chunk, int chunkIndex, int firstInQuery) {
+    static bool Run(F& f, Chunk& chunk, int chunkIndex, int firstInQuery) { return Run(f, chunk, chunkIndex, firstInQuery, 0, chunk.Count); }
+    // Entities [begin, end) of the chunk only.
+    static bool Run(F& f, Chunk& chunk, int chunkIndex, int firstInQuery, int begin, int end) {
         std::tuple<ParamFetch<P>...> fetch;
         const bool ok = std::apply([&](auto&... p) { return (p.Bind(chunk, chunkIndex, firstInQuery) && ... && true); }, fetch);
         if (!ok) return false;
         if constexpr (CallTraits<F>::IsConst && std::is_trivially_copyable_v<std::remove_const_t<F>>) {
             // The function goes in by value: its captured values become the loop's own locals,
             // which writes to components cannot touch, so they stay in registers.
-            std::apply([&](const auto&... p) { RunLoop<std::remove_const_t<F>>(f, chunk.Count, p...); }, fetch);
+            std::apply([&](const auto&... p) { RunLoop<std::remove_const_t<F>>(f, begin, end, p...); }, fetch);
         } else {
             // A function with state of its own (mutable) keeps it across entities and chunks.
-            std::apply([&](const auto&... p) { RunLoop<F&>(f, chunk.Count, p...); }, fetch);
+            std::apply([&](const auto&... p) { RunLoop<F&>(f, begin, end, p...); }, fetch);
         }
         return true;
     }
@@ -145,16 +148,14 @@ struct ChunkRunner<F, std::tuple<P...>> {
     // The fetchers arrive by value too: the loop works on local pointers the compiler knows are
     // not changed by the writes of the function. G is the function's type (a copy) or a reference.
     template <class G, class... Fetch>
-    static void RunLoop(G f, int n, Fetch... fetch) {
-        for (int i = 0; i < n; ++i) {
+    static void RunLoop(G f, int begin, int end, Fetch... fetch) {
+        for (int i = begin; i < end; ++i) {
             f(fetch.Get(i)...);
         }
     }
 };
 
 }  // namespace detail
-
-struct QueryData;
 
 class EntityQuery {
 public:
@@ -223,35 +224,44 @@ public:
         }
     }
 
-    // Per entity, partitioned by chunk over the workers; returns when every chunk is done. The
-    // function must write only the entity it is given (and command buffers through sort keys).
+    // Per entity, partitioned over the workers by pieces of at most PieceEntities entities of one
+    // chunk (a large chunk would otherwise keep one worker busy while the others wait); returns
+    // when every piece is done. The function must write only the entity it is given (and command
+    // buffers through sort keys). Pieces run in query order as far as anything recorded can tell:
+    // the records of a job are ordered by piece, and a chunk's pieces follow its entities.
     template <class F>
     void ScheduleParallel(F&& f) const {
         using Runner = detail::ChunkRunner<std::remove_reference_t<F>, typename detail::CallTraits<F>::Args>;
         const auto& chunks = Chunks();
         const std::vector<int>& firsts = ChunkFirsts();
+        const std::vector<QueryData::Piece>& pieces = Pieces();
         std::atomic<bool> missing{false};
-        Scheduler().ParallelFor(static_cast<int>(chunks.size()), [&](int ci) {
-            Chunk* c = chunks[static_cast<size_t>(ci)];
-            if (c->Count == 0) return;
+        Scheduler().ParallelFor(static_cast<int>(pieces.size()), [&](int pi) {
+            const QueryData::Piece& p = pieces[static_cast<size_t>(pi)];
+            Chunk* c = chunks[static_cast<size_t>(p.Chunk)];
+            const int first = firsts[static_cast<size_t>(p.Chunk)];
             bool ok;
             if constexpr (std::is_trivially_copyable_v<std::remove_cvref_t<F>>) {
-                // Each chunk gets its own copy of the job, as a worker would: no shared mutable state.
+                // Each piece gets its own copy of the job, as a worker would: no shared mutable state.
                 std::remove_cvref_t<F> local = f;
                 ok = detail::ChunkRunner<std::remove_cvref_t<F>, typename detail::CallTraits<F>::Args>::Run(
-                    local, *c, ci, firsts[static_cast<size_t>(ci)]);
+                    local, *c, p.Chunk, first, p.Begin, p.End);
             } else {
-                ok = Runner::Run(f, *c, ci, firsts[static_cast<size_t>(ci)]);
+                ok = Runner::Run(f, *c, p.Chunk, first, p.Begin, p.End);
             }
             if (!ok) missing = true;
         });
         if (missing) ReportMissing();
     }
 
+    static constexpr int PieceEntities = 256;
+
 private:
     JobScheduler& Scheduler() const;
     // Index in the query of each chunk's first entity, in storage the query keeps.
     const std::vector<int>& ChunkFirsts() const;
+    // The non-empty chunks cut into pieces of at most PieceEntities entities, in query order.
+    const std::vector<QueryData::Piece>& Pieces() const;
     void ReportMissing() const;
 
     EntityManager* manager_ = nullptr;

@@ -16,6 +16,14 @@ struct QueryData {
     // Index in the query of each chunk's first entity, filled by every parallel run: kept here so
     // a query scheduled every frame does not allocate it anew.
     std::vector<int> ChunkFirsts;
+    // A run of entities [Begin, End) of chunk Chunk (its index in Chunks) that one parallel task
+    // takes; kept for the same reason.
+    struct Piece {
+        int Chunk;
+        int Begin;
+        int End;
+    };
+    std::vector<Piece> Pieces;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -126,5 +127,32 @@ TEST(ParallelList, GrowsPastAnyCapacityAndOrdersLikeOneWorker) {
     };
     const auto one = run(1);
     EXPECT_EQ(one.size(), static_cast<size_t>(6667 + 4000));
+    EXPECT_EQ(run(8), one);
+}
+
+TEST(Query, ScheduleParallelCutsLargeChunksIntoPiecesThatRecordInQueryOrder) {
+    auto run = [](int workers) {
+        EntityManager em;
+        em.SetWorkerCount(workers);
+        for (int i = 0; i < 30000; ++i) em.AddComponent(em.CreateEntity(), A{i});
+        auto q = em.Query<A>();
+        int largest = 0;
+        for (const Chunk* c : q.Chunks()) largest = std::max(largest, c->Count);
+        EXPECT_GT(largest, 4 * EntityQuery::PieceEntities);
+        ParallelList<int> seen;
+        q.ScheduleParallel([&](A& a, ForEachIndex idx) {
+            ++a.Value;
+            seen.Append(idx.ChunkIndex, idx.EntityInQueryIndex);
+        });
+        int wrong = 0;
+        q.ForEach([&](const A& a, ForEachIndex idx) {
+            if (a.Value != idx.EntityInQueryIndex + 1) ++wrong;  // each entity exactly once
+        });
+        EXPECT_EQ(wrong, 0);
+        return seen.ToVector();
+    };
+    const auto one = run(1);
+    ASSERT_EQ(one.size(), 30000u);
+    for (int i = 0; i < 30000; ++i) ASSERT_EQ(one[static_cast<size_t>(i)], i);
     EXPECT_EQ(run(8), one);
 }
