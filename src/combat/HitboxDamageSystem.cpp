@@ -161,23 +161,62 @@ void HitboxDamageSystem::PruneCollisionRecords(engine::EntityManager& em) {
 
     engine::DynamicBuffer<CollRecdBuffer> base = em.GetBuffer<CollRecdBuffer>(ResMng.EntCollRecd_Base);
     const int length = base.Length();
+    const CollRecdBuffer* records = base.begin();
     // The set is kept from the last pass while the buffer still begins with what that pass left
-    // (records only come on at its end); anything else builds it anew.
+    // (records only come on at its end); anything else builds it anew. Both that comparison and
+    // the judging of each record run by blocks on the workers.
     const int seen = static_cast<int>(left_.size());
-    const bool kept = seen <= length && (seen == 0 || std::memcmp(base.begin(), left_.data(), left_.size() * sizeof(CollRecdBuffer)) == 0);
-    if (!kept) records_.Clear();
-    // Kept records close up in their order: the same buffer that removing from the back leaves.
-    int closed = 0;
-    for (int i = 0; i < length; ++i) {
-        const CollRecdBuffer r = base[i];
-        const bool known = kept && i < seen;
-        if (r.EntTarget.IsNull() || !IsLiveHitbox(r.EntHitbox)) {
-            if (known) records_.Erase(r.EntHitbox, r.EntTarget);
-            continue;
+    const int blocks = (length + PruneBlock - 1) / PruneBlock;
+    pruneBlocks_.resize(static_cast<std::size_t>(blocks));
+    keepRecord_.resize(static_cast<std::size_t>(length));
+    em.Jobs().ParallelFor(blocks, [&](int b) {
+        const int first = b * PruneBlock;
+        const int last = std::min(length, first + PruneBlock);
+        const int known = std::max(0, std::min(last, seen) - first);
+        int keptHere = 0;
+        for (int i = first; i < last; ++i) {
+            const bool keep = !records[i].EntTarget.IsNull() && IsLiveHitbox(records[i].EntHitbox);
+            keepRecord_[static_cast<std::size_t>(i)] = keep ? 1 : 0;
+            keptHere += keep ? 1 : 0;
         }
-        if (!known) records_.Insert(r.EntHitbox, r.EntTarget);
-        base[closed++] = r;
+        const bool same = known == 0 || std::memcmp(records + first, left_.data() + first, static_cast<std::size_t>(known) * sizeof(CollRecdBuffer)) == 0;
+        pruneBlocks_[static_cast<std::size_t>(b)] = PruneBlockSums{same, keptHere};
+    });
+    bool kept = seen <= length;
+    int closed = 0;
+    for (PruneBlockSums& sums : pruneBlocks_) {
+        kept = kept && sums.Same;
+        const int at = closed;
+        closed += sums.Kept;
+        sums.Kept = at;  // now where the block's kept records go
     }
-    if (base.IsCreated()) base.ResizeUninitialized(closed);
-    left_.assign(base.begin(), base.end());
+    if (!kept) records_.Clear();
+    for (int i = 0; i < length; ++i) {
+        const bool known = kept && i < seen;
+        const bool keep = keepRecord_[static_cast<std::size_t>(i)] != 0;
+        if (known && !keep) records_.Erase(records[i].EntHitbox, records[i].EntTarget);
+        if (!known && keep) records_.Insert(records[i].EntHitbox, records[i].EntTarget);
+    }
+    if (closed == length) {
+        // Nothing dropped: the buffer stays, and what this pass leaves is it.
+        if (kept) {
+            left_.insert(left_.end(), records + seen, records + length);
+        } else {
+            left_.assign(records, records + length);
+        }
+        return;
+    }
+    // Kept records close up in their order: the same buffer that removing from the back leaves.
+    closing_.resize(static_cast<std::size_t>(closed));
+    em.Jobs().ParallelFor(blocks, [&](int b) {
+        const int first = b * PruneBlock;
+        const int last = std::min(length, first + PruneBlock);
+        int at = pruneBlocks_[static_cast<std::size_t>(b)].Kept;
+        for (int i = first; i < last; ++i) {
+            if (keepRecord_[static_cast<std::size_t>(i)] != 0) closing_[static_cast<std::size_t>(at++)] = records[i];
+        }
+    });
+    base.ResizeUninitialized(closed);
+    if (closed > 0) std::memcpy(base.begin(), closing_.data(), static_cast<std::size_t>(closed) * sizeof(CollRecdBuffer));
+    left_.swap(closing_);
 }

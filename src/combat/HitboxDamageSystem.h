@@ -52,6 +52,7 @@ private:
                           engine::JobScheduler& jobs);
 
     static constexpr int ClassifyChunk = 512;
+    static constexpr int PruneBlock = 4096;
     static constexpr std::int32_t NoLiveHitbox = INT32_MIN;
 
     engine::EntityQuery enemies_;
@@ -65,6 +66,15 @@ private:
     std::vector<HitboxDamageJob::Contact> contacts_;
     // The records as this system left the buffer, and those records as a set.
     std::vector<CollRecdBuffer> left_;
+    // Per block of records: whether it begins as the last pass left it, and how many it keeps
+    // (then where they go).
+    struct PruneBlockSums {
+        bool Same = true;
+        int Kept = 0;
+    };
+    std::vector<PruneBlockSums> pruneBlocks_;
+    std::vector<std::uint8_t> keepRecord_;
+    std::vector<CollRecdBuffer> closing_;
     CollRecdSet records_;
     std::vector<std::int32_t> liveHitbox_;
 };
