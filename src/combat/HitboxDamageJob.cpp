@@ -11,18 +11,21 @@ using engine::Math;
 
 void HitboxDamageJob::Execute(const engine::TriggerEvent& triggerEvent) { Handle(Classify(triggerEvent)); }
 
-HitboxDamageJob::Contact HitboxDamageJob::Classify(const engine::TriggerEvent& triggerEvent) const {
-    const Entity a = triggerEvent.EntityA;
-    const Entity b = triggerEvent.EntityB;
-    const auto isPlayer = [&](Entity e) { return PlayerLookup.HasComponent(e); };
-    const auto isEnemy = [&](Entity e) { return EnemyLookup.HasComponent(e); };
-    const auto isHitbox = [&](Entity e) { return HitboxLookup.HasComponent(e); };
-    const auto isGem = [&](Entity e) { return DropExpLookup.HasComponent(e); };
-    const auto isItem = [&](Entity e) { return DropItemLookup.HasComponent(e); };
-    const auto isBox = [&](Entity e) { return DropBoxLookup.HasComponent(e); };
+namespace {
+
+// The rules in their order; has(e, bit) tells whether e has the component of the bit.
+template <class Has>
+HitboxDamageJob::Contact ClassifyPair(Entity a, Entity b, Entity playerCollector, Entity petCollector, Has has) {
+    using B = ContactKindTable::Bit;
+    using K = HitboxDamageJob::ContactKind;
+    const auto isPlayer = [&](Entity e) { return has(e, B::Player); };
+    const auto isEnemy = [&](Entity e) { return has(e, B::Enemy); };
+    const auto isHitbox = [&](Entity e) { return has(e, B::Hitbox); };
+    const auto isGem = [&](Entity e) { return has(e, B::Gem); };
+    const auto isItem = [&](Entity e) { return has(e, B::Item); };
+    const auto isBox = [&](Entity e) { return has(e, B::Box); };
     // Collectors are known by their index alone.
     const auto isCollector = [](Entity e, Entity collector) { return !collector.IsNull() && e.Index == collector.Index; };
-    using K = ContactKind;
 
     if (isPlayer(a) && isEnemy(b)) return {a, b, K::PlayerAndEnemy};
     if (isPlayer(b) && isEnemy(a)) return {b, a, K::PlayerAndEnemy};
@@ -31,17 +34,49 @@ HitboxDamageJob::Contact HitboxDamageJob::Classify(const engine::TriggerEvent& t
     if (isPlayer(a) && isHitbox(b)) return {a, b, K::HitboxAndPlayer};
     if (isPlayer(b) && isHitbox(a)) return {b, a, K::HitboxAndPlayer};
     if (isHitbox(a) && isHitbox(b)) return {a, b, K::HitboxAndHitbox};
-    if (isCollector(a, EntPlayerItemCollector) && isGem(b)) return {b, Entity::Null, K::PlayerCollectorAndDropExp};
-    if (isCollector(b, EntPlayerItemCollector) && isGem(a)) return {a, Entity::Null, K::PlayerCollectorAndDropExp};
-    if (isCollector(a, EntPetItemCollector) && isGem(b)) return {b, Entity::Null, K::PetCollectorAndDropExp};
-    if (isCollector(b, EntPetItemCollector) && isGem(a)) return {a, Entity::Null, K::PetCollectorAndDropExp};
-    if (isCollector(a, EntPetItemCollector) && isItem(b)) return {b, Entity::Null, K::PetCollectorAndDropItem};
-    if (isCollector(b, EntPetItemCollector) && isItem(a)) return {a, Entity::Null, K::PetCollectorAndDropItem};
+    if (isCollector(a, playerCollector) && isGem(b)) return {b, Entity::Null, K::PlayerCollectorAndDropExp};
+    if (isCollector(b, playerCollector) && isGem(a)) return {a, Entity::Null, K::PlayerCollectorAndDropExp};
+    if (isCollector(a, petCollector) && isGem(b)) return {b, Entity::Null, K::PetCollectorAndDropExp};
+    if (isCollector(b, petCollector) && isGem(a)) return {a, Entity::Null, K::PetCollectorAndDropExp};
+    if (isCollector(a, petCollector) && isItem(b)) return {b, Entity::Null, K::PetCollectorAndDropItem};
+    if (isCollector(b, petCollector) && isItem(a)) return {a, Entity::Null, K::PetCollectorAndDropItem};
     if (isHitbox(a) && isBox(b)) return {a, b, K::HitboxAndDropBox};
     if (isHitbox(b) && isBox(a)) return {b, a, K::HitboxAndDropBox};
     if (isPlayer(a) && isItem(b)) return {a, b, K::PlayerAndDropItem};
     if (isPlayer(b) && isItem(a)) return {b, a, K::PlayerAndDropItem};
     return {};
+}
+
+}  // namespace
+
+HitboxDamageJob::Contact HitboxDamageJob::Classify(const engine::TriggerEvent& triggerEvent) const {
+    const Entity a = triggerEvent.EntityA;
+    const Entity b = triggerEvent.EntityB;
+    if (Kinds != nullptr) {
+        const std::uint8_t bitsA = Kinds->Of(a);
+        const std::uint8_t bitsB = Kinds->Of(b);
+        return ClassifyPair(a, b, EntPlayerItemCollector, EntPetItemCollector,
+                            [&](Entity e, std::uint8_t bit) { return ((e == a ? bitsA : bitsB) & bit) != 0; });
+    }
+    return ClassifyPair(a, b, EntPlayerItemCollector, EntPetItemCollector, [this](Entity e, std::uint8_t bit) {
+        using B = ContactKindTable::Bit;
+        switch (bit) {
+            case B::Player:
+                return PlayerLookup.HasComponent(e);
+            case B::Enemy:
+                return EnemyLookup.HasComponent(e);
+            case B::Hitbox:
+                return HitboxLookup.HasComponent(e);
+            case B::Gem:
+                return DropExpLookup.HasComponent(e);
+            case B::Item:
+                return DropItemLookup.HasComponent(e);
+            case B::Box:
+                return DropBoxLookup.HasComponent(e);
+            default:
+                return false;
+        }
+    });
 }
 
 void HitboxDamageJob::Handle(const Contact& c) {
@@ -93,6 +128,8 @@ bool HitboxDamageJob::IsSurelyIdle(const Contact& c) const {
             return h.CollisionDelay > 0.0f || IsCollidedAlready(h, p.EntPlayer) || h.EntOwner == p.EntPlayer;
         }
         case ContactKind::HitboxAndHitbox: {
+            // Only a slash acts on another hit box.
+            if (Kinds != nullptr && ((Kinds->Of(c.First) | Kinds->Of(c.Second)) & ContactKindTable::Slash) == 0) return true;
             const HitboxCompData& a = *HitboxLookup.GetPtr(c.First);
             const HitboxCompData& b = *HitboxLookup.GetPtr(c.Second);
             const auto isSlash = [](const HitboxCompData& h) { return h.BulletParticle == ResEntityType::BulletSwordSlash; };

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "combat/CollRecdSet.h"
+#include "combat/ContactKindTable.h"
 #include "engine/ecs/ComponentLookup.h"
 #include "engine/ecs/EntityCommandBuffer.h"
 #include "engine/math/MathRandom.h"
@@ -59,6 +60,8 @@ struct HitboxDamageJob {
     float PEquipItemSkillVal_Bio = 0.0f;
     float PEquipItemSkillVal_Army = 0.0f;
     float PEquipItemSkillVal_Sniper = 0.0f;
+    // The contact components of every entity as the step began (null: ask the lookups).
+    const ContactKindTable* Kinds = nullptr;
     // The hit records after pruning; records made in this step join them only at playback.
     const CollRecdSet* CollRecd = nullptr;
     engine::ComponentLookup<EnemyUnitCompData> EnemyLookup;

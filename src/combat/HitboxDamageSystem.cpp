@@ -26,6 +26,7 @@ void HitboxDamageSystem::OnCreate() {
     ResMng = ResourceCompData{};
     enemies_ = GetEntityQuery(engine::QueryDesc().With<EnemyUnitCompData>());
     hitboxes_ = GetEntityQuery(engine::QueryDesc().With<HitboxCompData>().IncludePrefab());
+    kinds_.Create(GetEntityManager());
 }
 
 void HitboxDamageSystem::OnUpdate() {
@@ -59,6 +60,8 @@ void HitboxDamageSystem::Run(std::span<const engine::TriggerEvent> events) {
     FillJob(job, em);
     PruneCollisionRecords(em);
     job.CollRecd = &records_;
+    kinds_.Fill(em);
+    job.Kinds = &kinds_;
 
     ClassifyContacts(job, events, em.Jobs());
     // Read before any contact is handled: the enemies as the step began.

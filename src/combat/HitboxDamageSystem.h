@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "combat/CollRecdSet.h"
+#include "combat/ContactKindTable.h"
 #include "combat/HitboxDamageJob.h"
 #include "engine/ecs/EntityQuery.h"
 #include "engine/ecs/SystemBase.h"
@@ -76,5 +77,6 @@ private:
     std::vector<std::uint8_t> keepRecord_;
     std::vector<CollRecdBuffer> closing_;
     CollRecdSet records_;
+    ContactKindTable kinds_;
     std::vector<std::int32_t> liveHitbox_;
 };
