@@ -41,8 +41,8 @@ void PlayerStateSystem::OnUpdate() {
     PlayerCompData& p = *player;
     WeaponCompData& w = *weapon;
 
-    SortedEnemyList.clear();
-    SortedTargetList.clear();
+    // The enemy lists are sized anew by BuildEnemyLists: kept at their size until then, a steady
+    // crowd's records are not made afresh only to be overwritten.
     DropBoxList.clear();
 
     RemainZoomOutCheckTime -= dt;
@@ -76,7 +76,11 @@ void PlayerStateSystem::SortDropBoxes(std::vector<DropBoxCompData>& list, const 
 // One key per enemy at its place in the query, written by chunk on the workers; the keys are sorted
 // in a total order and the lists gathered from them, so they are the same on one worker or many.
 void PlayerStateSystem::BuildEnemyLists(const engine::float3& from, float range2, bool countZoom, int& zoomCount) {
-    if (enemies_.IsEmpty()) return;
+    if (enemies_.IsEmpty()) {
+        SortedEnemyList.clear();
+        SortedTargetList.clear();
+        return;
+    }
     const std::vector<engine::Chunk*>& chunks = enemies_.Chunks();
     zoomCounts_.assign(chunks.size(), 0);
     enemyKeys_.resize(static_cast<size_t>(enemies_.CalculateEntityCount()));
@@ -109,16 +113,27 @@ void PlayerStateSystem::BuildEnemyLists(const engine::float3& from, float range2
     while (living > 0 && enemyKeys_[living - 1].Source == nullptr) --living;
     SortedEnemyList.resize(living);
     const int blocks = static_cast<int>((living + GatherBlock - 1) / GatherBlock);
+    inRangeBefore_.resize(static_cast<size_t>(blocks) + 1);
     jobs.ParallelFor(blocks, [&](int block) {
         const size_t last = std::min(living, static_cast<size_t>(block + 1) * GatherBlock);
+        int inRange = 0;
         for (size_t k = static_cast<size_t>(block) * GatherBlock; k < last; ++k) {
             std::memcpy(static_cast<void*>(&SortedEnemyList[k]), enemyKeys_[k].Source, sizeof(EnemyUnitCompData));
+            inRange += enemyKeys_[k].InRange ? 1 : 0;
         }
+        inRangeBefore_[static_cast<size_t>(block) + 1] = inRange;
     });
     // Those in range keep their order among all: the same as sorting them on their own.
-    for (size_t k = 0; k < living; ++k) {
-        if (enemyKeys_[k].InRange) SortedTargetList.push_back(SortedEnemyList[k]);
-    }
+    inRangeBefore_[0] = 0;
+    for (int b = 0; b < blocks; ++b) inRangeBefore_[static_cast<size_t>(b) + 1] += inRangeBefore_[static_cast<size_t>(b)];
+    SortedTargetList.resize(static_cast<size_t>(inRangeBefore_.back()));
+    jobs.ParallelFor(blocks, [&](int block) {
+        const size_t last = std::min(living, static_cast<size_t>(block + 1) * GatherBlock);
+        size_t at = static_cast<size_t>(inRangeBefore_[static_cast<size_t>(block)]);
+        for (size_t k = static_cast<size_t>(block) * GatherBlock; k < last; ++k) {
+            if (enemyKeys_[k].InRange) std::memcpy(static_cast<void*>(&SortedTargetList[at++]), enemyKeys_[k].Source, sizeof(EnemyUnitCompData));
+        }
+    });
 }
 
 void PlayerStateSystem::BuildDropBoxList(const engine::float3& from, float range2) {

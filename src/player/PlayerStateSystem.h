@@ -259,6 +259,8 @@ private:
     // Kept between frames so an ordinary frame allocates nothing.
     std::vector<EnemySortKey> enemyKeys_;
     std::vector<int> zoomCounts_;
+    // Per block of sorted keys, how many keys in range come before it.
+    std::vector<int> inRangeBefore_;
 };
 
 template <class Rec>
