@@ -66,12 +66,14 @@ TEST(AttendanceRun, TodaysRewardIsReceivedOnceAndKeptAfterARestart) {
     EXPECT_EQ(err.find("[error]"), std::string::npos) << err;
 
     // After a restart: the board opens, its receive button and today's slot are pressed, and
-    // nothing more is paid.
+    // nothing more is paid nor saved.
+    const nlohmann::json kept = SavedPlayerData::WithoutLoginMissions(SavedPlayerData::Values(box.Path("data")));
     const nlohmann::json again = box.RunScript(kReceiveAgain, 48, &err);
     ASSERT_TRUE(again.is_object()) << err;
     EXPECT_EQ(again["ui"], "Lobby");
     EXPECT_EQ(again["missedPresses"], 0) << again.dump() << "\n" << err;
     EXPECT_EQ(again["gold"], received["gold"]) << again.dump();
+    EXPECT_EQ(SavedPlayerData::WithoutLoginMissions(SavedPlayerData::Values(box.Path("data"))), kept);
     const SavedAttendance saved = ReadSaved(box);
     if (engine::Clock::LocalNow().DayOfYear() != today) GTEST_SKIP() << "the calendar day changed during the runs";
     EXPECT_EQ(saved.days, 1);
