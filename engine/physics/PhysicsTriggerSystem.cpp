@@ -12,7 +12,7 @@ namespace engine {
 
 namespace {
 constexpr float MinimumCellSize = 0.01f;
-constexpr int BodiesPerPiece = 512;
+constexpr int BodiesPerPiece = 256;
 
 // Widens [lo, hi] to v.
 void Include(float v, float& lo, float& hi) {

@@ -73,7 +73,7 @@ void PlayerStateSystem::SortDropBoxes(std::vector<DropBoxCompData>& list, const 
     std::sort(list.begin(), list.end(), DropBoxTargetPriorityComparer(from));
 }
 
-// One key per enemy at its place in the query, written by chunk on the workers; the keys are sorted
+// One key per enemy at its place in the query, written on the workers; the keys are sorted
 // in a total order and the lists gathered from them, so they are the same on one worker or many.
 void PlayerStateSystem::BuildEnemyLists(const engine::float3& from, float range2, bool countZoom, int& zoomCount) {
     if (enemies_.IsEmpty()) {
@@ -81,27 +81,19 @@ void PlayerStateSystem::BuildEnemyLists(const engine::float3& from, float range2
         SortedTargetList.clear();
         return;
     }
-    const std::vector<engine::Chunk*>& chunks = enemies_.Chunks();
-    zoomCounts_.assign(chunks.size(), 0);
     enemyKeys_.resize(static_cast<size_t>(enemies_.CalculateEntityCount()));
-    enemies_.ScheduleParallelChunks([&](const engine::ChunkView& chunk) {
-        const EnemyUnitCompData* enemies = chunk.Components<EnemyUnitCompData>();
-        EnemySortKey* keys = enemyKeys_.data() + chunk.FirstEntityInQueryIndex();
-        int zoom = 0;
-        for (int i = 0; i < chunk.Count(); ++i) {
-            const EnemyUnitCompData& e = enemies[i];
-            if (e.IsDead() || e.HasStatusEffect(StatusEffectType::Overload)) {
-                keys[i] = EnemySortKey::Left(chunk.FirstEntityInQueryIndex() + i);
-                continue;
-            }
-            const float d2 = engine::Math::DistanceSq(from, e.Position);
-            keys[i] = EnemySortKey{static_cast<std::int32_t>(e.Grade), EnemyTargetPriorityComparer::SortDistance(from, e.Position),
-                                   e.EnemyEntity, &e, d2 <= range2};
-            if (countZoom && d2 > GameTuningConstants::ZoomBandMinSqrDist && d2 < GameTuningConstants::ZoomBandMaxSqrDist) ++zoom;
+    EnemySortKey* keys = enemyKeys_.data();
+    enemies_.ScheduleParallel([keys, from, range2, countZoom](const EnemyUnitCompData& e, engine::ForEachIndex at) {
+        EnemySortKey& key = keys[at.EntityInQueryIndex];
+        if (e.IsDead() || e.HasStatusEffect(StatusEffectType::Overload)) {
+            key = EnemySortKey::Left(at.EntityInQueryIndex);
+            return;
         }
-        zoomCounts_[static_cast<size_t>(chunk.ChunkIndex())] = zoom;
+        const float d2 = engine::Math::DistanceSq(from, e.Position);
+        const bool zoom = countZoom && d2 > GameTuningConstants::ZoomBandMinSqrDist && d2 < GameTuningConstants::ZoomBandMaxSqrDist;
+        key = EnemySortKey{static_cast<std::int32_t>(e.Grade), EnemyTargetPriorityComparer::SortDistance(from, e.Position),
+                           e.EnemyEntity, &e, d2 <= range2, zoom};
     });
-    for (const int z : zoomCounts_) zoomCount += z;
     // The comparer's order: higher grade first, then nearer, then the entity; enemies left out last.
     engine::JobScheduler& jobs = GetEntityManager().Jobs();
     jobs.ParallelSort(enemyKeys_.begin(), enemyKeys_.end(), [](const EnemySortKey& a, const EnemySortKey& b) {
@@ -114,15 +106,20 @@ void PlayerStateSystem::BuildEnemyLists(const engine::float3& from, float range2
     SortedEnemyList.resize(living);
     const int blocks = static_cast<int>((living + GatherBlock - 1) / GatherBlock);
     inRangeBefore_.resize(static_cast<size_t>(blocks) + 1);
+    zoomCounts_.resize(static_cast<size_t>(blocks));
     jobs.ParallelFor(blocks, [&](int block) {
         const size_t last = std::min(living, static_cast<size_t>(block + 1) * GatherBlock);
         int inRange = 0;
+        int zoom = 0;
         for (size_t k = static_cast<size_t>(block) * GatherBlock; k < last; ++k) {
             std::memcpy(static_cast<void*>(&SortedEnemyList[k]), enemyKeys_[k].Source, sizeof(EnemyUnitCompData));
             inRange += enemyKeys_[k].InRange ? 1 : 0;
+            zoom += enemyKeys_[k].InZoomBand ? 1 : 0;
         }
         inRangeBefore_[static_cast<size_t>(block) + 1] = inRange;
+        zoomCounts_[static_cast<size_t>(block)] = zoom;
     });
+    for (const int z : zoomCounts_) zoomCount += z;
     // Those in range keep their order among all: the same as sorting them on their own.
     inRangeBefore_[0] = 0;
     for (int b = 0; b < blocks; ++b) inRangeBefore_[static_cast<size_t>(b) + 1] += inRangeBefore_[static_cast<size_t>(b)];

@@ -250,15 +250,16 @@ private:
         engine::Entity Entity;
         const EnemyUnitCompData* Source;  // null: dead or Overloaded, in no list
         bool InRange;
+        bool InZoomBand;  // counted for the camera's zoom check
         // Below every grade, so it sorts after the living; unique by its place in the query.
         static EnemySortKey Left(int inQuery) {
-            return EnemySortKey{INT32_MIN, 0.0f, engine::Entity{INT32_MAX, inQuery}, nullptr, false};
+            return EnemySortKey{INT32_MIN, 0.0f, engine::Entity{INT32_MAX, inQuery}, nullptr, false, false};
         }
     };
-    static constexpr size_t GatherBlock = 1024;
+    static constexpr size_t GatherBlock = 256;
     // Kept between frames so an ordinary frame allocates nothing.
     std::vector<EnemySortKey> enemyKeys_;
-    std::vector<int> zoomCounts_;
+    std::vector<int> zoomCounts_;  // per block of sorted keys
     // Per block of sorted keys, how many keys in range come before it.
     std::vector<int> inRangeBefore_;
 };
