@@ -25,7 +25,6 @@ void HitboxDamageSystem::OnCreate() {
     Rand = engine::MathRandom(InitialRandomState);
     ResMng = ResourceCompData{};
     enemies_ = GetEntityQuery(engine::QueryDesc().With<EnemyUnitCompData>());
-    hitboxes_ = GetEntityQuery(engine::QueryDesc().With<HitboxCompData>().IncludePrefab());
     kinds_.Create(GetEntityManager());
 }
 
@@ -58,10 +57,10 @@ void HitboxDamageSystem::Run(std::span<const engine::TriggerEvent> events) {
     job.EcbOnBegin = CreateBeginSimulationCommandBuffer().AsParallelWriter();
     job.EcbOnEnd = CreateEndSimulationCommandBuffer().AsParallelWriter();
     FillJob(job, em);
-    PruneCollisionRecords(em);
-    job.CollRecd = &records_;
     kinds_.Fill(em);
     job.Kinds = &kinds_;
+    PruneCollisionRecords(em);
+    job.CollRecd = &records_;
 
     ClassifyContacts(job, events, em.Jobs());
     // Read before any contact is handled: the enemies as the step began.
@@ -136,21 +135,9 @@ void HitboxDamageSystem::CollectEnemies() {
     });
 }
 
-void HitboxDamageSystem::MarkLiveHitboxes(engine::EntityManager& em) {
-    // The version of the living hit box at each entity index, none where a reset names it.
-    liveHitbox_.assign(static_cast<std::size_t>(em.IndexCapacity()), NoLiveHitbox);
-    hitboxes_.ForEachChunk([this](const engine::ChunkView& chunk) {
-        const engine::Entity* ids = chunk.Entities();
-        for (int i = 0; i < chunk.Count(); ++i) liveHitbox_[static_cast<std::size_t>(ids[i].Index)] = ids[i].Version;
-    });
-    for (const engine::Entity e : resetHitboxes_) {
-        if (IsLiveHitbox(e)) liveHitbox_[static_cast<std::size_t>(e.Index)] = NoLiveHitbox;
-    }
-}
-
 bool HitboxDamageSystem::IsLiveHitbox(engine::Entity e) const {
-    return e.Version != NoLiveHitbox && e.Index > 0 && static_cast<std::size_t>(e.Index) < liveHitbox_.size() &&
-           liveHitbox_[static_cast<std::size_t>(e.Index)] == e.Version;
+    return (kinds_.Of(e) & ContactKindTable::Hitbox) != 0 &&
+           (resetHitboxes_.empty() || !std::binary_search(resetHitboxes_.begin(), resetHitboxes_.end(), e));
 }
 
 void HitboxDamageSystem::PruneCollisionRecords(engine::EntityManager& em) {
@@ -159,7 +146,7 @@ void HitboxDamageSystem::PruneCollisionRecords(engine::EntityManager& em) {
     for (const CollRecdResetBuffer& r : resets) {
         if (!r.EntHitbox.IsNull()) resetHitboxes_.push_back(r.EntHitbox);
     }
-    MarkLiveHitboxes(em);
+    std::sort(resetHitboxes_.begin(), resetHitboxes_.end());
     resets.Clear();
 
     engine::DynamicBuffer<CollRecdBuffer> base = em.GetBuffer<CollRecdBuffer>(ResMng.EntCollRecd_Base);

@@ -4,7 +4,6 @@
 // the start of pick-ups, through one HitboxDamageJob over the step's events. It keeps the hit
 // records: a hit box acts once on a target until its records are dropped (the hit box is gone, or
 // a reset names it). Its random generator advances one step per update; the job draws from a copy.
-#include <climits>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -44,8 +43,7 @@ private:
     // The chain's view of every enemy, on the workers.
     void CollectEnemies();
     void PruneCollisionRecords(engine::EntityManager& em);
-    void MarkLiveHitboxes(engine::EntityManager& em);
-    // Has HitboxCompData now and no reset names it this step.
+    // Has HitboxCompData now (as the kind table was filled) and no reset names it this step.
     bool IsLiveHitbox(engine::Entity e) const;
     void FillJob(HitboxDamageJob& job, engine::EntityManager& em);
     // Leaves in contacts_, in the step's order, the contacts that may have an effect.
@@ -54,10 +52,8 @@ private:
 
     static constexpr int ClassifyChunk = 512;
     static constexpr int PruneBlock = 4096;
-    static constexpr std::int32_t NoLiveHitbox = INT32_MIN;
 
     engine::EntityQuery enemies_;
-    engine::EntityQuery hitboxes_;
     // Per-update scratch, kept so that a steady frame does not allocate.
     std::vector<HitboxDamageJob::ChainEnemy> enemyList_;
     std::vector<HitboxDamageJob::ChainEnemy> chainCandidates_;
@@ -78,5 +74,4 @@ private:
     std::vector<CollRecdBuffer> closing_;
     CollRecdSet records_;
     ContactKindTable kinds_;
-    std::vector<std::int32_t> liveHitbox_;
 };
