@@ -50,10 +50,6 @@ void CollectDropItemSystem::OnUpdate() {
     drawing.NormalizedCamForward = DropViewWindow::NormalizedCamForward;
     drawing.ResMng = resMng;
     drawing.Ecb = ecb.AsParallelWriter();
-    gems_.ScheduleParallel([drawing](ItemExpCompData& item, const engine::LocalTransform& localTrans, engine::ForEachIndex at) {
-        drawing.Execute(item, localTrans, at.EntityInQueryIndex);
-    });
-
     DropExpEarningJob earning;
     earning.DeltaTime = DeltaTime();
     earning.PosPlayer = player->Position;
@@ -66,7 +62,10 @@ void CollectDropItemSystem::OnUpdate() {
     earning.EarnExpCnt_M = &EarnExpCnt_M;
     earning.EarnExpCnt_L = &EarnExpCnt_L;
     earning.Ecb = ecb.AsParallelWriter();
-    gems_.ScheduleParallel([earning](ItemExpCompData& item, engine::LocalTransform& localTrans, engine::ForEachIndex at) {
+    // One pass over the gems: each is drawn, then moved and collected, as two passes over all of
+    // them did (their requests are ordered by the gem's sort key either way), at one reading.
+    gems_.ScheduleParallel([drawing, earning](ItemExpCompData& item, engine::LocalTransform& localTrans, engine::ForEachIndex at) {
+        drawing.Execute(item, localTrans, at.EntityInQueryIndex);
         earning.Execute(item, localTrans, at.EntityInQueryIndex);
     });
 
