@@ -3,7 +3,7 @@
 // step at once: which of the contact components it has, and whether a hit box is a sword slash.
 // Filled from the queries of those components in one sweep per step, so that sorting out tens of
 // thousands of contacts reads one small table instead of following each entity to its chunk many
-// times. An entry answers only for the version of the entity it was filled for.
+// times. The chunks of all those queries are marked in one parallel loop. An entry answers only for the version of the entity it was filled for.
 #include <cstdint>
 #include <vector>
 
@@ -39,10 +39,14 @@ public:
 
 private:
     struct Entry {
-        std::int32_t Version = 0;
+        alignas(4) std::int32_t Version = 0;
         std::uint8_t Bits = 0;
     };
-    void Mark(const engine::EntityQuery& query, std::uint8_t bit);
+    struct MarkedChunk {
+        engine::Chunk* Chunk;
+        std::uint8_t Bit;
+    };
+    void Mark(const MarkedChunk& marked);
 
     engine::EntityQuery players_;
     engine::EntityQuery enemies_;
@@ -51,4 +55,5 @@ private:
     engine::EntityQuery items_;
     engine::EntityQuery boxes_;
     std::vector<Entry> entries_;
+    std::vector<MarkedChunk> chunks_;
 };
