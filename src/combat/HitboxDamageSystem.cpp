@@ -80,18 +80,22 @@ void HitboxDamageSystem::ClassifyContacts(const HitboxDamageJob& job, std::span<
     const int count = static_cast<int>(events.size());
     const int chunks = (count + ClassifyChunk - 1) / ClassifyChunk;
     classified_.resize(events.size());
-    keep_.resize(events.size());
+    keptInChunk_.resize(static_cast<std::size_t>(chunks));
     jobs.ParallelFor(chunks, [&](int chunk) {
-        const int last = std::min(count, (chunk + 1) * ClassifyChunk);
-        for (int i = chunk * ClassifyChunk; i < last; ++i) {
-            const auto at = static_cast<std::size_t>(i);
-            classified_[at] = job.Classify(events[at]);
-            keep_[at] = job.IsSurelyIdle(classified_[at]) ? 0 : 1;
+        // Each chunk closes up its kept contacts at its own start, in their order.
+        const int first = chunk * ClassifyChunk;
+        const int last = std::min(count, first + ClassifyChunk);
+        int kept = first;
+        for (int i = first; i < last; ++i) {
+            const HitboxDamageJob::Contact c = job.Classify(events[static_cast<std::size_t>(i)]);
+            if (!job.IsSurelyIdle(c)) classified_[static_cast<std::size_t>(kept++)] = c;
         }
+        keptInChunk_[static_cast<std::size_t>(chunk)] = kept - first;
     });
     contacts_.clear();
-    for (std::size_t i = 0; i < events.size(); ++i) {
-        if (keep_[i] != 0) contacts_.push_back(classified_[i]);
+    for (int chunk = 0; chunk < chunks; ++chunk) {
+        const auto first = classified_.begin() + static_cast<std::ptrdiff_t>(chunk) * ClassifyChunk;
+        contacts_.insert(contacts_.end(), first, first + keptInChunk_[static_cast<std::size_t>(chunk)]);
     }
 }
 

@@ -59,7 +59,7 @@ private:
     std::vector<HitboxDamageJob::ChainEnemy> chainCandidates_;
     std::vector<engine::Entity> resetHitboxes_;
     std::vector<HitboxDamageJob::Contact> classified_;
-    std::vector<std::uint8_t> keep_;
+    std::vector<int> keptInChunk_;
     std::vector<HitboxDamageJob::Contact> contacts_;
     // The records as this system left the buffer, and those records as a set.
     std::vector<CollRecdBuffer> left_;
