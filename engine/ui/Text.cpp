@@ -61,18 +61,47 @@ void Text::SetFontSize(int size) {
   layoutValid_ = false;
 }
 
+int Text::LineHeightAt(int size) const {
+  return static_cast<int>(std::lround(static_cast<float>(TextRasterizer::Main().LineSkip(size)) * std::abs(lineSpacing_)));
+}
+
 int Text::LineHeight() {
-  return static_cast<int>(std::lround(static_cast<float>(TextRasterizer::Main().LineSkip(fontSize_)) * std::abs(lineSpacing_)));
+  if (bestFitMinSize_ > 0) Layout();
+  return LineHeightAt(bestFitMinSize_ > 0 ? drawnSize_ : fontSize_);
+}
+
+int Text::drawnFontSize() {
+  if (bestFitMinSize_ > 0) Layout();
+  return bestFitMinSize_ > 0 ? drawnSize_ : fontSize_;
+}
+
+// One line is never too tall for its box: labels are often sized to the glyphs, not the line skip.
+bool Text::Overflows(float width, float height) const {
+  if (width > 0.0f) {
+    for (const Line& line : lines_)
+      if (static_cast<float>(line.width) > width + 0.5f) return true;
+  }
+  return lines_.size() > 1 && height > 0.0f &&
+         static_cast<float>(LineHeightAt(drawnSize_) * static_cast<int>(lines_.size())) > height + 0.5f;
 }
 
 const std::vector<Text::Line>& Text::Layout() {
   const RectTransform* rt = rectTransform();
   const float width = rt ? rt->rect().width : 0.0f;
-  if (layoutValid_ && width == layoutWidth_ && color() == layoutColor_) return lines_;
+  const float height = rt ? rt->rect().height : 0.0f;
+  if (layoutValid_ && width == layoutWidth_ && height == layoutHeight_ && color() == layoutColor_) return lines_;
   layoutColor_ = color();
-  lines_.clear();
   layoutWidth_ = width;
+  layoutHeight_ = height;
   layoutValid_ = true;
+  drawnSize_ = fontSize_;
+  LayoutAt(drawnSize_, width);
+  while (bestFitMinSize_ > 0 && drawnSize_ > bestFitMinSize_ && Overflows(width, height)) LayoutAt(--drawnSize_, width);
+  return lines_;
+}
+
+void Text::LayoutAt(int size, float width) {
+  lines_.clear();
   const std::u32string all = Utf8::Decode(text_);
   const std::vector<RichRun> runs = richText_ ? RichText::Parse(all, color()) : std::vector<RichRun>{{all, color()}};
   const Script han = font_->hanScript();
@@ -82,7 +111,7 @@ const std::vector<Text::Line>& Text::Layout() {
     current.runs.back().Text.push_back(c);
   };
   auto finish = [&] {
-    current.width = LineWidth(current.runs, fontSize_, han);
+    current.width = LineWidth(current.runs, size, han);
     lines_.push_back(std::move(current));
     current = Line{};
   };
@@ -93,7 +122,7 @@ const std::vector<Text::Line>& Text::Layout() {
         continue;
       }
       pushChar(c, run.TextColor);
-      if (wrap_ && width > 0 && c != U' ' && LineWidth(current.runs, fontSize_, han) > width) {
+      if (wrap_ && width > 0 && c != U' ' && LineWidth(current.runs, size, han) > width) {
         // Move the last word to a new line when the line has an earlier break point.
         Line spill;
         std::vector<RichRun>& rs = current.runs;
@@ -129,16 +158,19 @@ const std::vector<Text::Line>& Text::Layout() {
     }
   }
   finish();
-  return lines_;
 }
 
+// The width of the longest line at the size asked for, unwrapped and unshrunk.
 float Text::preferredWidth() {
   const bool wasWrap = wrap_;
+  const int wasFit = bestFitMinSize_;
   wrap_ = false;
+  bestFitMinSize_ = 0;
   layoutValid_ = false;
   float w = 0;
   for (const Line& l : Layout()) w = std::max(w, static_cast<float>(l.width));
   wrap_ = wasWrap;
+  bestFitMinSize_ = wasFit;
   layoutValid_ = false;
   return w;
 }

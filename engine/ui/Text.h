@@ -44,6 +44,13 @@ class Text : public Graphic {
   void SetSupportRichText(bool v) { richText_ = v; layoutValid_ = false; }
   bool wrap() const { return wrap_; }
   void SetWrap(bool v) { wrap_ = v; layoutValid_ = false; }
+  // With a least size above 0, a text that overflows its rectangle (a line wider than it, or more
+  // lines than its height holds) is laid out and drawn smaller, down to that size, so a long word of
+  // some language stays inside its box. fontSize() stays the size asked for.
+  int bestFitMinSize() const { return bestFitMinSize_; }
+  void SetBestFit(int minSize) { bestFitMinSize_ = minSize > 0 ? minSize : 0; layoutValid_ = false; }
+  // The size the lines are laid out and drawn at: fontSize(), or smaller where best fit shrinks it.
+  int drawnFontSize();
 
   // Lines as drawn (colour runs per line), wrapped to the rectangle's width when wrapping is on.
   const std::vector<Line>& Layout();
@@ -65,9 +72,16 @@ class Text : public Graphic {
   float lineSpacing_ = 1.0f;
   bool richText_ = true;
   bool wrap_ = true;
+  void LayoutAt(int size, float width);
+  bool Overflows(float width, float height) const;
+  int LineHeightAt(int size) const;
+
   std::vector<Line> lines_;
+  int bestFitMinSize_ = 0;
+  int drawnSize_ = 14;
   bool layoutValid_ = false;
   float layoutWidth_ = -1.0f;
+  float layoutHeight_ = -1.0f;
   Color layoutColor_;
 };
 

@@ -93,5 +93,34 @@ TEST(TextLayoutTest, LinesWithoutSpacesBreakAtTheEdge) {
   }
 }
 
+// A word too long for its box would wrap past the box's bottom: with best fit it is drawn smaller until
+// its lines fit, never below the least size, while a text that fits keeps the size asked for.
+TEST(TextLayoutTest, BestFitShrinksAnOverflowingTextDownToItsLeastSize) {
+  std::string error;
+  if (!TextRasterizer::Main().Init(&error)) GTEST_SKIP() << error;
+  UITestScene s;
+  RectTransform* box = UIBuilder::Rect("box", s.canvas->transform(), {0, 0}, {10000, 50});
+  auto* text = box->gameObject()->AddComponent<Text>();
+  text->SetFontSize(30);
+  text->SetText("Magnetschild");
+  const float wide = text->preferredWidth();
+  text->SetBestFit(12);
+  EXPECT_EQ(text->drawnFontSize(), 30);
+  box->SetSizeDelta({wide * 0.8f, 50});
+  EXPECT_LT(text->drawnFontSize(), 30);
+  EXPECT_GE(text->drawnFontSize(), 12);
+  ASSERT_EQ(text->Layout().size(), 1u);
+  EXPECT_LE(static_cast<float>(text->Layout()[0].width), wide * 0.8f);
+  EXPECT_EQ(text->fontSize(), 30);
+  EXPECT_FLOAT_EQ(text->preferredWidth(), wide);
+  // Far too narrow: the least size, wrapped as without best fit.
+  box->SetSizeDelta({wide * 0.1f, 50});
+  EXPECT_EQ(text->drawnFontSize(), 12);
+  EXPECT_GT(text->Layout().size(), 1u);
+  // Without best fit the size asked for is kept whatever the box.
+  text->SetBestFit(0);
+  EXPECT_EQ(text->drawnFontSize(), 30);
+}
+
 }  // namespace
 }  // namespace engine
