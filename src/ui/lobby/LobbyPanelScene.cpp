@@ -46,6 +46,7 @@ constexpr int kTxtHard = 40009;
 constexpr int kTxtMissions = 40010;
 constexpr int kTxtAttendance = 40011;
 constexpr int kTxtMail = 40014;
+constexpr int kTxtStageClear = 40016;
 constexpr int kTxtClaim = 40026;
 constexpr int kTxtClaimed = 40027;
 constexpr int kTxtSkillBook = 40038;
@@ -206,6 +207,8 @@ UISubPanel_Battle* BattleTab(engine::Transform* tabs) {
     battle->RewardSlot_4m = RewardSlot(battle, tab, "RewardSlot_4m", 470);
     battle->RewardSlot_7m = RewardSlot(battle, tab, "RewardSlot_7m", 250);
     battle->RewardSlot_Clear = RewardSlot(battle, tab, "RewardSlot_Clear", 30);
+    // The first-clear reward has no minute label: its card says what earns it.
+    HudLook::StaticLabel("TxtClear", battle->RewardSlot_Clear->transform(), {{0, 76}, {210, 40}}, 24, HudLook::SoftInk, kTxtStageClear);
 
     engine::Image* start = LobbyLook::TextButton("BtnStart", tab, {{0, -700}, {560, 150}}, {0.85f, 0.45f, 0.08f, 1.0f}, kTxtStart, 64,
                                                  "GameUIManager.OnClickGameStart", [] {
