@@ -20,6 +20,7 @@
 #include "playerdata/StageRewardEntry.h"
 #include "ui/hud/UICtrl_Ammo.h"
 #include "ui/lobby/PausePopupScene.h"
+#include "ui/lobby/UIPopup_Pause.h"
 #include "ui/hud/UICtrl_PlayerHp.h"
 #include "ui/hud/UIPopup_SkillSelect.h"
 #include "widgets/graphics/SlicedFilledImage.h"
@@ -45,7 +46,10 @@ protected:
         ASSERT_TRUE(engine::TextRasterizer::Main().Init(&error)) << error;
         HudTestScene::SetUp();
         data_->SetLanguage(GetParam().Language);
+        // As the game's scene does once its screens are built: Arabic lays its texts right to left.
+        ui_->CollectLeftAlignedTexts(canvas_->gameObject()->GetComponentsInChildren<engine::Text>(true));
         ui_->RefreshTexts();
+        ui_->ApplyTextDirection();
         DefaultWorld::Set(&world_);
         BuildGround();
     }
@@ -166,7 +170,9 @@ TEST_P(HudScreenshotsTest, PauseInAStage) {
     EnterStage();
     // The HUD scene carries no lobby screens; the stage shares the lobby's pause popup.
     ui_->PopupPause = PausePopupScene::Build(canvas_->transform(), "", "");
+    ui_->CollectLeftAlignedTexts(ui_->PopupPause->gameObject()->GetComponentsInChildren<engine::Text>(true));
     ui_->RefreshTexts();
+    ui_->ApplyTextDirection();
     Seconds(0.5f);
     ui_->OnClickPause();
     Seconds(0.3f);
