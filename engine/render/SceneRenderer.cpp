@@ -285,7 +285,7 @@ void SceneRenderer::DrawText(Text& text, float alpha) {
   const int fontSize = text.drawnFontSize();
   const Rect r = rt->rect();
   const int total = lineHeight * static_cast<int>(lines.size());
-  const int anchor = static_cast<int>(text.alignment());
+  const int anchor = static_cast<int>(text.drawnAlignment());
   const int column = anchor % 3;  // 0 left, 1 centre, 2 right
   const int row = anchor / 3;     // 0 upper, 1 middle, 2 lower
   float top = row == 0 ? r.yMax() : (row == 1 ? r.center().y + static_cast<float>(total) * 0.5f : r.y + static_cast<float>(total));

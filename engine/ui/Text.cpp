@@ -36,6 +36,14 @@ bool JoinsPrevious(char32_t c) {
          (c >= 0x0962 && c <= 0x0963);
 }
 
+// Letters of any script; digits, spaces, signs and punctuation are not.
+bool HasLetters(const std::string& text) {
+  for (const char32_t c : Utf8::Decode(text)) {
+    if ((c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z') || c >= 0x00C0) return true;
+  }
+  return false;
+}
+
 std::size_t CharCount(const std::vector<RichRun>& runs) {
   std::size_t n = 0;
   for (const RichRun& r : runs) n += r.Text.size();
@@ -59,6 +67,16 @@ void Text::SetFont(std::shared_ptr<Font> font) {
 void Text::SetFontSize(int size) {
   fontSize_ = size > 0 ? size : 1;
   layoutValid_ = false;
+}
+
+TextAnchor Text::drawnAlignment() const {
+  if (!stacksReversed() || HasLetters(text_)) return alignment_;
+  switch (alignment_) {
+    case TextAnchor::UpperRight: return TextAnchor::UpperLeft;
+    case TextAnchor::MiddleRight: return TextAnchor::MiddleLeft;
+    case TextAnchor::LowerRight: return TextAnchor::LowerLeft;
+    default: return alignment_;
+  }
 }
 
 int Text::LineHeightAt(int size) const {

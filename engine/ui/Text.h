@@ -40,6 +40,10 @@ class Text : public Graphic {
   float lineSpacing() const { return lineSpacing_; }
   void SetLineSpacing(float s) { lineSpacing_ = s; }
   bool stacksReversed() const { return lineSpacing_ < 0.0f; }
+  // Where the lines are drawn in the rectangle. A right-to-left text (negative spacing) aligned to
+  // the right keeps to the left while it holds no letters: a number or a price stays beside the
+  // icon it was laid out next to, since only the words of a screen are mirrored, not its layout.
+  TextAnchor drawnAlignment() const;
   bool supportRichText() const { return richText_; }
   void SetSupportRichText(bool v) { richText_ = v; layoutValid_ = false; }
   bool wrap() const { return wrap_; }

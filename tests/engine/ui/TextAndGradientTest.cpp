@@ -122,5 +122,26 @@ TEST(TextLayoutTest, BestFitShrinksAnOverflowingTextDownToItsLeastSize) {
   EXPECT_EQ(text->drawnFontSize(), 30);
 }
 
+// A right-to-left screen mirrors its words' alignment, not its layout: a price beside its icon stays
+// where it was laid out, while words, Latin ones among them, keep to the right.
+TEST(TextLayoutTest, RightToLeftTextsWithoutLettersKeepToTheLeft) {
+  Text text;
+  text.SetAlignment(TextAnchor::MiddleRight);
+  text.SetLineSpacing(-1.0f);
+  const struct {
+    const char* Text;
+    TextAnchor Drawn;
+  } cases[] = {{"1,250", TextAnchor::MiddleLeft}, {"+20%", TextAnchor::MiddleLeft}, {"\u0634\u0631\u0627\u0621", TextAnchor::MiddleRight},
+               {"60 FPS", TextAnchor::MiddleRight}, {"", TextAnchor::MiddleLeft}};
+  for (const auto& c : cases) {
+    text.SetText(c.Text);
+    EXPECT_EQ(text.drawnAlignment(), c.Drawn) << c.Text;
+    EXPECT_EQ(text.alignment(), TextAnchor::MiddleRight);
+  }
+  text.SetText("1,250");
+  text.SetLineSpacing(1.0f);
+  EXPECT_EQ(text.drawnAlignment(), TextAnchor::MiddleRight);
+}
+
 }  // namespace
 }  // namespace engine
