@@ -14,6 +14,8 @@
 #include "engine/ui/InputField.h"
 #include "ui/lobby/UIPopup_Alert.h"
 #include "ui/lobby/UIPopup_BirthCheck.h"
+#include "ui/lobby/UIPopup_Migrate.h"
+#include "ui/shop/UIPopup_AdFreeProduct.h"
 #include "ui/shop/UIPopup_Mail.h"
 #include "ui/lobby/UIPopup_Notice.h"
 #include "ui/lobby/UIPopup_Password.h"
@@ -93,6 +95,22 @@ TEST_P(LobbyScreenshotsTest, AlertAndMailPopups) {
     Seconds(0.3f);
     ASSERT_TRUE(Shown(lobby_->PopupMail));
     Shoot("mail");
+}
+
+TEST_P(LobbyScreenshotsTest, TransferDataAndRemoveAdsPopups) {
+    PlayerSomeWayIn();
+    lobby_->PopupPassword->gameObject()->SetActive(true);
+    Frames(1);
+    Press("UIPopup_Password.OnClickMigrate");
+    Seconds(0.3f);
+    ASSERT_TRUE(Shown(lobby_->PopupMigrate));
+    Shoot("transfer_data");
+    lobby_->PopupMigrate->gameObject()->SetActive(false);
+    lobby_->PopupPassword->gameObject()->SetActive(false);
+    Press("UISubPanel_Battle.OnClickAdFree");
+    Seconds(0.3f);
+    ASSERT_TRUE(Shown(lobby_->PopupAdFreeProduct));
+    Shoot("remove_ads");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LobbyScreenshotsTest,
