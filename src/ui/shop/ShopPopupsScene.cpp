@@ -91,6 +91,7 @@ PackageFrame Frame(engine::Transform* box, const char* name, bool weapon) {
     frame.GoIcons = icons->gameObject();
     if (weapon) {
         engine::Image* w = HudLook::Picture("ImgWIcon", icons, {{0, 0}, {180, 90}});
+        w->SetPreserveAspect(true);  // a weapon's round icon is not stretched into the wide slot
         frame.ImgWIcon = w;
     }
     return frame;
@@ -196,6 +197,7 @@ UIPopup_ShopGachaRes* ResultPopup(engine::Transform* canvas) {
     engine::Image* card = HudLook::Panel("ImgWSlotBg", root, {{0, -300}, {420, 420}}, HudLook::Card, HudLook::Gold);
     popup->ImgWSlotBg = card;
     popup->ImgWIcon = HudLook::Picture("ImgWIcon", card->transform(), {{0, 40}, {340, 170}});
+    popup->ImgWIcon->SetPreserveAspect(true);
     popup->TxtWName = HudLook::Label("TxtWName", card->transform(), {{0, -150}, {400, 70}}, 40, HudLook::Ink);
     Pop(card->gameObject());
     const SpriteResBundle* sprites = Sprites();
