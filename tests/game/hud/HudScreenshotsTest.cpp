@@ -165,6 +165,18 @@ TEST_P(HudScreenshotsTest, ResultScreen) {
     Shoot("result");
 }
 
+TEST_P(HudScreenshotsTest, ResultAfterADefeat) {
+    SpawnPlayer();
+    EnterStage();
+    PlayerCompData player;
+    player.KillCnt = 312;
+    const std::vector<StageRewardEntry> rewards = {{1, 1, 240}, {1, 2, 3}};
+    ui_->ShowResult(false, false, player, rewards, 131.0f, nullptr);
+    Seconds(12.0f);
+    ASSERT_TRUE(result_->GoLobbyBtn->activeInHierarchy());
+    Shoot("result_defeat");
+}
+
 TEST_P(HudScreenshotsTest, PauseInAStage) {
     SpawnPlayer();
     EnterStage();

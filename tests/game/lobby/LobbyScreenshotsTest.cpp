@@ -20,6 +20,7 @@
 #include "ui/lobby/UIPopup_Notice.h"
 #include "ui/lobby/UIPopup_Password.h"
 #include "ui/lobby/UIPopup_Pause.h"
+#include "widgets/controls/UIToastMessage.h"
 
 namespace lobby_test {
 namespace {
@@ -111,6 +112,14 @@ TEST_P(LobbyScreenshotsTest, TransferDataAndRemoveAdsPopups) {
     Seconds(0.3f);
     ASSERT_TRUE(Shown(lobby_->PopupAdFreeProduct));
     Shoot("remove_ads");
+}
+
+TEST_P(LobbyScreenshotsTest, ToastOverTheLobby) {
+    PlayerSomeWayIn();
+    ui_->ShowToastById(1112);
+    Seconds(0.3f);
+    ASSERT_TRUE(Shown(ui_->ToastMsg));
+    Shoot("toast");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LobbyScreenshotsTest,
