@@ -1,6 +1,8 @@
 #include "engine/ui/Text.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "engine/text/TextRasterizer.h"
 #include "engine/text/Utf8.h"
@@ -122,6 +124,42 @@ void Text::LayoutAt(int size, float width) {
   lines_.clear();
   const std::u32string all = Utf8::Decode(text_);
   const std::vector<RichRun> runs = richText_ ? RichText::Parse(all, color()) : std::vector<RichRun>{{all, color()}};
+  if (!stacksReversed()) {
+    WrapInto(runs, size, width, lines_);
+    return;
+  }
+  // Right to left in visual order: a paragraph begins at its right end, so it is wrapped mirrored and
+  // each line turned back; its first line is full and its last one short, as the reader expects.
+  std::vector<std::vector<RichRun>> paragraphs(1);
+  for (const RichRun& run : runs) {
+    std::u32string piece;
+    for (char32_t c : run.Text) {
+      if (c != U'\n') {
+        piece.push_back(c);
+        continue;
+      }
+      if (!piece.empty()) paragraphs.back().push_back({piece, run.TextColor});
+      piece.clear();
+      paragraphs.emplace_back();
+    }
+    if (!piece.empty()) paragraphs.back().push_back({piece, run.TextColor});
+  }
+  std::vector<Line> shown;  // top to bottom
+  for (const std::vector<RichRun>& paragraph : paragraphs) {
+    std::vector<RichRun> mirrored(paragraph.rbegin(), paragraph.rend());
+    for (RichRun& r : mirrored) std::reverse(r.Text.begin(), r.Text.end());
+    std::vector<Line> chunks;
+    WrapInto(mirrored, size, width, chunks);
+    for (Line& line : chunks) {
+      std::reverse(line.runs.begin(), line.runs.end());
+      for (RichRun& r : line.runs) std::reverse(r.Text.begin(), r.Text.end());
+      shown.push_back(std::move(line));
+    }
+  }
+  lines_.assign(std::make_move_iterator(shown.rbegin()), std::make_move_iterator(shown.rend()));
+}
+
+void Text::WrapInto(const std::vector<RichRun>& runs, int size, float width, std::vector<Line>& out) const {
   const Script han = font_->hanScript();
   Line current;
   auto pushChar = [&](char32_t c, const Color& col) {
@@ -130,7 +168,7 @@ void Text::LayoutAt(int size, float width) {
   };
   auto finish = [&] {
     current.width = LineWidth(current.runs, size, han);
-    lines_.push_back(std::move(current));
+    out.push_back(std::move(current));
     current = Line{};
   };
   for (const RichRun& run : runs) {

@@ -35,10 +35,11 @@ class Text : public Graphic {
   void SetFontSize(int size);
   TextAnchor alignment() const { return alignment_; }
   void SetAlignment(TextAnchor a) { alignment_ = a; }
-  // A negative spacing stacks the lines from the last to the first inside the rectangle (right-to-left
-  // text shaped into visual order wraps its end first); the distance between lines is its size.
+  // A negative spacing marks right-to-left text shaped into visual order: each paragraph is wrapped
+  // from its right end, where it begins, and the lines are kept from the last to the first, so drawn
+  // stacked the other way they read top down; the distance between lines is its size.
   float lineSpacing() const { return lineSpacing_; }
-  void SetLineSpacing(float s) { lineSpacing_ = s; }
+  void SetLineSpacing(float s) { lineSpacing_ = s; layoutValid_ = false; }
   bool stacksReversed() const { return lineSpacing_ < 0.0f; }
   // Where the lines are drawn in the rectangle. A right-to-left text (negative spacing) aligned to
   // the right keeps to the left while it holds no letters: a number or a price stays beside the
@@ -77,6 +78,7 @@ class Text : public Graphic {
   bool richText_ = true;
   bool wrap_ = true;
   void LayoutAt(int size, float width);
+  void WrapInto(const std::vector<RichRun>& runs, int size, float width, std::vector<Line>& out) const;
   bool Overflows(float width, float height) const;
   int LineHeightAt(int size) const;
 

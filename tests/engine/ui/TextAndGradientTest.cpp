@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "UITestScene.h"
 #include "engine/text/TextRasterizer.h"
 #include "engine/text/Utf8.h"
@@ -141,6 +143,35 @@ TEST(TextLayoutTest, RightToLeftTextsWithoutLettersKeepToTheLeft) {
   text.SetText("1,250");
   text.SetLineSpacing(1.0f);
   EXPECT_EQ(text.drawnAlignment(), TextAnchor::MiddleRight);
+}
+
+// Right-to-left text comes in visual order, its beginning at the right: each paragraph wraps from its
+// right end and the lines are kept last first (they are drawn stacked the other way), so read top
+// down the first line is the full one and the paragraphs keep their order.
+TEST(TextLayoutTest, RightToLeftParagraphsWrapFromTheirRightEnd) {
+  std::string error;
+  if (!TextRasterizer::Main().Init(&error)) GTEST_SKIP() << error;
+  UITestScene s;
+  RectTransform* box = UIBuilder::Rect("box", s.canvas->transform(), {0, 0}, {10000, 400});
+  auto* text = box->gameObject()->AddComponent<Text>();
+  text->SetFontSize(30);
+  text->SetText("bbb ccc");
+  float two = text->preferredWidth();
+  text->SetText("aaa bbb");
+  two = std::max(two, text->preferredWidth());
+  text->SetText("aaa bbb ccc\nddd");
+  text->SetLineSpacing(-1.0f);
+  box->SetSizeDelta({two + 1.0f, 400});
+  const auto& lines = text->Layout();
+  ASSERT_EQ(lines.size(), 3u);
+  // Stored bottom up: the second paragraph, the short end of the first, then its full right part.
+  EXPECT_EQ(lines[0].runs.front().Text, U"ddd");
+  EXPECT_EQ(lines[1].runs.front().Text, U"aaa");
+  EXPECT_EQ(lines[2].runs.front().Text, U"bbb ccc");
+  // Left to right the same text wraps from its left end.
+  text->SetLineSpacing(1.0f);
+  ASSERT_EQ(text->Layout().size(), 3u);
+  EXPECT_EQ(text->Layout()[0].runs.front().Text, U"aaa bbb");
 }
 
 }  // namespace
