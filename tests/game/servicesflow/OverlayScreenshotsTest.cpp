@@ -159,6 +159,7 @@ protected:
 
 TEST_P(UpdatePopupGalleryTest, OptionalThenForcedUpdate) {
     data_->SetLanguage(GetParam().Language);
+    ui_->RefreshTexts();
     OstraVersionHandler* optional = OpenUpdatePopup(120, 100);
     ASSERT_TRUE(optional->GoPopup->activeInHierarchy());
     ShootIntoGallery("update_optional");
