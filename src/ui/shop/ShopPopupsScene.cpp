@@ -246,8 +246,9 @@ void ShopPopupsScene::BuildPackageButtons(UISubPanel_Battle& battle, engine::Tra
         HudLook::Button(*back->gameObject(), "UICtrl_PackageBtn.OnClickOpenPackage", [button] { button->OnClickOpenPackage(); });
         HudLook::Picture("Icon", back->transform(), {{0, 30}, {70, 70}},
                          sprites != nullptr ? sprites->GetItemIcon(weapon ? GoodsType::Chip : GoodsType::Gem) : nullptr);
-        HudLook::StaticLabel("TxtName", back->transform(), {{0, -22}, {166, 34}}, 20, HudLook::Ink, 30101 + (id - 5001));
-        button->TxtTime = HudLook::Label("TxtTime", back->transform(), {{0, -54}, {166, 32}}, 22, HudLook::Gold);
+        // Inside the frame's edge: a long name (Japanese) shrinks rather than running over it.
+        HudLook::StaticLabel("TxtName", back->transform(), {{0, -22}, {150, 34}}, 20, HudLook::Ink, 30101 + (id - 5001));
+        button->TxtTime = HudLook::Label("TxtTime", back->transform(), {{0, -54}, {150, 32}}, 22, HudLook::Gold);
         back->gameObject()->SetActive(false);
         battle.PackageBtnList.push_back(button);
     }
