@@ -18,10 +18,12 @@ int LineWidth(const std::vector<RichRun>& runs, int size, Script han) {
   return w;
 }
 
-// Chinese, Japanese and Korean characters may end a line between any two of them.
+// Chinese and Japanese characters may end a line between any two of them. Korean puts spaces
+// between its words and breaks there, as Latin text does ("재사용 대기시간" is not split inside a
+// word); a word too long for its line still breaks at the edge.
 bool BreaksAnywhere(char32_t c) {
-  return (c >= 0x3040 && c <= 0x30FF) || (c >= 0x3400 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) ||
-         (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF66 && c <= 0xFF9F);
+  return (c >= 0x3040 && c <= 0x30FF) || (c >= 0x3400 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) ||
+         (c >= 0xFF66 && c <= 0xFF9F);
 }
 
 // Punctuation that must not begin a line: it stays with the character before it.

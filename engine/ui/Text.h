@@ -1,8 +1,8 @@
 #pragma once
 // A UI text: the string (with <color> tags when rich text is on), font, size, colour, alignment and
-// line spacing. Lines break at '\n' and, with wrapping on, between words that do not fit the width,
-// between Chinese, Japanese and Korean characters, and before the character that overflows a line
-// with no space in it.
+// line spacing. Lines break at '\n' and, with wrapping on, between words that do not fit the width
+// (Korean ones too), between Chinese and Japanese characters, and before the character that
+// overflows a line with no space in it.
 // The renderer draws it; the layout (lines and their widths) is computed here so tests and layout
 // groups can read it without drawing.
 #include <memory>

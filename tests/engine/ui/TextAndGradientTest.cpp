@@ -95,6 +95,31 @@ TEST(TextLayoutTest, LinesWithoutSpacesBreakAtTheEdge) {
   }
 }
 
+// Korean separates its words with spaces: a line breaks between them, never inside a word.
+TEST(TextLayoutTest, KoreanLinesBreakBetweenWords) {
+  std::string error;
+  if (!TextRasterizer::Main().Init(&error)) GTEST_SKIP() << error;
+  UITestScene s;
+  RectTransform* box = UIBuilder::Rect("box", s.canvas->transform(), {0, 0}, {10000, 400});
+  auto* text = box->gameObject()->AddComponent<Text>();
+  text->SetFontSize(30);
+  const std::u32string words[] = {U"\uce7c\ub0a0", U"2\uac1c\uac00", U"4\ucd08", U"\ub3d9\uc548", U"\uc7ac\uc0ac\uc6a9",
+                                  U"\ub300\uae30\uc2dc\uac04", U"8\ucd08"};
+  std::u32string all;
+  for (const std::u32string& w : words) all += (all.empty() ? U"" : U" ") + w;
+  text->SetText(Utf8::Encode(all));
+  const float wide = static_cast<float>(text->Layout()[0].width);
+  box->SetSizeDelta({wide * 0.45f, 400});
+  const auto& lines = text->Layout();
+  ASSERT_GE(lines.size(), 3u);
+  std::u32string joined;
+  for (const Text::Line& line : lines) {
+    ASSERT_EQ(line.runs.size(), 1u);
+    joined += (joined.empty() ? U"" : U" ") + line.runs.front().Text;
+  }
+  EXPECT_EQ(joined, all);
+}
+
 // A word too long for its box would wrap past the box's bottom: with best fit it is drawn smaller until
 // its lines fit, never below the least size, while a text that fits keeps the size asked for.
 TEST(TextLayoutTest, BestFitShrinksAnOverflowingTextDownToItsLeastSize) {
