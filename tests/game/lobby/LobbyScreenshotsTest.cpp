@@ -60,6 +60,8 @@ TEST_P(LobbyScreenshotsTest, SettingsPopup) {
 TEST_P(LobbyScreenshotsTest, TitleWithTheBirthDateCheck) {
     ui_->ChangeUIState(UIStateType::Title, false, nullptr);
     ui_->PnTitle->gameObject()->SetActive(true);
+    Seconds(0.3f);
+    Shoot("title");
     UIPopup_BirthCheck* popup = ui_->PnTitle->PopupBirthCheck;
     popup->gameObject()->SetActive(true);
     Frames(1);
