@@ -162,7 +162,7 @@ GachaChestAnimation* Chest(UICtrl_3DGacha* ctrl, engine::Transform* stage, const
 UICtrl_3DGacha* ChestView(engine::Transform* canvas) {
     engine::RectTransform* root = HudLook::Fill("CtrlGacha", canvas);
     HudLook::Panel("Backdrop", root, {{0, 0}, {1080, 1920}}, {0.03f, 0.03f, 0.06f, 0.92f})->SetRaycastTarget(true);
-    HudLook::Picture("Glow", root, {{0, 280}, {900, 900}}, HudLook::DiscSprite({1.0f, 0.85f, 0.4f, 0.12f}));
+    HudLook::Picture("Glow", root, {{0, 280}, {900, 900}}, HudLook::DiscSprite({1.0f, 0.85f, 0.4f, 0.12f}, 450));
     auto* ctrl = root->gameObject()->AddComponent<UICtrl_3DGacha>();
     engine::RectTransform* stage = HudLook::Rect("Stage", root, {{0, 300}, {500, 420}});
     auto* shake = stage->gameObject()->AddComponent<OstraTweenShakePosition>();
