@@ -116,12 +116,16 @@ TEST_P(LobbyScreenshotsTest, TransferDataAndRemoveAdsPopups) {
     Shoot("remove_ads");
 }
 
-TEST_P(LobbyScreenshotsTest, ToastOverTheLobby) {
+TEST_P(LobbyScreenshotsTest, ToastAndLoadingOverTheLobby) {
     PlayerSomeWayIn();
     ui_->ShowToastById(1112);
     Seconds(0.3f);
     ASSERT_TRUE(Shown(ui_->ToastMsg));
     Shoot("toast");
+    ui_->ShowLoadingPanel(true);
+    Seconds(0.3f);
+    ASSERT_TRUE(Shown(ui_->GoLoadingPanel));
+    Shoot("loading");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LobbyScreenshotsTest,
