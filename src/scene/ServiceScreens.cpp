@@ -148,6 +148,8 @@ OstraLogHandler* ServiceScreens::BuildLogConsole() {
                                         26, HudLook::SoftInk, engine::TextAnchor::UpperLeft);
     console->TxtLog = HudLook::Label("TxtLog", back->transform(), Place{{16.0f, -56.0f}, {1008.0f, 550.0f}, {0.0f, 1.0f}, {0.0f, 1.0f}},
                                      28, engine::Color{1.0f, 0.86f, 0.45f, 1.0f}, engine::TextAnchor::LowerLeft);
+    // A log that fills up keeps its size; the newest lines stay at the bottom.
+    console->TxtLog->SetBestFit(0);
     console->TxtLog->SetWrap(true);
     return console;
 }
