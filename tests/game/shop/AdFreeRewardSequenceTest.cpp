@@ -1,5 +1,5 @@
-// After the ad-free purchase (counts in plain decimals) the thanks notice comes first; its OK opens the gem popup, whose close
-// opens the gold popup, and nothing follows the last.
+// After the ad-free purchase the thanks notice comes first; its OK opens the gem popup, whose close
+// opens the gold popup (counts in plain decimals), and nothing follows the last.
 #include "ShopTestScene.h"
 
 #include <string>
