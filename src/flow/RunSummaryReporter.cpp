@@ -3,12 +3,14 @@
 #include "engine/core/RunSummary.h"
 
 #include "engine/ecs/World.h"
+#include "engine/ui/Text.h"
 #include "flow/GameMainManager.h"
 #include "flow/GameStageManager.h"
 #include "flow/GameUIManager.h"
 #include "playerdata/GameDataManager.h"
 #include "ui/lobby/LobbyCollectionSummary.h"
 #include "ui/lobby/UIPanel_Lobby.h"
+#include "ui/lobby/UISubPanel_Battle.h"
 #include "ui/shop/UIPopup_ShopGachaRes.h"
 #include "world/DefaultWorld.h"
 #include "world/PlayerCompData.h"
@@ -90,6 +92,10 @@ void RunSummaryReporter::LateUpdate() {
     if (const GameUIManager* ui = GameUIManager::HasInstance() ? GameUIManager::Instance() : nullptr) {
         const UIPopup_ShopGachaRes* result = ui->PopupGachaResult;
         Publish("chestResult", chestResult_, result != nullptr && result->IsOpen() ? result->ShownSlotCount() : 0);
+        const UISubPanel_Battle* battle = ui->PnLobby != nullptr ? ui->PnLobby->PnBattle : nullptr;
+        if (battle != nullptr && battle->TxtSelectStage != nullptr && battle->isActiveAndEnabled()) {
+            Publish("stageTitle", stageTitle_, battle->TxtSelectStage->text());
+        }
     }
     LobbyCollectionSummary::Publish();
 }

@@ -2,8 +2,10 @@
 // Publishes what the headless summary line reports, as it changes: the UI state, the stage chosen or
 // played, its play time, the lobby's tab, the player's kills and level, the gold the player owns,
 // and the weapons: the one equipped, each weapon's level and grade, the gems and chips owned,
-// the pieces of equipment owned and how many results the chest result popup shows (0 when closed).
+// the pieces of equipment owned and how many results the chest result popup shows (0 when closed),
+// and the battle tab's stage title as shown (in the player's language) once that tab has been shown.
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -32,4 +34,5 @@ private:
     std::vector<int> gradesNow_;
     std::optional<int> equipment_;
     std::optional<int> chestResult_;
+    std::optional<std::string> stageTitle_;
 };

@@ -33,6 +33,9 @@ E2eSandbox::RunResult E2eSandbox::Run(const std::vector<std::string>& args) cons
         if (out < 0 || err < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0) _exit(126);
         setenv("XDG_DATA_HOME", Path("xdg").c_str(), 1);  // never the user's own data folder
         setenv("SDL_AUDIODRIVER", "dummy", 1);
+        // A first start takes the device language from the locale: every run starts in English.
+        for (const char* locale : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"}) unsetenv(locale);
+        setenv("LANG", "C.UTF-8", 1);
         std::string exe = OSTRA79_EXECUTABLE;
         std::vector<std::string> copy = args;
         std::vector<char*> argv{exe.data()};

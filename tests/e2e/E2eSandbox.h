@@ -1,6 +1,7 @@
 // A throw-away folder for runs of the real executable: each run is headless, keeps its data, its
-// XDG folder and its output inside the folder, and is read back as its exit status, its standard
-// output and error, and the summary line it prints.
+// XDG folder and its output inside the folder, runs under the C locale (so a first start is in
+// English), and is read back as its exit status, its standard output and error, and the summary
+// line it prints.
 #pragma once
 
 #include <nlohmann/json.hpp>

@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/io/SaveFile.h"
 #include "flow/ScenePorts.h"
 #include "playerdata/GameDataManager.h"
 
@@ -26,4 +27,20 @@ void SavedPlayerData::With(const std::string& dataDir, const std::function<void(
     ScenePorts::Uninstall();
     GameDataManager::SetSaveFilePath("");
     engine::Application::Reset();
+}
+
+nlohmann::json SavedPlayerData::Values(const std::string& dataDir) {
+    const engine::SaveFile save(dataDir + "/SaveFile.db");
+    nlohmann::json values = nlohmann::json::object();
+    for (const std::string& key : save.Keys()) values[key] = save.LoadJson(key);
+    return values;
+}
+
+nlohmann::json SavedPlayerData::WithoutLoginMissions(nlohmann::json values) {
+    // A mission is saved as "<id>/<type>/<goal>/...".
+    for (auto it = values.begin(); it != values.end();) {
+        const bool login = it.value().is_string() && it.value().get<std::string>().find("/Login/") != std::string::npos;
+        it = login ? values.erase(it) : std::next(it);
+    }
+    return values;
 }
