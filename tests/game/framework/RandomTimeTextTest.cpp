@@ -35,6 +35,9 @@ TEST(RandomTimeText, LetterAndListHelpers) {
     EXPECT_FALSE(CUtil::ContainsValue({}, 0));
     EXPECT_FLOAT_EQ(CUtil::ScaleThreeQuarters(8.0f), 6.0f);
     EXPECT_FLOAT_EQ(CUtil::ScaleThreeQuarters(-2.0f), -1.5f);
+    EXPECT_TRUE(CUtil::HasAnyBit(0b0110, 0b0100));
+    EXPECT_FALSE(CUtil::HasAnyBit(0b0110, 0b1001));
+    EXPECT_TRUE(CUtil::HasAnyBit(-1, 1 << 30));
 }
 
 }  // namespace
