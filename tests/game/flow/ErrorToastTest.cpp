@@ -88,13 +88,17 @@ TEST_F(ErrorToastTest, PanelGettersGiveTheObjectOrNull) {
     EXPECT_EQ(ui_->GetLobbyPanelObject(), nullptr);
     EXPECT_EQ(ui_->GetInGamePanelObject(), nullptr);
     EXPECT_EQ(ui_->GetResultPanelObject(), nullptr);
+    ASSERT_EQ(ui_->PopupPause, nullptr);
     engine::GameObject* lobby = engine::Scene::CreateGameObject("Lobby", ui_->transform());
     ui_->PnLobby = lobby->AddComponent<UIPanel_Lobby>();
     engine::GameObject* inGame = engine::Scene::CreateGameObject("InGame", ui_->transform());
     ui_->PnInGame = inGame->AddComponent<UIPanel_InGame>();
     EXPECT_EQ(ui_->GetLobbyPanelObject(), lobby);
     EXPECT_EQ(ui_->GetInGamePanelObject(), inGame);
-    EXPECT_EQ(ui_->GetPausePopupObject(), ui_->PopupPause != nullptr ? ui_->PopupPause->gameObject() : nullptr);
+    EXPECT_EQ(ui_->GetPausePopupObject(), nullptr);  // the global popups hold no pause popup
+    engine::GameObject* pause = engine::Scene::CreateGameObject("Pause", ui_->transform());
+    ui_->PopupPause = pause->AddComponent<UIPopup_Pause>();
+    EXPECT_EQ(ui_->GetPausePopupObject(), pause);
 }
 
 }  // namespace
