@@ -26,16 +26,19 @@ protected:
         for (const auto& piece : pieces_) Square(piece->Slot)->OnClickSlot();
         ASSERT_TRUE(tab_->CurrCraft.IsComplete());
     }
+    static bool Holds(const UIListItem_EquipSlot* square) {
+        return square != nullptr && Shown(square) && square->CurrData != nullptr;
+    }
     UIListItem_EquipSlot* Square(int slot) const {
         for (UIListItem_EquipSlot* square : tab_->SlotList) {
-            if (square != nullptr && Shown(square) && square->CurrData != nullptr && square->CurrData->Slot == slot) return square;
+            if (Holds(square) && square->CurrData->Slot == slot) return square;
         }
         ADD_FAILURE() << "no square shows slot " << slot;
         return nullptr;
     }
     int ShownSquares() const {
         int n = 0;
-        for (const UIListItem_EquipSlot* square : tab_->SlotList) n += square != nullptr && Shown(square) && square->CurrData != nullptr;
+        for (const UIListItem_EquipSlot* square : tab_->SlotList) n += Holds(square);
         return n;
     }
 

@@ -37,7 +37,8 @@ protected:
         engine::Application::SetPersistentDataPath((root_ / "data").string());
         engine::Application::SetResourcesPath((root_ / "res").string());
         engine::PlayerPrefs::SetStorePath((root_ / "prefs.db").string());
-        NetCrypto::Configure("0123456789abcdefghijklmnopqrstuv", *CipherConfig::ParseHex("a1b2c3d4e5f60718293a4b5c6d7e8f90"));
+        NetCrypto::Configure("0123456789abcdefghijklmnopqrstuv",
+                             *CipherConfig::ParseHex("a1b2c3d4e5f60718293a4b5c6d7e8f90"));
         NetClientPortInstaller::Install();
     }
     void TearDown() override {

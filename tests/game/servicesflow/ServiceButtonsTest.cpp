@@ -22,7 +22,8 @@ protected:
         const std::filesystem::path config = dir_ / "config";
         std::filesystem::create_directories(config);
         const std::filesystem::path source = std::filesystem::path(OSTRA_SOURCE_DIR) / "data/config";
-        for (const char* name : {"game_setting.json", "services.json"}) std::filesystem::copy_file(source / name, config / name);
+        for (const char* name : {"game_setting.json", "services.json"})
+            std::filesystem::copy_file(source / name, config / name);
         ::setenv("OSTRA79_CONFIG_DIR", config.c_str(), 1);
         engine::Scene::BeginConstruction();
         ServiceScreens::Build();

@@ -34,7 +34,8 @@ protected:
         engine::Canvas* canvas = engine::Canvas::Create("Canvas");
         ui_->PnInGame = engine::Scene::CreateGameObject("InGame", canvas->transform())->AddComponent<UIPanel_InGame>();
         PlayerUnitTemplate::RegisterAll();
-        unit_ = engine::Scene::Instantiate(engine::Resources::Load(PlayerUnitTemplate::PathOf(1)))->GetComponent<PlayerUnit>();
+        engine::GameObject* go = engine::Scene::Instantiate(engine::Resources::Load(PlayerUnitTemplate::PathOf(1)));
+        unit_ = go->GetComponent<PlayerUnit>();
         engine::Engine::Instance().Tick(1.0f / 64.0f);
         unit_->ResetUnit({0.0f, 0.0f, 0.0f});
     }
