@@ -32,7 +32,9 @@ TEST_F(PassiveSkillLevelsTest, EachKindIsRaisedInPlace) {
         const float perLevel = kind == 4 ? 0.5f : 0.1f;
         EXPECT_FLOAT_EQ(Single<C>().GetValue(), 2.0f * perLevel);
         // The battle record holds four passive slots; the level-up offers no fifth kind.
-        if (kind <= 4) EXPECT_EQ(data_->FindBattlePassiveSkillId(static_cast<PassiveSkillType>(kind)), first + 1);
+        if (kind <= 4) {
+            EXPECT_EQ(data_->FindBattlePassiveSkillId(static_cast<PassiveSkillType>(kind)), first + 1);
+        }
     });
     EXPECT_EQ(kind, 7);
 }
