@@ -1,5 +1,6 @@
-// A passive heal reported to the player unit restarts its passive-heal effect and sets the HP bar,
-// without a hurt sound, a blink or the hit effect.
+// Effects the player unit plays on reports of the entity world: a passive heal restarts its heal
+// effect without a hurt sound, a blink or the hit effect; a shotgun reload with the flame tier runs
+// the flame thrower and its loop until the reload ends.
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
@@ -7,6 +8,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/ui/Canvas.h"
 #include "flow/GameMainManager.h"
 #include "flow/GameSoundManager.h"
@@ -19,7 +21,7 @@
 
 namespace {
 
-class PassiveHealFxTest : public world_test::WorldTest {
+class PlayerUnitEffectsTest : public world_test::WorldTest {
 protected:
     void SetUp() override {
         WorldTest::SetUp();
@@ -44,7 +46,7 @@ protected:
     PlayerUnit* unit_ = nullptr;
 };
 
-TEST_F(PassiveHealFxTest, TheHealEffectRestartsWithoutHurtSoundOrBlink) {
+TEST_F(PlayerUnitEffectsTest, TheHealEffectRestartsWithoutHurtSoundOrBlink) {
     ASSERT_NE(unit_->FxBundle.Fx_PassiveHeal, nullptr);
     ASSERT_FALSE(unit_->FxBundle.Fx_PassiveHeal->isPlaying());
     const size_t sounds = GameSoundManager::Instance()->PlayedSounds().size();
@@ -56,6 +58,23 @@ TEST_F(PassiveHealFxTest, TheHealEffectRestartsWithoutHurtSoundOrBlink) {
     ASSERT_NE(unit_->FxBundle.FxHit, nullptr);
     EXPECT_FALSE(unit_->FxBundle.FxHit->isPlaying()) << "no damage: no hit effect";
     EXPECT_NE(unit_->CurrState, PlayerUnitState::Die);
+}
+
+TEST_F(PlayerUnitEffectsTest, AShotgunReloadWithTheFlameTierRunsTheFlameAndItsLoopUntilTheReloadEnds) {
+    engine::ParticleSystem* flame = unit_->FxBundle.Fx_FlameThrower;
+    ASSERT_NE(flame, nullptr);
+    GameSoundManager* sound = GameSoundManager::Instance();
+    unit_->OnReloadPlayer(true, 0, 1.5f, WeaponType::Shotgun, 1.25f);
+    EXPECT_TRUE(flame->isPlaying());
+    EXPECT_NEAR(flame->transform()->lossyScale().x, 1.25f, 1e-5f);
+    EXPECT_TRUE(sound->GetAudioSource(SoundType::Fire_FlameThrower_Loop)->isPlaying());
+    unit_->OnReloadPlayer(false, 6, 0.0f, WeaponType::Shotgun, 0.0f);
+    EXPECT_FALSE(flame->isPlaying());
+    EXPECT_FALSE(sound->GetAudioSource(SoundType::Fire_FlameThrower_Loop)->isPlaying());
+    unit_->OnReloadPlayer(true, 0, 1.5f, WeaponType::Shotgun, 0.0f);  // without the tier: no flame
+    EXPECT_FALSE(flame->isPlaying());
+    unit_->OnReloadPlayer(true, 0, 1.5f, WeaponType::Pistol, 1.25f);  // another weapon: no flame
+    EXPECT_FALSE(flame->isPlaying());
 }
 
 }  // namespace
