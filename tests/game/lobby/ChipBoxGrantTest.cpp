@@ -1,9 +1,12 @@
 // A weapon-chip box from a mission or attendance reward rolls its reward's items and adds their
-// chips to the player data at once; a reward that does not exist gives and adds nothing.
+// chips to the player data at once; a reward that does not exist gives and adds nothing. The result
+// popup then shows one slot per rolled item; an empty box shows nothing and closes at once.
 #include "LobbyTestScene.h"
 
 #include "tables/TableItem.h"
 #include "ui/lobby/LobbyRewardGrant.h"
+#include "ui/shop/UICtrl_ChipGachaSlot.h"
+#include "ui/shop/UIPopup_ShopGachaRes.h"
 
 namespace lobby_test {
 namespace {
@@ -31,6 +34,26 @@ TEST_F(ChipBoxGrantTest, TheBoxesChipsAreAddedAtOnceAndAnUnknownRewardGivesNothi
     EXPECT_TRUE(none.Items.empty());
     EXPECT_EQ(none.ChipCount, 0);
     EXPECT_EQ(data_->ChipCount, before);
+}
+
+TEST_F(ChipBoxGrantTest, TheResultPopupShowsTheRolledChipsAndAnEmptyBoxJustCloses) {
+    EnterLobby();
+    const LobbyRewardGrant::BoxContents box = LobbyRewardGrant::GrantChipBox(3001);
+    ASSERT_FALSE(box.Items.empty());
+    LobbyRewardGrant::ShowBoxResult(box, nullptr);
+    UIPopup_ShopGachaRes* result = ui_->PopupGachaResult;
+    ASSERT_TRUE(Shown(result));
+    EXPECT_TRUE(Shown(result->GoChipSlotGrid));
+    EXPECT_FALSE(Shown(result->GoEquipSlotGrid));
+    int shownSlots = 0;
+    for (const UICtrl_ChipGachaSlot* slot : result->ChipSlotList) shownSlots += Shown(slot);
+    EXPECT_EQ(shownSlots, static_cast<int>(box.Items.size()));
+    result->gameObject()->SetActive(false);
+
+    int closed = 0;
+    LobbyRewardGrant::ShowBoxResult(LobbyRewardGrant::BoxContents{}, [&] { ++closed; });
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(Shown(result));
 }
 
 }  // namespace
