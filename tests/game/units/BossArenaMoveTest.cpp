@@ -72,7 +72,8 @@ TEST_F(BossArenaMoveTest, TheArenaContainsItsEdgesAndNothingBeyond) {
         float x, z;
         bool inside;
     };
-    const Case cases[] = {{10, 0, true}, {7, -20, true}, {13, 20, true}, {6.99f, 0, false}, {10, 20.01f, false}, {0, 0, false}};
+    const Case cases[] = {{10, 0, true},      {7, -20, true},      {13, 20, true},
+                          {6.99f, 0, false}, {10, 20.01f, false}, {0, 0, false}};
     for (const Case& c : cases) EXPECT_EQ(stage_->IsInsideBossArea(c.x, 5.0f, c.z), c.inside) << c.x << "," << c.z;
     stage_->TransBossArea->gameObject()->SetActive(false);
     EXPECT_TRUE(stage_->IsInsideBossArea(0, 0, 0)) << "no arena shown: everywhere counts as inside";
