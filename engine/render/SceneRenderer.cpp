@@ -282,9 +282,10 @@ void SceneRenderer::DrawText(Text& text, float alpha) {
   if (!rt) return;
   const auto& lines = text.Layout();
   const int lineHeight = text.LineHeight();
+  const int fontSize = text.drawnFontSize();
   const Rect r = rt->rect();
   const int total = lineHeight * static_cast<int>(lines.size());
-  const int anchor = static_cast<int>(text.alignment());
+  const int anchor = static_cast<int>(text.drawnAlignment());
   const int column = anchor % 3;  // 0 left, 1 centre, 2 right
   const int row = anchor / 3;     // 0 upper, 1 middle, 2 lower
   float top = row == 0 ? r.yMax() : (row == 1 ? r.center().y + static_cast<float>(total) * 0.5f : r.y + static_cast<float>(total));
@@ -296,7 +297,7 @@ void SceneRenderer::DrawText(Text& text, float alpha) {
       if (run.Text.empty()) continue;
       // Glyphs are kept white and tinted when drawn, so colour tweens reuse one texture.
       const std::uint32_t rgba = ToRGBA8(run.TextColor);
-      std::string key = Utf8::Encode(run.Text) + '\x1F' + std::to_string(text.fontSize()) + '\x1F' +
+      std::string key = Utf8::Encode(run.Text) + '\x1F' + std::to_string(fontSize) + '\x1F' +
                         std::to_string(static_cast<int>(text.font()->hanScript()));
       if (textCache_.size() > kTextCacheLimit && !textCache_.count(key)) {
         for (auto& [k, tex] : textCache_)
@@ -306,7 +307,7 @@ void SceneRenderer::DrawText(Text& text, float alpha) {
       SDL_Texture*& cached = textCache_[key];
       int w = 0, h = 0;
       if (!cached) {
-        const TextMask mask = TextRasterizer::Main().Render(run.Text, text.fontSize(), text.font()->hanScript());
+        const TextMask mask = TextRasterizer::Main().Render(run.Text, fontSize, text.font()->hanScript());
         if (mask.Width > 0 && mask.Height > 0) {
           std::vector<std::uint32_t> px(mask.Alpha.size());
           for (std::size_t i = 0; i < px.size(); ++i) px[i] = 0xFFFFFF00u | mask.Alpha[i];

@@ -39,7 +39,8 @@ std::u32string ShapeLine(std::u32string_view line) {
   std::u32string out;
   out.reserve(chars.size());
   for (FriBidiChar c : chars)
-    if (c != 0xFEFF && c != 0x200D && c != 0x200C) out.push_back(static_cast<char32_t>(c));  // ligature fillers
+    // Ligature fillers and the marks of direction isolates are not drawn.
+    if (c != 0xFEFF && c != 0x200D && c != 0x200C && !(c >= 0x2066 && c <= 0x2069)) out.push_back(static_cast<char32_t>(c));
   return out;
 }
 

@@ -1,6 +1,8 @@
 #include "engine/ui/Text.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "engine/text/TextRasterizer.h"
 #include "engine/text/Utf8.h"
@@ -16,10 +18,12 @@ int LineWidth(const std::vector<RichRun>& runs, int size, Script han) {
   return w;
 }
 
-// Chinese, Japanese and Korean characters may end a line between any two of them.
+// Chinese and Japanese characters may end a line between any two of them. Korean puts spaces
+// between its words and breaks there, as Latin text does ("재사용 대기시간" is not split inside a
+// word); a word too long for its line still breaks at the edge.
 bool BreaksAnywhere(char32_t c) {
-  return (c >= 0x3040 && c <= 0x30FF) || (c >= 0x3400 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) ||
-         (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF66 && c <= 0xFF9F);
+  return (c >= 0x3040 && c <= 0x30FF) || (c >= 0x3400 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) ||
+         (c >= 0xFF66 && c <= 0xFF9F);
 }
 
 // Punctuation that must not begin a line: it stays with the character before it.
@@ -34,6 +38,14 @@ bool JoinsPrevious(char32_t c) {
   return (c >= 0x0300 && c <= 0x036F) || c == 0x0E31 || (c >= 0x0E34 && c <= 0x0E3A) || (c >= 0x0E47 && c <= 0x0E4E) ||
          (c >= 0x0900 && c <= 0x0903) || (c >= 0x093A && c <= 0x094F) || (c >= 0x0951 && c <= 0x0957) ||
          (c >= 0x0962 && c <= 0x0963);
+}
+
+// Letters of any script; digits, spaces, signs and punctuation are not.
+bool HasLetters(const std::string& text) {
+  for (const char32_t c : Utf8::Decode(text)) {
+    if ((c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z') || c >= 0x00C0) return true;
+  }
+  return false;
 }
 
 std::size_t CharCount(const std::vector<RichRun>& runs) {
@@ -61,20 +73,95 @@ void Text::SetFontSize(int size) {
   layoutValid_ = false;
 }
 
+TextAnchor Text::drawnAlignment() const {
+  if (!stacksReversed() || HasLetters(text_)) return alignment_;
+  switch (alignment_) {
+    case TextAnchor::UpperRight: return TextAnchor::UpperLeft;
+    case TextAnchor::MiddleRight: return TextAnchor::MiddleLeft;
+    case TextAnchor::LowerRight: return TextAnchor::LowerLeft;
+    default: return alignment_;
+  }
+}
+
+int Text::LineHeightAt(int size) const {
+  return static_cast<int>(std::lround(static_cast<float>(TextRasterizer::Main().LineSkip(size)) * std::abs(lineSpacing_)));
+}
+
 int Text::LineHeight() {
-  return static_cast<int>(std::lround(static_cast<float>(TextRasterizer::Main().LineSkip(fontSize_)) * std::abs(lineSpacing_)));
+  if (bestFitMinSize_ > 0) Layout();
+  return LineHeightAt(bestFitMinSize_ > 0 ? drawnSize_ : fontSize_);
+}
+
+int Text::drawnFontSize() {
+  if (bestFitMinSize_ > 0) Layout();
+  return bestFitMinSize_ > 0 ? drawnSize_ : fontSize_;
+}
+
+// One line is never too tall for its box: labels are often sized to the glyphs, not the line skip.
+bool Text::Overflows(float width, float height) const {
+  if (width > 0.0f) {
+    for (const Line& line : lines_)
+      if (static_cast<float>(line.width) > width + 0.5f) return true;
+  }
+  return lines_.size() > 1 && height > 0.0f &&
+         static_cast<float>(LineHeightAt(drawnSize_) * static_cast<int>(lines_.size())) > height + 0.5f;
 }
 
 const std::vector<Text::Line>& Text::Layout() {
   const RectTransform* rt = rectTransform();
   const float width = rt ? rt->rect().width : 0.0f;
-  if (layoutValid_ && width == layoutWidth_ && color() == layoutColor_) return lines_;
+  const float height = rt ? rt->rect().height : 0.0f;
+  if (layoutValid_ && width == layoutWidth_ && height == layoutHeight_ && color() == layoutColor_) return lines_;
   layoutColor_ = color();
-  lines_.clear();
   layoutWidth_ = width;
+  layoutHeight_ = height;
   layoutValid_ = true;
+  drawnSize_ = fontSize_;
+  LayoutAt(drawnSize_, width);
+  while (bestFitMinSize_ > 0 && drawnSize_ > bestFitMinSize_ && Overflows(width, height)) LayoutAt(--drawnSize_, width);
+  return lines_;
+}
+
+void Text::LayoutAt(int size, float width) {
+  lines_.clear();
   const std::u32string all = Utf8::Decode(text_);
   const std::vector<RichRun> runs = richText_ ? RichText::Parse(all, color()) : std::vector<RichRun>{{all, color()}};
+  if (!stacksReversed()) {
+    WrapInto(runs, size, width, lines_);
+    return;
+  }
+  // Right to left in visual order: a paragraph begins at its right end, so it is wrapped mirrored and
+  // each line turned back; its first line is full and its last one short, as the reader expects.
+  std::vector<std::vector<RichRun>> paragraphs(1);
+  for (const RichRun& run : runs) {
+    std::u32string piece;
+    for (char32_t c : run.Text) {
+      if (c != U'\n') {
+        piece.push_back(c);
+        continue;
+      }
+      if (!piece.empty()) paragraphs.back().push_back({piece, run.TextColor});
+      piece.clear();
+      paragraphs.emplace_back();
+    }
+    if (!piece.empty()) paragraphs.back().push_back({piece, run.TextColor});
+  }
+  std::vector<Line> shown;  // top to bottom
+  for (const std::vector<RichRun>& paragraph : paragraphs) {
+    std::vector<RichRun> mirrored(paragraph.rbegin(), paragraph.rend());
+    for (RichRun& r : mirrored) std::reverse(r.Text.begin(), r.Text.end());
+    std::vector<Line> chunks;
+    WrapInto(mirrored, size, width, chunks);
+    for (Line& line : chunks) {
+      std::reverse(line.runs.begin(), line.runs.end());
+      for (RichRun& r : line.runs) std::reverse(r.Text.begin(), r.Text.end());
+      shown.push_back(std::move(line));
+    }
+  }
+  lines_.assign(std::make_move_iterator(shown.rbegin()), std::make_move_iterator(shown.rend()));
+}
+
+void Text::WrapInto(const std::vector<RichRun>& runs, int size, float width, std::vector<Line>& out) const {
   const Script han = font_->hanScript();
   Line current;
   auto pushChar = [&](char32_t c, const Color& col) {
@@ -82,8 +169,8 @@ const std::vector<Text::Line>& Text::Layout() {
     current.runs.back().Text.push_back(c);
   };
   auto finish = [&] {
-    current.width = LineWidth(current.runs, fontSize_, han);
-    lines_.push_back(std::move(current));
+    current.width = LineWidth(current.runs, size, han);
+    out.push_back(std::move(current));
     current = Line{};
   };
   for (const RichRun& run : runs) {
@@ -93,7 +180,7 @@ const std::vector<Text::Line>& Text::Layout() {
         continue;
       }
       pushChar(c, run.TextColor);
-      if (wrap_ && width > 0 && c != U' ' && LineWidth(current.runs, fontSize_, han) > width) {
+      if (wrap_ && width > 0 && c != U' ' && LineWidth(current.runs, size, han) > width) {
         // Move the last word to a new line when the line has an earlier break point.
         Line spill;
         std::vector<RichRun>& rs = current.runs;
@@ -129,16 +216,19 @@ const std::vector<Text::Line>& Text::Layout() {
     }
   }
   finish();
-  return lines_;
 }
 
+// The width of the longest line at the size asked for, unwrapped and unshrunk.
 float Text::preferredWidth() {
   const bool wasWrap = wrap_;
+  const int wasFit = bestFitMinSize_;
   wrap_ = false;
+  bestFitMinSize_ = 0;
   layoutValid_ = false;
   float w = 0;
   for (const Line& l : Layout()) w = std::max(w, static_cast<float>(l.width));
   wrap_ = wasWrap;
+  bestFitMinSize_ = wasFit;
   layoutValid_ = false;
   return w;
 }

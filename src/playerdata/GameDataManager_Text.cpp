@@ -1,3 +1,4 @@
+#include <cctype>
 #include <cstdint>
 
 #include <nlohmann/json.hpp>
@@ -28,6 +29,50 @@ void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
 void ReplaceLineBreakEscapes(std::string& text) {
     ReplaceAll(text, "\\n", "\n");
     ReplaceAll(text, "n\\", "\n");
+}
+
+// The end of a placeholder "{digits}" that starts at `at`, or npos.
+std::size_t PlaceholderEnd(const std::string& text, std::size_t at) {
+    if (at >= text.size() || text[at] != '{') return std::string::npos;
+    std::size_t i = at + 1;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
+    return i > at + 1 && i < text.size() && text[i] == '}' ? i + 1 : std::string::npos;
+}
+
+// Placeholders joined by signs ("{0}/{1}", "{0}-{1}") are numbers read left to right: shaped into
+// right-to-left order as they stand, "level 12 of 20" would show as "20/12". They are set apart as a
+// left-to-right isolate, which the shaper keeps in order and then drops.
+std::string IsolatePlaceholderGroups(const std::string& text) {
+    std::string out;
+    std::size_t pos = 0;
+    for (std::size_t at = text.find('{'); at != std::string::npos; at = text.find('{', pos)) {
+        std::size_t end = PlaceholderEnd(text, at);
+        if (end == std::string::npos) {
+            out.append(text, pos, at + 1 - pos);
+            pos = at + 1;
+            continue;
+        }
+        int count = 1;
+        for (std::size_t next = end; next < text.size();) {
+            std::size_t sign = next;
+            while (sign < text.size() && text[sign] != '{' && text[sign] != ' ' && static_cast<unsigned char>(text[sign]) < 0x80 &&
+                   !std::isalnum(static_cast<unsigned char>(text[sign]))) {
+                ++sign;
+            }
+            const std::size_t further = sign > next ? PlaceholderEnd(text, sign) : std::string::npos;
+            if (further == std::string::npos) break;
+            end = further;
+            next = further;
+            ++count;
+        }
+        out.append(text, pos, at - pos);
+        if (count > 1) out += "\u2066";
+        out.append(text, at, end - at);
+        if (count > 1) out += "\u2069";
+        pos = end;
+    }
+    out.append(text, pos, std::string::npos);
+    return out;
 }
 
 bool IsArabicCodePoint(char32_t c) {
@@ -84,7 +129,7 @@ std::string GameDataManager::GetText(int txtIdx, std::initializer_list<engine::F
     ReplaceLineBreakEscapes(text);
     // The Arabic language texts (the change confirmation and the name) are shaped whatever the language.
     const bool shaped = Language == static_cast<int>(LanguageType::AR) || LanguageTextIds::IsArabicLanguageText(txtIdx);
-    if (shaped && HasArabicLetter(text)) text = engine::ArabicShaper::Shape(text);
+    if (shaped && HasArabicLetter(text)) text = engine::ArabicShaper::Shape(IsolatePlaceholderGroups(text));
     if (text.empty()) return text;
     ReplaceAll(text, "\\n", "\n");
     ReplaceAll(text, "<color/>", "</color>");

@@ -8,6 +8,8 @@
 #include "engine/sdk/Sdk.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "flow/OstraRequestReviewController.h"
 #include "services/AdsManager.h"
@@ -124,9 +126,14 @@ OstraVersionHandler* ServiceScreens::BuildVersionPopup(const ServicesConfig& con
     handler->GoPopup = box->transform()->parent()->gameObject();
     handler->TxtUpdate = HudLook::Label("TxtUpdate", box->transform(), Place{{0.0f, 110.0f}, {820.0f, 320.0f}}, 48,
                                         HudLook::Ink);
-    handler->GoSkipBtn = TextButton(box->transform(), "GoSkipBtn", Place{{-210.0f, -210.0f}, {360.0f, 130.0f}}, "Later",
+    // The buttons stand in a centred row: a forced update, without "Later", has its one button in the middle.
+    engine::RectTransform* buttons = HudLook::Rect("Buttons", box->transform(), Place{{0.0f, -210.0f}, {780.0f, 130.0f}});
+    auto* row = buttons->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
+    row->childAlignment = engine::TextAnchor::MiddleCenter;
+    row->spacing = 60.0f;
+    handler->GoSkipBtn = TextButton(buttons, "GoSkipBtn", Place{{-210.0f, 0.0f}, {360.0f, 130.0f}}, "Later",
                                     "OstraVersionHandler.OnClickSkip", [handler] { handler->OnClickSkip(); });
-    TextButton(box->transform(), "BtnUpdate", Place{{210.0f, -210.0f}, {360.0f, 130.0f}}, "Update",
+    TextButton(buttons, "BtnUpdate", Place{{210.0f, 0.0f}, {360.0f, 130.0f}}, "Update",
                "OstraVersionHandler.OnClickUpdate", [handler] { handler->OnClickUpdate(); });
     return handler;
 }
@@ -141,6 +148,8 @@ OstraLogHandler* ServiceScreens::BuildLogConsole() {
                                         26, HudLook::SoftInk, engine::TextAnchor::UpperLeft);
     console->TxtLog = HudLook::Label("TxtLog", back->transform(), Place{{16.0f, -56.0f}, {1008.0f, 550.0f}, {0.0f, 1.0f}, {0.0f, 1.0f}},
                                      28, engine::Color{1.0f, 0.86f, 0.45f, 1.0f}, engine::TextAnchor::LowerLeft);
+    // A log that fills up keeps its size; the newest lines stay at the bottom.
+    console->TxtLog->SetBestFit(0);
     console->TxtLog->SetWrap(true);
     return console;
 }

@@ -761,6 +761,16 @@ void CheckTextTables(Checker& c) {
             all.insert(row.TXT_INDEX);
         }
     });
+    // A placeholder of the translator's tool left in a text is shown to the player as it stands.
+    TextTableTypes::ForEach([&]<class L>() {
+        for (const auto& row : c.Table<L>()) {
+            const std::size_t at = row.TXT_STR.find("$v");
+            if (at != std::string::npos && at + 2 < row.TXT_STR.size() && row.TXT_STR[at + 2] >= '0' && row.TXT_STR[at + 2] <= '9') {
+                c.At(row);
+                c.Fault("TXT_STR", "holds the unfilled placeholder '" + row.TXT_STR.substr(at, 3) + "'");
+            }
+        }
+    });
     for (int index : all) {
         bool reported = false;
         TextTableTypes::ForEach([&]<class L>() {

@@ -1,5 +1,8 @@
 #include "ui/hud/HudLook.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -14,6 +17,9 @@ namespace {
 
 constexpr int kFrameSize = 32;
 constexpr int kFrameBorder = 8;
+// How far best fit may shrink a label: to this share of its size, never below the least size.
+constexpr float kLeastFontScale = 0.6f;
+constexpr int kLeastFontSize = 12;
 
 }  // namespace
 
@@ -36,8 +42,8 @@ std::shared_ptr<engine::Sprite> HudLook::FrameSprite(const engine::Color& fill, 
     return engine::SpriteFactory::Frame(kFrameSize, kFrameBorder, fill, edge, "HudFrame");
 }
 
-std::shared_ptr<engine::Sprite> HudLook::DiscSprite(const engine::Color& color) {
-    return engine::SpriteFactory::Disc(128, color, "HudDisc");
+std::shared_ptr<engine::Sprite> HudLook::DiscSprite(const engine::Color& color, int diameter) {
+    return engine::SpriteFactory::Disc(diameter, color, "HudDisc");
 }
 
 engine::Image* HudLook::Panel(const std::string& name, engine::Transform* parent, const Place& place,
@@ -65,6 +71,8 @@ engine::Text* HudLook::Label(const std::string& name, engine::Transform* parent,
                              const engine::Color& color, engine::TextAnchor alignment, const std::string& text) {
     auto* label = Rect(name, parent, place)->gameObject()->AddComponent<engine::Text>();
     label->SetFontSize(fontSize);
+    // A translation longer than its box is drawn smaller rather than running out of it.
+    label->SetBestFit(std::max(kLeastFontSize, static_cast<int>(std::lround(static_cast<float>(fontSize) * kLeastFontScale))));
     label->SetColor(color);
     label->SetAlignment(alignment);
     label->SetText(text);

@@ -71,5 +71,7 @@ public:
     static engine::Button* Button(engine::GameObject& object, const std::string& handlerName, std::function<void()> onClick);
 
     static std::shared_ptr<engine::Sprite> FrameSprite(const engine::Color& fill, const engine::Color& edge);
-    static std::shared_ptr<engine::Sprite> DiscSprite(const engine::Color& color);
+    // A disc drawn much larger than its diameter shows the steps of its edge: a big one is made at
+    // the size it is shown.
+    static std::shared_ptr<engine::Sprite> DiscSprite(const engine::Color& color, int diameter = 128);
 };

@@ -1,5 +1,7 @@
 #include "ui/hud/InGamePanelScene.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -201,7 +203,8 @@ void RoundStick(FloatingJoystick& stick) {
         engine::Image* image = part != nullptr ? part->gameObject()->GetComponent<engine::Image>() : nullptr;
         if (image == nullptr) continue;
         const engine::Color c = image->color();
-        image->SetSprite(HudLook::DiscSprite({1.0f, 1.0f, 1.0f, 1.0f}));
+        const int diameter = static_cast<int>(std::lround(std::max(part->sizeDelta().x, part->sizeDelta().y)));
+        image->SetSprite(HudLook::DiscSprite({1.0f, 1.0f, 1.0f, 1.0f}, std::max(diameter, 128)));
         image->SetColor(c);
     }
 }

@@ -80,7 +80,7 @@ UICtrl_SkillSlot* SuggestionCard(UIPopup_SkillSelect& popup, engine::Transform* 
     slot->TxtCategory = HudLook::Label("TxtCategory", slot->ImgCategoryBg->transform(), {{0, 0}, {430, 58}}, 34, HudLook::Ink);
     slot->TxtDesc = HudLook::Label("TxtDesc", t, {{95, -40}, {670, 150}}, 30, HudLook::SoftInk, TextAnchor::UpperLeft);
     slot->GoAddExp = HudLook::Panel("GoAddExp", t, {{345, 80}, {210, 52}}, {0.12f, 0.45f, 0.2f, 1}, {0.4f, 0.95f, 0.5f, 1})->gameObject();
-    slot->TxtAddExp = HudLook::Label("TxtAddExp", slot->GoAddExp->transform(), {{0, 0}, {206, 52}}, UICtrl_SkillSlot::kBadgeFontSize, HudLook::Ink);
+    slot->TxtAddExp = HudLook::Label("TxtAddExp", slot->GoAddExp->transform(), {{0, 0}, {186, 44}}, UICtrl_SkillSlot::kBadgeFontSize, HudLook::Ink);
     slot->GoAddExp->SetActive(false);
     AddLock(*slot, t, {920, 250});
     HudLook::Button(*card->gameObject(), "UICtrl_SkillSlot.OnClickSelectSkillSlot", [slot] { slot->OnClickSelectSkillSlot(); });

@@ -246,7 +246,10 @@ UIPopup_EInfo* InfoPopup(engine::Transform* root) {
     engine::Image* level = LobbyLook::TextButton("BtnLevelUp", box, {{220, -520}, {380, 120}}, LobbyLook::Blue, -1, 0,
                                                  "UIPopup_EInfo.OnClickLevelUp", [popup] { popup->OnClickLevelUp(); });
     HudLook::StaticLabel("Label", level->transform(), {{0, 22}, {360, 56}}, 36, HudLook::Ink, kTxtLevelUp);
-    popup->TxtLevelUpPrice = HudLook::Label("TxtLevelUpPrice", level->transform(), {{0, -28}, {360, 46}}, 32, HudLook::Ink);
+    // The price is gold: its icon goes with it, and hides with it at the cap.
+    popup->TxtLevelUpPrice =
+        HudLook::Label("TxtLevelUpPrice", level->transform(), {{30, -28}, {190, 46}}, 32, HudLook::Ink, TextAnchor::MiddleLeft);
+    HudLook::GoodsIcon(GoodsType::Gold, popup->TxtLevelUpPrice->transform(), {{-134, 0}, {40, 40}});
     popup->GoLevelUpBtnDim = LobbyLook::DimCover(level->transform(), {380, 120});
     popup->GoLevelUpComplete = HudLook::StaticLabel("GoLevelUpComplete", level->transform(), {{0, -28}, {360, 46}}, 30, HudLook::Gold,
                                                     kTxtMaxLevel)->gameObject();

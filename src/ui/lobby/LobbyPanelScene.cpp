@@ -46,6 +46,7 @@ constexpr int kTxtHard = 40009;
 constexpr int kTxtMissions = 40010;
 constexpr int kTxtAttendance = 40011;
 constexpr int kTxtMail = 40014;
+constexpr int kTxtStageClear = 40016;
 constexpr int kTxtClaim = 40026;
 constexpr int kTxtClaimed = 40027;
 constexpr int kTxtSkillBook = 40038;
@@ -126,14 +127,14 @@ engine::GameObject* SideButton(engine::Transform* parent, const char* name, floa
     engine::Image* button = LobbyLook::TextButton(name, parent, {{-440, y}, {170, 150}}, {0.1f, 0.13f, 0.2f, 0.95f}, -1, 0, handler,
                                                   std::move(onClick));
     HudLook::Picture("Icon", button->transform(), {{0, 22}, {64, 64}}, HudLook::DiscSprite(mark));
-    HudLook::StaticLabel("Label", button->transform(), {{0, -46}, {164, 50}}, 24, HudLook::Ink, textIndex);
+    HudLook::StaticLabel("Label", button->transform(), {{0, -46}, {152, 50}}, 24, HudLook::Ink, textIndex);
     return button->gameObject();
 }
 
 UICtrl_LobbyRewardSlot* RewardSlot(UISubPanel_Battle* battle, engine::Transform* parent, const char* name, float y) {
     engine::Image* back = HudLook::Panel(name, parent, {{400, y}, {220, 200}}, HudLook::Card, HudLook::Edge);
     auto* slot = back->gameObject()->AddComponent<UICtrl_LobbyRewardSlot>();
-    slot->TxtMinute = HudLook::Label("TxtMinute", back->transform(), {{0, 76}, {210, 40}}, 24, HudLook::SoftInk);
+    slot->TxtMinute = HudLook::Label("TxtMinute", back->transform(), {{0, 76}, {200, 40}}, 24, HudLook::SoftInk);
     slot->ImgIcon.push_back(Icon(GoodsType::Gold, back->transform(), {{-52, 8}, {76, 76}}));
     slot->TxtCnt.push_back(HudLook::Label("TxtCnt", back->transform(), {{44, 8}, {116, 60}}, 34, HudLook::Ink));
     slot->ImgDots.push_back(HudLook::Panel("ImgDot", back->transform(), {{0, -46}, {180, 10}}, engine::Colors::White));
@@ -206,6 +207,8 @@ UISubPanel_Battle* BattleTab(engine::Transform* tabs) {
     battle->RewardSlot_4m = RewardSlot(battle, tab, "RewardSlot_4m", 470);
     battle->RewardSlot_7m = RewardSlot(battle, tab, "RewardSlot_7m", 250);
     battle->RewardSlot_Clear = RewardSlot(battle, tab, "RewardSlot_Clear", 30);
+    // The first-clear reward has no minute label: its card says what earns it.
+    HudLook::StaticLabel("TxtClear", battle->RewardSlot_Clear->transform(), {{0, 76}, {200, 40}}, 24, HudLook::SoftInk, kTxtStageClear);
 
     engine::Image* start = LobbyLook::TextButton("BtnStart", tab, {{0, -700}, {560, 150}}, {0.85f, 0.45f, 0.08f, 1.0f}, kTxtStart, 64,
                                                  "GameUIManager.OnClickGameStart", [] {

@@ -58,7 +58,7 @@ UIPopup_RewardComplete* RewardPopup(engine::Transform* root) {
     engine::RectTransform* popupRect = LobbyLook::Popup("PopupRewardComplete", root, {760, 820}, &box);
     auto* popup = popupRect->gameObject()->AddComponent<UIPopup_RewardComplete>();
     HudLook::StaticLabel("TxtTitle", box, {{0, 330}, {700, 90}}, 56, HudLook::Gold, kTxtRewards);
-    HudLook::Picture("Glow", box, {{0, 60}, {420, 420}}, HudLook::DiscSprite({1.0f, 0.85f, 0.35f, 0.18f}));
+    HudLook::Picture("Glow", box, {{0, 60}, {420, 420}}, HudLook::DiscSprite({1.0f, 0.85f, 0.35f, 0.18f}, 420));
     engine::Image* grade = HudLook::Picture("ImgGrade", box, {{0, 60}, {330, 330}});
     grade->gameObject()->SetActive(false);
     popup->ImgGrade = grade;

@@ -117,7 +117,9 @@ UIPopup_SkillInfo* SkillBookScene::BuildInfo(engine::Transform* canvas) {
     info->Img_IconBg = HudLook::FramedPicture("Img_IconBg", box, {{-300, -220}, {200, 200}, {0.5f, 1.0f}});
     info->Img_Icon = HudLook::Picture("Img_Icon", info->Img_IconBg->transform(), {{0, 0}, {170, 170}});
     info->Img_Grade = HudLook::Picture("Img_Grade", box, {{-92, -202}, {60, 60}, {0.5f, 1.0f}});
-    info->Txt_Name = HudLook::Label("Txt_Name", box, {{-122, -202}, {560, 64}, {0.5f, 1.0f}, {0.0f, 0.5f}}, 44, HudLook::Gold, TextAnchor::MiddleLeft);
+    // Narrow enough to stay inside the box when the badge pushes it right (an Arabic name, aligned
+    // right, ran past the box's edge).
+    info->Txt_Name = HudLook::Label("Txt_Name", box, {{-122, -202}, {470, 64}, {0.5f, 1.0f}, {0.0f, 0.5f}}, 44, HudLook::Gold, TextAnchor::MiddleLeft);
     info->Txt_Desc = HudLook::Label("Txt_Desc", box, {{-122, -250}, {540, 110}, {0.5f, 1.0f}, {0.0f, 1.0f}}, 28, HudLook::Ink, TextAnchor::UpperLeft);
     info->Txt_Desc->SetWrap(true);
     info->Txt_Locked = HudLook::Label("Txt_Locked", box, {{0, -400}, {820, 56}, {0.5f, 1.0f}}, 32, {1.0f, 0.45f, 0.4f, 1.0f});

@@ -66,7 +66,7 @@ UIPanel_Title* TitlePanelScene::Build(engine::Transform* canvas) {
     engine::RectTransform* root = HudLook::Fill("PnTitle", canvas);
     auto* title = root->gameObject()->AddComponent<UIPanel_Title>();
     HudLook::Panel("Background", root, {{0, 0}, {1080, 1920}}, {0.06f, 0.08f, 0.12f, 1.0f})->SetRaycastTarget(true);
-    HudLook::Label("Logo", root, {{0, 420}, {900, 200}}, 140, HudLook::Gold, TextAnchor::MiddleCenter, "OSTRA 79");
+    HudLook::Label("Logo", root, {{0, 600}, {900, 200}}, 140, HudLook::Gold, TextAnchor::MiddleCenter, "OSTRA 79");
     title->GoMobileLogin = NoOpButton(title, root, "BtnGuestLogin", -300, kTxtStart, "UIPanel_Title.OnClickGameStart", &UIPanel_Title::OnClickGameStart);
     title->GoMigrated = NoOpButton(title, root, "BtnMigrate", -460, kTxtTransfer, "UIPanel_Title.OnClickMigrate", &UIPanel_Title::OnClickMigrate);
     title->TxtMigratedUID = HudLook::Label("TxtMigratedUID", root, {{0, -580}, {800, 60}}, 30, HudLook::SoftInk);

@@ -91,6 +91,7 @@ PackageFrame Frame(engine::Transform* box, const char* name, bool weapon) {
     frame.GoIcons = icons->gameObject();
     if (weapon) {
         engine::Image* w = HudLook::Picture("ImgWIcon", icons, {{0, 0}, {180, 90}});
+        w->SetPreserveAspect(true);  // a weapon's round icon is not stretched into the wide slot
         frame.ImgWIcon = w;
     }
     return frame;
@@ -161,7 +162,7 @@ GachaChestAnimation* Chest(UICtrl_3DGacha* ctrl, engine::Transform* stage, const
 UICtrl_3DGacha* ChestView(engine::Transform* canvas) {
     engine::RectTransform* root = HudLook::Fill("CtrlGacha", canvas);
     HudLook::Panel("Backdrop", root, {{0, 0}, {1080, 1920}}, {0.03f, 0.03f, 0.06f, 0.92f})->SetRaycastTarget(true);
-    HudLook::Picture("Glow", root, {{0, 280}, {900, 900}}, HudLook::DiscSprite({1.0f, 0.85f, 0.4f, 0.12f}));
+    HudLook::Picture("Glow", root, {{0, 280}, {900, 900}}, HudLook::DiscSprite({1.0f, 0.85f, 0.4f, 0.12f}, 450));
     auto* ctrl = root->gameObject()->AddComponent<UICtrl_3DGacha>();
     engine::RectTransform* stage = HudLook::Rect("Stage", root, {{0, 300}, {500, 420}});
     auto* shake = stage->gameObject()->AddComponent<OstraTweenShakePosition>();
@@ -196,6 +197,7 @@ UIPopup_ShopGachaRes* ResultPopup(engine::Transform* canvas) {
     engine::Image* card = HudLook::Panel("ImgWSlotBg", root, {{0, -300}, {420, 420}}, HudLook::Card, HudLook::Gold);
     popup->ImgWSlotBg = card;
     popup->ImgWIcon = HudLook::Picture("ImgWIcon", card->transform(), {{0, 40}, {340, 170}});
+    popup->ImgWIcon->SetPreserveAspect(true);
     popup->TxtWName = HudLook::Label("TxtWName", card->transform(), {{0, -150}, {400, 70}}, 40, HudLook::Ink);
     Pop(card->gameObject());
     const SpriteResBundle* sprites = Sprites();
@@ -244,8 +246,9 @@ void ShopPopupsScene::BuildPackageButtons(UISubPanel_Battle& battle, engine::Tra
         HudLook::Button(*back->gameObject(), "UICtrl_PackageBtn.OnClickOpenPackage", [button] { button->OnClickOpenPackage(); });
         HudLook::Picture("Icon", back->transform(), {{0, 30}, {70, 70}},
                          sprites != nullptr ? sprites->GetItemIcon(weapon ? GoodsType::Chip : GoodsType::Gem) : nullptr);
-        HudLook::StaticLabel("TxtName", back->transform(), {{0, -22}, {166, 34}}, 20, HudLook::Ink, 30101 + (id - 5001));
-        button->TxtTime = HudLook::Label("TxtTime", back->transform(), {{0, -54}, {166, 32}}, 22, HudLook::Gold);
+        // Inside the frame's edge: a long name (Japanese) shrinks rather than running over it.
+        HudLook::StaticLabel("TxtName", back->transform(), {{0, -22}, {150, 34}}, 20, HudLook::Ink, 30101 + (id - 5001));
+        button->TxtTime = HudLook::Label("TxtTime", back->transform(), {{0, -54}, {150, 32}}, 22, HudLook::Gold);
         back->gameObject()->SetActive(false);
         battle.PackageBtnList.push_back(button);
     }

@@ -58,7 +58,8 @@ BuyButton Buy(UICtrl_ShopProductSlot* slot, engine::Transform* card, float y, co
                                      [slot] { slot->OnClickBuy(); });
     engine::RectTransform* group = HudLook::Rect("PriceGroup", b.Button->transform(), {{0, 0}, {280, 80}});
     b.PriceIcon = HudLook::Picture("ImgPrice", group, {{-70, 0}, {48, 48}});
-    b.Price = HudLook::Label("TxtPrice", group, {{23, 0}, {180, 70}}, 36, HudLook::Ink);
+    // Right of the icon, so a long word for "free" shrinks rather than running under it.
+    b.Price = HudLook::Label("TxtPrice", group, {{23, 0}, {132, 70}}, 36, HudLook::Ink);
     slot->ImgPrice = b.PriceIcon;
     slot->TxtPrice = b.Price;
     slot->GoRedDot = LobbyLook::RedDot(b.Button->transform(), {134, 34});

@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/text/Color.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "flow/GameMainManager.h"
 #include "flow/GameSoundManager.h"
@@ -92,8 +93,14 @@ void UICtrl_ShopProductSlot::RefreshPrice() {
     const GameDataManager* data = Data();
     if (ImgPrice != nullptr && ResourceManager::HasInstance()) {
         auto icon = ResourceManager::Instance()->ResSpriteBundle.GetPriceIcon(row.PriceType);
-        // A store price has no icon of its own.
+        // A store price has no icon of its own: it stands in the middle of the button, not beside
+        // an empty place.
         ImgPrice->gameObject()->SetActive(icon != nullptr);
+        if (icon == nullptr && TxtPrice != nullptr) {
+            if (auto* rect = dynamic_cast<engine::RectTransform*>(TxtPrice->transform())) {
+                rect->SetAnchoredPosition({0.0f, rect->anchoredPosition().y});
+            }
+        }
         ImgPrice->SetSprite(std::move(icon));
     }
     bool dim = false;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "UITestScene.h"
 #include "engine/text/TextRasterizer.h"
 #include "engine/text/Utf8.h"
@@ -91,6 +93,110 @@ TEST(TextLayoutTest, LinesWithoutSpacesBreakAtTheEdge) {
     }
     EXPECT_EQ(joined, c.Text);
   }
+}
+
+// Korean separates its words with spaces: a line breaks between them, never inside a word.
+TEST(TextLayoutTest, KoreanLinesBreakBetweenWords) {
+  std::string error;
+  if (!TextRasterizer::Main().Init(&error)) GTEST_SKIP() << error;
+  UITestScene s;
+  RectTransform* box = UIBuilder::Rect("box", s.canvas->transform(), {0, 0}, {10000, 400});
+  auto* text = box->gameObject()->AddComponent<Text>();
+  text->SetFontSize(30);
+  const std::u32string words[] = {U"\uce7c\ub0a0", U"2\uac1c\uac00", U"4\ucd08", U"\ub3d9\uc548", U"\uc7ac\uc0ac\uc6a9",
+                                  U"\ub300\uae30\uc2dc\uac04", U"8\ucd08"};
+  std::u32string all;
+  for (const std::u32string& w : words) all += (all.empty() ? U"" : U" ") + w;
+  text->SetText(Utf8::Encode(all));
+  const float wide = static_cast<float>(text->Layout()[0].width);
+  box->SetSizeDelta({wide * 0.45f, 400});
+  const auto& lines = text->Layout();
+  ASSERT_GE(lines.size(), 3u);
+  std::u32string joined;
+  for (const Text::Line& line : lines) {
+    ASSERT_EQ(line.runs.size(), 1u);
+    joined += (joined.empty() ? U"" : U" ") + line.runs.front().Text;
+  }
+  EXPECT_EQ(joined, all);
+}
+
+// A word too long for its box would wrap past the box's bottom: with best fit it is drawn smaller until
+// its lines fit, never below the least size, while a text that fits keeps the size asked for.
+TEST(TextLayoutTest, BestFitShrinksAnOverflowingTextDownToItsLeastSize) {
+  std::string error;
+  if (!TextRasterizer::Main().Init(&error)) GTEST_SKIP() << error;
+  UITestScene s;
+  RectTransform* box = UIBuilder::Rect("box", s.canvas->transform(), {0, 0}, {10000, 50});
+  auto* text = box->gameObject()->AddComponent<Text>();
+  text->SetFontSize(30);
+  text->SetText("Magnetschild");
+  const float wide = text->preferredWidth();
+  text->SetBestFit(12);
+  EXPECT_EQ(text->drawnFontSize(), 30);
+  box->SetSizeDelta({wide * 0.8f, 50});
+  EXPECT_LT(text->drawnFontSize(), 30);
+  EXPECT_GE(text->drawnFontSize(), 12);
+  ASSERT_EQ(text->Layout().size(), 1u);
+  EXPECT_LE(static_cast<float>(text->Layout()[0].width), wide * 0.8f);
+  EXPECT_EQ(text->fontSize(), 30);
+  EXPECT_FLOAT_EQ(text->preferredWidth(), wide);
+  // Far too narrow: the least size, wrapped as without best fit.
+  box->SetSizeDelta({wide * 0.1f, 50});
+  EXPECT_EQ(text->drawnFontSize(), 12);
+  EXPECT_GT(text->Layout().size(), 1u);
+  // Without best fit the size asked for is kept whatever the box.
+  text->SetBestFit(0);
+  EXPECT_EQ(text->drawnFontSize(), 30);
+}
+
+// A right-to-left screen mirrors its words' alignment, not its layout: a price beside its icon stays
+// where it was laid out, while words, Latin ones among them, keep to the right.
+TEST(TextLayoutTest, RightToLeftTextsWithoutLettersKeepToTheLeft) {
+  Text text;
+  text.SetAlignment(TextAnchor::MiddleRight);
+  text.SetLineSpacing(-1.0f);
+  const struct {
+    const char* Text;
+    TextAnchor Drawn;
+  } cases[] = {{"1,250", TextAnchor::MiddleLeft}, {"+20%", TextAnchor::MiddleLeft}, {"\u0634\u0631\u0627\u0621", TextAnchor::MiddleRight},
+               {"60 FPS", TextAnchor::MiddleRight}, {"", TextAnchor::MiddleLeft}};
+  for (const auto& c : cases) {
+    text.SetText(c.Text);
+    EXPECT_EQ(text.drawnAlignment(), c.Drawn) << c.Text;
+    EXPECT_EQ(text.alignment(), TextAnchor::MiddleRight);
+  }
+  text.SetText("1,250");
+  text.SetLineSpacing(1.0f);
+  EXPECT_EQ(text.drawnAlignment(), TextAnchor::MiddleRight);
+}
+
+// Right-to-left text comes in visual order, its beginning at the right: each paragraph wraps from its
+// right end and the lines are kept last first (they are drawn stacked the other way), so read top
+// down the first line is the full one and the paragraphs keep their order.
+TEST(TextLayoutTest, RightToLeftParagraphsWrapFromTheirRightEnd) {
+  std::string error;
+  if (!TextRasterizer::Main().Init(&error)) GTEST_SKIP() << error;
+  UITestScene s;
+  RectTransform* box = UIBuilder::Rect("box", s.canvas->transform(), {0, 0}, {10000, 400});
+  auto* text = box->gameObject()->AddComponent<Text>();
+  text->SetFontSize(30);
+  text->SetText("bbb ccc");
+  float two = text->preferredWidth();
+  text->SetText("aaa bbb");
+  two = std::max(two, text->preferredWidth());
+  text->SetText("aaa bbb ccc\nddd");
+  text->SetLineSpacing(-1.0f);
+  box->SetSizeDelta({two + 1.0f, 400});
+  const auto& lines = text->Layout();
+  ASSERT_EQ(lines.size(), 3u);
+  // Stored bottom up: the second paragraph, the short end of the first, then its full right part.
+  EXPECT_EQ(lines[0].runs.front().Text, U"ddd");
+  EXPECT_EQ(lines[1].runs.front().Text, U"aaa");
+  EXPECT_EQ(lines[2].runs.front().Text, U"bbb ccc");
+  // Left to right the same text wraps from its left end.
+  text->SetLineSpacing(1.0f);
+  ASSERT_EQ(text->Layout().size(), 3u);
+  EXPECT_EQ(text->Layout()[0].runs.front().Text, U"aaa bbb");
 }
 
 }  // namespace

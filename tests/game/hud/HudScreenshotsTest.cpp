@@ -20,6 +20,7 @@
 #include "playerdata/StageRewardEntry.h"
 #include "ui/hud/UICtrl_Ammo.h"
 #include "ui/lobby/PausePopupScene.h"
+#include "ui/lobby/UIPopup_Pause.h"
 #include "ui/hud/UICtrl_PlayerHp.h"
 #include "ui/hud/UIPopup_SkillSelect.h"
 #include "widgets/graphics/SlicedFilledImage.h"
@@ -45,7 +46,10 @@ protected:
         ASSERT_TRUE(engine::TextRasterizer::Main().Init(&error)) << error;
         HudTestScene::SetUp();
         data_->SetLanguage(GetParam().Language);
+        // As the game's scene does once its screens are built: Arabic lays its texts right to left.
+        ui_->CollectLeftAlignedTexts(canvas_->gameObject()->GetComponentsInChildren<engine::Text>(true));
         ui_->RefreshTexts();
+        ui_->ApplyTextDirection();
         DefaultWorld::Set(&world_);
         BuildGround();
     }
@@ -161,12 +165,26 @@ TEST_P(HudScreenshotsTest, ResultScreen) {
     Shoot("result");
 }
 
+TEST_P(HudScreenshotsTest, ResultAfterADefeat) {
+    SpawnPlayer();
+    EnterStage();
+    PlayerCompData player;
+    player.KillCnt = 312;
+    const std::vector<StageRewardEntry> rewards = {{1, 1, 240}, {1, 2, 3}};
+    ui_->ShowResult(false, false, player, rewards, 131.0f, nullptr);
+    Seconds(12.0f);
+    ASSERT_TRUE(result_->GoLobbyBtn->activeInHierarchy());
+    Shoot("result_defeat");
+}
+
 TEST_P(HudScreenshotsTest, PauseInAStage) {
     SpawnPlayer();
     EnterStage();
     // The HUD scene carries no lobby screens; the stage shares the lobby's pause popup.
     ui_->PopupPause = PausePopupScene::Build(canvas_->transform(), "", "");
+    ui_->CollectLeftAlignedTexts(ui_->PopupPause->gameObject()->GetComponentsInChildren<engine::Text>(true));
     ui_->RefreshTexts();
+    ui_->ApplyTextDirection();
     Seconds(0.5f);
     ui_->OnClickPause();
     Seconds(0.3f);

@@ -3,6 +3,7 @@
 #include "LobbyTestScene.h"
 #include "engine/text/TextRasterizer.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "framework/GameTuningConstants.h"
 #include "ui/lobby/UICtrl_LobbyRewardSlot.h"
 #include "ui/lobby/UIPopup_Notice.h"
@@ -79,6 +80,19 @@ TEST_F(BattleTabTest, EveryStageTitleStaysOneLineInEveryLanguage) {
             EXPECT_EQ(battle_->TxtSelectStage->Layout().size(), 1u) << TextOf(battle_->TxtSelectStage);
             EXPECT_GE(battle_->TxtSelectStage->fontSize(), UISubPanel_Battle::StageTitleMinFontSize);
         }
+    }
+}
+
+// Each clear-reward card says what earns it; the first-clear card once showed its reward unlabelled.
+TEST_F(BattleTabTest, EveryClearRewardCardSaysWhatEarnsIt) {
+    EnterLobby();
+    for (UICtrl_LobbyRewardSlot* slot : {battle_->RewardSlot_4m, battle_->RewardSlot_7m, battle_->RewardSlot_Clear}) {
+        std::string label;
+        for (engine::Text* text : slot->gameObject()->GetComponentsInChildren<engine::Text>(false)) {
+            const auto* rect = text->rectTransform();
+            if (rect != nullptr && rect->anchoredPosition().y > 60.0f) label += text->text();
+        }
+        EXPECT_FALSE(label.empty()) << slot->gameObject()->name();
     }
 }
 

@@ -11,7 +11,9 @@
 #include "LobbyScreenshotScene.h"
 #include "playerdata/OwnedEquipRecord.h"
 #include "ui/lobby/UIListItem_EquipSlot.h"
+#include "ui/lobby/UIPopup_EGradeUpSucc.h"
 #include "ui/lobby/UIPopup_EInfo.h"
+#include "ui/lobby/UIPopup_PStat.h"
 #include "ui/lobby/UISubPanel_Character.h"
 #include "ui/lobby/UISubPanel_Equipment.h"
 
@@ -92,6 +94,20 @@ TEST_P(CollectionScreenshotsTest, PetList) {
     lobby_->PnCharacter->SelectPetSlot(2);
     Seconds(0.3f);
     Shoot("character_pets");
+}
+
+TEST_P(CollectionScreenshotsTest, PlayerStatsAndGradeUpSuccessPopups) {
+    PlayerWithPieces();
+    Tab(LobbyStateType::Equipment);
+    Press("UISubPanel_Equipment.OnClickStatDetail");
+    Seconds(0.3f);
+    ASSERT_TRUE(Shown(lobby_->PopupPlayerStat));
+    Shoot("player_stats");
+    lobby_->PopupPlayerStat->Close();
+    lobby_->PopupEGradeUpSucc->Init(lobby_->PnEquipment->SlotList.front()->CurrData);
+    Seconds(2.0f);
+    ASSERT_TRUE(lobby_->PopupEGradeUpSucc->IsOpen());
+    Shoot("equipment_gradeup_success");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, CollectionScreenshotsTest,

@@ -14,10 +14,13 @@
 #include "engine/ui/InputField.h"
 #include "ui/lobby/UIPopup_Alert.h"
 #include "ui/lobby/UIPopup_BirthCheck.h"
+#include "ui/lobby/UIPopup_Migrate.h"
+#include "ui/shop/UIPopup_AdFreeProduct.h"
 #include "ui/shop/UIPopup_Mail.h"
 #include "ui/lobby/UIPopup_Notice.h"
 #include "ui/lobby/UIPopup_Password.h"
 #include "ui/lobby/UIPopup_Pause.h"
+#include "widgets/controls/UIToastMessage.h"
 
 namespace lobby_test {
 namespace {
@@ -57,6 +60,8 @@ TEST_P(LobbyScreenshotsTest, SettingsPopup) {
 TEST_P(LobbyScreenshotsTest, TitleWithTheBirthDateCheck) {
     ui_->ChangeUIState(UIStateType::Title, false, nullptr);
     ui_->PnTitle->gameObject()->SetActive(true);
+    Seconds(0.3f);
+    Shoot("title");
     UIPopup_BirthCheck* popup = ui_->PnTitle->PopupBirthCheck;
     popup->gameObject()->SetActive(true);
     Frames(1);
@@ -93,6 +98,34 @@ TEST_P(LobbyScreenshotsTest, AlertAndMailPopups) {
     Seconds(0.3f);
     ASSERT_TRUE(Shown(lobby_->PopupMail));
     Shoot("mail");
+}
+
+TEST_P(LobbyScreenshotsTest, TransferDataAndRemoveAdsPopups) {
+    PlayerSomeWayIn();
+    lobby_->PopupPassword->gameObject()->SetActive(true);
+    Frames(1);
+    Press("UIPopup_Password.OnClickMigrate");
+    Seconds(0.3f);
+    ASSERT_TRUE(Shown(lobby_->PopupMigrate));
+    Shoot("transfer_data");
+    lobby_->PopupMigrate->gameObject()->SetActive(false);
+    lobby_->PopupPassword->gameObject()->SetActive(false);
+    Press("UISubPanel_Battle.OnClickAdFree");
+    Seconds(0.3f);
+    ASSERT_TRUE(Shown(lobby_->PopupAdFreeProduct));
+    Shoot("remove_ads");
+}
+
+TEST_P(LobbyScreenshotsTest, ToastAndLoadingOverTheLobby) {
+    PlayerSomeWayIn();
+    ui_->ShowToastById(1112);
+    Seconds(0.3f);
+    ASSERT_TRUE(Shown(ui_->ToastMsg));
+    Shoot("toast");
+    ui_->ShowLoadingPanel(true);
+    Seconds(0.3f);
+    ASSERT_TRUE(Shown(ui_->GoLoadingPanel));
+    Shoot("loading");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LobbyScreenshotsTest,

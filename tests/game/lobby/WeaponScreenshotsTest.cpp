@@ -13,6 +13,7 @@
 #include "ui/lobby/UIListItem_Weapon.h"
 #include "ui/lobby/UICtrl_WSkillBookItem.h"
 #include "ui/lobby/UICtrl_WSkillBookSlot.h"
+#include "ui/lobby/UIPopup_BuyLeakChip.h"
 #include "ui/lobby/UIPopup_SkillBook.h"
 #include "ui/lobby/UIPopup_WGradeUp.h"
 #include "ui/lobby/UIPopup_WGradeUpSucc.h"
@@ -97,6 +98,17 @@ TEST_P(WeaponScreenshotsTest, SkillBook) {
     lobby_->PopupSkillBook->WSkillBookSlotList[0]->SkillIconList[2]->OnClick_OpenDetail();
     Seconds(0.3f);
     Shoot("skill_info");
+}
+
+TEST_P(WeaponScreenshotsTest, BuyChipsPopup) {
+    PlayerWithWeapons();
+    OpenWeaponTab();
+    Item(WeaponType::Katana)->OnClickGradeUp();
+    Seconds(0.3f);
+    lobby_->PopupBuyLeakChip->Init(12);
+    Seconds(0.3f);
+    ASSERT_TRUE(lobby_->PopupBuyLeakChip->IsOpen());
+    Shoot("buy_chips");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, WeaponScreenshotsTest, ::testing::Values(Shot{"en", LanguageType::EN}, Shot{"th", LanguageType::TH}),

@@ -43,6 +43,21 @@ TEST_F(GameDataTest, AlwaysShapedIndicesAreShapedInEveryLanguageOthersOnlyInArab
     EXPECT_EQ(data->GetText(5), "Plain latin");
 }
 
+// Numbers set into an Arabic text keep their order: "level 12 of 20" is not drawn as "20/12".
+TEST_F(GameDataTest, ArabicTextsKeepTheOrderOfJoinedNumbers) {
+    Ostra79::TableSet set = playerdata_test::MakeFixtureTables();
+    Ostra79::TableTxt_AR row;
+    row.TXT_INDEX = 1033;
+    row.TXT_STR = kArabic + " {0}/{1}";
+    set.Get<Ostra79::TableTxt_AR>().Add(1033, row);
+    WriteTables(set);
+    GameDataManager* data = Create();
+    data->SetLanguage(3);
+    const std::string level = data->GetText(1033, {12, 20});
+    EXPECT_NE(level.find("12/20"), std::string::npos) << level;
+    EXPECT_EQ(level, "12/20 " + engine::ArabicShaper::Shape(kArabic));
+}
+
 TEST_F(GameDataTest, StatNamesComeFromTheirFixedTexts) {
     Ostra79::TableSet set = playerdata_test::MakeFixtureTables();
     Ostra79::TableTxt_EN row;

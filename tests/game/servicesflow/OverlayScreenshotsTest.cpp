@@ -11,6 +11,7 @@
 #include "engine/render/ShapeRenderer.h"
 #include "engine/render/Window.h"
 #include "engine/text/TextRasterizer.h"
+#include "game/common/GalleryShots.h"
 #include "game/common/FrameRunner.h"
 #include "game/common/TestGameServer.h"
 #include "game/hud/HudTestScene.h"
@@ -124,6 +125,55 @@ TEST_F(OverlayScreenshotsTest, OptionalUpdatePopup) {
     Press("OstraVersionHandler.OnClickSkip");
     EXPECT_FALSE(handler->gameObject()->activeSelf());
 }
+
+// The update popup in the gallery, offered and then demanded; its texts are the same in every language.
+struct Shot {
+    const char* Suffix;
+    int Language;
+};
+
+class UpdatePopupGalleryTest : public OverlayScreenshotsTest, public ::testing::WithParamInterface<Shot> {
+protected:
+    OstraVersionHandler* OpenUpdatePopup(int latest, int minimum) {
+        server_.SetReplyMembers("UpdateCheck", {{OstraVersionHandler::LatestMember, latest}, {OstraVersionHandler::MinimumMember, minimum}});
+        ServicesConfig config;
+        config.UpdateCheckUrl = server_.Url("UpdateCheck");
+        config.BuildVersion = 110;
+        engine::Scene::BeginConstruction();
+        OstraVersionHandler* handler = ServiceScreens::BuildVersionPopup(config);
+        engine::Scene::EndConstruction();
+        EXPECT_TRUE(game_test::RunFramesUntil([handler] { return handler->IsCheckDone(); }));
+        Frames(2);
+        return handler;
+    }
+    void ShootIntoGallery(const std::string& name) {
+        const std::filesystem::path folder = std::filesystem::path(OSTRA_BINARY_DIR) / "screenshots";
+        const std::string path = gallery::ShotPath(folder, name, GetParam().Suffix);
+        std::string error;
+        window_->Present();
+        EXPECT_TRUE(window_->Screenshot(path, &error)) << error;
+    }
+
+    game_test::TestGameServer server_;
+};
+
+TEST_P(UpdatePopupGalleryTest, OptionalThenForcedUpdate) {
+    data_->SetLanguage(GetParam().Language);
+    ui_->RefreshTexts();
+    OstraVersionHandler* optional = OpenUpdatePopup(120, 100);
+    ASSERT_TRUE(optional->GoPopup->activeInHierarchy());
+    ShootIntoGallery("update_optional");
+    Press("OstraVersionHandler.OnClickSkip");
+    OstraVersionHandler* forced = OpenUpdatePopup(120, 115);
+    ASSERT_TRUE(forced->GoPopup->activeInHierarchy());
+    EXPECT_FALSE(forced->GoSkipBtn->activeInHierarchy());
+    ShootIntoGallery("update_forced");
+}
+
+// Pictures for the gallery only: the ordinary run has the optional popup above.
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(UpdatePopupGalleryTest);
+INSTANTIATE_TEST_SUITE_P(Gallery, UpdatePopupGalleryTest, ::testing::ValuesIn(gallery::Shots<Shot>()),
+                         [](const auto& info) { return std::string(info.param.Suffix); });
 
 }  // namespace
 }  // namespace hud_test

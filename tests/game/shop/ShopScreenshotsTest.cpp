@@ -47,6 +47,14 @@ TEST_P(ShopScreenshotsTest, ChestResult) {
     Shoot("chest_result");
 }
 
+TEST_P(ShopScreenshotsTest, ChipChestResult) {
+    OpenShop();
+    Press("UICtrl_ShopProductSlot.OnClickBuy#2");
+    Seconds(ChestSeconds + 2.5f);
+    ASSERT_TRUE(Shown(ui_->PopupGachaResult));
+    Shoot("chip_chest_result");
+}
+
 TEST_P(ShopScreenshotsTest, ChancePopup) {
     OpenShop();
     Press("UICtrl_ShopProductSlot.OnClickChanceInfo#5");

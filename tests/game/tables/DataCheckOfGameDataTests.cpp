@@ -114,4 +114,21 @@ TEST(DataCheckOfGameData, TheEarlierMissionAndTextsAreReported) {
     EXPECT_EQ(CheckWithCode(sheets, GameSources()), expected);
 }
 
+// The Japanese and Korean skill texts once kept the translator's "$v1" where the metres go.
+TEST(DataCheckOfGameData, AnUnfilledPlaceholderInATextIsReported) {
+    TempDir copy;
+    const fs::path sheets = copy.Path() / "sheets";
+    fs::copy(GameSheets(), sheets);
+    const fs::path japanese = sheets / "TableTxt_JP.tsv";
+    std::string text = tables_test::ReadText(japanese);
+    const std::string filled = "\u5f3e\u304c\u534a\u5f841.2m";
+    const std::size_t at = text.find(filled);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, filled.size(), "\u5f3e\u304c\u534a\u5f84$v1m");
+    tables_test::WriteText(japanese, text);
+    const std::string report = CheckWithCode(sheets, GameSources());
+    EXPECT_NE(report.find("TableTxt_JP.tsv: line "), std::string::npos) << report;
+    EXPECT_NE(report.find("(TXT_STR): row 24131: holds the unfilled placeholder '$v1'\n"), std::string::npos) << report;
+}
+
 }  // namespace
