@@ -149,13 +149,14 @@ void GameDataManager::SetOwnedEquipTableId(int slot, int id) {
 
 std::shared_ptr<OwnedEquipRecord> GameDataManager::PlaceEquipmentAtSlot(int slot, int tableId, int grade) {
     if (IsEquipmentFull() || slot == -1) return nullptr;
+    // An id without a row places nothing, so the piece already in the slot must not go either.
+    if (GetEquipmentRow(tableId) == nullptr) return nullptr;
     auto it = std::find_if(OwnedEquipList.begin(), OwnedEquipList.end(),
                            [slot](const auto& piece) { return piece->IsValid() && piece->Slot == slot; });
     if (it != OwnedEquipList.end()) {
         OwnedEquipList.erase(it);
         PortSlot<PlayerDataScenePort>::Get().ShowToast(engine::Format::String("Equipment slot {0} was replaced", slot), 3.0f);
     }
-    if (GetEquipmentRow(tableId) == nullptr) return nullptr;
     auto piece = std::make_shared<OwnedEquipRecord>(slot, tableId, grade, false);
     OwnedEquipList.push_back(piece);
     return piece;
