@@ -97,6 +97,21 @@ PackageFrame Frame(engine::Transform* box, const char* name, bool weapon) {
     return frame;
 }
 
+// A weapon package is pictured by its weapon's icon in the weapon frame; the starter and chip packages
+// get a picture of their own in the same place, shown only for the package on display.
+void PackIcons(UIPopup_PackageProduct& popup, engine::Transform* box) {
+    const SpriteResBundle* sprites = Sprites();
+    for (int id = static_cast<int>(PackageType::FirstPack); id <= static_cast<int>(PackageType::ChipPack_3); ++id) {
+        const auto package = static_cast<PackageType>(id);
+        const GoodsType goods = package == PackageType::FirstPack ? GoodsType::Gem : GoodsType::Chip;
+        engine::Image* icon = HudLook::Picture(engine::Format::String("PackIcon_{0}", id), box, {{0, 200}, {90, 90}},
+                                               sprites != nullptr ? sprites->GetItemIcon(goods) : nullptr);
+        icon->SetPreserveAspect(true);
+        icon->gameObject()->SetActive(false);
+        popup.PackIcons.push_back({package, icon->gameObject()});
+    }
+}
+
 UIPopup_PackageProduct* PackagePopup(engine::Transform* root) {
     engine::RectTransform* box = nullptr;
     engine::RectTransform* popupRect = LobbyLook::Popup("PopupPackageProduct", root, {900, 980}, &box);
@@ -108,6 +123,7 @@ UIPopup_PackageProduct* PackagePopup(engine::Transform* root) {
     popup->TxtEffRate = HudLook::Label("TxtEffRate", rate->transform(), {{0, 0}, {196, 66}}, 30, HudLook::Ink);
     popup->PackFrameChip = Frame(box, "PackFrameChip", false);
     popup->PackFrameWeapon = Frame(box, "PackFrameWeapon", true);
+    PackIcons(*popup, box);
     engine::Image* limit = HudLook::Panel("LimitTime", box, {{0, -250}, {480, 50}}, {0, 0, 0, 0.4f});
     HudLook::StaticLabel("Label", limit->transform(), {{-120, 0}, {220, 46}}, 24, HudLook::SoftInk, kTxtLimited);
     popup->TxtLimitTime = HudLook::Label("TxtLimitTime", limit->transform(), {{110, 0}, {220, 46}}, 28, HudLook::Ink);

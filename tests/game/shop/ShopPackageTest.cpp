@@ -105,6 +105,7 @@ TEST_F(ShopPackageTest, AWeaponPackageGivesItsWeaponAndShowsItsChest) {
     EXPECT_TRUE(Shown(popup->PackFrameWeapon.GoSlots));
     EXPECT_FALSE(Shown(popup->PackFrameChip.GoSlots));
     EXPECT_TRUE(Shown(popup->PackFrameWeapon.ImgWIcon));
+    for (const PackageIcons& icons : popup->PackIcons) EXPECT_FALSE(Shown(icons.GoIcon));
     const Ostra79::TableWeapon* weapon = data_->GetWeaponTableRow(Product(5005)->RWeaponIndex);
     ASSERT_NE(weapon, nullptr);
     const auto type = static_cast<WeaponType>(weapon->WEAPON_TYPE);
@@ -166,6 +167,9 @@ TEST_F(ShopPackageTest, APackageButtonShowsWhileItsOfferRuns) {
     Press("UICtrl_PackageBtn.OnClickOpenPackage");
     ASSERT_TRUE(Shown(lobby_->PopupPackageProduct));
     EXPECT_EQ(lobby_->PopupPackageProduct->ShownPackage(), PackageType::FirstPack);
+    ASSERT_FALSE(lobby_->PopupPackageProduct->PackIcons.empty());
+    for (const PackageIcons& icons : lobby_->PopupPackageProduct->PackIcons)
+        EXPECT_EQ(Shown(icons.GoIcon), icons.PackType == PackageType::FirstPack) << static_cast<int>(icons.PackType);
     lobby_->PopupPackageProduct->Close();
 
     engine::Clock::SetFixed(engine::DateTime(2026, 3, 20, 12, 0, 0));  // past the three-day offer

@@ -75,6 +75,17 @@ TEST_P(ShopScreenshotsTest, PackagePopupFromTheBattleTab) {
     Shoot("package_popup");
 }
 
+TEST_P(ShopScreenshotsTest, StarterPackagePopup) {
+    data_->AddRecommendPackage(PackageType::FirstPack);
+    EnterLobby();
+    ui_->RefreshBattlePackageButtons();
+    Seconds(1.1f);
+    Press("UICtrl_PackageBtn.OnClickOpenPackage");
+    Seconds(0.2f);
+    ASSERT_TRUE(Shown(lobby_->PopupPackageProduct));
+    Shoot("package_popup_starter");
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, ShopScreenshotsTest,
                          ::testing::Values(Shot{"en", LanguageType::EN}, Shot{"jp", LanguageType::JP}, Shot{"ar", LanguageType::AR}),
                          [](const auto& info) { return std::string(info.param.Suffix); });
