@@ -14,10 +14,10 @@ EntityCommandBuffer& EntityCommandBufferSystem::CreateCommandBuffer() {
 
 void EntityCommandBufferSystem::OnUpdate() {
     last_ = PlaybackResult{};
-    // Buffers created while playing back (none today) wait for the next playback.
-    std::vector<std::unique_ptr<EntityCommandBuffer>> buffers;
-    buffers.swap(pending_);
-    for (auto& b : buffers) {
+    // Buffers created while playing back (none today) wait for the next playback. The two lists trade
+    // places and keep their storage, so a steady frame plays back without allocating.
+    playing_.swap(pending_);
+    for (auto& b : playing_) {
         const PlaybackResult r = b->Playback(GetEntityManager());
         last_.Played += r.Played;
         last_.Skipped += r.Skipped;
@@ -26,8 +26,8 @@ void EntityCommandBufferSystem::OnUpdate() {
     }
     // Handed out again last-played first, so the buffer a system takes each frame tends to be the
     // one that grew to its size.
-    for (auto it = buffers.rbegin(); it != buffers.rend(); ++it) spare_.push_back(std::move(*it));
-    pending_.reserve(spare_.size());
+    for (auto it = playing_.rbegin(); it != playing_.rend(); ++it) spare_.push_back(std::move(*it));
+    playing_.clear();
 }
 
 }  // namespace engine

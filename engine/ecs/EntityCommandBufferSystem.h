@@ -24,6 +24,7 @@ protected:
 private:
     std::vector<std::unique_ptr<EntityCommandBuffer>> pending_;
     std::vector<std::unique_ptr<EntityCommandBuffer>> spare_;
+    std::vector<std::unique_ptr<EntityCommandBuffer>> playing_;
     PlaybackResult last_;
 };
 
