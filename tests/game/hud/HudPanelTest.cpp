@@ -11,7 +11,10 @@
 #include "ui/hud/UIPopup_SkillSelect.h"
 #include "widgets/tween/OstraTweenNumberText.h"
 #include "widgets/graphics/SlicedFilledImage.h"
+#include "world/PetCompData.h"
+#include "world/PlayerCompData.h"
 #include "world/PlayerDataManageSystemBase.h"
+#include "world/WeaponCompData.h"
 #include "world/skills/PetGaugeCompData.h"
 
 namespace hud_test {
@@ -184,6 +187,26 @@ TEST_F(UltimateCooldownTest, TapDoesNothingWhileCoolingDownOrWithoutAPetUltimate
     EXPECT_EQ(Played(SoundType::Pet_Supernova), 0u);
     Seconds(1.3f);
     EXPECT_EQ(Played(SoundType::Pet_Supernova), 1u);
+}
+
+// A fire-wing pet: its two start sounds at the tap, then, when the wing animation ends, the ultimate
+// itself (the charge starts over). The ultimate needs the pet, the player and the weapon in the world.
+TEST_F(UltimateCooldownTest, AFireWingTapPlaysTheStartSoundsAndTheWingsEndFiresTheUltimate) {
+    Em().AddComponent(Em().CreateEntity(), PetCompData{});
+    Em().AddComponent(Em().CreateEntity(), PlayerCompData{});
+    Em().AddComponent(Em().CreateEntity(), WeaponCompData{});
+    SetGauge(0.0f);
+    data_->SelectPet = 1;  // a fire-wing pet
+    EnterStage();
+    panel_->TryUsePetUltimate();
+    EXPECT_EQ(Played(SoundType::Pet_FireWing), 1u);
+    EXPECT_EQ(Played(SoundType::Pet_FireWing_Start), 1u);
+    EXPECT_EQ(Played(SoundType::Pet_Supernova_Start), 0u);
+    const auto gauge = [this] { return Em().GetComponentRW<PetGaugeCompData>(gauge_); };
+    EXPECT_EQ(gauge().UseCount, 0) << "the ultimate waits for the wing animation";
+    Seconds(1.3f);
+    EXPECT_EQ(gauge().UseCount, 1);
+    EXPECT_FLOAT_EQ(gauge().GaugeTimer, 10.0f);
 }
 
 }  // namespace
