@@ -14,6 +14,9 @@
 #include "playerdata/GameDataManager.h"
 #include "ui/hud/HudNumberText.h"
 #include "ui/hud/UICtrl_RewardSlot.h"
+#include "ui/lobby/UIPanel_Lobby.h"
+#include "ui/shop/UIPopup_PackageProduct.h"
+#include "ui/shop/UIPopup_ShopGachaRes.h"
 #include "widgets/tween/OstraTweenNumberText.h"
 #include "widgets/tween/OstraTweenScale.h"
 
@@ -141,14 +144,16 @@ engine::Routine UIPanel_Result::ResultSequenceRoutine(UIPanel_Result* panel, boo
     panel->ForgetSequence();
 }
 
-// The weapon result popup of the chest view joins these steps once the shop's screens exist; until
-// then the chest ends on the lobby button.
+// The chest stays up behind the weapon's result card; the card's close hides it and uncovers the
+// lobby button shown here.
 void UIPanel_Result::UnlockWeaponSteps(ResultUnlockWeaponArgs args) {
     GameUIManager* ui = GameUIManager::Instance();
     if (ui == nullptr) return;
     const int panelId = args.Panel != nullptr ? args.Panel->instanceId() : 0;
     ui->Fade(false, engine::Colors::White, WhiteFadeIn, nullptr);
     ui->PlayGachaOpenAnim(true, [args, panelId] {
+        GameUIManager* manager = GameUIManager::HasInstance() ? GameUIManager::Instance() : nullptr;
+        if (manager != nullptr && manager->PopupGachaResult != nullptr) manager->PopupGachaResult->Init(args.UnlockedWeapon);
         if (!engine::Scene::IsAlive(panelId)) return;
         SetActive(args.Panel->GoLobbyBtn, true);
         args.Panel->ForgetSequence();
@@ -201,7 +206,10 @@ void UIPanel_Result::OfferRecommendPackage() {
         }
         if (package != PackageType::None) {
             data->AddRecommendPackage(package);
-            if (ui != nullptr && ui->PnLobby != nullptr) ui->RefreshBattlePackageButtons();
+            if (ui != nullptr && ui->PnLobby != nullptr && ui->PnLobby->PopupPackageProduct != nullptr) {
+                ui->PnLobby->PopupPackageProduct->Init(package);
+                ui->RefreshBattlePackageButtons();
+            }
         }
     }
     if (ui == nullptr) return;
