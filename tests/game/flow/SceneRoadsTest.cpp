@@ -15,10 +15,32 @@
 #include "engine/io/PlayerPrefs.h"
 #include "engine/sdk/Sdk.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/core/Transform.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "flow/CNetworkManager.h"
+#include "flow/GameMainManager.h"
+#include "flow/GameSoundManager.h"
 #include "flow/GameStageManager.h"
 #include "flow/GameUIManager.h"
 #include "flow/OstraRequestReviewController.h"
+#include "flow/ResourceManager.h"
+#include "game/common/TestGameServer.h"
+#include "net/CDataManager.h"
+#include "net/CDataNetSelectPet.h"
+#include "net/CWWW.h"
+#include "net/GameLoginManager.h"
+#include "playerdata/GameDataManager.h"
+#include "playerdata/MissionProgressBook.h"
+#include "playerdata/StageRunRecord.h"
+#include "ui/lobby/UIPanel_Lobby.h"
+#include "ui/lobby/UIPanel_Title.h"
+#include "ui/lobby/UIPopup_Alert.h"
 #include "ui/lobby/UIPopup_Pause.h"
+#include "ui/shop/UIPopup_Attendance.h"
+#include "ui/shop/UIPopup_Mail.h"
+#include "ui/shop/UIPopup_Mission.h"
 
 namespace {
 
@@ -62,6 +84,53 @@ protected:
         Press("GameUIManager.OnClickGameStart");
         ASSERT_TRUE(RunUntil([] { return GameStageManager::Instance()->ElapsedPlayTime > 0.5f; }, 10.0f));
         ASSERT_FALSE(PauseOpen());
+    }
+    static UIPanel_Lobby* Lobby() { return Ui()->PnLobby; }
+    static GameDataManager* Data() { return GameDataManager::Instance(); }
+    static int Clicks() {
+        int clicks = 0;
+        for (const GameSoundManager::PlayRequest& r : GameSoundManager::Instance()->PlayedSounds()) clicks += r.Sound == SoundType::Click;
+        return clicks;
+    }
+    static std::size_t ParticlesInUse() {
+        std::size_t used = 0;
+        for (const auto& [type, list] : ResourceManager::Instance()->UsedParticleDict) used += list.size();
+        return used;
+    }
+    static float HolderYaw() { return Lobby()->RTransLobbyCharParent->localEulerAngles().y; }
+    // A mouse drag through the window's pump, in the window's pixels (top-left origin).
+    void Drag(float fromX, float fromY, float toX, float toY) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEBUTTONDOWN;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = static_cast<int>(fromX);
+        e.button.y = static_cast<int>(fromY);
+        Pump(e);
+        for (int step = 1; step <= 4; ++step) {
+            SDL_Event m{};
+            m.type = SDL_MOUSEMOTION;
+            m.motion.x = static_cast<int>(fromX + (toX - fromX) * step / 4.0f);
+            m.motion.y = static_cast<int>(fromY + (toY - fromY) * step / 4.0f);
+            Pump(m);
+        }
+        SDL_Event u{};
+        u.type = SDL_MOUSEBUTTONUP;
+        u.button.button = SDL_BUTTON_LEFT;
+        u.button.x = static_cast<int>(toX);
+        u.button.y = static_cast<int>(toY);
+        Pump(u);
+    }
+    // The game killed and started again on the same save, as a player who closed it would.
+    void Restart() {
+        engine::TweenManager::Main().KillAll();
+        engine::Engine::Instance().ResetState();
+        engine::Engine::Instance().SetEntityWorldHook(nullptr);
+        DefaultWorld::Set(nullptr);
+        engine::Resources::Clear();
+        engine::PlayerPrefs::Close();
+        GameScene::Build();
+        ASSERT_TRUE(RunUntil([] { return GameUIManager::Instance()->UIState == UIStateType::Lobby; }, 10.0f));
+        Seconds(1.5f);
     }
     static int Activations() { return dynamic_cast<engine::DesktopSocialSdk&>(engine::Sdk::Social()).activations(); }
 };
@@ -119,6 +188,160 @@ TEST_F(SceneRoadsTest, TheReviewPlayTimeCountsUpToTheMinimise) {
     engine::Clock::SetFixed(engine::DateTime(2026, 3, 10, 12, 32, 0));
     PumpWindow(SDL_WINDOWEVENT_MINIMIZED);
     EXPECT_FLOAT_EQ(engine::PlayerPrefs::GetFloat(review->PlayTimeKey, -1.0f), 5.0f) << "the minimised half hour is not play";
+}
+
+// --- what the scene wires
+
+// The server client stands in the scene from the start: the network manager with its transport,
+// the account commands prepared, the sign-in manager; nothing was sent to a server.
+TEST_F(SceneRoadsTest, TheServerClientStandsInTheScene) {
+    ASSERT_TRUE(CNetworkManager::HasInstance());
+    CNetworkManager* net = CNetworkManager::Instance();
+    ASSERT_NE(net->m_scrWWW, nullptr);
+    EXPECT_EQ(net->m_scrWWW->gameObject(), net->gameObject());
+    EXPECT_EQ(net->m_scrWWW->nWWWingCount, 0);
+    EXPECT_FALSE(net->m_strHost.empty()) << "the server settings are read at start-up";
+    ASSERT_TRUE(CDataManager::HasInstance());
+    const CDataManager* commands = CDataManager::Instance();
+    EXPECT_TRUE(commands->DataNetAccountCheck && commands->DataNetAccountDelete && commands->DataNetAccountDeleteCancel &&
+                commands->DataNetChannelIdRegister);
+    EXPECT_TRUE(GameLoginManager::HasInstance());
+}
+
+// Dragging across the lobby's character turns it half a degree against each pixel to the right; an
+// up-and-down drag leaves it as it stands.
+TEST_F(SceneRoadsTest, DraggingAcrossTheLobbyCharacterTurnsIt) {
+    const float before = HolderYaw();
+    Drag(540.0f, 1400.0f, 540.0f, 1200.0f);
+    EXPECT_NEAR(HolderYaw(), before, 0.01f);
+    Drag(440.0f, 1360.0f, 640.0f, 1360.0f);
+    EXPECT_NEAR(HolderYaw(), before - 100.0f, 0.5f);
+    Press("GameUIManager.OnClickGameStart");  // the buttons over the drag area still take their presses
+    EXPECT_EQ(Ui()->UIState, UIStateType::InGame);
+}
+
+// The back key closes the battle tab's lists as their close buttons do, with the click.
+TEST_F(SceneRoadsTest, TheBackKeyClosesTheBattleTabsListsWithTheirClick) {
+    struct Case {
+        const char* opener;  // a press, or empty: opened by code
+        std::function<bool()> open;
+    };
+    const Case cases[] = {
+        {"UISubPanel_Battle.OnClickAttendance", [] { return Lobby()->PopupAttendance->IsOpen(); }},
+        {"UISubPanel_Battle.OnClickMission", [] { return Lobby()->PopupMission->IsOpen(); }},
+        // No road of the game opens the mail (its button is hidden and does nothing), so it opens by code.
+        {"", [] { return Lobby()->PopupMail->IsOpen(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.opener);
+        if (*c.opener != '\0') Press(c.opener);
+        else Lobby()->PopupMail->gameObject()->SetActive(true);
+        Seconds(0.5f);
+        ASSERT_TRUE(c.open());
+        const int clicks = Clicks();
+        PumpBackKey();
+        EXPECT_FALSE(c.open());
+        EXPECT_EQ(Clicks(), clicks + 1);
+        EXPECT_EQ(Lobby()->LobbyState, LobbyStateType::Battle);
+        EXPECT_FALSE(Ui()->PopupAlert->IsOpen()) << "no quit question while a list was open";
+    }
+    EXPECT_EQ(engine::EventSystem::Main().MissedPresses(), 0);
+}
+
+// Leaving the stage for the lobby returns every effect to its pool, so none of the left fight stays
+// on screen or held.
+TEST_F(SceneRoadsTest, LeavingTheStageReturnsItsEffectsToThePools) {
+    EnterStage();
+    ASSERT_TRUE(RunUntil([] { return ParticlesInUse() > 0; }, 30.0f));
+    Press("GameUIManager.OnClickPause");
+    Press("UIPopup_Pause.OnClickGiveUp");
+    Press("UIPopup_Alert.OnClickYes");
+    ASSERT_TRUE(RunUntil([] { return Ui()->UIState == UIStateType::Lobby; }, 5.0f));
+    Seconds(1.0f);
+    EXPECT_EQ(ParticlesInUse(), 0u);
+    EXPECT_TRUE(ResourceManager::Instance()->FollowParticleList.empty());
+    EXPECT_EQ(engine::EventSystem::Main().MissedPresses(), 0);
+}
+
+// A game closed in the middle of a fight offers the fight again at the next start, in the ordinary
+// alert; its no drops the saved run.
+TEST_F(SceneRoadsTest, AFightLeftByClosingTheGameIsOfferedAtTheNextStart) {
+    EnterStage();
+    Seconds(11.0f);  // past the run's first save
+    ASSERT_TRUE(Data()->BattleRecord && Data()->BattleRecord->IsValid());
+    Restart();
+    ASSERT_TRUE(Ui()->PopupAlert->IsOpen());
+    EXPECT_FALSE(Ui()->GlobalAlert->IsOpen());
+    EXPECT_EQ(Ui()->PopupAlert->YesTextIndex, 1008);
+    EXPECT_EQ(Ui()->PopupAlert->NoTextIndex, 1009);
+    Press("UIPopup_Alert.OnClickNo");
+    EXPECT_FALSE(Ui()->PopupAlert->IsOpen());
+    EXPECT_FALSE(Data()->BattleRecord->IsValid());
+    EXPECT_EQ(engine::EventSystem::Main().MissedPresses(), 0);
+}
+
+// The server's expired-session answer starts over from the account check behind the curtain: the
+// lobby comes back with the account's own character.
+TEST_F(SceneRoadsTest, TheServersSessionEndStartsOverBehindTheCurtain) {
+    game_test::TestGameServer server;
+    server.SetMode(game_test::TestGameServer::Mode::ResultCode, 3002);
+    CNetworkManager* net = CNetworkManager::Instance();
+    net->m_strScheme = "http";
+    net->m_strHost = "127.0.0.1";
+    net->m_strPort = std::to_string(server.port());
+    net->StartRoutine(net->Send(std::make_shared<CDataNetSelectPet>(false, false), false));
+    ASSERT_TRUE(RunUntil([] { return Ui()->GlobalAlert->IsOpen(); }, 10.0f));
+    ASSERT_EQ(Lobby()->LobbyState, LobbyStateType::Battle);
+    ASSERT_TRUE(Lobby()->CharModelInstances[0] != nullptr && Lobby()->CharModelInstances[0]->activeSelf());
+    // The account as the check will find it: another character chosen on it.
+    Data()->SetSelectedPlayer(3);
+    Press("UIPopup_Alert.OnClickYes");
+    ASSERT_TRUE(RunUntil([] { return Ui()->IsFadedOut(); }, 1.0f));
+    ASSERT_TRUE(RunUntil([] { return Ui()->UIState == UIStateType::Lobby && !Ui()->ImgFade->gameObject()->activeSelf(); }, 5.0f));
+    EXPECT_FALSE(Ui()->PnTitle->gameObject()->activeSelf());
+    EXPECT_EQ(Lobby()->LobbyState, LobbyStateType::Battle);
+    ASSERT_NE(Lobby()->CharModelInstances[2], nullptr);
+    EXPECT_TRUE(Lobby()->CharModelInstances[2]->activeSelf());
+    EXPECT_FALSE(Lobby()->CharModelInstances[0]->activeSelf());
+    EXPECT_EQ(engine::EventSystem::Main().MissedPresses(), 0);
+}
+
+// Starting over while the screen is black already (here: waiting to fade in) keeps it black; it is
+// not lifted to be lowered again.
+TEST_F(SceneRoadsTest, StartingOverBehindABlackScreenKeepsItBlack) {
+    Ui()->FadeBlack(false, 0.4f, nullptr);
+    ASSERT_TRUE(Ui()->IsFadedOut());
+    GameMainManager::Instance()->ReloadWithFade();
+    EXPECT_EQ(Ui()->ImgFade->color().a, 1.0f);
+    EXPECT_EQ(Ui()->UIState, UIStateType::Lobby) << "the account check ran at once";
+    // A half-lowered curtain is waited for: the lobby is redrawn (on its battle tab) only behind a
+    // black screen.
+    Seconds(1.5f);
+    Press("UIPanel_Lobby.OnClickLobbyMode#1");
+    ASSERT_EQ(Lobby()->LobbyState, LobbyStateType::Weapon);
+    Ui()->FadeBlack(true, 0.4f, nullptr);
+    Seconds(0.2f);
+    ASSERT_FALSE(Ui()->IsFadedOut());
+    GameMainManager::Instance()->ReloadWithFade();
+    Seconds(0.2f);
+    EXPECT_EQ(Lobby()->LobbyState, LobbyStateType::Weapon);
+    ASSERT_TRUE(RunUntil([] { return Lobby()->LobbyState == LobbyStateType::Battle; }, 1.0f));
+    EXPECT_TRUE(Ui()->IsFadedOut());
+}
+
+// The attendance receipt runs on the main manager; starting over from the account check in the
+// same frame lets it end by itself.
+TEST_F(SceneRoadsTest, StartingOverKeepsTheRoutinesOtherScreensRunOnTheMainManager) {
+    bool ended = false;
+    auto receipt = [](bool* done) -> engine::Routine {
+        co_await engine::NextFrame{};
+        *done = true;
+    };
+    GameMainManager::Instance()->StartRoutine(receipt(&ended));
+    GameMainManager::Instance()->ReturnToAccountCheck();
+    Seconds(0.1f);
+    EXPECT_EQ(Ui()->UIState, UIStateType::Lobby);
+    EXPECT_TRUE(ended);
 }
 
 }  // namespace
