@@ -38,6 +38,8 @@
 #include "ui/lobby/UIPanel_Title.h"
 #include "ui/lobby/UIPopup_Alert.h"
 #include "ui/lobby/UIPopup_Pause.h"
+#include "ui/lobby/UIPopup_SkillBook.h"
+#include "ui/shop/UIPopup_AdFreeProduct.h"
 #include "ui/shop/UIPopup_Attendance.h"
 #include "ui/shop/UIPopup_Mail.h"
 #include "ui/shop/UIPopup_Mission.h"
@@ -244,6 +246,30 @@ TEST_F(SceneRoadsTest, TheBackKeyClosesTheBattleTabsListsWithTheirClick) {
         EXPECT_EQ(Clicks(), clicks + 1);
         EXPECT_EQ(Lobby()->LobbyState, LobbyStateType::Battle);
         EXPECT_FALSE(Ui()->PopupAlert->IsOpen()) << "no quit question while a list was open";
+    }
+    EXPECT_EQ(engine::EventSystem::Main().MissedPresses(), 0);
+}
+
+// The lobby left with a popup of the battle tab open closes it without the popup's click: the player
+// pressed the start, which clicks once. (The popups cover the tab bar, so the tab is left only with
+// the lobby; the start is called as the offer to continue a fight calls it.)
+TEST_F(SceneRoadsTest, LeavingTheLobbyClosesTheBattleTabsPopupsWithoutTheirClick) {
+    for (const char* opener : {"UISubPanel_Battle.OnClickSkillBook", "UISubPanel_Battle.OnClickAdFree", "UISubPanel_Battle.OnClickMission"}) {
+        SCOPED_TRACE(opener);
+        Press(opener);
+        Seconds(0.5f);
+        const int clicks = Clicks();
+        Ui()->OnClickGameStart();
+        ASSERT_TRUE(RunUntil([] { return !Lobby()->gameObject()->activeInHierarchy(); }, 2.0f));
+        EXPECT_EQ(Clicks(), clicks + 1);
+        EXPECT_FALSE(Lobby()->PopupSkillBook->gameObject()->activeSelf());
+        EXPECT_FALSE(Lobby()->PopupAdFreeProduct->gameObject()->activeSelf());
+        EXPECT_FALSE(Lobby()->PopupMission->gameObject()->activeSelf());
+        ASSERT_TRUE(RunUntil([] { return GameStageManager::Instance()->ElapsedPlayTime > 0.1f; }, 10.0f));
+        Press("GameUIManager.OnClickPause");
+        Press("UIPopup_Pause.OnClickGiveUp");
+        Press("UIPopup_Alert.OnClickYes");
+        ASSERT_TRUE(RunUntil([] { return Ui()->UIState == UIStateType::Lobby && !Ui()->ImgFade->gameObject()->activeSelf(); }, 5.0f));
     }
     EXPECT_EQ(engine::EventSystem::Main().MissedPresses(), 0);
 }
