@@ -25,6 +25,35 @@ struct Window::State {
   std::unique_ptr<SceneRenderer> scene;
   bool mouseDown = false;
   bool framePending = false;  // headless: a frame was presented but not drawn yet
+  // The game counts as paused while the window is minimised or the system has sent it to the
+  // background; either ends only by its own opposite event.
+  bool minimized = false;
+  bool inBackground = false;
+
+  void UpdatePause() {
+    const bool paused = minimized || inBackground;
+    if (paused != Application::isPaused()) Application::SendPause(paused);
+  }
+  void OnWindowEvent(const SDL_WindowEvent& w) {
+    switch (w.event) {
+      case SDL_WINDOWEVENT_MINIMIZED: minimized = true; break;
+      // A minimised window comes back restored or maximised.
+      case SDL_WINDOWEVENT_RESTORED:
+      case SDL_WINDOWEVENT_MAXIMIZED: minimized = false; break;
+      case SDL_WINDOWEVENT_FOCUS_LOST:
+        if (Application::isFocused()) Application::SendFocus(false);
+        return;
+      case SDL_WINDOWEVENT_FOCUS_GAINED:
+        if (!Application::isFocused()) Application::SendFocus(true);
+        return;
+      default: return;
+    }
+    UpdatePause();
+  }
+  void SetInBackground(bool background) {
+    inBackground = background;
+    UpdatePause();
+  }
 
   ~State() {
     scene.reset();
@@ -133,6 +162,11 @@ bool Window::PollEvents() {
   while (SDL_PollEvent(&e)) {
     switch (e.type) {
       case SDL_QUIT: keepRunning = false; break;
+      case SDL_WINDOWEVENT: state_->OnWindowEvent(e.window); break;
+      case SDL_APP_WILLENTERBACKGROUND:
+      case SDL_APP_DIDENTERBACKGROUND: state_->SetInBackground(true); break;
+      case SDL_APP_WILLENTERFOREGROUND:
+      case SDL_APP_DIDENTERFOREGROUND: state_->SetInBackground(false); break;
       case SDL_MOUSEBUTTONDOWN:
         if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
         state_->mouseDown = true;

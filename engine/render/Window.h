@@ -44,7 +44,10 @@ class Window {
   Window& operator=(const Window&) = delete;
 
   // Pumps pending SDL events into engine::Input (pointer down/move/up with ids, the back key from
-  // Escape or AC_Back). Returns false once the user asked to quit.
+  // Escape or AC_Back) and into the application's pause and focus: minimising the window or the
+  // system's background notice pauses, restoring it or the foreground notice resumes (each change
+  // sent once), and the window's focus is sent as it is lost and gained. Returns false once the
+  // user asked to quit.
   bool PollEvents();
   // Draws the current scene: the world stand-ins through the main camera, then every canvas.
   void Present();

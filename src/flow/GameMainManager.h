@@ -104,5 +104,6 @@ private:
     float subSceneWaited_ = 0.0f;
     bool subSceneFailed_ = false;
     bool stageEnded_ = false;
+    engine::RoutineHandle endOfStageRoutine_;
     bool keepBattleRecordAtCleanUp_ = false;
 };

@@ -1,5 +1,6 @@
 // The lobby entry that ends each account check, and the way back to the account check.
 #include "engine/core/DateTime.h"
+#include "engine/core/GameObject.h"
 #include "engine/text/Color.h"
 #include "flow/GameMainManager.h"
 #include "flow/GameSoundManager.h"
@@ -13,6 +14,7 @@
 #include "tables/TableEnums.h"
 #include "tables/TableWeapon.h"
 #include "ui/hud/UIPanel_InGame.h"
+#include "ui/lobby/UIPanel_Lobby.h"
 
 namespace {
 
@@ -38,7 +40,7 @@ engine::Routine GameMainManager::LobbyEntryRoutine() {
         ui->Fade(false, engine::Colors::Black, GameTuningConstants::FadeDuration, nullptr);
     }
     if (ui != nullptr && data != nullptr && data->BattleRecord && data->BattleRecord->IsValid()) {
-        ui->ShowGlobalAlert(
+        ui->ShowAlert(
             data->GetText(kTxtContinueBattle), kTxtYes, kTxtNo,
             [] {
                 if (GameUIManager* manager = GameUIManager::Instance()) manager->OnClickGameStart();
@@ -75,7 +77,7 @@ void GameMainManager::RefreshPeriodMissions() {
 
 void GameMainManager::ReloadWithFade() {
     GameUIManager* ui = GameUIManager::Instance();
-    if (ui == nullptr || ui->IsFadedBlack()) {
+    if (ui == nullptr || ui->IsFadedOut()) {
         ReturnToAccountCheck();
         return;
     }
@@ -85,9 +87,12 @@ void GameMainManager::ReloadWithFade() {
 }
 
 // The stage's routines stop first, so no result or reward of the left stage arrives during the check.
+// Only the stage's own: the attendance receipt and the ad watch run on this manager as well, and
+// stop by themselves once their grants are made.
 void GameMainManager::ReturnToAccountCheck() {
     if (GameStageManager* stage = GameStageManager::Instance()) stage->StopStageRoutines();
-    StopAllRoutines();
+    StopRoutine(endOfStageRoutine_);
+    endOfStageRoutine_ = {};
     stageEnded_ = true;
     if (GameSoundManager* sound = GameSoundManager::Instance()) {
         sound->StopMusic();
@@ -98,6 +103,10 @@ void GameMainManager::ReturnToAccountCheck() {
     if (ui != nullptr) {
         if (ui->PnInGame != nullptr) ui->PnInGame->HideAllDamageFloating();
         ui->UIState = UIStateType::None;
+        if (engine::GameObject* title = ui->GetTitlePanelObject()) title->SetActive(false);
+        // From None the lobby's entry redraws the battle tab, so the account found shows its own
+        // character and pet.
+        if (ui->PnLobby != nullptr) ui->PnLobby->LobbyState = LobbyStateType::None;
     }
     if (MigrationManager* migration = MigrationManager::Instance()) migration->CheckAccountState();
 }

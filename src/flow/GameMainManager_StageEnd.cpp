@@ -10,6 +10,7 @@
 #include "flow/GameSoundManager.h"
 #include "flow/GameStageManager.h"
 #include "flow/GameUIManager.h"
+#include "flow/ResourceManager.h"
 #include "flow/UIStateType.h"
 #include "framework/GameTuningConstants.h"
 #include "playerdata/GameDataManager.h"
@@ -41,7 +42,7 @@ void GameMainManager::OnStageEnd(bool isSuccess, const PlayerCompData& player) {
     stageEnded_ = true;
     // The loop stops here, also for a death: no later period can end the same stage a second time.
     if (GameStageManager* stage = Stage()) stage->StopStageRoutines();
-    StartRoutine(EndOfStageRoutine(isSuccess, player));
+    endOfStageRoutine_ = StartRoutine(EndOfStageRoutine(isSuccess, player));
 }
 
 engine::Routine GameMainManager::EndOfStageRoutine(bool isSuccess, PlayerCompData player) {
@@ -119,6 +120,7 @@ void GameMainManager::CleanUpStage() {
         DotsSystemManager::SetSystemEnabled(dots->EnemySpawnSystem, false);
         dots->ResetFollowUnits();
     }
+    if (ResourceManager* res = ResourceManager::Instance()) res->ClearAllParticles();
     if (GameDataManager* data = GameDataManager::Instance()) {
         if (!keepBattleRecordAtCleanUp_) data->ClearBattleState();
     }

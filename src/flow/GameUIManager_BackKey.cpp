@@ -143,11 +143,10 @@ bool GameUIManager::BackKeyLobby() {
         l.PnEquipment->OnClickEquipMode();
         return true;
     }
-    auto closeList = [](auto& p) { p.Close(); };
-    if (CloseIfOpen(l.PopupAttendance, closeList)) return true;
-    if (CloseIfOpen(l.PopupMission, closeList)) return true;
+    if (CloseIfOpen(l.PopupAttendance, close)) return true;
+    if (CloseIfOpen(l.PopupMission, close)) return true;
     if (CloseIfOpen(l.PopupSkillBook, [](UIPopup_SkillBook& p) { p.OnClick_Close(); })) return true;
-    if (CloseIfOpen(l.PopupMail, closeList)) return true;
+    if (CloseIfOpen(l.PopupMail, close)) return true;
     if (l.LobbyState != LobbyStateType::Battle) {
         l.OnClickLobbyMode(l.GetBattleTabObject());
         return true;

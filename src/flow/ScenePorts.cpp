@@ -3,7 +3,9 @@
 #include <memory>
 #include <string>
 
+#include "engine/ui/RectTransform.h"
 #include "flow/GameMainManager.h"
+#include "flow/GameUIManager.h"
 #include "flow/LobbyRefreshRelay.h"
 #include "flow/NetClientPortInstaller.h"
 #include "flow/PlayerDataHooksRelay.h"
@@ -12,6 +14,7 @@
 #include "framework/PortSlot.h"
 #include "net/NetClientPort.h"
 #include "playerdata/GameDataManager.h"
+#include "ui/lobby/UIPanel_Lobby.h"
 #include "widgets/WidgetHostPort.h"
 
 namespace {
@@ -19,6 +22,13 @@ namespace {
 // Texts in the player's language; none before the player data is there.
 std::string PlayerText(int textIndex) {
     return GameDataManager::HasInstance() ? GameDataManager::Instance()->GetText(textIndex) : std::string();
+}
+
+// The holder the lobby's drag area turns; none before the UI manager and its lobby stand.
+engine::Transform* LobbyCharacterHolder() {
+    if (!GameUIManager::HasInstance()) return nullptr;
+    const UIPanel_Lobby* lobby = GameUIManager::Instance()->PnLobby;
+    return lobby != nullptr ? lobby->RTransLobbyCharParent : nullptr;
 }
 
 // The main manager lives for the whole run, so routines it hosts outlive any one screen.
@@ -34,6 +44,7 @@ void ScenePorts::Install() {
     WidgetHostPort& widgets = WidgetHostPort::Main();
     widgets.GetText = PlayerText;
     widgets.RoutineHost = MainRoutineHost;
+    widgets.LobbyCharacterHolder = LobbyCharacterHolder;
     NetClientPortInstaller::Install();
 }
 

@@ -14,6 +14,7 @@
 #include "engine/render/ShapeRenderer.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "flow/CNetworkManager.h"
 #include "flow/DotsSystemManager.h"
 #include "flow/EntitySubScene.h"
 #include "flow/GameAdsHelper.h"
@@ -27,6 +28,9 @@
 #include "flow/ParticleResArt.h"
 #include "flow/ResourceManager.h"
 #include "flow/RunSummaryReporter.h"
+#include "net/CDataManager.h"
+#include "net/CWWW.h"
+#include "net/GameLoginManager.h"
 #include "playerdata/GameDataManager.h"
 #include "playerdata/MigrationManager.h"
 #include "scene/MapScene.h"
@@ -187,6 +191,14 @@ GameMainManager* GameScene::BuildMain(engine::Transform* parent) {
     return main;
 }
 
+void GameScene::BuildServerClient() {
+    engine::GameObject* network = Object("CNetworkManager");
+    auto* manager = network->AddComponent<CNetworkManager>();
+    manager->m_scrWWW = network->AddComponent<CWWW>();
+    Object("CDataManager")->AddComponent<CDataManager>();
+    Object("GameLoginManager")->AddComponent<GameLoginManager>();
+}
+
 void GameScene::BuildScreens() {
     engine::GameObject* camera = Object("Main Camera");
     camera->SetTag("MainCamera");
@@ -215,6 +227,7 @@ void GameScene::Build() {
 
     Object("GameDataManager")->AddComponent<GameDataManager>();
     Object("MigrationManager")->AddComponent<MigrationManager>();
+    BuildServerClient();
     Object("GameAdsHelper")->AddComponent<GameAdsHelper>();
     ServiceScreens::Build();
     Object("GameSoundManager")->AddComponent<GameSoundManager>();

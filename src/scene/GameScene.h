@@ -1,6 +1,6 @@
 #pragma once
 // The game's one scene, built by code: the entity world and its entity scene, the player data and the
-// account step, the sound, system-bridge, UI, stage, map and main managers, each with what stands
+// account step, the server client, the sound, system-bridge, UI, stage, map and main managers, each with what stands
 // under it in the scene. One place per part: the map in MapScene, the stage's boss arena and the
 // system bridge's follow units here, the screens in their own builders.
 namespace engine {
@@ -28,6 +28,9 @@ public:
     static GameMainManager* BuildMain(engine::Transform* parent = nullptr);
     // The world camera with its manager, the UI canvas with the UI manager and the screens.
     static void BuildScreens();
+    // The server client: the network manager with its transport, the manager of the account
+    // commands and the sign-in manager. No server is asked at start-up.
+    static void BuildServerClient();
     // The pet units 1 to 4 under their load paths.
     static void RegisterPetTemplates();
 };

@@ -28,6 +28,7 @@
 #include "ui/shop/ShopTabScene.h"
 #include "ui/shop/UISubPanel_Shop.h"
 #include "units/LobbyPlayerUnit.h"
+#include "widgets/controls/OstraTransRotator.h"
 #include "widgets/tween/OstraTweenNumberText.h"
 
 namespace {
@@ -273,6 +274,10 @@ UIPanel_Lobby* LobbyPanelScene::Build(engine::Transform* canvas, const std::stri
     // The models stand behind the tabs' controls.
     lobby->RTransLobbyCharParent = ModelHolder(root, "RTransLobbyCharParent");
     lobby->RTransLobbyPetParent = ModelHolder(root, "RTransLobbyPetParent");
+    // Dragging anywhere the tabs' controls leave free turns the character.
+    engine::Image* turn = HudLook::Panel("CharRotator", root, {{0, 0}, {1080, 1920}}, engine::Colors::Clear);
+    turn->SetRaycastTarget(true);
+    turn->gameObject()->AddComponent<OstraTransRotator>();
     engine::RectTransform* tabs = HudLook::Fill("Tabs", root);
     lobby->PnShop = ShopTabScene::Build(tabs);
     lobby->PnWeapon = WeaponTabScene::Build(tabs);

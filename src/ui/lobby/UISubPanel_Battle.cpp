@@ -243,17 +243,18 @@ void UISubPanel_Battle::OnClickAdFree() {
     if (UIPanel_Lobby* lobby = Lobby(); lobby != nullptr && lobby->PopupAdFreeProduct != nullptr) lobby->PopupAdFreeProduct->Init();
 }
 
-// Leaving the tab (another tab, or the lobby left) closes the lobby popups opened from here.
+// Leaving the tab (another tab, or the lobby left) closes the lobby popups opened from here, without
+// their click: the player pressed nothing of theirs.
 void UISubPanel_Battle::OnDisable() {
     UIPanel_Lobby* lobby = Lobby();
     if (lobby == nullptr) return;
     if (IsVisible(lobby->PopupNotice)) lobby->PopupNotice->Hide();
     if (IsVisible(lobby->PopupAttendance)) lobby->PopupAttendance->Close();
     if (IsVisible(lobby->PopupMission)) lobby->PopupMission->Close();
-    if (IsVisible(lobby->PopupSkillBook)) lobby->PopupSkillBook->OnClick_Close();
+    if (IsVisible(lobby->PopupSkillBook)) lobby->PopupSkillBook->Close();
     if (IsVisible(lobby->PopupMail)) lobby->PopupMail->Close();
-    if (IsVisible(lobby->PopupPackageProduct)) lobby->PopupPackageProduct->OnClickClose();
-    if (IsVisible(lobby->PopupAdFreeProduct)) lobby->PopupAdFreeProduct->OnClickClose();
-    if (IsVisible(lobby->PopupMigrate)) lobby->PopupMigrate->OnClick_Close();
-    if (IsVisible(lobby->PopupPassword)) lobby->PopupPassword->CloseWithSound();
+    if (IsVisible(lobby->PopupPackageProduct)) lobby->PopupPackageProduct->Close();
+    if (IsVisible(lobby->PopupAdFreeProduct)) lobby->PopupAdFreeProduct->Close();
+    if (IsVisible(lobby->PopupMigrate)) lobby->PopupMigrate->gameObject()->SetActive(false);
+    if (IsVisible(lobby->PopupPassword)) lobby->PopupPassword->gameObject()->SetActive(false);
 }

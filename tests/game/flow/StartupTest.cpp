@@ -99,7 +99,7 @@ TEST_F(StartupTest, EachLobbyEntryCountsALoginAndStoresTheDayOnce) {
     const int today = engine::DateTime(2026, 3, 10, 12, 0, 0).DayOfYear();
     EXPECT_EQ(Data()->LastLogin, today);
     EXPECT_EQ(LoginProgress(), 1);
-    EXPECT_FALSE(Ui()->GlobalAlert->IsOpen());  // no battle to continue
+    EXPECT_FALSE(Ui()->PopupAlert->IsOpen());  // no battle to continue
     Ui()->UIState = UIStateType::InGame;
     Main()->ReturnToAccountCheck();  // the player data is there already: the entry follows at once
     ASSERT_TRUE(RunUntil([] { return Ui()->UIState == UIStateType::Lobby; }, 2.0f));
@@ -128,15 +128,15 @@ TEST_F(StartupTest, AnUnfinishedBattleIsOfferedAndEitherContinuedOrDropped) {
             engine::Engine::Instance().ResetState();
         }
         StartGame();
-        ASSERT_EQ(Ui()->GlobalAlert->IsOpen(), c.button != 0);
+        ASSERT_EQ(Ui()->PopupAlert->IsOpen(), c.button != 0);
         if (c.button == 0) continue;
-        EXPECT_EQ(Ui()->GlobalAlert->TxtDesc->text(), "Continue?");
-        EXPECT_EQ(Ui()->GlobalAlert->YesTextIndex, 1008);
-        EXPECT_EQ(Ui()->GlobalAlert->NoTextIndex, 1009);
+        EXPECT_EQ(Ui()->PopupAlert->TxtDesc->text(), "Continue?");
+        EXPECT_EQ(Ui()->PopupAlert->YesTextIndex, 1008);
+        EXPECT_EQ(Ui()->PopupAlert->NoTextIndex, 1009);
         if (c.button == 2) {
-            Ui()->GlobalAlert->OnClickNo();
+            Ui()->PopupAlert->OnClickNo();
         } else {
-            Ui()->GlobalAlert->OnClickYes();
+            Ui()->PopupAlert->OnClickYes();
         }
         if (c.button == 2) {
             EXPECT_FALSE(Data()->BattleRecord->IsValid());

@@ -341,10 +341,10 @@ TEST_F(CNetworkManagerTest, ResultCodesOfTheServer) {
             EXPECT_EQ(ui->GlobalAlert->YesTextIndex, 1010);
             EXPECT_EQ(ui->GlobalAlert->NoTextIndex, -1);
             // The button starts over from the account check behind a black screen (the second
-            // alert finds it black already).
+            // alert finds it black already, as the first start-over's fade-in waits).
             ui->UIState = UIStateType::None;
             ui->GlobalAlert->OnClickYes();
-            EXPECT_TRUE(ui->IsFadedBlack());
+            ASSERT_TRUE(game_test::RunFramesUntil([&] { return ui->IsFadedOut(); }));
             ASSERT_TRUE(game_test::RunFramesUntil([&] { return ui->UIState == UIStateType::Lobby; }));
         }
         EXPECT_EQ(server.Requests().size(), static_cast<std::size_t>(&c - &cases[0] + 1));  // no retry
