@@ -88,6 +88,57 @@ void PublishWorldHash() {
     engine::RunSummary::Set("worldHash", std::string(digest));
 }
 
+// The frame loop until the frame limit, the window's close or a quit request; the frames run.
+int RunFrames(const AppOptions& o, engine::InputScript& script, engine::Window& w) {
+    engine::Engine& engine = engine::Engine::Instance();
+    const int frameLimit = o.frames ? *o.frames : (o.headless ? kHeadlessDefaultFrames : 0);
+    const bool fixedDt = o.dt.has_value() || o.headless;
+    const float dt = o.dt ? *o.dt : kDefaultDt;
+
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    int frames = 0;
+    while (frameLimit == 0 || frames < frameLimit) {
+        if (!w.PollEvents()) break;
+        float frameDt = dt;
+        if (!fixedDt) {
+            auto now = Clock::now();
+            frameDt = std::min(kLongestFrame, std::chrono::duration<float>(now - last).count());
+            last = now;
+        }
+        script.QueueDue(static_cast<double>(engine::Time::unscaledTime()) + frameDt);
+        engine.Tick(frameDt);
+        ++frames;
+        if (engine::Application::IsQuitRequested()) break;
+        if (!o.headless) {
+            int fps = engine::Time::targetFrameRate() > 0 ? engine::Time::targetFrameRate() : 60;
+            auto next = last + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
+            if (fixedDt) next = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
+            std::this_thread::sleep_until(next);
+        }
+    }
+    return frames;
+}
+
+// The scene's quit notices and its removal. A failure while quitting is reported and the removal
+// still happens, so the exit never leaves objects for the static destructors.
+bool ShutDownScene() {
+    try {
+        engine::Engine::Instance().Shutdown();
+        return true;
+    } catch (const std::exception& e) {
+        Fail(std::string("while quitting: ") + e.what());
+    } catch (...) {
+        Fail("while quitting: an error of unknown kind");
+    }
+    try {
+        engine::Engine::Instance().ResetState();
+    } catch (...) {
+        Fail("while quitting: the scene could not be cleared");
+    }
+    return false;
+}
+
 }  // namespace
 
 int GameApp::Run(const AppOptions& o) {
@@ -118,49 +169,38 @@ int GameApp::Run(const AppOptions& o) {
     EnumCatalog::Load(PlayerDataEnumTypes::All());
     // The lower layers reach the managers and screens only through these ports.
     ScenePorts::Install();
-#ifdef OSTRA79_HAS_GAME_ENTRY
-    GameEntry::Start();
-#endif
 
-    const int frameLimit = o.frames ? *o.frames : (o.headless ? kHeadlessDefaultFrames : 0);
-    const bool fixedDt = o.dt.has_value() || o.headless;
-    const float dt = o.dt ? *o.dt : kDefaultDt;
-
-    using Clock = std::chrono::steady_clock;
-    auto last = Clock::now();
     int frames = 0;
-    while (frameLimit == 0 || frames < frameLimit) {
-        if (!w->PollEvents()) break;
-        float frameDt = dt;
-        if (!fixedDt) {
-            auto now = Clock::now();
-            frameDt = std::min(kLongestFrame, std::chrono::duration<float>(now - last).count());
-            last = now;
-        }
-        script.QueueDue(static_cast<double>(engine::Time::unscaledTime()) + frameDt);
-        engine.Tick(frameDt);
-        ++frames;
-        if (engine::Application::IsQuitRequested()) break;
-        if (!o.headless) {
-            int fps = engine::Time::targetFrameRate() > 0 ? engine::Time::targetFrameRate() : 60;
-            auto next = last + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
-            if (fixedDt) next = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
-            std::this_thread::sleep_until(next);
-        }
+    std::string failure;
+    try {
+#ifdef OSTRA79_HAS_GAME_ENTRY
+        GameEntry::Start();
+#endif
+        frames = RunFrames(o, script, *w);
+    } catch (const std::exception& e) {
+        failure = e.what();
+    } catch (...) {
+        failure = "stopped by an error of unknown kind";
     }
 
-    if (o.headless) PublishWorldHash();
-
     int code = 0;
-    if (!o.screenshot.empty() && !w->Screenshot(o.screenshot, &error)) code = Fail("screenshot: " + error);
+    if (!failure.empty()) {
+        code = Fail(failure);
+    } else {
+        if (o.headless) PublishWorldHash();
+        if (!o.screenshot.empty() && !w->Screenshot(o.screenshot, &error)) code = Fail("screenshot: " + error);
+    }
 
-    engine.Shutdown();
+    // Whatever ended the run, the scene is taken down here, in order, while the managers, the ports
+    // and the window still exist: left to the exit, the scene's objects would be destroyed after the
+    // relays and singletons they call.
+    if (!ShutDownScene() && code == 0) code = 1;
     ScenePorts::Uninstall();
     engine.SetPresentHook(nullptr);
     engine::AudioSystem::Main().Shutdown();
     window.reset();
 
-    if (o.headless) {
+    if (o.headless && failure.empty()) {
         std::printf("%s\n", engine::RunSummary::Line(frames).c_str());
         std::fflush(stdout);
     }

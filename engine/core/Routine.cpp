@@ -19,6 +19,9 @@ std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(Handl
 }
 
 void Routine::promise_type::unhandled_exception() {
+    // The scheduler passes the failure on to whoever started or resumed the routine: a routine that
+    // cannot go on must not leave the game carrying on as if its work were done.
+    if (state && !state->failure) state->failure = std::current_exception();
     try {
         throw;
     } catch (const std::exception& e) {

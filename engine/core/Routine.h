@@ -14,7 +14,8 @@
 // Waits: NextFrame{}, WaitForSeconds (scaled), WaitForSecondsRealtime, WaitUntil(pred),
 // WaitWhile(pred), WaitFor(asyncOperation), and `co_await OtherRoutine()` which runs the nested routine
 // at once and resumes the caller when it ends. Every wait lasts at least until the next frame's routine
-// step. A routine that throws is logged and ends; its callers end with it.
+// step. A routine that throws is logged and ends, its callers with it, and the exception goes on from
+// StartRoutine or from the frame's routine step: a failure the routine did not handle reaches the game.
 // Name a wait that holds a predicate or an operation (`const WaitFor done(op); co_await done;`):
 // GCC 12 can destroy such a temporary inside a co_await expression twice.
 // Write routines as functions or capture-less lambdas and pass what they need as parameters (taken by

@@ -1,7 +1,9 @@
 #include "engine/core/RoutineScheduler.h"
 
 #include <algorithm>
+#include <exception>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -80,11 +82,13 @@ void Sweep() {
     sweeping = false;
 }
 
-void ResumeOne(RoutineState& r) {
+// The failure that ended the routine in this step, if one did.
+std::exception_ptr ResumeOne(RoutineState& r) {
     r.wait = RoutineWait{};
     r.running = true;
     r.leaf.resume();
     r.running = false;
+    return std::exchange(r.failure, nullptr);
 }
 
 void RequestStop(RoutineState& r) {
@@ -105,10 +109,11 @@ RoutineHandle RoutineScheduler::Start(Routine routine, GameObject* hostObject, C
     state->top.promise().state = state.get();
     RoutineState* raw = state.get();
     S().routines.push_back(std::move(state));
-    ResumeOne(*raw);
+    std::exception_ptr failure = ResumeOne(*raw);
     RoutineHandle handle{raw->id};
     bool ended = raw->done || raw->stopRequested;
     if (ended) Sweep();
+    if (failure) std::rethrow_exception(failure);
     return ended ? RoutineHandle{} : handle;
 }
 
@@ -152,13 +157,17 @@ void RoutineScheduler::ResumeDue() {
     static std::vector<std::uint64_t> ids;  // reused: no allocation per frame
     ids.clear();
     for (auto& r : S().routines) ids.push_back(r->id);
+    // The other routines still get their step; the first failure goes on once the step is over.
+    std::exception_ptr failure;
     for (std::uint64_t id : ids) {
         RoutineState* r = FindState(id);
         if (!r || r->done || r->stopRequested || r->running) continue;
         if (!WaitOver(r->wait)) continue;
-        ResumeOne(*r);
+        std::exception_ptr ended = ResumeOne(*r);
+        if (ended && !failure) failure = ended;
     }
     Sweep();
+    if (failure) std::rethrow_exception(failure);
 }
 
 }  // namespace engine

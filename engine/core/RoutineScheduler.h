@@ -12,7 +12,8 @@ class GameObject;
 
 class RoutineScheduler {
 public:
-    // Runs the routine at once up to its first wait. Returns a null handle if it ended already.
+    // Runs the routine at once up to its first wait. Returns a null handle if it ended already. An
+    // exception that ends a routine goes on to the caller of Start or ResumeDue (after the step).
     static RoutineHandle Start(Routine routine, GameObject* hostObject, Component* hostComponent);
     static void Stop(RoutineHandle handle);
     static bool IsRunning(RoutineHandle handle);

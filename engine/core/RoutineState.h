@@ -1,6 +1,7 @@
 #pragma once
 // Scheduler bookkeeping for one started routine (shared by its nested routines). Internal to core.
 #include <cstdint>
+#include <exception>
 
 #include "engine/core/Routine.h"
 
@@ -19,6 +20,7 @@ struct RoutineState {
     bool done = false;
     bool running = false;
     bool stopRequested = false;
+    std::exception_ptr failure;  // what ended the routine, for the scheduler to pass on
 };
 
 }  // namespace engine

@@ -19,11 +19,16 @@ public:
         Locked,        // another process holds the store
         NotAFile,      // a folder, device, FIFO or dangling link where the file should be
     };
-    IoError(Kind kind, const std::string& message) : std::runtime_error(message), kind_(kind) {}
+    // Why a write did not happen, where the system says so: what the player is told to do about it.
+    enum class Cause { Unknown, DiskFull, ReadOnly };
+    IoError(Kind kind, const std::string& message, Cause cause = Cause::Unknown)
+        : std::runtime_error(message), kind_(kind), cause_(cause) {}
     Kind kind() const { return kind_; }
+    Cause cause() const { return cause_; }
 
 private:
     Kind kind_;
+    Cause cause_;
 };
 
 }  // namespace engine

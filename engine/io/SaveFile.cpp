@@ -41,10 +41,19 @@ IoError::Kind KindOf(int rc) {
     }
 }
 
+IoError::Cause CauseOf(sqlite3* db, int rc) {
+    if ((rc & 0xFF) == SQLITE_FULL) return IoError::Cause::DiskFull;
+    if ((rc & 0xFF) == SQLITE_READONLY) return IoError::Cause::ReadOnly;
+    const int error = db ? sqlite3_system_errno(db) : 0;
+    if (error == ENOSPC || error == EDQUOT) return IoError::Cause::DiskFull;
+    if (error == EROFS || error == EACCES || error == EPERM) return IoError::Cause::ReadOnly;
+    return IoError::Cause::Unknown;
+}
+
 [[noreturn]] void Throw(sqlite3* db, int rc, const std::string& path, const std::string& action) {
     std::string detail = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
     std::string hint = KindOf(rc) == IoError::Kind::Locked ? " (another program is using it)" : "";
-    throw IoError(KindOf(rc), "save file '" + path + "': " + action + ": " + detail + hint);
+    throw IoError(KindOf(rc), "save file '" + path + "': " + action + ": " + detail + hint, CauseOf(db, rc));
 }
 
 void Exec(sqlite3* db, const char* sql, const std::string& path) {
@@ -208,7 +217,9 @@ void CheckHeader(const std::string& path) {
 // that are never null.
 void Verify(sqlite3* db, const std::string& path) {
     {
-        Statement check(db, "PRAGMA quick_check", path);
+        // The full check, not the quick one: the store is small, and only the full check finds keys
+        // out of their order (a changed byte in a key name).
+        Statement check(db, "PRAGMA integrity_check(1)", path);
         int step = sqlite3_step(check.stmt);
         if (step != SQLITE_ROW) Throw(db, step, path, "integrity check");
         std::optional<std::string> verdict = check.Text(0);
@@ -284,18 +295,32 @@ void SaveFile::ThrowTypeMismatch(const std::string& key, const char* what) {
 void SaveFile::SaveJson(const std::string& key, const nlohmann::json& value) { SaveMany({{key, value}}); }
 
 void SaveFile::SaveMany(const std::vector<std::pair<std::string, nlohmann::json>>& values) {
+    std::vector<Change> changes;
+    changes.reserve(values.size());
+    for (const auto& [key, value] : values) changes.push_back({key, value});
+    Write(changes);
+}
+
+void SaveFile::Write(const std::vector<Change>& changes) {
+    // Texts first: a value that cannot be written as JSON fails before anything is touched.
+    std::vector<std::optional<std::string>> texts;
+    texts.reserve(changes.size());
+    for (const Change& change : changes)
+        texts.push_back(change.value ? std::optional<std::string>(change.value->dump()) : std::nullopt);
     sqlite3* db = Db();
     Exec(db, "BEGIN IMMEDIATE", path_);
     try {
         Statement put(db,
                       "INSERT INTO kv(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value",
                       path_);
-        for (const auto& [key, value] : values) {
-            put.Bind(1, key);
-            put.Bind(2, value.dump());
-            int rc = sqlite3_step(put.stmt);
-            if (rc != SQLITE_DONE) Throw(db, rc, path_, "save '" + key + "'");
-            sqlite3_reset(put.stmt);
+        Statement del(db, "DELETE FROM kv WHERE key = ?1", path_);
+        for (std::size_t i = 0; i < changes.size(); ++i) {
+            Statement& statement = texts[i] ? put : del;
+            statement.Bind(1, changes[i].key);
+            if (texts[i]) statement.Bind(2, *texts[i]);
+            int rc = sqlite3_step(statement.stmt);
+            if (rc != SQLITE_DONE) Throw(db, rc, path_, (texts[i] ? "save '" : "delete '") + changes[i].key + "'");
+            sqlite3_reset(statement.stmt);
         }
         Exec(db, "COMMIT", path_);
     } catch (...) {

@@ -61,6 +61,12 @@ public:
     std::optional<nlohmann::json> TryLoadJson(const std::string& key) const;
     // Several keys in one transaction.
     void SaveMany(const std::vector<std::pair<std::string, nlohmann::json>>& values);
+    // Values written and keys deleted (no value) in one transaction: all of them, or none.
+    struct Change {
+        std::string key;
+        std::optional<nlohmann::json> value;
+    };
+    void Write(const std::vector<Change>& changes);
     bool KeyExists(const std::string& key) const;
     void DeleteKey(const std::string& key);
     std::vector<std::string> Keys() const;  // sorted

@@ -87,6 +87,10 @@ void GameUIManager::ShowGlobalAlert(const std::string& message, int yesTextIndex
     if (GlobalAlert != nullptr) GlobalAlert->Init(message, yesTextIndex, noTextIndex, std::move(onYes), std::move(onNo));
 }
 
+void GameUIManager::ShowSaveAlert(const std::string& message) {
+    if (SaveAlert != nullptr) SaveAlert->Init(message, OkTextIndex, -1, nullptr, nullptr);
+}
+
 void GameUIManager::ShowToast(const std::string& text, float duration) {
     if (text.empty() || ToastMsg == nullptr) return;
     lastToast_ = text;

@@ -68,6 +68,7 @@ public:
     std::shared_ptr<engine::Font> ThaiFont;
     UIPopup_Alert* PopupAlert = nullptr;
     UIPopup_Alert* GlobalAlert = nullptr;
+    UIPopup_Alert* SaveAlert = nullptr;  // problems of the save, above everything
     UIToastMessage* ToastMsg = nullptr;
     engine::Image* ImgFade = nullptr;
     engine::GameObject* GoLoadingPanel = nullptr;
@@ -135,6 +136,8 @@ public:
                    std::function<void()> onNo);
     void ShowGlobalAlert(const std::string& message, int yesTextIndex, int noTextIndex, std::function<void()> onYes,
                          std::function<void()> onNo);
+    // Opens SaveAlert with the message and an OK button.
+    void ShowSaveAlert(const std::string& message);
     // Nothing for an empty text or without the toast.
     void ShowToast(const std::string& text, float duration);
     void ShowToastById(int textIndex, float duration = ToastSeconds);
@@ -197,6 +200,7 @@ public:
     static constexpr int QuitQuestionTextIndex = 1104;
     static constexpr int YesTextIndex = 1008;
     static constexpr int NoTextIndex = 1009;
+    static constexpr int OkTextIndex = 1010;
 
 private:
     static constexpr engine::Color Rgb(int r, int g, int b) {

@@ -60,13 +60,16 @@ bool CloseMigrate(UIPopup_Migrate* popup) {
 }  // namespace
 
 void GameUIManager::OnBackKey() {
+    // The save's alert and the global alert stand above the curtain and the loading panels.
+    for (UIPopup_Alert* alert : {SaveAlert, GlobalAlert}) {
+        if (alert != nullptr && alert->IsOpen()) {
+            alert->OnClickEscape();
+            return;
+        }
+    }
     if ((ImgFade != nullptr && ImgFade->gameObject()->activeInHierarchy()) ||
         (GoLoadingPanel != nullptr && GoLoadingPanel->activeInHierarchy()) ||
         (GoNetLoadingPanel != nullptr && GoNetLoadingPanel->activeInHierarchy())) {
-        return;
-    }
-    if (GlobalAlert != nullptr && GlobalAlert->IsOpen()) {
-        GlobalAlert->OnClickEscape();
         return;
     }
     if (PopupAlert != nullptr && PopupAlert->IsOpen()) {

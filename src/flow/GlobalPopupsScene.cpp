@@ -92,6 +92,12 @@ void GlobalPopupsScene::Build(GameUIManager& ui) {
     auto* rect = dynamic_cast<engine::RectTransform*>(canvas->transform());
     if (!canvas->isRootCanvas() && rect != nullptr) engine::UIBuilder::Stretch(*rect);
     engine::Transform* top = canvas->transform();
+    // The curtain first: it covers the panels, while what this canvas shows stands above it, so an
+    // alert raised before a fade-in (the account move's notice, a start-up error) can be read and
+    // pressed.
+    engine::RectTransform* fade = FullScreen("ImgFade", top);
+    ui.ImgFade = Fill(fade, engine::Colors::Clear, true);
+
     ui.PopupAlert = BuildAlert("PopupAlert", top);
 
     engine::RectTransform* loading = FullScreen("LoadingPanel", top);
@@ -113,7 +119,5 @@ void GlobalPopupsScene::Build(GameUIManager& ui) {
     toast->gameObject()->SetActive(false);
 
     ui.GlobalAlert = BuildAlert("GlobalAlert", top);
-
-    engine::RectTransform* fade = FullScreen("ImgFade", top);
-    ui.ImgFade = Fill(fade, engine::Colors::Clear, true);
+    ui.SaveAlert = BuildAlert("SaveAlert", top);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The UI manager's own objects, built by code under the manager: a canvas above the panels with the
-// ordinary alert, the global alert above it, the loading and network-waiting panels, the toast line
-// and, on top, the fade curtain. Call it before the manager is created (inside a construction scope).
+// fade curtain at the bottom, the ordinary alert above it, the loading and network-waiting panels,
+// the toast line, the global alert and, on top, the alert of the save's problems. Call it before the manager is created (inside a construction scope).
 // Under a UI canvas it draws over the panels built before it, so it is built after the last panel.
 class GameUIManager;
 class UIPopup_Alert;

@@ -36,6 +36,10 @@ bool PlayerDataSceneRelay::ShowGlobalAlert(const std::string& message, int first
     return true;
 }
 
+void PlayerDataSceneRelay::ShowSaveProblem(const std::string& message) {
+    if (GameUIManager* ui = Ui()) ui->ShowSaveAlert(message);
+}
+
 bool PlayerDataSceneRelay::FadeBlack(bool fadeOut, float duration, std::function<void()> onEnd) {
     GameUIManager* ui = Ui();
     if (ui == nullptr) return false;

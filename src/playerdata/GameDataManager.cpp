@@ -6,11 +6,19 @@
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
-#include "engine/io/SaveFile.h"
+#include "playerdata/PlayerSaveStore.h"
+#include "framework/PortSlot.h"
 #include "net/CDataNetPlayerLogin.h"
+#include "playerdata/PlayerDataScenePort.h"
 #include "playerdata/SavedValueReader.h"
 
 namespace {
+
+constexpr int kTxtSaveFailed = 5100;
+constexpr int kTxtSaveFailedFull = 5101;
+constexpr int kTxtSaveFailedReadOnly = 5102;
+constexpr int kTxtSaveFailedLocked = 5103;
+constexpr int kTxtSaveFailedOther = 5104;
 
 std::string& SaveFilePathSetting() {
     static std::string path;
@@ -41,7 +49,8 @@ void GameDataManager::Awake() {
     MonoSingletonDontDestory<GameDataManager>::Awake();
     LoadAllTableData();
     CheckSaveKeys();
-    save_ = std::make_unique<engine::SaveFile>(DefaultSaveFilePath());
+    save_ = std::make_unique<PlayerSaveStore>(DefaultSaveFilePath());
+    save_->SetFailureHandler([this](const engine::IoError& e) { ReportSaveFailure(e); });
 
     Uid = SavedValueReader::Read<std::int64_t>(Save(), GetSaveKey(SaveKeyType::UID), -1);
     const std::string languageKey = GetSaveKey(SaveKeyType::LANGUAGE);
@@ -53,9 +62,26 @@ void GameDataManager::Awake() {
     HasMigrationOnRemoveServer = SavedValueReader::Read<bool>(Save(), GetSaveKey(SaveKeyType::HASMIGRATIONONREMOVESERVER), false);
 }
 
-engine::SaveFile& GameDataManager::Save() {
-    if (!save_) save_ = std::make_unique<engine::SaveFile>(DefaultSaveFilePath());
+PlayerSaveStore& GameDataManager::Save() {
+    if (!save_) {
+        save_ = std::make_unique<PlayerSaveStore>(DefaultSaveFilePath());
+        save_->SetFailureHandler([this](const engine::IoError& e) { ReportSaveFailure(e); });
+    }
     return *save_;
+}
+
+// The player is told why the game could not be saved and that nothing is lost while it runs: the
+// store keeps the changes and writes them with the next save.
+void GameDataManager::ReportSaveFailure(const engine::IoError& error) const {
+    int reason = kTxtSaveFailedOther;
+    if (error.kind() == engine::IoError::Kind::Locked) {
+        reason = kTxtSaveFailedLocked;
+    } else if (error.cause() == engine::IoError::Cause::DiskFull) {
+        reason = kTxtSaveFailedFull;
+    } else if (error.cause() == engine::IoError::Cause::ReadOnly) {
+        reason = kTxtSaveFailedReadOnly;
+    }
+    PortSlot<PlayerDataScenePort>::Get().ShowSaveProblem(GetText(kTxtSaveFailed, {GetText(reason)}));
 }
 
 std::string GameDataManager::DefaultSaveFilePath() {

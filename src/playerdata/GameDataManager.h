@@ -40,8 +40,9 @@
 #include "tables/AllTables.h"
 #include "tables/DataTable.h"
 
+class PlayerSaveStore;
 namespace engine {
-class SaveFile;
+class IoError;
 }
 class CDataNetPlayerLogin;
 class MissionProgressBook;
@@ -215,8 +216,8 @@ public:
     void LoadAllSavedData();
     void DeleteAllSavedData();
 
-    // The save file of the player's state (opened at creation).
-    engine::SaveFile& Save();
+    // The save of the player's state (opened at creation).
+    PlayerSaveStore& Save();
     // Where the save file lives: the persistent data path, unless set before creation.
     static std::string DefaultSaveFilePath();
     static void SetSaveFilePath(const std::string& path);  // tests; empty: back to the default
@@ -420,6 +421,7 @@ private:
     void NotifyLobbyGem(bool animated) const;
     void NotifyLobbyChip(bool animated) const;
     void CheckSaveKeys() const;
+    void ReportSaveFailure(const engine::IoError& error) const;
     void LoadPlainValues();
     void LoadRecommendPackages();
     void LoadBattleRecord();
@@ -431,5 +433,5 @@ private:
     void LoadWeapons();
     void LoadPurchaseRecordsAndRedDots();
 
-    std::unique_ptr<engine::SaveFile> save_;
+    std::unique_ptr<PlayerSaveStore> save_;
 };

@@ -2,7 +2,7 @@
 #include <limits>
 
 #include "engine/core/Time.h"
-#include "engine/io/SaveFile.h"
+#include "playerdata/PlayerSaveStore.h"
 #include "framework/GameTuningConstants.h"
 #include "framework/PortSlot.h"
 #include "playerdata/GameDataManager.h"

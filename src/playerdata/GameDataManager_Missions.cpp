@@ -1,5 +1,5 @@
 // The player data manager as the mission book's host: its clock, tables, reward factor and save.
-#include "engine/io/SaveFile.h"
+#include "playerdata/PlayerSaveStore.h"
 #include "framework/GameTuningConstants.h"
 #include "playerdata/GameDataManager.h"
 #include "playerdata/MissionBookHost.h"

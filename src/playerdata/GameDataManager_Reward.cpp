@@ -4,7 +4,7 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/Random.h"
-#include "engine/io/SaveFile.h"
+#include "playerdata/PlayerSaveStore.h"
 #include "framework/CommonExtensionUtil.h"
 #include "net/CDataNetPlayerLogin.h"
 #include "playerdata/GameDataManager.h"

@@ -2,11 +2,11 @@
 #include <string_view>
 
 #include "engine/core/Log.h"
-#include "engine/io/SaveFile.h"
 #include "framework/GameTuningConstants.h"
 #include "framework/PortSlot.h"
 #include "playerdata/GameDataManager.h"
 #include "playerdata/MissionBookLink.h"
+#include "playerdata/PlayerSaveStore.h"
 #include "playerdata/PlayerDataScenePort.h"
 #include "playerdata/RecordText.h"
 #include "playerdata/SavedValueReader.h"
@@ -36,7 +36,7 @@ void ReadInto(T& field, std::optional<T> value) {
 }
 
 // A stored record text; a value of another type reads as the empty text (the record's defaults).
-std::string StoredText(const engine::SaveFile& save, const std::string& key) {
+std::string StoredText(const PlayerSaveStore& save, const std::string& key) {
     return SavedValueReader::Read<std::string>(save, key, std::string());
 }
 
@@ -218,7 +218,7 @@ void GameDataManager::LoadAllSavedData() {
 }
 
 void GameDataManager::LoadPlainValues() {
-    engine::SaveFile& s = Save();
+    PlayerSaveStore& s = Save();
     auto key = [this](SaveKeyType t) { return GetSaveKey(t); };
 
     if (s.KeyExists(key(SaveKeyType::FIRSTLOGINDAY))) {
@@ -376,7 +376,4 @@ void GameDataManager::LoadPurchaseRecordsAndRedDots() {
 }
 
 // Removes the whole save file; a fresh, empty one takes its place for later saves.
-void GameDataManager::DeleteAllSavedData() {
-    Save().DeleteFile();
-    save_ = std::make_unique<engine::SaveFile>(DefaultSaveFilePath());
-}
+void GameDataManager::DeleteAllSavedData() { Save().DeleteFile(); }

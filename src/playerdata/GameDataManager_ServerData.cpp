@@ -10,7 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
-#include "engine/io/SaveFile.h"
+#include "playerdata/PlayerSaveStore.h"
 #include "playerdata/GameDataManager.h"
 #include "playerdata/PlayerDataSection.h"
 #include "playerdata/ServerPlayerDataFormat.h"
@@ -96,7 +96,7 @@ void ApplyStageRecords(GameDataManager& manager, const nlohmann::json& body, int
 
 bool GameDataManager::ApplyServerPlayerData(const std::map<PlayerDataSection, std::string>* replies) {
     if (!replies) return false;
-    engine::SaveFile& save = Save();
+    PlayerSaveStore& save = Save();
 
     RecvFreeDict.clear();
     save.Save(GetSaveKey(SaveKeyType::RECVFREE), RecvFreeDict);

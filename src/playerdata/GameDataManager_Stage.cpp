@@ -1,4 +1,4 @@
-#include "engine/io/SaveFile.h"
+#include "playerdata/PlayerSaveStore.h"
 #include "framework/PortSlot.h"
 #include "playerdata/GameDataManager.h"
 #include "playerdata/PlayerDataScenePort.h"

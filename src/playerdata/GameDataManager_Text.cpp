@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Clock.h"
-#include "engine/io/SaveFile.h"
+#include "playerdata/PlayerSaveStore.h"
 #include "engine/text/ArabicShaper.h"
 #include "playerdata/GameDataManager.h"
 #include "tables/LanguageTextIds.h"

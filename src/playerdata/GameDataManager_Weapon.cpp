@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "engine/io/SaveFile.h"
+#include "playerdata/PlayerSaveStore.h"
 #include "framework/CommonExtensionUtil.h"
 #include "framework/GameTuningConstants.h"
 #include "framework/PortSlot.h"

@@ -1,11 +1,11 @@
 #include "playerdata/MissionBookLink.h"
 
-#include "engine/io/SaveFile.h"
+#include "playerdata/PlayerSaveStore.h"
 #include "playerdata/MissionProgressBook.h"
 #include "playerdata/SavedValueReader.h"
 #include "tables/TableMission.h"
 
-std::shared_ptr<MissionProgressBook> MissionBookLink::Load(const engine::SaveFile& save, const SavedKeys& keys,
+std::shared_ptr<MissionProgressBook> MissionBookLink::Load(const PlayerSaveStore& save, const SavedKeys& keys,
                                                            const std::vector<const Ostra79::TableMission*>& rows) {
     auto book = std::make_shared<MissionProgressBook>();
     // A value of another type (a damaged save) reads as absent, as everywhere in the load step.

@@ -26,6 +26,9 @@ public:
                                  std::function<void()> /*onSecond*/) {
         return false;
     }
+    // A problem with the save the player must know of (it could not be written, it was damaged),
+    // shown over whatever is up, the curtain included; closed by its one button.
+    virtual void ShowSaveProblem(const std::string& /*message*/) {}
     // Whether the fade runs (onEnd follows it); false when there is no UI, and onEnd is not called.
     virtual bool FadeBlack(bool /*fadeOut*/, float /*duration*/, std::function<void()> /*onEnd*/) { return false; }
 

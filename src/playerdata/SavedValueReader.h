@@ -7,12 +7,12 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "engine/io/SaveFile.h"
+#include "playerdata/PlayerSaveStore.h"
 
 class SavedValueReader {
 public:
     template <class T>
-    static T Read(const engine::SaveFile& save, const std::string& key, const T& fallback) {
+    static T Read(const PlayerSaveStore& save, const std::string& key, const T& fallback) {
         try {
             return save.Load<T>(key, fallback);
         } catch (const engine::IoError& e) {
@@ -22,7 +22,7 @@ public:
         }
     }
     template <class T>
-    static std::optional<T> TryRead(const engine::SaveFile& save, const std::string& key) {
+    static std::optional<T> TryRead(const PlayerSaveStore& save, const std::string& key) {
         try {
             return save.TryLoad<T>(key);
         } catch (const engine::IoError& e) {

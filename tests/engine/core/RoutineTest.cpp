@@ -194,7 +194,10 @@ TEST_F(RoutineTest, RoutineStoppingItselfAndOthersFromInside) {
     EXPECT_FALSE(RoutineScheduler::IsRunning(self));
 }
 
-TEST_F(RoutineTest, ExceptionEndsTheChainAndIsLogged) {
+// A failure the routine does not handle ends its chain and goes on to the frame: the game hears of
+// it instead of carrying on as if the routine's work were done. The other routines of the step still
+// run, and a routine that fails before its first wait fails its starter.
+TEST_F(RoutineTest, ExceptionEndsTheChainAndReachesTheFrame) {
     std::vector<std::string> errors;
     int sub = Log::Subscribe([&](const LogMessage& m) {
         if (m.level == LogLevel::Error) errors.push_back(m.text);
@@ -210,12 +213,34 @@ TEST_F(RoutineTest, ExceptionEndsTheChainAndIsLogged) {
         *a = true;
     };
     RoutineHandle h = host_->StartRoutine(outer(thrower, &after));
-    Tick();
+    std::vector<std::string> log;
+    RoutineHandle other = host_->StartRoutine(Steps(&log));
+    EXPECT_THROW(
+        {
+            try {
+                Tick();
+            } catch (const std::runtime_error& e) {
+                EXPECT_STREQ(e.what(), "boom");
+                throw;
+            }
+        },
+        std::runtime_error);
+    EXPECT_EQ(log, (std::vector<std::string>{"a", "b"}));
     Tick();
     EXPECT_FALSE(after);
     EXPECT_FALSE(RoutineScheduler::IsRunning(h));
+    EXPECT_FALSE(RoutineScheduler::IsRunning(other));
+    EXPECT_EQ(log, (std::vector<std::string>{"a", "b", "c"}));
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("boom"), std::string::npos);
+
+    auto failsAtOnce = []() -> Routine {
+        throw std::logic_error("at once");
+        co_return;
+    };
+    EXPECT_THROW(host_->StartRoutine(failsAtOnce()), std::logic_error);
+    EXPECT_EQ(RoutineScheduler::Count(), 0u);
+    Tick();
     Log::Unsubscribe(sub);
     Log::SetEchoLevel(LogLevel::Warning);
 }

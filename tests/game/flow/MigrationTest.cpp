@@ -23,6 +23,7 @@
 #include "engine/core/Engine.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/io/SaveFile.h"
+#include "playerdata/PlayerSaveStore.h"
 #include "engine/ui/Text.h"
 #include "flow/GameMainManager.h"
 #include "flow/GameUIManager.h"

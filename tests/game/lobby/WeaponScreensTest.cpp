@@ -7,6 +7,7 @@
 
 #include "LobbyTestScene.h"
 #include "engine/io/SaveFile.h"
+#include "playerdata/PlayerSaveStore.h"
 #include "engine/ui/Image.h"
 #include "framework/CommonExtensionUtil.h"
 #include "framework/GameTuningConstants.h"

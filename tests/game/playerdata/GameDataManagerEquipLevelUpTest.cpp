@@ -4,6 +4,7 @@
 
 #include "GameDataTestFixture.h"
 #include "engine/io/SaveFile.h"
+#include "playerdata/PlayerSaveStore.h"
 
 using playerdata_test::GameDataTest;
 

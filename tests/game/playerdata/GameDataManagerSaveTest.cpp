@@ -8,6 +8,7 @@
 #include "GameDataTestFixture.h"
 #include "engine/core/Time.h"
 #include "engine/io/SaveFile.h"
+#include "playerdata/PlayerSaveStore.h"
 
 using playerdata_test::GameDataTest;
 
@@ -29,7 +30,7 @@ TEST_F(GameDataTest, FirstStartOnKoreanDeviceSavesLanguageAndTheListedDefaults) 
 
     data->LoadAllSavedData();
     EXPECT_TRUE(data->IsInitialized);
-    engine::SaveFile& save = data->Save();
+    PlayerSaveStore& save = data->Save();
     EXPECT_EQ(save.Load<int>("FIRSTLOGINDAY"), kDay);
     EXPECT_FALSE(save.Load<bool>("BGM_MUTE"));
     EXPECT_FALSE(save.Load<bool>("SFX_MUTE"));

@@ -11,6 +11,7 @@
 #include "engine/core/DateTime.h"
 #include "engine/io/SaveFile.h"
 #include "playerdata/GameDataManager.h"
+#include "playerdata/PlayerSaveStore.h"
 #include "playerdata/MissionBookHost.h"
 #include "playerdata/MissionProgressBook.h"
 #include "tables/TableMission.h"

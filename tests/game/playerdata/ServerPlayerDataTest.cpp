@@ -8,6 +8,7 @@
 
 #include "engine/io/SaveFile.h"
 #include "playerdata/GameDataManager.h"
+#include "playerdata/PlayerSaveStore.h"
 #include "playerdata/PlayerDataSection.h"
 
 namespace {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/io/SaveFile.h"
+#include "playerdata/PlayerSaveStore.h"
 #include "engine/math/MathTypes.h"
 #include "playerdata/GameDataManager.h"
 #include "playerdata/RecordText.h"

@@ -21,6 +21,7 @@
 #include "engine/ecs/Prefab.h"
 #include "engine/ecs/World.h"
 #include "engine/io/SaveFile.h"
+#include "playerdata/PlayerSaveStore.h"
 #include "framework/GameTuningConstants.h"
 #include "playerdata/GameDataManager.h"
 #include "tables/TableFile.h"

@@ -1,0 +1,82 @@
+#include "playerdata/PlayerSaveStore.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/core/Log.h"
+
+PlayerSaveStore::PlayerSaveStore(std::string path)
+    : path_(std::move(path)), file_(std::make_unique<engine::SaveFile>(path_)) {}
+
+void PlayerSaveStore::ThrowTypeMismatch(const std::string& key) {
+    throw engine::IoError(engine::IoError::Kind::TypeMismatch, "saved value '" + key + "' has another type");
+}
+
+void PlayerSaveStore::SaveJson(const std::string& key, const nlohmann::json& value) {
+    (void)value.dump();  // refused now, not at every later write
+    Change(key, value);
+}
+
+void PlayerSaveStore::DeleteKey(const std::string& key) { Change(key, std::nullopt); }
+
+void PlayerSaveStore::Change(const std::string& key, std::optional<nlohmann::json> value) {
+    changes_[key] = std::move(value);
+    if (groupDepth_ == 0) Flush();
+}
+
+std::optional<nlohmann::json> PlayerSaveStore::TryLoadJson(const std::string& key) const {
+    auto change = changes_.find(key);
+    if (change == changes_.end()) return file_->TryLoadJson(key);
+    return change->second;
+}
+
+bool PlayerSaveStore::KeyExists(const std::string& key) const {
+    auto change = changes_.find(key);
+    if (change == changes_.end()) return file_->KeyExists(key);
+    return change->second.has_value();
+}
+
+std::vector<std::string> PlayerSaveStore::Keys() const {
+    std::vector<std::string> keys = file_->Keys();
+    for (const auto& [key, value] : changes_) {
+        auto at = std::lower_bound(keys.begin(), keys.end(), key);
+        const bool present = at != keys.end() && *at == key;
+        if (value && !present) keys.insert(at, key);
+        if (!value && present) keys.erase(at);
+    }
+    return keys;
+}
+
+PlayerSaveStore::Group::Group(PlayerSaveStore& store) : store_(store) { ++store_.groupDepth_; }
+
+PlayerSaveStore::Group::~Group() {
+    if (--store_.groupDepth_ == 0) store_.Flush();
+}
+
+bool PlayerSaveStore::Flush() {
+    if (changes_.empty()) return true;
+    std::vector<engine::SaveFile::Change> batch;
+    batch.reserve(changes_.size());
+    for (const auto& [key, value] : changes_) batch.push_back({key, value});
+    try {
+        file_->Write(batch);
+    } catch (const engine::IoError& e) {
+        engine::Log::Error("PlayerSaveStore", std::string("not saved, kept for the next save: ") + e.what());
+        if (!failing_) {
+            failing_ = true;
+            if (onFailure_) onFailure_(e);
+        }
+        return false;
+    }
+    changes_.clear();
+    if (failing_) engine::Log::Info("PlayerSaveStore", "the changes kept since the last failure are saved");
+    failing_ = false;
+    return true;
+}
+
+void PlayerSaveStore::DeleteFile() {
+    changes_.clear();
+    failing_ = false;
+    file_->DeleteFile();
+    file_ = std::make_unique<engine::SaveFile>(path_);
+}

@@ -1,0 +1,106 @@
+#pragma once
+// The player's save as the game writes it: the save file with the changes it has not taken yet.
+//   store.Save("GOLD", 120);          // written at once, or kept when the write fails
+//   {
+//       PlayerSaveStore::Group one(store);
+//       store.Save("GEM", 10);        // a price ...
+//       store.Save("UNLOCKED_PET", list);  // ... and what it pays for
+//   }                                 // written together, in one transaction, or neither
+// A write that fails (full disk, read-only folder, another program holding the file) throws
+// nothing: the changes stay here, reads see them, and every later save writes them again together
+// with its own, so nothing the player earned is dropped while the game runs. The first failure
+// after a good write is handed to the failure handler (the game tells the player), once.
+// Reads go to the file for what no change holds. The file's own errors on opening (damaged,
+// foreign, locked) are raised as by engine::SaveFile.
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/io/SaveFile.h"
+
+class PlayerSaveStore {
+public:
+    using FailureHandler = std::function<void(const engine::IoError&)>;
+
+    explicit PlayerSaveStore(std::string path);
+
+    const std::string& path() const { return path_; }
+    engine::SaveFile& File() { return *file_; }
+
+    template <class T>
+    void Save(const std::string& key, const T& value) {
+        SaveJson(key, nlohmann::json(value));
+    }
+    // A value that cannot be written as JSON (text that is not UTF-8) is refused here, as by the file.
+    void SaveJson(const std::string& key, const nlohmann::json& value);
+    void DeleteKey(const std::string& key);
+
+    template <class T>
+    T Load(const std::string& key) const {
+        std::optional<T> value = TryLoad<T>(key);
+        if (!value) return file_->Load<T>(key);  // raises the file's own "no key"
+        return *value;
+    }
+    template <class T>
+    T Load(const std::string& key, const T& defaultValue) const {
+        std::optional<T> value = TryLoad<T>(key);
+        return value ? *value : defaultValue;
+    }
+    template <class T>
+    std::optional<T> TryLoad(const std::string& key) const {
+        auto change = changes_.find(key);
+        if (change == changes_.end()) return file_->TryLoad<T>(key);
+        if (!change->second) return std::nullopt;
+        return FromJson<T>(key, *change->second);
+    }
+    std::optional<nlohmann::json> TryLoadJson(const std::string& key) const;
+    bool KeyExists(const std::string& key) const;
+    std::vector<std::string> Keys() const;  // sorted
+
+    // Writes inside a group wait for its end (the outermost one, when groups nest) and go in one
+    // transaction with everything still unwritten.
+    class Group {
+    public:
+        explicit Group(PlayerSaveStore& store);
+        ~Group();
+        Group(const Group&) = delete;
+        Group& operator=(const Group&) = delete;
+
+    private:
+        PlayerSaveStore& store_;
+    };
+
+    // Writes every unwritten change in one transaction; true when nothing is left unwritten.
+    bool Flush();
+    bool HasUnsavedChanges() const { return !changes_.empty(); }
+    void SetFailureHandler(FailureHandler handler) { onFailure_ = std::move(handler); }
+
+    // Removes the file and every unwritten change; an empty file takes its place.
+    void DeleteFile();
+
+private:
+    template <class T>
+    static std::optional<T> FromJson(const std::string& key, const nlohmann::json& j) {
+        if (!engine::JsonFit::Fits<T>(j)) ThrowTypeMismatch(key);
+        try {
+            return j.get<T>();
+        } catch (const nlohmann::json::exception&) {
+            ThrowTypeMismatch(key);
+        }
+    }
+    [[noreturn]] static void ThrowTypeMismatch(const std::string& key);
+    void Change(const std::string& key, std::optional<nlohmann::json> value);
+
+    std::string path_;
+    std::unique_ptr<engine::SaveFile> file_;
+    // Key order, so a retried write is the same transaction whatever order the changes came in.
+    std::map<std::string, std::optional<nlohmann::json>> changes_;
+    int groupDepth_ = 0;
+    bool failing_ = false;  // the last write failed and was reported
+    FailureHandler onFailure_;
+};
