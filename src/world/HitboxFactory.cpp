@@ -126,6 +126,7 @@ engine::Entity HitboxFactory::CreateBullet(CommandRecorder& out, const ResourceC
                                            const engine::float3& direction, const HitboxSpawnOptions& options) {
     HitboxCompData record = HitboxCompData();
     WriteBullet(record, a);
+    record.PosDest = a.PosTarget;
     return CreateBullet(out, res, record, a.PosSpawn, direction, options);
 }
 
@@ -145,7 +146,7 @@ engine::Entity HitboxFactory::CreateBullet(CommandRecorder& out, const ResourceC
     record.IsBoxType = isBox;
     record.PosStart = spawn;
     record.PosCurr = spawn;
-    record.PosDest = spawn + direction * distance;
+    if (!options.EndAtTarget) record.PosDest = spawn + direction * distance;
     record.IsArrived = false;
     const engine::Entity e =
         Spawn(out, t, record, spawn, rotation, TransformScale(record.HitboxRadius, isBox, options));

@@ -35,6 +35,9 @@ struct HitboxSpawnOptions {
     // A projectile ends this far along its direction; 0: its flight distance AtkDist (a bullet the
     // katana sends back flies the default distance, whatever distance it came with).
     float EndDistance = 0.0f;
+    // A projectile ends at its target point instead (the pet's fire wing flies to its destination):
+    // BulletArgs.PosTarget, or the PosDest a handed record holds.
+    bool EndAtTarget = false;
 };
 
 class HitboxFactory {
