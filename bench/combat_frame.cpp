@@ -23,7 +23,6 @@
 #include <typeinfo>
 #include <vector>
 
-#include "combat/HitboxSpawner.h"
 #include "enemies/EnemySpawnSystemBase.h"
 #include "enemies/ZeroedValue.h"
 #include "engine/ecs/EntityCommandBuffer.h"
@@ -34,8 +33,10 @@
 #include "flow/GameWorldSystems.h"
 #include "tables/TableEnemy.h"
 #include "world/CollisionLayer.h"
+#include "world/CommandRecorder.h"
 #include "world/EntityTemplateShapes.h"
 #include "world/HitboxCompData.h"
+#include "world/HitboxFactory.h"
 #include "world/ItemExpCompData.h"
 #include "world/PetCompData.h"
 #include "world/PlayerCompData.h"
@@ -207,13 +208,15 @@ private:
         auto writer = ecb.AsParallelWriter();
         const int count = size_.hitboxes * scale_;
         for (int i = 0; i < count; ++i) {
-            HitboxCompData record = HitboxCompData();
-            HitboxSpawner::ExplosionRecord(record, engine::Entity::Null, 1.5f,
-                                           RingPoint(8.0f, 30.0f * std::sqrt(static_cast<float>(scale_))),
-                                           CollisionLayerBit(CollisionLayer::Enemy), 1.0f, 0.0f, -1.0f, 0.0f,
-                                           StatusEffectConfig{}, 1e9f);
-            HitboxSpawner::Spawn(writer, i, HitboxSpawner::CapsuleTemplate(res), record,
-                                 HitboxSpawner::ExplosionTransform(record));
+            AreaArgs area;
+            area.PosSpawn = RingPoint(8.0f, 30.0f * std::sqrt(static_cast<float>(scale_)));
+            area.CollisionMask = CollisionLayerBit(CollisionLayer::Enemy);
+            area.HitboxRadius = 1.5f;
+            area.BaseAtkDam = 1.0f;
+            area.CriticalRate = -1.0f;
+            area.Time2Destroy = 1e9f;
+            CommandRecorder out(writer, i);
+            HitboxFactory::CreateArea(out, res, area);
         }
         ecb.Playback(em);
         Frame();

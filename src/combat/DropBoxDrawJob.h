@@ -20,7 +20,4 @@ struct DropBoxDrawJob {
     mutable engine::EntityCommandBuffer::ParallelWriter Ecb;
 
     void Execute(DropBoxCompData& box, const engine::LocalTransform& localTrans, int sortKey) const;
-
-    void ReqDrawDropBox(int sortKey, engine::Entity entOwner, ResEntityType particleType, const engine::float3& pos) const;
-    void ReqEraseDropBox(int sortKey, int mngKey, ResEntityType fxType) const;
 };

@@ -1,9 +1,8 @@
 #include "combat/DropExpDrawingJob.h"
 
+#include "combat/DropDrawRequest.h"
 #include "combat/DropViewWindow.h"
 #include "framework/GameTuningConstants.h"
-#include "world/ReqParticleDestroyBuffer.h"
-#include "world/ReqParticleSpawnBuffer.h"
 
 namespace {
 
@@ -40,31 +39,8 @@ void DropExpDrawingJob::Execute(ItemExpCompData& item, const engine::LocalTransf
     if (visible == item.IsDrawn) return;
 
     const ResEntityType kind = EffectKindOf(item.ExpSize);
-    if (visible) {
-        const engine::float3 onOwner{0.0f, GameTuningConstants::GetEffectHeightOffset(item.ExpSize), 0.0f};
-        ReqDrawDropExp(sortKey, item.EntSelf, onOwner, kind, localTrans.Position);
-    } else {
-        ReqEraseDropExp(sortKey, item.EntSelf.Index, kind);
-    }
+    const float scale = kind == ResEntityType::Drop_Exp_M ? MediumGemEffectScale : 1.0f;
+    const engine::float3 onOwner{0.0f, GameTuningConstants::GetEffectHeightOffset(item.ExpSize), 0.0f};
+    DropDrawRequest::Write(Ecb, sortKey, ResMng, visible, item.EntSelf, {kind, localTrans.Position, scale, onOwner});
     item.IsDrawn = visible;
-}
-
-void DropExpDrawingJob::ReqDrawDropExp(int sortKey, engine::Entity entOwner, const engine::float3& posOnOwner,
-                                       ResEntityType particleType, const engine::float3& pos) const {
-    ReqParticleSpawnBuffer r = ReqParticleSpawnBuffer();
-    r.EntOwner = entOwner;
-    r.PosOnOwner = posOnOwner;
-    r.ParticleType = particleType;
-    r.Pos = pos;
-    r.Scale = engine::float3(particleType == ResEntityType::Drop_Exp_M ? MediumGemEffectScale : 1.0f);
-    r.MngKey = entOwner.Index;
-    r.UsePrefabRot = true;
-    r.Rot = engine::Math::Identity();
-    r.SoundType = static_cast<SoundType>(0);
-    Ecb.AppendToBuffer(sortKey, ResMng.GetReqTicket(MonoRequestType::ParticleSpawn), r);
-}
-
-void DropExpDrawingJob::ReqEraseDropExp(int sortKey, int mngKey, ResEntityType fxType) const {
-    Ecb.AppendToBuffer(sortKey, ResMng.GetReqTicket(MonoRequestType::ParticleDestroy),
-                       ReqParticleDestroyBuffer{mngKey, fxType});
 }

@@ -19,9 +19,5 @@ struct DropExpDrawingJob {
 
     void Execute(ItemExpCompData& item, const engine::LocalTransform& localTrans, int sortKey) const;
 
-    void ReqDrawDropExp(int sortKey, engine::Entity entOwner, const engine::float3& posOnOwner,
-                        ResEntityType particleType, const engine::float3& pos) const;
-    void ReqEraseDropExp(int sortKey, int mngKey, ResEntityType fxType) const;
-
     static ResEntityType EffectKindOf(DropExpSize size);
 };

@@ -19,9 +19,6 @@ struct DropItemDrawJob {
 
     void Execute(DropItemCompData& item, const engine::LocalTransform& localTrans, int sortKey) const;
 
-    void ReqDrawDropItem(int sortKey, engine::Entity entOwner, ResEntityType particleType, const engine::float3& pos) const;
-    void ReqEraseDropItem(int sortKey, int mngKey, ResEntityType fxType) const;
-
     // Drop_Gold to Drop_Posion_L for the five goods kinds; None for any other.
     static ResEntityType EffectKindOf(::GoodsType type);
     // The player's touch marks an item it took this frame (its destruction plays back at the next

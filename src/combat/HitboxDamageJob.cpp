@@ -1,8 +1,10 @@
 #include "combat/HitboxDamageJob.h"
 
-#include "combat/HitboxSpawner.h"
+#include "framework/GameTuningConstants.h"
 #include "world/CollRecdBuffer.h"
+#include "world/CommandRecorder.h"
 #include "world/EnergyWaveTag.h"
+#include "world/HitboxFactory.h"
 #include "world/PlasmaBallTag.h"
 #include "world/RequestRecords.h"
 
@@ -212,54 +214,23 @@ bool HitboxDamageJob::IsEnemyBullet(const HitboxCompData& hData) const {
 
 // --- hit boxes made inside the pass
 
-Entity HitboxDamageJob::CreateExplosionHitbox(Entity entOwner, float hitboxRadius, const engine::float3& posSpawn,
-                                              std::uint32_t collisionMask, float baseAtkDam, float atkBonus,
-                                              float criticalRate, float critical, const StatusEffectConfig& seConfig,
-                                              float time2Destroy) {
-    HitboxCompData record = HitboxCompData();
-    HitboxSpawner::ExplosionRecord(record, entOwner, hitboxRadius, posSpawn, collisionMask, baseAtkDam, atkBonus,
-                                   criticalRate, critical, seConfig, time2Destroy);
-    return HitboxSpawner::Spawn(EcbOnBegin, SortKey, HitboxSpawner::CapsuleTemplate(ResMng), record,
-                                HitboxSpawner::ExplosionTransform(record));
+BulletArgs HitboxDamageJob::Fragment(const EnemyUnitCompData& eData, const engine::float3& at, ResEntityType particle) {
+    BulletArgs a;
+    a.PosSpawn = at;
+    a.CollisionMask = GameTuningConstants::MakeCollisionMask(1, 0, 0);
+    a.InheritedCollEntity = eData.EnemyEntity;
+    a.BulletParticle = particle;
+    a.SpawnSound = static_cast<SoundType>(0);
+    a.FireRange = 0.0f;
+    a.BombScale = 0.0f;
+    return a;
 }
 
-Entity HitboxDamageJob::CreateEnergyWave(Entity entOwner, float hitboxRadius, const engine::float3& posSpawn,
-                                         std::uint32_t collisionMask, float baseAtkDam, float atkBonus, float criticalRate,
-                                         float critical, const StatusEffectConfig& seConfig, float time2Destroy,
-                                         const EnergyWaveTag& energyWave) {
-    const Entity e = CreateExplosionHitbox(entOwner, hitboxRadius, posSpawn, collisionMask, baseAtkDam, atkBonus,
-                                           criticalRate, critical, seConfig, time2Destroy);
-    if (!e.IsNull()) EcbOnBegin.AddComponent(SortKey, e, energyWave);
-    return e;
-}
-
-Entity HitboxDamageJob::CreateBullet(Entity entOwner, const engine::float3& posSpawn, const engine::float3& forward,
-                                     std::uint32_t collisionMask, bool destroyOnCollision, Entity inheritedCollEntity,
-                                     ResEntityType bulletParticle, float baseAtkDam, float hitboxRadius, float bulletScale,
-                                     float moveSpeed, float atkDist, const StatusEffectConfig& seConfig, float atkBonus,
-                                     float criticalRate, float critical) {
-    HitboxCompData h = HitboxCompData();
-    h.EntOwner = entOwner;
-    h.MngKey = -1;
-    h.BulletParticle = bulletParticle;
-    h.BulletRot = Math::LookRotationSafe(forward, Math::Up());
-    h.BulletScale = bulletScale;
-    h.HitboxRadius = hitboxRadius;
-    h.PosStart = posSpawn;
-    h.PosDest = posSpawn + forward * atkDist;
-    h.PosCurr = posSpawn;
-    h.AtkDist = atkDist;
-    h.MoveSpeed = moveSpeed;
-    h.CollisionMask = collisionMask;
-    h.DestroyOnHit = destroyOnCollision;
-    h.InheritedCollEntity = inheritedCollEntity;
-    h.BaseAtkDam = baseAtkDam;
-    h.AtkBonus = atkBonus;
-    h.CriticalRate = criticalRate;
-    h.Critical = critical;
-    h.SeConfig = seConfig;
-    const auto transform = engine::LocalTransform::FromPositionRotationScale(posSpawn, h.BulletRot, 2.0f * hitboxRadius);
-    return HitboxSpawner::Spawn(EcbOnBegin, SortKey, HitboxSpawner::CapsuleTemplate(ResMng), h, transform);
+void HitboxDamageJob::FireFragment(const BulletArgs& a, const engine::float3& forward) {
+    HitboxSpawnOptions options;
+    options.CapsuleOnly = true;
+    CommandRecorder out(EcbOnBegin, SortKey);
+    HitboxFactory::CreateBullet(out, ResMng, a, forward, options);
 }
 
 void HitboxDamageJob::DestroyHitbox(const HitboxCompData& hitbox) {

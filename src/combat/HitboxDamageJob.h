@@ -17,6 +17,7 @@
 #include "engine/ecs/EntityCommandBuffer.h"
 #include "engine/math/MathRandom.h"
 #include "engine/physics/TriggerEvent.h"
+#include "world/BulletArgs.h"
 #include "world/DropBoxCompData.h"
 #include "world/DropItemCompData.h"
 #include "world/EffectDestroyScope.h"
@@ -142,19 +143,10 @@ struct HitboxDamageJob {
     bool IsEnemyBullet(const HitboxCompData& hData) const;
 
     // --- hit boxes made inside the pass
-    engine::Entity CreateExplosionHitbox(engine::Entity entOwner, float hitboxRadius, const engine::float3& posSpawn,
-                                         std::uint32_t collisionMask, float baseAtkDam, float atkBonus,
-                                         float criticalRate, float critical, const StatusEffectConfig& seConfig,
-                                         float time2Destroy);
-    engine::Entity CreateEnergyWave(engine::Entity entOwner, float hitboxRadius, const engine::float3& posSpawn,
-                                    std::uint32_t collisionMask, float baseAtkDam, float atkBonus, float criticalRate,
-                                    float critical, const StatusEffectConfig& seConfig, float time2Destroy,
-                                    const EnergyWaveTag& energyWave);
-    engine::Entity CreateBullet(engine::Entity entOwner, const engine::float3& posSpawn, const engine::float3& forward,
-                                std::uint32_t collisionMask, bool destroyOnCollision, engine::Entity inheritedCollEntity,
-                                ResEntityType bulletParticle, float baseAtkDam, float hitboxRadius, float bulletScale,
-                                float moveSpeed, float atkDist, const StatusEffectConfig& seConfig, float atkBonus,
-                                float criticalRate, float critical);
+    // A bullet that splits from a hit on an enemy: no owner, enemies only, never that enemy, gone on
+    // its first hit, no explosion; the caller sets its damage, size, speed and distance.
+    static BulletArgs Fragment(const EnemyUnitCompData& eData, const engine::float3& at, ResEntityType particle);
+    void FireFragment(const BulletArgs& a, const engine::float3& forward);
     void DestroyHitbox(const HitboxCompData& hitbox);
 
     // --- requests

@@ -3,8 +3,9 @@
 #include <cmath>
 
 #include "combat/HitboxDamageJob.h"
-#include "combat/HitboxSpawner.h"
 #include "framework/GameTuningConstants.h"
+#include "world/CommandRecorder.h"
+#include "world/HitboxFactory.h"
 
 using engine::Entity;
 using engine::Math;
@@ -100,17 +101,13 @@ void HitboxDamageJob::OnCollideWithHitboxAndEnemy(Entity enemyEntity, Entity hit
 }
 
 void HitboxDamageJob::ExplodeOnEnemy(const EnemyUnitCompData& eData, const HitboxCompData& hData) {
-    CreateExplosionHitbox(hData.EntOwner, hData.FireRange, hData.GetFlatPos(), hData.CollisionMask, hData.BaseAtkDam,
-                          hData.AtkBonus, hData.CriticalRate, hData.Critical, StatusEffectConfig{},
-                          GameTuningConstants::ExplosionHitboxLifetime);
+    CommandRecorder out(EcbOnBegin, SortKey);
+    HitboxFactory::CreateArea(out, ResMng, HitboxFactory::Blast(hData, hData.FireRange, StatusEffectConfig{}));
     ReqCreateExplosionEffect(hData.IsEnemyBombExplosion() ? hData.GetFlatPos() : hData.PosCurr, hData.BombScale,
                              hData.BombParticle, -1);
     if (hData.BombParticle == ResEntityType::Explosion_RailGun && WSData_RailGun_3.IsActive) {
-        EnergyWaveTag wave = EnergyWaveTag();
-        HitboxSpawner::EnergyWave(wave, WeaponData.Atk * WSData_RailGun_3.WaveDamageRate, WSData_RailGun_3.WaveRadius,
-                                  eData.DotDamageInterval);
-        CreateEnergyWave(Entity::Null, WSData_RailGun_3.WaveRadius, hData.PosCurr, EnemyOnlyMask, 0.0f, 0.0f, 0.0f, 0.0f,
-                         StatusEffectConfig{}, WSData_RailGun_3.WaveLifeTime, wave);
+        HitboxFactory::CreateEnergyWave(out, ResMng, hData.PosCurr, WSData_RailGun_3.WaveRadius, WSData_RailGun_3.WaveLifeTime,
+                                        WeaponData.Atk * WSData_RailGun_3.WaveDamageRate, eData.DotDamageInterval);
     }
 }
 
@@ -139,14 +136,15 @@ void HitboxDamageJob::ShatterIntoShards(const EnemyUnitCompData& eData, const Hi
                                         const engine::float3& dir) {
     ReqPlayOrStopSound(SoundType::WS_Gatling_IceBullet, true);
     const engine::float3 at{eData.Position.x, hData.PosCurr.y, eData.Position.z};
-    const float radius = WSData_Gatling_2.IceBulletRadius;
-    const StatusEffectConfig freeze{StatusEffectType::Frozen, WSData_Gatling_3.FreezeTime, 0.0f, 0.0f};
+    BulletArgs shard = Fragment(eData, at, ResEntityType::WS_Gatling_2_IceBullet);
+    shard.HitboxRadius = WSData_Gatling_2.IceBulletRadius;
+    shard.BulletScale = 2.0f * WSData_Gatling_2.IceBulletRadius;
+    shard.MoveSpeed = WSData_Gatling_2.IceBulletSpeed;
+    shard.AtkDist = WeaponData.GetAtkDist();
+    shard.SeConfig = StatusEffectConfig{StatusEffectType::Frozen, WSData_Gatling_3.FreezeTime, 0.0f, 0.0f};
     for (int i = 0; i < WSData_Gatling_3.ShardCount; ++i) {
         const float yaw = Rand.NextFloat() * 260.0f - 130.0f;
-        const engine::float3 forward = Math::Rotate(Math::RotateY(yaw * Math::Deg2Rad), dir);
-        CreateBullet(Entity::Null, at, forward, EnemyOnlyMask, true, eData.EnemyEntity, ResEntityType::WS_Gatling_2_IceBullet,
-                     0.0f, radius, 2.0f * radius, WSData_Gatling_2.IceBulletSpeed, WeaponData.GetAtkDist(), freeze, 0.0f,
-                     0.0f, 0.0f);
+        FireFragment(shard, Math::Rotate(Math::RotateY(yaw * Math::Deg2Rad), dir));
     }
 }
 
@@ -157,12 +155,17 @@ void HitboxDamageJob::SplitIntoPellets(const EnemyUnitCompData& eData, const Hit
     const int n = WSData_DragonGun_2.SplitCount;
     if (n < 1) return;
     const float step = 360.0f / static_cast<float>(n);
+    BulletArgs pellet = Fragment(eData, hData.PosCurr, ResEntityType::WS_DragonGun_2_Pelllet);
+    pellet.BaseAtkDam = hData.BaseAtkDam;
+    pellet.AtkBonus = hData.AtkBonus;
+    pellet.CriticalRate = hData.CriticalRate;
+    pellet.Critical = hData.Critical;
+    pellet.HitboxRadius = WSData_DragonGun_2.SplitBulletRadius;
+    pellet.BulletScale = WSData_DragonGun_2.SplitBulletScale;
+    pellet.MoveSpeed = WSData_DragonGun_2.SplitBulletSpeed;
+    pellet.AtkDist = WeaponData.AtkDist;
     for (int i = 0; i < n; ++i) {
-        const engine::float3 forward = Math::Rotate(Math::RotateY(static_cast<float>(i) * step * Math::Deg2Rad), dir);
-        CreateBullet(Entity::Null, hData.PosCurr, forward, EnemyOnlyMask, true, eData.EnemyEntity,
-                     ResEntityType::WS_DragonGun_2_Pelllet, hData.BaseAtkDam, WSData_DragonGun_2.SplitBulletRadius,
-                     WSData_DragonGun_2.SplitBulletScale, WSData_DragonGun_2.SplitBulletSpeed, WeaponData.AtkDist,
-                     StatusEffectConfig{}, hData.AtkBonus, hData.CriticalRate, hData.Critical);
+        FireFragment(pellet, Math::Rotate(Math::RotateY(static_cast<float>(i) * step * Math::Deg2Rad), dir));
     }
 }
 

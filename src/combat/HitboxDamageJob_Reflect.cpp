@@ -4,9 +4,11 @@
 #include <cstring>
 
 #include "combat/HitboxDamageJob.h"
-#include "combat/HitboxSpawner.h"
 #include "combat/LaserBowElecTargetPriorityComparer.h"
+#include "engine/ecs/LocalTransform.h"
 #include "framework/GameTuningConstants.h"
+#include "world/CommandRecorder.h"
+#include "world/HitboxFactory.h"
 
 using engine::Entity;
 using engine::Math;
@@ -50,7 +52,7 @@ bool HitboxDamageJob::ReflectOnEnemy(HitboxCompData& hData, EnemyUnitCompData& e
             // this frame); the bullet's own rotation stays the one it was fired with.
             EcbOnEnd.SetComponent(SortKey, hData.EntSelf,
                                   engine::LocalTransform::FromPositionRotationScale(hData.PosCurr, turned,
-                                                                                    HitboxSpawner::TransformScale(hData)));
+                                                                                    HitboxFactory::TransformScale(hData)));
             ReqSetEffectRotation(hData.MngKey, turned, hData.BulletParticle);
             return false;
         }
@@ -65,7 +67,7 @@ bool HitboxDamageJob::ReflectOnEnemy(HitboxCompData& hData, EnemyUnitCompData& e
             hData.HitboxRadius *= GameTuningConstants::BounceSizeFactor;
             EcbOnBegin.SetComponent(SortKey, hData.EntSelf,
                                     engine::LocalTransform::FromPositionRotationScale(hData.PosCurr, q1,
-                                                                                      HitboxSpawner::TransformScale(hData)));
+                                                                                      HitboxFactory::TransformScale(hData)));
             ReqSetEffectRotation(hData.MngKey, q1, hData.BulletParticle);
             ReqSetEffectScale(hData.MngKey, hData.BulletScale, hData.BulletParticle);
             CreateReflectBullet(hData, eData, Math::NormalizeSafe(Math::Forward(q2)));
@@ -115,20 +117,16 @@ void HitboxDamageJob::CreateReflectBullet(const HitboxCompData& hData, const Ene
                                           const engine::float3& dir) {
     HitboxCompData h;
     std::memcpy(static_cast<void*>(&h), &hData, sizeof h);
-    h.MngKey = -1;
     h.SpawnSound = static_cast<SoundType>(0);
     h.UsePrefabRot = false;
-    h.BulletRot = Math::LookRotationSafe(dir, Math::Up());
-    h.IsBoxType = false;
-    h.PosStart = hData.PosCurr;
-    h.PosDest = hData.PosCurr + dir * hData.AtkDist;
     h.CollisionDelay = 0.0f;
     // The new half never hits the enemy of the split.
     h.InheritedCollEntity = eData.EnemyEntity;
-    h.IsArrived = false;
     h.Time2Destroy = 0.0f;
-    const auto transform = engine::LocalTransform::FromPositionRotationScale(h.PosCurr, h.BulletRot, 2.0f * h.HitboxRadius);
-    HitboxSpawner::Spawn(EcbOnBegin, SortKey, HitboxSpawner::CapsuleTemplate(ResMng), h, transform);
+    HitboxSpawnOptions options;
+    options.CapsuleOnly = true;
+    CommandRecorder out(EcbOnBegin, SortKey);
+    HitboxFactory::CreateBullet(out, ResMng, h, hData.PosCurr, dir, options);
 }
 
 void HitboxDamageJob::OnCollideWithHitboxAndHitbox(Entity hitboxEntityA, Entity hitboxEntityB) {
@@ -188,19 +186,12 @@ void HitboxDamageJob::ReflectSwordSlash(HitboxCompData& slash, HitboxCompData& b
 void HitboxDamageJob::CreateKatanaReflectionHitbox(const HitboxCompData& hData, float angle) {
     const engine::float3 dir =
         Math::Rotate(Math::RotateY(angle * Math::Deg2Rad), Math::NormalizeSafe(Math::Forward(hData.BulletRot)));
-    const engine::quaternion rot = Math::LookRotationSafe(dir, Math::Up());
     HitboxCompData h = HitboxCompData();
     h.EntOwner = hData.EntOwner;
-    h.MngKey = -1;
     h.BulletParticle = hData.BulletParticle;
-    h.SpawnSound = static_cast<SoundType>(0);
     h.UsePrefabRot = hData.UsePrefabRot;
-    h.BulletRot = rot;
     h.BulletScale = hData.BulletScale;
     h.HitboxRadius = hData.HitboxRadius;
-    h.IsBoxType = hData.IsBoxType;
-    h.PosStart = hData.PosStart;
-    h.PosDest = hData.PosStart + dir * GameTuningConstants::DefaultBulletDistance;
     h.AtkDist = hData.AtkDist;
     h.MoveSpeed = hData.MoveSpeed;
     h.CollisionMask = hData.CollisionMask;
@@ -210,7 +201,10 @@ void HitboxDamageJob::CreateKatanaReflectionHitbox(const HitboxCompData& hData, 
     h.CriticalRate = hData.CriticalRate;
     h.Critical = hData.Critical;
     h.SeConfig = hData.SeConfig;
-    h.PosCurr = hData.PosCurr;
-    const auto transform = engine::LocalTransform::FromPositionRotationScale(h.PosStart, rot, 2.0f * h.HitboxRadius);
-    HitboxSpawner::Spawn(EcbOnBegin, SortKey, HitboxSpawner::CapsuleTemplate(ResMng), h, transform);
+    // From where the bullet was sent back (its start is its current point by now).
+    HitboxSpawnOptions options;
+    options.CapsuleOnly = true;
+    options.EndDistance = GameTuningConstants::DefaultBulletDistance;
+    CommandRecorder out(EcbOnBegin, SortKey);
+    HitboxFactory::CreateBullet(out, ResMng, h, hData.PosStart, dir, options);
 }

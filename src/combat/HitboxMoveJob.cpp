@@ -2,8 +2,9 @@
 
 #include <cstdlib>
 
-#include "combat/HitboxSpawner.h"
 #include "framework/GameTuningConstants.h"
+#include "world/CommandRecorder.h"
+#include "world/HitboxFactory.h"
 #include "world/PlasmaBallTag.h"
 #include "world/RedDragonTag.h"
 #include "world/ReqParticleDestroyAllBuffer.h"
@@ -14,8 +15,6 @@ namespace {
 using engine::Math;
 
 constexpr std::uint32_t EnemyOnlyMask = GameTuningConstants::MakeCollisionMask(1, 0, 0);
-
-StatusEffectConfig NoStatus() { return StatusEffectConfig{}; }
 
 }  // namespace
 
@@ -60,18 +59,15 @@ void HitboxMoveJob::Destroy(const HitboxCompData& hitbox, int sortKey) const {
 void HitboxMoveJob::OnArrive(const HitboxCompData& hitbox, const engine::LocalTransform& localTrans, int sortKey) const {
     const bool isRailGun = hitbox.BombParticle == ResEntityType::Explosion_RailGun;
     if (hitbox.IsBombOnArrive && hitbox.FireRange > 0.0f && hitbox.BombParticle != ResEntityType::None) {
-        StatusEffectConfig status = NoStatus();
+        StatusEffectConfig status{};
         if (isRailGun && WSData_RailGun_2.IsActive) status = StatusEffectConfig{StatusEffectType::Overload, 0.0f, 0.0f, 0.0f};
-        CreateExplosionHitbox(sortKey, hitbox.EntOwner, hitbox.FireRange, hitbox.GetFlatPos(), hitbox.CollisionMask,
-                              hitbox.BaseAtkDam, hitbox.AtkBonus, hitbox.CriticalRate, hitbox.Critical, status,
-                              GameTuningConstants::ExplosionHitboxLifetime);
+        CommandRecorder out(Ecb, sortKey);
+        HitboxFactory::CreateArea(out, ResMng, HitboxFactory::Blast(hitbox, hitbox.FireRange, status));
         CreateExplosionEffect(sortKey, localTrans.Position, hitbox.BombScale, hitbox.BombParticle);
         if (isRailGun && WSData_RailGun_3.IsActive) {
-            EnergyWaveTag wave = EnergyWaveTag();
-            HitboxSpawner::EnergyWave(wave, WeaponData.Atk * WSData_RailGun_3.WaveDamageRate, WSData_RailGun_3.WaveRadius,
-                                      PlayerData.DotDamageInterval);
-            CreateEnergyWave(sortKey, engine::Entity::Null, WSData_RailGun_3.WaveRadius, hitbox.PosCurr, EnemyOnlyMask, 0.0f,
-                             0.0f, 0.0f, 0.0f, NoStatus(), WSData_RailGun_3.WaveLifeTime, wave);
+            HitboxFactory::CreateEnergyWave(out, ResMng, hitbox.PosCurr, WSData_RailGun_3.WaveRadius,
+                                            WSData_RailGun_3.WaveLifeTime, WeaponData.Atk * WSData_RailGun_3.WaveDamageRate,
+                                            PlayerData.DotDamageInterval);
         }
     }
 
@@ -84,8 +80,8 @@ void HitboxMoveJob::OnArrive(const HitboxCompData& hitbox, const engine::LocalTr
         case ResEntityType::Pet_BaseAtk_FireBurst:
             if (PetAtkData.SkillType == PetSkillType::FireBurst) {
                 const StatusEffectConfig burn{StatusEffectType::Burning, PetAtkData.Value1, 0.0f, 0.0f};
-                CreateExplosionHitbox(sortKey, hitbox.EntOwner, PetAtkData.Value3, hitbox.GetFlatPos(), hitbox.CollisionMask,
-                                      0.0f, 0.0f, 0.0f, 0.0f, burn, GameTuningConstants::ExplosionHitboxLifetime);
+                CommandRecorder out(Ecb, sortKey);
+                HitboxFactory::CreateArea(out, ResMng, HitboxFactory::Blast(hitbox, PetAtkData.Value3, burn, false));
                 CreateExplosionEffect(sortKey, localTrans.Position, PetAtkData.Value2, ResEntityType::Pet_BaseAtk_FireBurst_Bomb);
             }
             break;
@@ -123,17 +119,30 @@ void HitboxMoveJob::SplitStarBomb(const HitboxCompData& hitbox, const engine::Lo
     facing.y = 0.0f;
     const engine::float3 d = Math::NormalizeSafe(facing);
     const std::array<int, 3> colours = StarBombColours(i0);
+    BulletArgs fragment;
+    fragment.EntOwner = hitbox.EntOwner;
+    fragment.PosSpawn = hitbox.PosCurr;
+    fragment.CollisionMask = EnemyOnlyMask;
+    fragment.DestroyOnCollision = false;
+    fragment.SpawnSound = static_cast<SoundType>(0);
+    fragment.BaseAtkDam = hitbox.BaseAtkDam;
+    fragment.AtkBonus = hitbox.AtkBonus;
+    fragment.HitboxRadius = hitbox.HitboxRadius * hitbox.ReflectValue;
+    fragment.BulletScale = hitbox.BulletScale * hitbox.ReflectValue;
+    fragment.MoveSpeed = hitbox.MoveSpeed;
+    fragment.AtkDist = hitbox.AtkDist;
+    if (hitbox.AtkDist <= 0.0f) return;
+    HitboxSpawnOptions options;
+    options.CapsuleOnly = true;
+    CommandRecorder out(Ecb, sortKey);
     for (int n = 0; n < 3; ++n) {
         const float angle = start + static_cast<float>(n) * 120.0f;
         const engine::quaternion q = Math::RotateY(angle * Math::Deg2Rad);
         const engine::float3 target = hitbox.PosCurr + Math::Rotate(q, d) * hitbox.AtkDist;
-        const auto particle = static_cast<ResEntityType>(static_cast<int>(ResEntityType::Pet_BaseAtk_StarBomb_B) +
-                                                         colours[static_cast<std::size_t>(n)]);
-        CreateBullet(sortKey, hitbox.EntOwner, hitbox.PosCurr, EnemyOnlyMask, false, particle, hitbox.BaseAtkDam,
-                     hitbox.AtkBonus, 0.0f, 0.0f, hitbox.HitboxRadius * hitbox.ReflectValue,
-                     hitbox.BulletScale * hitbox.ReflectValue, hitbox.MoveSpeed, hitbox.AtkDist, false, false,
-                     Math::Identity(), NoStatus(), 1.0f, true, target, -1.0f, ResEntityType::None, false, 1.0f,
-                     WeaponSkillTier::None, 0, 0, 0.0f);
+        fragment.BulletParticle = static_cast<ResEntityType>(static_cast<int>(ResEntityType::Pet_BaseAtk_StarBomb_B) +
+                                                             colours[static_cast<std::size_t>(n)]);
+        HitboxFactory::CreateBullet(out, ResMng, fragment, HitboxFactory::AimDirection(hitbox.PosCurr, target, true),
+                                    options);
     }
 }
 
@@ -155,17 +164,6 @@ void HitboxMoveJob::DestroyEffectAll(int sortKey, int mngKey, EffectDestroyScope
     Request(sortKey, MonoRequestType::ParticleDestroy_All, ReqParticleDestroyAllBuffer{mngKey, category});
 }
 
-engine::Entity HitboxMoveJob::CreateExplosionHitbox(int sortKey, engine::Entity entOwner, float hitboxRadius,
-                                                    const engine::float3& posSpawn, std::uint32_t collisionMask,
-                                                    float baseAtkDam, float atkBonus, float criticalRate, float critical,
-                                                    const StatusEffectConfig& seConfig, float time2Destroy) const {
-    HitboxCompData record = HitboxCompData();
-    HitboxSpawner::ExplosionRecord(record, entOwner, hitboxRadius, posSpawn, collisionMask, baseAtkDam, atkBonus,
-                                   criticalRate, critical, seConfig, time2Destroy);
-    return HitboxSpawner::Spawn(Ecb, sortKey, HitboxSpawner::CapsuleTemplate(ResMng), record,
-                                HitboxSpawner::ExplosionTransform(record));
-}
-
 void HitboxMoveJob::CreateExplosionEffect(int sortKey, const engine::float3& spawnPos, float uniformScale,
                                           ResEntityType effType) const {
     ReqParticleSpawnBuffer r = ReqParticleSpawnBuffer();
@@ -179,80 +177,4 @@ void HitboxMoveJob::CreateExplosionEffect(int sortKey, const engine::float3& spa
     r.Rot = Math::Quat(0.0f, 0.0f, 0.0f, 0.0f);
     r.SoundType = static_cast<SoundType>(0);
     Request(sortKey, MonoRequestType::ParticleSpawn, r);
-}
-
-engine::Entity HitboxMoveJob::CreateEnergyWave(int sortKey, engine::Entity entOwner, float hitboxRadius,
-                                               const engine::float3& posSpawn, std::uint32_t collisionMask, float baseAtkDam,
-                                               float atkBonus, float criticalRate, float critical,
-                                               const StatusEffectConfig& seConfig, float time2Destroy,
-                                               const EnergyWaveTag& energyWave) const {
-    const engine::Entity e = CreateExplosionHitbox(sortKey, entOwner, hitboxRadius, posSpawn, collisionMask, baseAtkDam,
-                                                   atkBonus, criticalRate, critical, seConfig, time2Destroy);
-    if (!e.IsNull()) Ecb.AddComponent(sortKey, e, energyWave);
-    return e;
-}
-
-engine::Entity HitboxMoveJob::CreateBullet(int sortKey, engine::Entity entOwnerUnit, const engine::float3& posSpawn,
-                                           std::uint32_t collisionMask, bool destroyOnCollision,
-                                           ResEntityType bulletParticle, float baseAtkDam, float atkBonus,
-                                           float criticalRate, float critical, float hitboxRadius, float bulletScale,
-                                           float moveSpeed, float atkDist, bool isTargeting, bool hasTarget,
-                                           const engine::quaternion& ownerAgentRot, const StatusEffectConfig& seConfig,
-                                           float mul_bulletSize, bool isCustomTarget, const engine::float3& posTarget,
-                                           float fireRange, ResEntityType bombParticle, bool isBombOnArrive,
-                                           float bombScale, WeaponSkillTier reflectType, std::int32_t currReflectCnt,
-                                           std::int32_t maxReflectCnt, float reflectValue) const {
-    const engine::Entity templ = HitboxSpawner::CapsuleTemplate(ResMng);
-    if (templ.IsNull()) return engine::Entity::Null;
-
-    engine::float3 direction;
-    if (isCustomTarget || (isTargeting && hasTarget)) {
-        direction = posTarget - posSpawn;
-        direction.y = 0.0f;
-    } else if (!isTargeting) {
-        direction = Math::Forward(ownerAgentRot);
-    } else {
-        return engine::Entity::Null;
-    }
-    direction = Math::NormalizeSafe(direction);
-    const engine::quaternion rotation = Math::LookRotationSafe(direction, Math::Up());
-    if (atkDist <= 0.0f) return engine::Entity::Null;
-
-    HitboxCompData h = HitboxCompData();
-    h.EntOwner = entOwnerUnit;
-    h.MngKey = -1;
-    h.BulletParticle = bulletParticle;
-    h.SpawnSound = static_cast<SoundType>(0);
-    h.UsePrefabRot = false;
-    h.BulletRot = rotation;
-    h.BulletScale = bulletScale * mul_bulletSize;
-    h.HitboxRadius = hitboxRadius * mul_bulletSize;
-    h.IsBoxType = false;
-    h.PosStart = posSpawn;
-    h.PosCurr = posSpawn;
-    h.PosDest = posSpawn + direction * atkDist;
-    h.AtkDist = atkDist;
-    h.MoveSpeed = moveSpeed;
-    h.CollisionDelay = 0.0f;
-    h.CollisionMask = collisionMask;
-    h.DestroyOnHit = destroyOnCollision;
-    h.InheritedCollEntity = engine::Entity::Null;
-    h.BaseAtkDam = baseAtkDam;
-    h.AtkBonus = atkBonus;
-    h.CriticalRate = criticalRate;
-    h.Critical = critical;
-    h.FireRange = fireRange;
-    h.BombParticle = bombParticle;
-    h.IsBombOnArrive = isBombOnArrive;
-    h.BombScale = bombScale;
-    h.IsArrived = false;
-    h.Time2Destroy = 0.0f;
-    h.SeConfig = seConfig;
-    h.ReflectType = reflectType;
-    h.CurrReflectCnt = currReflectCnt;
-    h.MaxReflectCnt = maxReflectCnt;
-    h.ReflectValue = reflectValue;
-    const auto transform =
-        engine::LocalTransform::FromPositionRotationScale(posSpawn, rotation, 2.0f * hitboxRadius * mul_bulletSize);
-    return HitboxSpawner::Spawn(Ecb, sortKey, templ, h, transform);
 }

@@ -38,24 +38,7 @@ struct HitboxMoveJob {
 
     void CreateEffect(int sortKey, const HitboxCompData& hitbox, int mngKey, SoundType spawnSoundType) const;
     void DestroyEffectAll(int sortKey, int mngKey, EffectDestroyScope category) const;
-    engine::Entity CreateExplosionHitbox(int sortKey, engine::Entity entOwner, float hitboxRadius,
-                                         const engine::float3& posSpawn, std::uint32_t collisionMask, float baseAtkDam,
-                                         float atkBonus, float criticalRate, float critical,
-                                         const StatusEffectConfig& seConfig, float time2Destroy) const;
     void CreateExplosionEffect(int sortKey, const engine::float3& spawnPos, float uniformScale, ResEntityType effType) const;
-    engine::Entity CreateEnergyWave(int sortKey, engine::Entity entOwner, float hitboxRadius, const engine::float3& posSpawn,
-                                    std::uint32_t collisionMask, float baseAtkDam, float atkBonus, float criticalRate,
-                                    float critical, const StatusEffectConfig& seConfig, float time2Destroy,
-                                    const EnergyWaveTag& energyWave) const;
-    engine::Entity CreateBullet(int sortKey, engine::Entity entOwnerUnit, const engine::float3& posSpawn,
-                                std::uint32_t collisionMask, bool destroyOnCollision, ResEntityType bulletParticle,
-                                float baseAtkDam, float atkBonus, float criticalRate, float critical, float hitboxRadius,
-                                float bulletScale, float moveSpeed, float atkDist, bool isTargeting, bool hasTarget,
-                                const engine::quaternion& ownerAgentRot, const StatusEffectConfig& seConfig,
-                                float mul_bulletSize, bool isCustomTarget, const engine::float3& posTarget,
-                                float fireRange, ResEntityType bombParticle, bool isBombOnArrive, float bombScale,
-                                WeaponSkillTier reflectType, std::int32_t currReflectCnt, std::int32_t maxReflectCnt,
-                                float reflectValue) const;
 
     // The first fragment's angle for a star bomb of this entity index (0 for a negative remainder).
     static float StarBombStartAngle(std::int32_t entityIndex);

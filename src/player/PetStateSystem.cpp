@@ -8,7 +8,7 @@
 #include "engine/ecs/EntityManager.h"
 #include "engine/math/Math.h"
 #include "framework/GameTuningConstants.h"
-#include "player/EnemyTargetPriorityComparer.h"
+#include "world/EnemyTargetPriorityComparer.h"
 #include "world/DropItemCompData.h"
 #include "world/ItemExpCompData.h"
 #include "world/PetItemCollectorCompData.h"

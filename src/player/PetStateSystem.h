@@ -20,6 +20,7 @@
 #include "engine/ecs/SystemBase.h"
 #include "engine/math/MathRandom.h"
 #include "engine/math/MathTypes.h"
+#include "world/BulletArgs.h"
 #include "world/EnemyUnitCompData.h"
 #include "world/FollowUnitActionType.h"
 #include "world/FollowUnitType.h"
@@ -40,39 +41,11 @@ public:
     static constexpr int SNovaTargetCapacity = 512;
     static constexpr float ElecHitRadius = 0.5f;
     static constexpr float SupernovaFactor = 2.0f;
-    static constexpr float BulletFireRange = -1.0f;
 
     // Copy of the resource singleton for the tickets and templates; refreshed until it is ready.
     ResourceCompData ResMng;
     // The enemies the Supernova blast still has to hit this frame, walked from the back.
     std::vector<EnemyUnitCompData*> SNovaTargetList;
-
-    // The parameters of one pet bullet, in the order its creators think of them.
-    struct BulletArgs {
-        engine::float3 PosSpawn{0.0f};
-        std::uint32_t CollisionMask = 1;
-        bool DestroyOnCollision = false;
-        ResEntityType BulletParticle = ResEntityType::None;
-        float BaseAtkDam = 0.0f;
-        float AtkBonus = 0.0f;
-        float HitboxRadius = 0.0f;
-        float BulletScale = 0.0f;
-        float MoveSpeed = 0.0f;
-        float AtkDist = 0.0f;
-        StatusEffectConfig SeConfig;
-        float MulBulletSize = 1.0f;
-        bool IsCustomTarget = false;
-        engine::float3 PosTarget{0.0f};
-        float FireRange = BulletFireRange;
-        ResEntityType BombParticle = ResEntityType::None;
-        bool IsBombOnArrive = false;
-        float BombScale = 1.0f;
-        WeaponSkillTier ReflectType = WeaponSkillTier::None;
-        std::int32_t CurrReflectCnt = 0;
-        std::int32_t MaxReflectCnt = 0;
-        float ReflectValue = 0.0f;
-        float Time2Destroy = 0.0f;
-    };
 
     // --- the states
     void OnFollowState(engine::EntityCommandBuffer& ecb, PetCompData& petData, engine::LocalTransform& petTrans,

@@ -78,59 +78,25 @@ engine::Entity PetStateSystem::CreateBullet(engine::EntityCommandBuffer& ecb, co
     const engine::float3 d = HitboxFactory::AimDirection(a.PosSpawn, a.PosTarget, true);
     if (!(a.AtkDist > 0.0f)) return engine::Entity::Null;
 
-    HitboxCompData h = HitboxCompData();
-    h.EntOwner = petData.EntPet;
-    h.BulletParticle = a.BulletParticle;
-    h.SpawnSound = static_cast<SoundType>(0);
-    h.UsePrefabRot = false;
-    h.BulletScale = a.BulletScale * a.MulBulletSize;
-    h.HitboxRadius = a.HitboxRadius * a.MulBulletSize;
-    h.IsBoxType = false;
-    h.AtkDist = a.AtkDist;
-    h.MoveSpeed = a.MoveSpeed;
-    h.CollisionDelay = 0.0f;
-    h.CollisionMask = a.CollisionMask;
-    h.DestroyOnHit = a.DestroyOnCollision;
-    h.InheritedCollEntity = engine::Entity::Null;
-    h.BaseAtkDam = a.BaseAtkDam;
-    h.AtkBonus = a.AtkBonus;
+    BulletArgs shot = a;
+    shot.EntOwner = petData.EntPet;
+    shot.SpawnSound = static_cast<SoundType>(0);
     // The pet's hits never crit.
-    h.CriticalRate = 0.0f;
-    h.Critical = 0.0f;
-    h.FireRange = a.FireRange;
-    h.BombParticle = a.BombParticle;
-    h.IsBombOnArrive = a.IsBombOnArrive;
-    h.BombScale = a.BombScale;
-    h.Time2Destroy = a.Time2Destroy;
-    h.SeConfig = a.SeConfig;
-    h.ReflectType = a.ReflectType;
-    h.CurrReflectCnt = a.CurrReflectCnt;
-    h.MaxReflectCnt = a.MaxReflectCnt;
-    h.ReflectValue = a.ReflectValue;
+    shot.CriticalRate = 0.0f;
+    shot.Critical = 0.0f;
     CommandRecorder out(ecb);
-    return HitboxFactory::CreateBullet(out, ResMng, h, a.PosSpawn, d);
+    return HitboxFactory::CreateBullet(out, ResMng, shot, d);
 }
 
 engine::Entity PetStateSystem::CreateElecHitbox(engine::EntityCommandBuffer& ecb, const EnemyUnitCompData& target,
                                                 float hitboxRadius, const StatusEffectConfig& seConfig) {
-    HitboxCompData h = HitboxCompData();
-    h.EntOwner = engine::Entity::Null;
-    h.BulletParticle = ResEntityType::None;
-    h.SpawnSound = static_cast<SoundType>(0);
-    h.BulletRot = engine::Math::Quat(0.0f, 0.0f, 0.0f, 0.0f);
-    h.BulletScale = 0.0f;
-    h.HitboxRadius = hitboxRadius;
-    h.CollisionMask = GameTuningConstants::MakeCollisionMask(1, 0, 0);
-    h.DestroyOnHit = false;
-    h.FireRange = 0.0f;
-    h.BombScale = 0.0f;
-    h.Time2Destroy = GameTuningConstants::ExplosionHitboxLifetime;
-    h.SeConfig = seConfig;
+    AreaArgs area;
+    area.PosSpawn = target.Position;
+    area.HitboxRadius = hitboxRadius;
+    area.Time2Destroy = GameTuningConstants::ExplosionHitboxLifetime;
+    area.SeConfig = seConfig;
     CommandRecorder out(ecb);
-    HitboxSpawnOptions options;
-    options.ScaleFactor = 2.0f;
-    return HitboxFactory::CreateArea(out, ResMng, h, HitboxShape::Capsule, true, target.Position,
-                                     engine::Math::Identity(), options);
+    return HitboxFactory::CreateArea(out, ResMng, area);
 }
 
 // --- the ultimate

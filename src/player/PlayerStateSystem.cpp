@@ -9,7 +9,7 @@
 #include "engine/math/Math.h"
 #include "framework/GameTuningConstants.h"
 #include "player/DropBoxTargetPriorityComparer.h"
-#include "player/EnemyTargetPriorityComparer.h"
+#include "world/EnemyTargetPriorityComparer.h"
 #include "world/RandomGenerator.h"
 #include "world/RedDragonTag.h"
 #include "world/ReqCamZoomBuffer.h"
@@ -97,9 +97,7 @@ void PlayerStateSystem::BuildEnemyLists(const engine::float3& from, float range2
     // The comparer's order: higher grade first, then nearer, then the entity; enemies left out last.
     engine::JobScheduler& jobs = GetEntityManager().Jobs();
     jobs.ParallelSort(enemyKeys_.begin(), enemyKeys_.end(), [](const EnemySortKey& a, const EnemySortKey& b) {
-        if (a.Grade != b.Grade) return a.Grade > b.Grade;
-        if (a.Distance != b.Distance) return a.Distance < b.Distance;
-        return a.Entity < b.Entity;
+        return EnemyTargetPriorityComparer::Precedes(a.Grade, a.Distance, a.Entity, b.Grade, b.Distance, b.Entity);
     });
     size_t living = enemyKeys_.size();
     while (living > 0 && enemyKeys_[living - 1].Source == nullptr) --living;

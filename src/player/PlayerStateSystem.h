@@ -22,6 +22,8 @@
 #include "engine/ecs/SystemBase.h"
 #include "engine/math/MathRandom.h"
 #include "engine/math/MathTypes.h"
+#include "world/AreaArgs.h"
+#include "world/BulletArgs.h"
 #include "world/DropBoxCompData.h"
 #include "world/EnemyUnitCompData.h"
 #include "world/HitboxCompData.h"
@@ -49,48 +51,9 @@ public:
     ResourceCompData ResMng;
     float RemainZoomOutCheckTime = 0.0f;
 
-    // The parameters of a projectile, in the order its creators think of them.
-    struct BulletArgs {
-        engine::float3 PosSpawn{0.0f};
-        std::uint32_t CollisionMask = 1;
-        bool DestroyOnCollision = true;
-        ResEntityType BulletParticle = ResEntityType::BulletNormal;
-        float BaseAtkDam = 0.0f;
-        float CriticalRate = 0.0f;
-        float HitboxRadius = 0.0f;
-        float BulletScale = 0.0f;
-        float MoveSpeed = 0.0f;
-        float AtkDist = 0.0f;
-        StatusEffectConfig SeConfig;
-        float MulBulletSize = 1.0f;
-        bool IsCustomTarget = false;
-        engine::float3 CustomTargetPos{0.0f};
-        float FireRange = -1.0f;
-        ResEntityType BombParticle = ResEntityType::None;
-        bool IsBombOnArrive = false;
-        float BombScale = 1.0f;
-        WeaponSkillTier ReflectType = WeaponSkillTier::None;
-        std::int32_t CurrReflectCnt = 0;
-        std::int32_t MaxReflectCnt = 0;
-        float ReflectValue = 0.0f;
-        SoundType SpawnSound = SoundType::Empty;
-    };
-    // The parameters of an area that stays where it is made.
-    struct AreaArgs {
-        engine::float3 PosSpawn{0.0f};
-        HitboxShape HitboxType = HitboxShape::Capsule;
-        bool IsAlly = true;
-        std::uint32_t CollisionMask = 1;
-        float CollisionDelay = 0.0f;
-        float HitboxRadius = 0.0f;
-        engine::quaternion HitboxRot{1.0f, 0.0f, 0.0f, 0.0f};
-        float BaseAtkDam = 0.0f;
-        float AtkBonus = 0.0f;
-        float CriticalRate = 0.0f;
-        float Critical = 0.0f;
-        float Time2Destroy = 0.0f;
-        StatusEffectConfig SeConfig;
-    };
+    // The world's projectile and area parameters, by the names the player's code and tests use.
+    using BulletArgs = ::BulletArgs;
+    using AreaArgs = ::AreaArgs;
 
     // --- reward boxes ranked for targeting
     static void SortDropBoxes(std::vector<DropBoxCompData>& list, const engine::float3& from);

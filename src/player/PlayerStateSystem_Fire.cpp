@@ -144,7 +144,7 @@ engine::float3 PlayerStateSystem::TargetOrFacingDirection(const PlayerCompData& 
 
 void PlayerStateSystem::AimAlong(BulletArgs& a, const engine::float3& d) {
     a.IsCustomTarget = true;
-    a.CustomTargetPos = a.PosSpawn + d * a.AtkDist;
+    a.PosTarget = a.PosSpawn + d * a.AtkDist;
 }
 
 // --- hit boxes
@@ -168,7 +168,7 @@ engine::Entity PlayerStateSystem::CreateBullet(engine::EntityCommandBuffer& ecb,
     if (res == nullptr) return engine::Entity::Null;
     engine::float3 d{0.0f};
     if (a.IsCustomTarget) {
-        d = HitboxFactory::AimDirection(a.PosSpawn, a.CustomTargetPos, true);
+        d = HitboxFactory::AimDirection(a.PosSpawn, a.PosTarget, true);
     } else if (!w.IsTargeting) {
         d = FacingDirection(p);
     } else {
@@ -178,35 +178,12 @@ engine::Entity PlayerStateSystem::CreateBullet(engine::EntityCommandBuffer& ecb,
     }
     if (!(a.AtkDist > 0.0f)) return engine::Entity::Null;
 
-    HitboxCompData h = HitboxCompData();
-    h.EntOwner = p.EntPlayer;
-    h.BulletParticle = a.BulletParticle;
-    h.SpawnSound = a.SpawnSound;
-    h.UsePrefabRot = false;
-    h.BulletScale = a.BulletScale * a.MulBulletSize;
-    h.HitboxRadius = a.HitboxRadius * a.MulBulletSize;
-    h.AtkDist = a.AtkDist;
-    h.MoveSpeed = a.MoveSpeed;
-    h.CollisionDelay = 0.0f;
-    h.CollisionMask = a.CollisionMask;
-    h.DestroyOnHit = a.DestroyOnCollision;
-    h.InheritedCollEntity = engine::Entity::Null;
-    h.BaseAtkDam = a.BaseAtkDam;
-    h.AtkBonus = p.GetAtkBonusRate();
-    h.CriticalRate = a.CriticalRate;
-    h.Critical = p.GetCriticalBonus();
-    h.FireRange = a.FireRange;
-    h.BombParticle = a.BombParticle;
-    h.IsBombOnArrive = a.IsBombOnArrive;
-    h.BombScale = a.BombScale;
-    h.Time2Destroy = 0.0f;
-    h.SeConfig = a.SeConfig;
-    h.ReflectType = a.ReflectType;
-    h.CurrReflectCnt = a.CurrReflectCnt;
-    h.MaxReflectCnt = a.MaxReflectCnt;
-    h.ReflectValue = a.ReflectValue;
+    BulletArgs shot = a;
+    shot.EntOwner = p.EntPlayer;
+    shot.AtkBonus = p.GetAtkBonusRate();
+    shot.Critical = p.GetCriticalBonus();
     CommandRecorder out(ecb);
-    return HitboxFactory::CreateBullet(out, *res, h, a.PosSpawn, d);
+    return HitboxFactory::CreateBullet(out, *res, shot, d);
 }
 
 engine::Entity PlayerStateSystem::GetHitboxResEntity(HitboxShape hitboxType, bool isAlly, bool& isBoxType) {
@@ -220,25 +197,10 @@ engine::Entity PlayerStateSystem::CreateExplosionHitbox(engine::EntityCommandBuf
                                                         const PlayerCompData& p) {
     const ResourceCompData* res = GetEntityManager().TryGetSingletonRW<ResourceCompData>();
     if (res == nullptr) return engine::Entity::Null;
-    HitboxCompData h = HitboxCompData();
-    h.EntOwner = p.EntPlayer;
-    h.BulletParticle = ResEntityType::None;
-    h.SpawnSound = static_cast<SoundType>(0);
-    h.BulletRot = engine::Math::Quat(0.0f, 0.0f, 0.0f, 0.0f);
-    h.HitboxRadius = a.HitboxRadius;
-    h.IsBoxType = false;
-    h.CollisionDelay = a.CollisionDelay;
-    h.CollisionMask = a.CollisionMask;
-    h.BaseAtkDam = a.BaseAtkDam;
-    h.AtkBonus = a.AtkBonus;
-    h.CriticalRate = a.CriticalRate;
-    h.Critical = a.Critical;
-    h.FireRange = 0.0f;
-    h.BombScale = 0.0f;
-    h.Time2Destroy = a.Time2Destroy;
-    h.SeConfig = a.SeConfig;
+    AreaArgs area = a;
+    area.EntOwner = p.EntPlayer;
     CommandRecorder out(ecb);
-    return HitboxFactory::CreateArea(out, *res, h, a.HitboxType, a.IsAlly, a.PosSpawn, a.HitboxRot);
+    return HitboxFactory::CreateArea(out, *res, area);
 }
 
 // --- requests

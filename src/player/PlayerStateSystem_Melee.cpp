@@ -98,7 +98,7 @@ void PlayerStateSystem::SpearHit(engine::EntityCommandBuffer& ecb, engine::MathR
     ball.AtkDist = GameTuningConstants::DefaultBulletDistance;
     // The ball flies away from the facing.
     ball.IsCustomTarget = true;
-    ball.CustomTargetPos = start - FacingDirection(p) * GameTuningConstants::DefaultBulletDistance;
+    ball.PosTarget = start - FacingDirection(p) * GameTuningConstants::DefaultBulletDistance;
     ball.ReflectType = WeaponSkillTier::Spear_Tier_2;
     ball.MaxReflectCnt = tier2 != nullptr ? tier2->MaxReflectCount : 0;
     const auto* bounce = Skill<WeaponSkill_Spear_2>();

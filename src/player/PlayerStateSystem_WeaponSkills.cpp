@@ -52,7 +52,7 @@ void PlayerStateSystem::OnCallback_Fire_PistolSkill_Tier_1(engine::EntityCommand
     const int n = std::min(volley->TargetCount, static_cast<int>(SortedEnemyList.size()));
     a.IsCustomTarget = true;
     for (int i = 0; i < n; ++i) {
-        a.CustomTargetPos = SortedEnemyList[static_cast<size_t>(i)].Position;
+        a.PosTarget = SortedEnemyList[static_cast<size_t>(i)].Position;
         CreateBullet(ecb, a, p, w);
     }
     volley->ShotCountdown = volley->TriggerShotCount;
@@ -154,18 +154,13 @@ void PlayerStateSystem::EnableDragon(engine::EntityCommandBuffer& ecb, bool enab
     if (enable) {
         const ResourceCompData* res = GetEntityManager().TryGetSingletonRW<ResourceCompData>();
         if (res == nullptr) return;
-        bool isBox = false;
-        if (HitboxFactory::GetShapeTemplate(*res, HitboxShape::Capsule, true, true, isBox).IsNull()) return;
-        HitboxCompData h = HitboxCompData();
-        h.EntOwner = engine::Entity::Null;
-        h.BulletRot = engine::Math::Quat(0.0f, 0.0f, 0.0f, 0.0f);
-        h.HitboxRadius = skill.DragonRadius;
-        h.CollisionMask = GameTuningConstants::MakeCollisionMask(1, 0, 0);
-        h.Time2Destroy = skill.DragonDuration;
-        h.SeConfig = StatusEffectConfig{StatusEffectType::Burning, skill.BurnTime, 0.0f, 0.0f};
-        const engine::float3 pos(posPlayer.x, GameTuningConstants::DragonHeight, posPlayer.z);
+        AreaArgs dragon;
+        dragon.PosSpawn = engine::float3(posPlayer.x, GameTuningConstants::DragonHeight, posPlayer.z);
+        dragon.HitboxRadius = skill.DragonRadius;
+        dragon.Time2Destroy = skill.DragonDuration;
+        dragon.SeConfig = StatusEffectConfig{StatusEffectType::Burning, skill.BurnTime, 0.0f, 0.0f};
         CommandRecorder out(ecb);
-        made = HitboxFactory::CreateArea(out, *res, h, HitboxShape::Capsule, true, pos, engine::Math::Identity());
+        made = HitboxFactory::CreateArea(out, *res, dragon);
         if (made.IsNull()) return;
         ecb.AddComponent(made, RedDragonTag{made});
     } else {

@@ -8,6 +8,7 @@
 #include "skills/ActiveSkillFrame.h"
 #include "skills/RobotJob.h"
 #include "world/EnemyUnitCompData.h"
+#include "world/HitboxFactory.h"
 #include "world/RandomGenerator.h"
 
 namespace {
@@ -85,23 +86,22 @@ void AS_AggroRobot_System::Fire(engine::EntityCommandBuffer& ecb, ActiveSkill_Ag
 
 void AS_AggroRobot_System::CreateAggroRobot(engine::EntityCommandBuffer& ecb, const engine::float3& spawnPos,
                                             float aggroRadius, float aggroDuration) {
-    HitboxCompData record = ActiveSkillFrame::AreaRecord(aggroRadius, spawnPos, RobotCollisionDelay, 0.0f, aggroDuration);
-    record.BulletParticle = ResEntityType::AS_AggroRobot;
-    record.UsePrefabRot = true;
+    AreaArgs a = ActiveSkillFrame::Area(aggroRadius, spawnPos, RobotCollisionDelay, 0.0f, aggroDuration);
+    a.BulletParticle = ResEntityType::AS_AggroRobot;
+    a.UsePrefabRot = true;
+    HitboxSpawnOptions options;
+    options.Template = ResMng.EntResHitbox_Aggro;
     CommandRecorder out(ecb);
-    const engine::Entity robot = ActiveSkillFrame::SpawnHitbox(out, ResMng.EntResHitbox_Aggro, record, spawnPos,
-                                                               engine::Math::Identity(), 2.0f * aggroRadius);
+    const engine::Entity robot = HitboxFactory::CreateArea(out, ResMng, a, options);
     if (robot.IsNull()) return;
     ecb.AddComponent(robot, AggroRobotTag{robot, spawnPos, aggroRadius, false});
 }
 
 void AS_AggroRobot_System::CreateRobotExplosion(engine::EntityCommandBuffer& ecb, const engine::float3& pos, float radius,
                                                 float damage) {
-    const HitboxCompData record =
-        ActiveSkillFrame::AreaRecord(radius, pos, 0.0f, damage, GameTuningConstants::ExplosionHitboxLifetime);
     CommandRecorder out(ecb);
-    ActiveSkillFrame::SpawnHitbox(out, ActiveSkillFrame::CapsuleTemplate(ResMng, true), record, pos,
-                                  engine::Math::Identity(), 2.0f * radius);
+    HitboxFactory::CreateArea(out, ResMng,
+                              ActiveSkillFrame::Area(radius, pos, 0.0f, damage, GameTuningConstants::ExplosionHitboxLifetime));
     ActiveSkillFrame::RequestParticleSpawn(out, ResMng,
                                            ActiveSkillFrame::Particle(ResEntityType::AS_AggroRobotExplosion,
                                                                       engine::Entity::Null, pos, 2.0f * radius, -1));

@@ -7,6 +7,7 @@
 #include "skills/ActiveSkillFrame.h"
 #include "skills/BladeJob.h"
 #include "skills/BladeTag.h"
+#include "world/HitboxFactory.h"
 
 namespace {
 constexpr float BladeHitboxRadius = 0.3f;
@@ -114,11 +115,9 @@ void AS_Blade_System::CreateBlade(engine::EntityCommandBuffer& ecb, const engine
                                   const engine::float3& relativeInitialPos, float bladeRadius, float startDegree,
                                   float atkDamage) {
     constexpr float spread = GameTuningConstants::BladeSpreadDuration;
-    const HitboxCompData record =
-        ActiveSkillFrame::AreaRecord(BladeHitboxRadius, spawnPos, spread, atkDamage, 2.0f * spread + rotateDuration);
     CommandRecorder out(ecb);
-    const engine::Entity blade = ActiveSkillFrame::SpawnHitbox(out, ActiveSkillFrame::CapsuleTemplate(ResMng, true), record,
-                                                               spawnPos, engine::Math::Identity(), 2.0f * BladeHitboxRadius);
+    const engine::Entity blade = HitboxFactory::CreateArea(
+        out, ResMng, ActiveSkillFrame::Area(BladeHitboxRadius, spawnPos, spread, atkDamage, 2.0f * spread + rotateDuration));
     if (blade.IsNull()) return;
     ecb.AddComponent(blade, BladeTag{blade, relativeInitialPos, bladeRadius, startDegree, 0.0f, false});
 }

@@ -8,8 +8,8 @@
 #include "skills/BulletDroneTag.h"
 #include "skills/DroneAttackJob.h"
 #include "skills/DroneFollowJob.h"
-#include "skills/DroneTargetPriority.h"
 #include "skills/DroneTargetingJob.h"
+#include "world/EnemyTargetPriorityComparer.h"
 #include "world/StatusEffectType.h"
 #include "world/skills/PassiveSkillComps.h"
 
@@ -107,7 +107,7 @@ void AS_BulletDrone_System::GatherCandidates(float dx, float dz) {
         const float z = g.z - dz;
         if (x * x + g.y * g.y + z * z <= AtkRange * AtkRange) candidates_.push_back(enemy);
     });
-    if (candidates_.size() >= 2) std::sort(candidates_.begin(), candidates_.end(), DroneTargetPriority{{dx, 0.0f, dz}});
+    if (candidates_.size() >= 2) std::sort(candidates_.begin(), candidates_.end(), EnemyTargetPriorityComparer(engine::float3(dx, 0.0f, dz)));
 }
 
 void AS_BulletDrone_System::CreateActivateDrone(engine::EntityCommandBuffer& ecb, const engine::float3& posPlayer) {

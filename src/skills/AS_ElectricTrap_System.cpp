@@ -9,6 +9,7 @@
 #include "skills/ActiveSkillFrame.h"
 #include "skills/ElecTrapJob.h"
 #include "skills/ElectricTrapTag.h"
+#include "world/HitboxFactory.h"
 #include "world/RandomGenerator.h"
 
 namespace {
@@ -74,10 +75,9 @@ void AS_ElectricTrap_System::CreateElectricTrap(engine::EntityCommandBuffer& ecb
                                                 float duration) {
     constexpr float throwTime = GameTuningConstants::ElectricTrapThrowDuration;
     const StatusEffectConfig se{StatusEffectType::Electric, setime, 0.0f, 0.0f};
-    const HitboxCompData record = ActiveSkillFrame::AreaRecord(radius, pos, throwTime, 0.0f, throwTime + duration, se);
     CommandRecorder out(ecb);
-    const engine::Entity trap = ActiveSkillFrame::SpawnHitbox(out, ActiveSkillFrame::CapsuleTemplate(ResMng, true), record, pos,
-                                                              engine::Math::Identity(), 2.0f * radius);
+    const engine::Entity trap =
+        HitboxFactory::CreateArea(out, ResMng, ActiveSkillFrame::Area(radius, pos, throwTime, 0.0f, throwTime + duration, se));
     if (trap.IsNull()) return;
     ecb.AddComponent(trap, ElectricTrapTag{trap, pos, destination, 0.0f, duration, false});
 }

@@ -60,19 +60,13 @@ void AS_IceDrone_System::CreateDrone(engine::EntityCommandBuffer& ecb, const Pla
     // Identity for a facing too short to look along.
     const engine::quaternion rotation =
         engine::Math::LookRotationSafe(engine::Math::Forward(player.Rotation), engine::Math::Up());
-    HitboxCompData h = HitboxCompData();
-    h.EntOwner = engine::Entity::Null;
-    h.BulletParticle = ResEntityType::None;
-    h.SpawnSound = static_cast<SoundType>(0);
-    h.HitboxRadius = radius;
-    h.CollisionMask = GameTuningConstants::MakeCollisionMask(1, 0, 0);
-    h.DestroyOnHit = false;
-    h.Time2Destroy = HitboxLifeTime;
-    h.SeConfig = StatusEffectConfig{StatusEffectType::Frozen, seTime, 0.0f, 0.0f};
+    AreaArgs a = ActiveSkillFrame::Area(radius, pos, 0.0f, 0.0f, HitboxLifeTime,
+                                        StatusEffectConfig{StatusEffectType::Frozen, seTime, 0.0f, 0.0f});
+    a.HitboxRot = rotation;
     HitboxSpawnOptions options;
     options.UseTestTemplate = false;
     CommandRecorder out(ecb);
-    const engine::Entity e = HitboxFactory::CreateArea(out, ResMng, h, HitboxShape::Capsule, true, pos, rotation, options);
+    const engine::Entity e = HitboxFactory::CreateArea(out, ResMng, a, options);
     if (e.IsNull()) return;
     IceDroneTag tag = IceDroneTag();
     tag.DroneEntity = e;

@@ -76,19 +76,9 @@ void AS_LightningStorm_System::Shuffle(std::vector<EnemyUnitCompData>& list, eng
 
 void AS_LightningStorm_System::CreateStorm(engine::EntityCommandBuffer& ecb, const engine::float3& pos, float radius,
                                            float setime) {
-    HitboxCompData h = HitboxCompData();
-    h.EntOwner = engine::Entity::Null;
-    h.BulletParticle = ResEntityType::None;
-    h.SpawnSound = static_cast<SoundType>(0);
-    h.UsePrefabRot = false;
-    h.HitboxRadius = radius;
-    h.CollisionDelay = StrikeCollisionDelay;
-    h.CollisionMask = GameTuningConstants::MakeCollisionMask(1, 0, 0);
-    h.DestroyOnHit = false;
-    h.Time2Destroy = StrikeLifeTime;
-    h.SeConfig = StatusEffectConfig{StatusEffectType::Electric, setime, 0.0f, 0.0f};
+    const StatusEffectConfig shock{StatusEffectType::Electric, setime, 0.0f, 0.0f};
     CommandRecorder out(ecb);
-    HitboxFactory::CreateArea(out, ResMng, h, HitboxShape::Capsule, true, pos, engine::Math::Identity());
+    HitboxFactory::CreateArea(out, ResMng, ActiveSkillFrame::Area(radius, pos, StrikeCollisionDelay, 0.0f, StrikeLifeTime, shock));
 
     ReqParticleSpawnBuffer req = ReqParticleSpawnBuffer();
     req.EntOwner = engine::Entity::Null;

@@ -112,18 +112,11 @@ void AS_MagneticShield_System::SetShieldScale(engine::EntityCommandBuffer& ecb, 
 
 void AS_MagneticShield_System::CreateDotDamHitbox(engine::EntityCommandBuffer& ecb, const engine::float3& pos,
                                                   float radius, float damage) {
-    HitboxCompData h = HitboxCompData();
-    h.EntOwner = engine::Entity::Null;
-    h.BulletParticle = ResEntityType::None;
-    h.SpawnSound = static_cast<SoundType>(0);
-    h.HitboxRadius = radius;
-    h.CollisionMask = GameTuningConstants::MakeCollisionMask(1, 0, 0);
-    h.DestroyOnHit = false;
-    h.BaseAtkDam = damage;
-    h.Time2Destroy = GameTuningConstants::ExplosionHitboxLifetime;
     HitboxSpawnOptions options;
     options.UseTestTemplate = false;
     CommandRecorder out(ecb);
-    HitboxFactory::CreateArea(out, ResMng, h, HitboxShape::Capsule, true, pos, engine::Math::Identity(), options);
+    HitboxFactory::CreateArea(out, ResMng,
+                              ActiveSkillFrame::Area(radius, pos, 0.0f, damage, GameTuningConstants::ExplosionHitboxLifetime),
+                              options);
 }
 

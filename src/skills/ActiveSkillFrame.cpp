@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "engine/ecs/LocalTransform.h"
 #include "engine/math/Math.h"
 #include "framework/GameTuningConstants.h"
 #include "world/CollRecdResetBuffer.h"
+#include "world/HitboxFactory.h"
 #include "world/ReqFollowUnitActionBuffer.h"
 #include "world/ReqParticleDestroyAllBuffer.h"
 #include "world/ReqParticleScaleBuffer.h"
@@ -23,49 +23,19 @@ float ActiveSkillFrame::SkillDamage(const PlayerCompData& player, const WeaponCo
 
 engine::float3 ActiveSkillFrame::TurnedForward(float degrees) {
     const float radians = degrees * engine::Math::Deg2Rad;
-    return NormalizeOrZero(engine::float3(std::sin(radians), 0.0f, std::cos(radians)));
+    return HitboxFactory::NormalizeOrZero(engine::float3(std::sin(radians), 0.0f, std::cos(radians)));
 }
 
-engine::float3 ActiveSkillFrame::NormalizeOrZero(const engine::float3& v) {
-    return engine::Math::NormalizeSafe(v, engine::float3(0.0f));
-}
-
-engine::Entity ActiveSkillFrame::CapsuleTemplate(const ResourceCompData& res, bool useTestTemplate) {
-    return useTestTemplate && res.IsDrawHitbox ? res.EntResHitbox_Capsule_Test_Ally : res.EntResHitbox_Capsule;
-}
-
-HitboxCompData ActiveSkillFrame::AreaRecord(float radius, const engine::float3& pos, float collisionDelay, float baseAtkDam,
-                                            float lifeTime, const StatusEffectConfig& seConfig) {
-    HitboxCompData h = HitboxCompData();
-    h.EntOwner = engine::Entity::Null;
-    h.MngKey = -1;
-    h.BulletParticle = ResEntityType::None;
-    h.SpawnSound = static_cast<SoundType>(0);
-    h.BulletRot = engine::Math::Quat(0.0f, 0.0f, 0.0f, 0.0f);
-    h.HitboxRadius = radius;
-    h.PosStart = pos;
-    h.PosDest = pos;
-    h.PosCurr = pos;
-    h.CollisionDelay = collisionDelay;
-    h.CollisionMask = GameTuningConstants::MakeCollisionMask(1, 0, 0);
-    h.DestroyOnHit = false;
-    h.BaseAtkDam = baseAtkDam;
-    h.IsArrived = true;
-    h.Time2Destroy = lifeTime;
-    h.SeConfig = seConfig;
-    return h;
-}
-
-engine::Entity ActiveSkillFrame::SpawnHitbox(CommandRecorder& out, engine::Entity templateEntity, HitboxCompData record,
-                                             const engine::float3& pos, const engine::quaternion& rotation, float scale) {
-    if (templateEntity.IsNull()) return engine::Entity::Null;
-    const engine::Entity e = out.Instantiate(templateEntity);
-    if (e.IsNull()) return e;
-    record.EntSelf = e;
-    record.MngKey = -1;
-    out.AddComponent(e, record);
-    out.AddComponent(e, engine::LocalTransform::FromPositionRotationScale(pos, rotation, scale));
-    return e;
+AreaArgs ActiveSkillFrame::Area(float radius, const engine::float3& pos, float collisionDelay, float baseAtkDam,
+                                float lifeTime, const StatusEffectConfig& seConfig) {
+    AreaArgs a;
+    a.PosSpawn = pos;
+    a.CollisionDelay = collisionDelay;
+    a.HitboxRadius = radius;
+    a.BaseAtkDam = baseAtkDam;
+    a.Time2Destroy = lifeTime;
+    a.SeConfig = seConfig;
+    return a;
 }
 
 ReqParticleSpawnBuffer ActiveSkillFrame::Particle(ResEntityType kind, engine::Entity owner, const engine::float3& pos,

@@ -1,10 +1,11 @@
 #pragma once
 // What the active-skill systems share besides their system base: the cool-down step and the
-// re-arming at a firing, the damage of a skill's hit box, the skill hit box itself and the requests
-// that show, rescale and release a skill's effects. Everything is recorded through a
+// re-arming at a firing, the damage of a skill's hit box, the arguments of a skill area (the world's
+// HitboxFactory makes it) and the requests that show, rescale and release a skill's effects. Everything is recorded through a
 // CommandRecorder, so the same code serves a system's main-thread buffer and a job's parallel writer.
 #include "engine/ecs/Entity.h"
 #include "engine/math/MathTypes.h"
+#include "world/AreaArgs.h"
 #include "world/CommandRecorder.h"
 #include "world/FollowUnitActionType.h"
 #include "world/FollowUnitType.h"
@@ -39,21 +40,11 @@ public:
 
     // The forward axis (0, 0, 1) turned about the vertical by `degrees`, from +z toward +x.
     static engine::float3 TurnedForward(float degrees);
-    // v normalised; zero when its squared length is not above the smallest normal float.
-    static engine::float3 NormalizeOrZero(const engine::float3& v);
-
-    // The capsule template of skill areas; its visible twin while the resource's IsDrawHitbox is set,
-    // for the skills that show their areas.
-    static engine::Entity CapsuleTemplate(const ResourceCompData& res, bool useTestTemplate);
-    // The record of a skill area at pos: it acts on enemies only after collisionDelay, is never
+    // The arguments of a skill area at pos: it acts on enemies only after collisionDelay, is never
     // destroyed by a hit, deals baseAtkDam with no bonus and no critical hit (0 for status-only
-    // areas), does not fly, and lives lifeTime seconds.
-    static HitboxCompData AreaRecord(float radius, const engine::float3& pos, float collisionDelay, float baseAtkDam,
-                                     float lifeTime, const StatusEffectConfig& seConfig = StatusEffectConfig());
-    // Instantiates the template and gives it the record (EntSelf the new entity, MngKey -1) and the
-    // transform; a null template records nothing and returns Null.
-    static engine::Entity SpawnHitbox(CommandRecorder& out, engine::Entity templateEntity, HitboxCompData record,
-                                      const engine::float3& pos, const engine::quaternion& rotation, float scale);
+    // areas), and lives lifeTime seconds; HitboxFactory::CreateArea makes it.
+    static AreaArgs Area(float radius, const engine::float3& pos, float collisionDelay, float baseAtkDam, float lifeTime,
+                         const StatusEffectConfig& seConfig = StatusEffectConfig());
 
     // A particle of a kind at pos with uniform scale, keyed (and, with an owner, following it), in
     // the template's own rotation and without sound.

@@ -4,6 +4,7 @@
 
 #include "framework/GameTuningConstants.h"
 #include "skills/ActiveSkillFrame.h"
+#include "world/HitboxFactory.h"
 
 namespace {
 constexpr float BladeEffectScale = 0.5f;
@@ -41,7 +42,7 @@ void BladeJob::Execute(BladeTag& tag, HitboxCompData& hitbox, engine::LocalTrans
         }
         case BladeMoveMode::Gather: {
             if (hitbox.CollisionMask != 0) hitbox.CollisionMask = 0;
-            const engine::float3 u = ActiveSkillFrame::NormalizeOrZero(PosPlayer - transform.Position);
+            const engine::float3 u = HitboxFactory::NormalizeOrZero(PosPlayer - transform.Position);
             const engine::float3 start(PosPlayer.x - u.x * tag.BladeRadius, PosPlayer.y, PosPlayer.z - u.z * tag.BladeRadius);
             transform.Position = GetNextBladeSpreadPos(start, PosPlayer, ElapsedSpreadTime);
             break;

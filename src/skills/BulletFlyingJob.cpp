@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "framework/GameTuningConstants.h"
+#include "skills/ActiveSkillFrame.h"
 #include "skills/FireworksRocketBulletDestroyerTag.h"
 #include "world/CommandRecorder.h"
 #include "world/HitboxFactory.h"
@@ -66,19 +67,10 @@ void BulletFlyingJob::ReqCreateEffect(engine::Entity followEntity, const engine:
 void BulletFlyingJob::CreateExplosion(const engine::float3& posExplosion, float radius, float setime,
                                       int sortKey) const {
     const engine::float3 ground(posExplosion.x, 0.0f, posExplosion.z);
-    HitboxCompData h = HitboxCompData();
-    h.EntOwner = engine::Entity::Null;
-    h.BulletParticle = ResEntityType::None;
-    h.SpawnSound = static_cast<SoundType>(0);
-    h.UsePrefabRot = false;
-    h.HitboxRadius = radius;
-    h.CollisionDelay = ExplosionCollisionDelay;
-    h.CollisionMask = GameTuningConstants::MakeCollisionMask(1, 0, 0);
-    h.DestroyOnHit = false;
-    h.Time2Destroy = ExplosionLifeTime;
-    h.SeConfig = StatusEffectConfig{StatusEffectType::Burning, setime, 0.0f, 0.0f};
+    const StatusEffectConfig burn{StatusEffectType::Burning, setime, 0.0f, 0.0f};
     CommandRecorder out(Ecb, sortKey);
-    HitboxFactory::CreateArea(out, ResMng, h, HitboxShape::Capsule, true, ground, engine::Math::Identity());
+    HitboxFactory::CreateArea(out, ResMng,
+                              ActiveSkillFrame::Area(radius, ground, ExplosionCollisionDelay, 0.0f, ExplosionLifeTime, burn));
     Ecb.AppendToBuffer(sortKey, ResMng.GetReqTicket(MonoRequestType::ParticleSpawn),
                        FreeEffect(ResEntityType::AS_RocketRain, posExplosion, 2.0f * radius));
 }

@@ -3,6 +3,7 @@
 #include "engine/math/Math.h"
 #include "framework/GameTuningConstants.h"
 #include "skills/ActiveSkillFrame.h"
+#include "world/HitboxFactory.h"
 
 namespace {
 constexpr float BulletRadius = 0.2f;
@@ -12,26 +13,29 @@ constexpr float BulletSpeed = 20.0f;
 
 engine::float3 DroneAttackJob::MuzzlePos(const engine::float3& posDrone, const engine::quaternion& rotDrone,
                                          bool isLeftMuzzle) {
-    const engine::float3 fwd = ActiveSkillFrame::NormalizeOrZero(engine::Math::Forward(rotDrone));
+    const engine::float3 fwd = HitboxFactory::NormalizeOrZero(engine::Math::Forward(rotDrone));
     const engine::float3 side(-fwd.z, 0.0f, fwd.x);
     const float sign = isLeftMuzzle ? -1.0f : 1.0f;
     return posDrone + 0.9f * fwd + engine::float3(0.0f, 0.08f, 0.0f) + 0.3f * sign * side;
 }
 
 void DroneAttackJob::CreateBullet(const EnemyUnitCompData& target, const engine::float3& posSpawn, float atkDamage) const {
-    const engine::float3 dir = ActiveSkillFrame::NormalizeOrZero(target.GetCenterPos() - posSpawn);
-    const engine::quaternion rot = engine::Math::LookRotationSafe(dir, engine::Math::Up());
-    HitboxCompData h = ActiveSkillFrame::AreaRecord(BulletRadius, posSpawn, 0.0f, atkDamage, 0.0f);
+    // Aimed at the target's centre in space, not on the ground plane.
+    const engine::float3 dir = HitboxFactory::AimDirection(posSpawn, target.GetCenterPos(), false);
+    HitboxCompData h = HitboxCompData();
     h.BulletParticle = ResEntityType::AS_BulletDrone;
-    h.BulletRot = rot;
     h.BulletScale = 1.0f;
-    h.PosDest = posSpawn + dir * BulletDistance;
+    h.HitboxRadius = BulletRadius;
     h.AtkDist = BulletDistance;
     h.MoveSpeed = BulletSpeed;
+    h.CollisionMask = GameTuningConstants::MakeCollisionMask(1, 0, 0);
     h.DestroyOnHit = true;
-    h.IsArrived = false;
+    h.BaseAtkDam = atkDamage;
+    HitboxSpawnOptions options;
+    options.UseTestTemplate = false;
+    options.Scale = 1.0f;
     CommandRecorder out(*Ecb);
-    ActiveSkillFrame::SpawnHitbox(out, ResMng.EntResHitbox_Capsule, h, posSpawn, rot, 1.0f);
+    HitboxFactory::CreateBullet(out, ResMng, h, posSpawn, dir, options);
 }
 
 void DroneAttackJob::Execute(ActiveSkill_BulletDrone& skill) const {

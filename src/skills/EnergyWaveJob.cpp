@@ -1,6 +1,7 @@
 #include "skills/EnergyWaveJob.h"
 
 #include "framework/GameTuningConstants.h"
+#include "skills/ActiveSkillFrame.h"
 #include "world/CommandRecorder.h"
 #include "world/HitboxFactory.h"
 #include "world/ReqParticleSpawnBuffer.h"
@@ -35,19 +36,12 @@ void EnergyWaveJob::Execute(EnergyWaveTag& energywave, const HitboxCompData& hit
 
 engine::Entity EnergyWaveJob::CreateEnergyWaveShock(float dotDamage, const engine::float3& posSpawn, float hitboxRadius,
                                                     std::uint32_t collisionMask, int sortKey) const {
-    HitboxCompData h = HitboxCompData();
-    h.EntOwner = engine::Entity::Null;
-    h.BulletParticle = ResEntityType::None;
-    h.SpawnSound = static_cast<SoundType>(0);
-    h.UsePrefabRot = true;
-    h.HitboxRadius = hitboxRadius;
-    h.CollisionMask = collisionMask;
-    h.DestroyOnHit = false;
-    h.BaseAtkDam = dotDamage;
-    h.Time2Destroy = GameTuningConstants::ExplosionHitboxLifetime;
+    AreaArgs a =
+        ActiveSkillFrame::Area(hitboxRadius, posSpawn, 0.0f, dotDamage, GameTuningConstants::ExplosionHitboxLifetime);
+    a.CollisionMask = collisionMask;
+    a.UsePrefabRot = true;
     HitboxSpawnOptions options;
     options.UseTestTemplate = false;
     CommandRecorder out(Ecb, sortKey);
-    return HitboxFactory::CreateArea(out, ResMng, h, HitboxShape::Capsule, true, posSpawn, engine::Math::Identity(),
-                                     options);
+    return HitboxFactory::CreateArea(out, ResMng, a, options);
 }

@@ -1,6 +1,7 @@
 #include "skills/PlasmaBallJob.h"
 
 #include "framework/GameTuningConstants.h"
+#include "skills/ActiveSkillFrame.h"
 #include "world/CommandRecorder.h"
 #include "world/HitboxFactory.h"
 
@@ -19,17 +20,11 @@ void PlasmaBallJob::Execute(PlasmaBallTag& plasma, const HitboxCompData& hitbox,
 }
 
 engine::Entity PlasmaBallJob::CreatePlasmaSpark(const HitboxCompData& hitbox, int sortKey) const {
-    const engine::float3 p(hitbox.PosCurr.x, 0.0f, hitbox.PosCurr.z);
-    HitboxCompData h = HitboxCompData();
-    h.EntOwner = engine::Entity::Null;
-    h.BulletParticle = ResEntityType::None;
-    h.SpawnSound = static_cast<SoundType>(0);
-    h.UsePrefabRot = true;
-    h.HitboxRadius = WsData.SparkRadius;
-    h.CollisionMask = hitbox.CollisionMask;
-    h.DestroyOnHit = false;
-    h.Time2Destroy = GameTuningConstants::ExplosionHitboxLifetime;
-    h.SeConfig = StatusEffectConfig{StatusEffectType::Electric, WsData.ElectricTime, 0.0f, 0.0f};
+    AreaArgs a = ActiveSkillFrame::Area(WsData.SparkRadius, hitbox.GetFlatPos(), 0.0f, 0.0f,
+                                        GameTuningConstants::ExplosionHitboxLifetime,
+                                        StatusEffectConfig{StatusEffectType::Electric, WsData.ElectricTime, 0.0f, 0.0f});
+    a.CollisionMask = hitbox.CollisionMask;
+    a.UsePrefabRot = true;
     CommandRecorder out(Ecb, sortKey);
-    return HitboxFactory::CreateArea(out, ResMng, h, HitboxShape::Capsule, true, p, engine::Math::Identity());
+    return HitboxFactory::CreateArea(out, ResMng, a);
 }

@@ -6,7 +6,9 @@
 #include "engine/ecs/LocalTransform.h"
 #include "framework/GameTuningConstants.h"
 #include "playerdata/GameDataManager.h"
+#include "world/CommandRecorder.h"
 #include "world/HitboxCompData.h"
+#include "world/HitboxFactory.h"
 #include "world/PlayerAnimEventCompData.h"
 #include "world/PlayerDataManageSystemBase.h"
 #include "world/PlayerItemCollectorTag.h"
@@ -110,48 +112,26 @@ void PlayerDataManageSystemBase::CreateFireWing(engine::EntityCommandBuffer& ecb
                                                 const PetCompData& petData, const StatusEffectConfig& seConfig,
                                                 float time2Destroy) {
     RefreshResMng();
-    const engine::Entity t = ResMng.IsDrawHitbox ? ResMng.EntResHitbox_Capsule_Test_Ally : ResMng.EntResHitbox_Capsule;
-    if (t.IsNull()) return;
-    const engine::quaternion rotation =
-        engine::Math::LookRotationSafe(destination - posSpawn, engine::Math::Up());
-    const engine::Entity e = ecb.Instantiate(t);
-    HitboxCompData h;
-    h.EntSelf = e;
-    h.EntOwner = petData.EntPet;
-    h.MngKey = -1;
-    h.BulletParticle = ResEntityType::Pet_Ultimate_FireWing;
-    h.SpawnSound = static_cast<SoundType>(0);
-    h.UsePrefabRot = false;
-    h.BulletRot = rotation;
-    h.BulletScale = bulletScale;
-    h.HitboxRadius = hitboxRadius;
-    h.IsBoxType = false;
-    h.PosStart = posSpawn;
-    h.PosDest = destination;
-    h.AtkDist = atkDist;
-    h.MoveSpeed = moveSpeed;
-    h.CollisionDelay = 0.0f;
-    h.CollisionMask = GameTuningConstants::MakeCollisionMask(1, 0, 0);
-    h.DestroyOnHit = false;
-    h.InheritedCollEntity = engine::Entity::Null;
-    h.BaseAtkDam = baseAtkDam;
-    h.AtkBonus = atkBonus;
-    h.CriticalRate = 0.0f;
-    h.Critical = 0.0f;
-    h.FireRange = -1.0f;
-    h.BombParticle = ResEntityType::None;
-    h.IsBombOnArrive = false;
-    h.BombScale = 0.0f;
-    h.IsArrived = false;
-    h.Time2Destroy = time2Destroy;
-    h.SeConfig = seConfig;
-    h.ReflectType = WeaponSkillTier::None;
-    h.CurrReflectCnt = 0;
-    h.MaxReflectCnt = 0;
-    h.ReflectValue = 0.0f;
-    h.PosCurr = posSpawn;
-    ecb.AddComponent(e, h);
-    ecb.AddComponent(e, engine::LocalTransform::FromPositionRotationScale(posSpawn, rotation, 2.0f * hitboxRadius));
+    BulletArgs wing;
+    wing.EntOwner = petData.EntPet;
+    wing.PosSpawn = posSpawn;
+    wing.DestroyOnCollision = false;
+    wing.BulletParticle = ResEntityType::Pet_Ultimate_FireWing;
+    wing.SpawnSound = static_cast<SoundType>(0);
+    wing.BaseAtkDam = baseAtkDam;
+    wing.AtkBonus = atkBonus;
+    wing.HitboxRadius = hitboxRadius;
+    wing.BulletScale = bulletScale;
+    wing.MoveSpeed = moveSpeed;
+    wing.AtkDist = atkDist;
+    wing.SeConfig = seConfig;
+    wing.PosTarget = destination;
+    wing.BombScale = 0.0f;
+    wing.Time2Destroy = time2Destroy;
+    HitboxSpawnOptions options;
+    options.EndAtTarget = true;
+    CommandRecorder out(ecb);
+    HitboxFactory::CreateBullet(out, ResMng, wing, destination - posSpawn, options);
 }
 
 void PlayerDataManageSystemBase::SpawnRewardDropBox(int rewardIdx) {

@@ -6,7 +6,9 @@
 #include "playerdata/GameDataManager.h"
 #include "world/DropBoxCompData.h"
 #include "world/DropItemCompData.h"
+#include "world/CommandRecorder.h"
 #include "world/HitboxCompData.h"
+#include "world/HitboxFactory.h"
 #include "world/ItemExpCompData.h"
 #include "world/PlayerCompData.h"
 #include "world/RandomGenerator.h"
@@ -136,25 +138,12 @@ void ReqMonoTicketSystemBase::SpawnLuckyRifleExplosion(engine::EntityCommandBuff
     WeaponCompData weapon;
     if (em.TryGetSingleton(weapon)) baseAtk += weapon.Atk;
     const float damage = tier3.DamageRate * baseAtk * (1.0f + player.GetAtkBonusRate());
-    const engine::Entity templateEntity =
-        ResMng.IsDrawHitbox ? ResMng.EntResHitbox_Capsule_Test_Ally : ResMng.EntResHitbox_Capsule;
-    if (templateEntity.IsNull()) return;
-
-    const engine::Entity e = ecb.Instantiate(templateEntity);
-    HitboxCompData hit = HitboxCompData();
-    hit.EntSelf = e;
-    hit.MngKey = -1;
-    hit.BulletRot = engine::Math::Quat(0.0f, 0.0f, 0.0f, 0.0f);
-    hit.HitboxRadius = tier3.ExplosionRadius;
-    hit.PosStart = pos;
-    hit.PosDest = pos;
-    hit.CollisionMask = CollisionLayerBit(CollisionLayer::Enemy);
-    hit.BaseAtkDam = damage;
-    hit.IsArrived = true;
-    hit.Time2Destroy = GameTuningConstants::ExplosionHitboxLifetime;
-    hit.SeConfig = StatusEffectConfig{};
-    hit.PosCurr = pos;
-    ecb.AddComponent(e, hit);
-    ecb.AddComponent(e, engine::LocalTransform::FromPositionRotationScale(pos, engine::Math::Identity(),
-                                                                          2.0f * tier3.ExplosionRadius));
+    AreaArgs blast;
+    blast.PosSpawn = pos;
+    blast.CollisionMask = CollisionLayerBit(CollisionLayer::Enemy);
+    blast.HitboxRadius = tier3.ExplosionRadius;
+    blast.BaseAtkDam = damage;
+    blast.Time2Destroy = GameTuningConstants::ExplosionHitboxLifetime;
+    CommandRecorder out(ecb);
+    HitboxFactory::CreateArea(out, ResMng, blast);
 }

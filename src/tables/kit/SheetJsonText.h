@@ -1,15 +1,15 @@
 #pragma once
-// Sheet text to rows for the table assets: tab-delimited text becomes a JSON array of objects
-// (header cells as keys), keys are optionally renamed, and every object fills one row (leniently:
-// see RowReadMode). An empty cell keeps its column: it just leaves its field at the default.
-// The same conversion as the framework's JsonTextUtil, kept here so that the tables library and
-// the table generator link nothing but the JSON library.
+// Sheet text to rows for the table assets: the framework's JsonTextUtil turns tab-delimited text
+// into a JSON array of objects (header cells as keys; a text cell stays text, also one that spells
+// "nan" or "inf") and renames the keys; every object then fills one row (leniently: see
+// RowReadMode). An empty cell keeps its column: it just leaves its field at the default.
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "framework/JsonTextUtil.h"
 #include "tables/TableRowJson.h"
 #include "tables/TableTraits.h"
 #include "tables/kit/DataAssetEnums.h"
@@ -19,17 +19,10 @@ namespace OstraKit {
 
 class SheetJsonText {
 public:
-    // Lines split at LF and trimmed, empty lines dropped; type lines (a cell "int" or "string")
-    // before the header skipped; cells trimmed; numbers written as numbers, true/false as 1/0,
-    // everything else as text.
-    static std::string TsvToJson(std::string_view text);
-
-    static std::string ConvertKeys(std::string_view json, KeyCaseConversion conversion);
-
     template <Ostra79::TableRow T>
     static std::vector<T> ToRows(std::string_view text, TableTextFormat format, KeyCaseConversion conversion) {
-        std::string json = format == TableTextFormat::TAB_DELIMITED ? TsvToJson(text) : std::string(text);
-        json = ConvertKeys(json, conversion);
+        std::string json = format == TableTextFormat::TAB_DELIMITED ? JsonTextUtil::TsvToJson(text) : std::string(text);
+        json = JsonTextUtil::ConvertKeys(json, conversion);
         nlohmann::json parsed = nlohmann::json::parse(json, nullptr, false);
         if (!parsed.is_discarded() && parsed.is_object() && parsed.contains("Items")) {
             parsed = parsed["Items"];

@@ -5,7 +5,6 @@
 
 #include "CombatWorldFixture.h"
 #include "combat/HitboxMoveJob.h"
-#include "combat/HitboxSpawner.h"
 #include "engine/ecs/LocalToWorld.h"
 #include "framework/GameTuningConstants.h"
 #include "world/EnergyWaveTag.h"
@@ -130,8 +129,12 @@ TEST_F(MoveTest, StandingHitBoxesArriveOnlyWithoutADistance) {
 
 TEST_F(MoveTest, AnExplosionLivesItsLifetimeAndItsEffectsGoByItsIndex) {
     HitboxCompData blast = HitboxCompData();
-    HitboxSpawner::ExplosionRecord(blast, player_, 1.0f, {0.0f, 0.0f, 0.0f}, 1u, 5.0f, 0.0f, 0.0f, 0.0f,
-                                   StatusEffectConfig{}, GameTuningConstants::ExplosionHitboxLifetime);
+    blast.EntOwner = player_;
+    blast.HitboxRadius = 1.0f;
+    blast.CollisionMask = 1u;
+    blast.BaseAtkDam = 5.0f;
+    blast.IsArrived = true;
+    blast.Time2Destroy = GameTuningConstants::ExplosionHitboxLifetime;
     const Entity x = MakeHitbox(blast);
     // 0.1 s at 1/64 s: 6 frames leave 0.00625, the 7th takes it below 0.
     Frames(6);

@@ -169,7 +169,7 @@ TEST_F(HitboxMakerTest, NoBulletWithoutATargetOrWithoutDistance) {
     Make(Bullet());  // targeting weapon, no target
     PlayerStateSystem::BulletArgs a = Bullet();
     a.IsCustomTarget = true;
-    a.CustomTargetPos = {0.0f, 0.0f, 5.0f};
+    a.PosTarget = {0.0f, 0.0f, 5.0f};
     a.AtkDist = 0.0f;
     Make(a);
     EXPECT_TRUE(Hitboxes().empty());
@@ -181,7 +181,7 @@ TEST_F(HitboxMakerTest, NoBulletWithoutATargetOrWithoutDistance) {
 TEST_F(HitboxMakerTest, ATargetStraightAboveGivesNoTurnAndNoFlight) {
     PlayerStateSystem::BulletArgs a = Bullet();
     a.IsCustomTarget = true;
-    a.CustomTargetPos = a.PosSpawn + engine::float3(0.0f, 5.0f, 0.0f);
+    a.PosTarget = a.PosSpawn + engine::float3(0.0f, 5.0f, 0.0f);
     Make(a);
     const auto made = Hitboxes();
     ASSERT_EQ(made.size(), 1u);

@@ -1,6 +1,6 @@
 // The player's frame: target lists, ranking, the zoom check and targeting.
 #include "PlayerStateFixture.h"
-#include "player/EnemyTargetPriorityComparer.h"
+#include "world/EnemyTargetPriorityComparer.h"
 #include "world/ReqCamZoomBuffer.h"
 #include "world/ReqOnDamagePlayerBuffer.h"
 

@@ -7,6 +7,7 @@
 #include "engine/ecs/EntityCommandBuffer.h"
 #include "skills/ActiveSkillFrame.h"
 #include "skills/ActiveSkillSystemBase.h"
+#include "world/HitboxFactory.h"
 
 namespace skills_test {
 namespace {
@@ -101,7 +102,7 @@ TEST(ActiveSkillFrameRules, TurnedForwardGoesFromPlusZTowardPlusX) {
     const engine::float3 d135 = ActiveSkillFrame::TurnedForward(135.0f);
     EXPECT_NEAR(d135.x, 0.70710677f, 1e-6f);
     EXPECT_NEAR(d135.z, -0.70710677f, 1e-6f);
-    EXPECT_EQ(ActiveSkillFrame::NormalizeOrZero(engine::float3(0.0f)), engine::float3(0.0f));
+    EXPECT_EQ(HitboxFactory::NormalizeOrZero(engine::float3(0.0f)), engine::float3(0.0f));
 }
 
 TEST_F(FrameTest, TheReductionRateIsThePassivesValueWhileItIsHeld) {
@@ -129,10 +130,12 @@ TEST_F(FrameTest, ASkillAreaIsAnArrivedEnemyOnlyHitboxScaledAsAsked) {
     engine::EntityCommandBuffer& ecb = world_.BeginSimulationCommandBuffers().CreateCommandBuffer();
     CommandRecorder out(ecb);
     const StatusEffectConfig se{StatusEffectType::Electric, 2.0f, 0.0f, 0.0f};
-    const HitboxCompData record = ActiveSkillFrame::AreaRecord(1.5f, {1.0f, 0.1f, 2.0f}, 0.35f, 0.0f, 3.35f, se);
-    ActiveSkillFrame::SpawnHitbox(out, ActiveSkillFrame::CapsuleTemplate(Res(), true), record, {1.0f, 0.1f, 2.0f},
-                                  engine::Math::Identity(), 3.0f);
-    ActiveSkillFrame::SpawnHitbox(out, Entity::Null, record, {}, engine::Math::Identity(), 1.0f);
+    const AreaArgs area = ActiveSkillFrame::Area(1.5f, {1.0f, 0.1f, 2.0f}, 0.35f, 0.0f, 3.35f, se);
+    HitboxSpawnOptions options;
+    options.Scale = 3.0f;
+    HitboxFactory::CreateArea(out, Res(), area, options);
+    // Without a baked template nothing is made.
+    HitboxFactory::CreateArea(out, ResourceCompData(), area, options);
     world_.BeginSimulationCommandBuffers().Update();
     const auto boxes = Tagged<HitboxCompData>();
     ASSERT_EQ(boxes.size(), 1u);

@@ -101,6 +101,23 @@ TEST(TableAsset, SheetTextFillsTheTwinsAndEmptyCellsKeepTheirColumn) {
     EXPECT_FALSE(asset.GetDatas().has_value());
 }
 
+TEST(TableAsset, SheetTextCellsThatSpellNoNumberStayText) {
+    // "nan" and "inf" read as numbers to a number parser, but in a text column they are words; a
+    // leading empty cell keeps the columns of the cells after it.
+    TableSaveKeyAsset asset;
+    asset.LoadFromText("SAVE_KEY_INDEX\tKEY\n1\tnan\n2\tinf\n3\t-Infinity\n\tGOLD\n", TableTextFormat::TAB_DELIMITED,
+                       KeyCaseConversion::NONE);
+    ASSERT_TRUE(asset.GetDatas().has_value());
+    const auto& rows = *asset.GetDatas();
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(rows[0].KEY, "nan");
+    EXPECT_EQ(rows[1].KEY, "inf");
+    EXPECT_EQ(rows[2].KEY, "-Infinity");
+    EXPECT_EQ(rows[2].SAVE_KEY_INDEX, 3);
+    EXPECT_EQ(rows[3].SAVE_KEY_INDEX, 0);
+    EXPECT_EQ(rows[3].KEY, "GOLD");
+}
+
 TEST(TableAsset, JsonTextWithRenamedKeys) {
     TableLevelAsset asset;
     asset.LoadFromText(R"([{"levelIndex": 1, "expForLvup": 10.5}, {"levelIndex": 2, "expForLvup": 20}])",

@@ -1,4 +1,4 @@
-#include "player/EnemyTargetPriorityComparer.h"
+#include "world/EnemyTargetPriorityComparer.h"
 
 #include <cmath>
 #include <limits>
@@ -20,10 +20,13 @@ int EnemyTargetPriorityComparer::Compare(const EnemyUnitCompData& a, const Enemy
 }
 
 bool EnemyTargetPriorityComparer::operator()(const EnemyUnitCompData& a, const EnemyUnitCompData& b) const {
-    if (a.Grade != b.Grade) return static_cast<int>(a.Grade) > static_cast<int>(b.Grade);
-    // A distance that is not a number sorts last instead of breaking the order.
-    const float da = SortDistance(PosAttacker, a.Position);
-    const float db = SortDistance(PosAttacker, b.Position);
-    if (da != db) return da < db;
-    return a.EnemyEntity < b.EnemyEntity;
+    return Precedes(static_cast<std::int32_t>(a.Grade), SortDistance(PosAttacker, a.Position), a.EnemyEntity,
+                    static_cast<std::int32_t>(b.Grade), SortDistance(PosAttacker, b.Position), b.EnemyEntity);
+}
+
+bool EnemyTargetPriorityComparer::Precedes(std::int32_t gradeA, float distanceA, engine::Entity a, std::int32_t gradeB,
+                                           float distanceB, engine::Entity b) {
+    if (gradeA != gradeB) return gradeA > gradeB;
+    if (distanceA != distanceB) return distanceA < distanceB;
+    return a < b;
 }

@@ -1,7 +1,11 @@
 #pragma once
-// How enemies rank as targets: a higher grade first (bosses, then elites, then normal enemies),
-// then the one nearer to the attacker (squared 3D distance). Every system that picks an enemy by
-// priority ranks them this way.
+// How enemies rank as targets for every system that picks one by priority (the player, the pet, the
+// bullet drone): a higher grade first (bosses, then elites, then normal enemies), then the one
+// nearer to the attacker (squared 3D distance; one that is not a number last), then the lower
+// entity, so a sorted list does not depend on the order its entries came in.
+#include <cstdint>
+
+#include "engine/ecs/Entity.h"
 #include "engine/math/MathTypes.h"
 #include "world/EnemyUnitCompData.h"
 
@@ -13,9 +17,11 @@ struct EnemyTargetPriorityComparer {
     // -1 when a comes first, 1 when b comes first, 0 when neither (equal, or distances that do not
     // compare).
     int Compare(const EnemyUnitCompData& a, const EnemyUnitCompData& b) const;
-    // A strict order for sorting: Compare, and between records that compare equal the lower entity
-    // first, so a sorted list is the same whatever order its entries came in.
+    // The strict order for sorting.
     bool operator()(const EnemyUnitCompData& a, const EnemyUnitCompData& b) const;
+    // The same order on keys already taken (grade, SortDistance, entity), for sorts of keys.
+    static bool Precedes(std::int32_t gradeA, float distanceA, engine::Entity a, std::int32_t gradeB, float distanceB,
+                         engine::Entity b);
     // The squared distance the sort compares; one that is not a number counts as infinitely far,
     // so it sorts last instead of breaking the order.
     static float SortDistance(const engine::float3& from, const engine::float3& to);
