@@ -53,6 +53,8 @@ void FPS_Check::RefreshLabel() {
     auto* rect = label_->gameObject()->GetComponent<engine::RectTransform>();
     if (rect != nullptr) rect->SetSizeDelta({static_cast<float>(layout.width), static_cast<float>(layout.height)});
     if (label_->fontSize() != layout.fontSize) label_->SetFontSize(layout.fontSize);
-    label_->SetColor(engine::Color{Red, Green, Blue, 1.0f});
-    label_->SetText(LabelText());
+    const engine::Color colour{Red, Green, Blue, 1.0f};
+    if (label_->color() != colour) label_->SetColor(colour);
+    const std::string text = LabelText();
+    if (label_->text() != text) label_->SetText(text);
 }
