@@ -174,7 +174,7 @@ engine::Routine CNetworkManager::HandleErrorResult(std::shared_ptr<NetCommand> c
 
 void CNetworkManager::ShowErrorAlert(int textId, const std::string& message) {
     UIManager()->ShowGlobalAlert(Text(textId, {message}), ConfirmTextId, -1, [] {
-        if (GameMainManager::HasInstance()) GameMainManager::Instance()->ReloadWithFade();
+        if (GameMainManager::HasInstance()) GameMainManager::Instance()->RestartFromTitle();
     }, nullptr);
 }
 

@@ -75,6 +75,10 @@ public:
     // ReturnToAccountCheck.
     void ReloadWithFade();
     void ReturnToAccountCheck();
+    // The server's start-over (GameMainManager_Restart.cpp): the screen fades to black, at once when
+    // the curtain is already moving or closed, then the music and sounds stop, the in-game panel is
+    // reset and the account check runs again, which reloads the save and enters the lobby anew.
+    void RestartFromTitle();
 
     // --- the player unit (GameMainManager_Spawn.cpp)
     // Makes (or reuses) the selected character's unit and places it; CurrPlayer is it, or stays as

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "engine/render/CameraCapture.h"
+
 namespace {
 
 struct SnapshotState {
@@ -23,7 +25,11 @@ std::shared_ptr<engine::Texture2D> CameraSnapshot::Capture(engine::Camera* camer
     if (!s.texture) s.texture = std::make_shared<engine::Texture2D>(width, height);
     const bool hasShown = shown && !shown->isDestroyed();
     if (hasShown) shown->SetActive(true);
-    if (s.render) s.render(*camera, *s.texture);
+    if (s.render) {
+        s.render(*camera, *s.texture);
+    } else {
+        engine::CameraCapture::Render(*camera, *s.texture);
+    }
     if (hasShown) shown->SetActive(false);
     return s.texture;
 }

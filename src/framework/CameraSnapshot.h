@@ -10,8 +10,8 @@
 
 class CameraSnapshot {
 public:
-    // Draws what the camera sees into the target. The presentation layer installs it; without one a
-    // capture leaves the texture as it is.
+    // Draws what the camera sees into the target; without one installed the engine's off-screen
+    // renderer draws it.
     using RenderFunction = std::function<void(const engine::Camera& camera, engine::Texture2D& target)>;
 
     // Activates `shown`, renders the camera once into the cached texture, deactivates `shown` again

@@ -1,8 +1,13 @@
 #pragma once
-// Smoothed frame time and frame rate for a corner label.
+// Smoothed frame time and frame rate in a label at the top-left corner of the screen, drawn on an
+// overlay canvas of its own above every other, as the engine's renderer draws the UI.
 #include <string>
 
 #include "engine/core/Component.h"
+
+namespace engine {
+class Text;
+}
 
 class FPS_Check : public engine::Component {
 public:
@@ -18,8 +23,12 @@ public:
         int fontSize;
     };
 
+    static constexpr int OverlaySortingOrder = 30010;
+
     void Start() override;
     void Update() override;
+    // The label follows the text, the screen's size and the colour every frame, after the updates.
+    void LateUpdate() override;
 
     // The label at the top-left corner: as wide as the screen, height / 50 high, font size
     // height × 2 / fFont_Size (integer divisions).
@@ -28,4 +37,12 @@ public:
     std::string LabelText() const;
     // The same text for any smoothed frame time (the in-game frame-time overlay shares it).
     static std::string FrameTimeText(float smoothedDeltaTime);
+    // The drawn label; null before the component starts.
+    engine::Text* Label() const { return label_; }
+
+private:
+    void BuildLabel();
+    void RefreshLabel();
+
+    engine::Text* label_ = nullptr;
 };

@@ -13,11 +13,3 @@ const NetRecommendPackageRecord* CDataNetPlayerLoginRes::FindRecommendPackage(in
     }
     return nullptr;
 }
-
-void CDataNetPlayerLogin::OnResponseRead(CDataNetPlayerLoginRes& response) {
-    response.KeyList.clear();
-    for (const NetPackageRecord& record : response.PackageList) response.KeyList.push_back({record.PackageId(), {}});
-    response.IdList.clear();
-    for (const NetRecommendPackageRecord& record : response.RecommendPackageList)
-        response.IdList.push_back({record.ProductIdx(), 0});
-}

@@ -53,19 +53,6 @@ protected:
     }
 };
 
-// The player data's two look-ups still read their entries under these names: a package by its
-// store key (PackageList) and a recommended package by its product (RecommendPackageList). Filled
-// from those lists when a reply is read; they are not on the wire.
-struct LoginListKeyEntry {
-    std::string Key;
-    std::string Value;
-};
-
-struct LoginListIdEntry {
-    int Id = 0;
-    int Value = 0;
-};
-
 class CDataNetPlayerLoginRes : public NetResponseBase {
 public:
     std::int64_t Uid = 0;
@@ -96,9 +83,6 @@ public:
     std::vector<NetRecommendPackageRecord> RecommendPackageList;
     std::vector<NetPackageRecord> PackageList;
     std::vector<NetProductCountRecord> ProductCountList;
-
-    std::vector<LoginListKeyEntry> KeyList;
-    std::vector<LoginListIdEntry> IdList;
 
     // Nothing when the list has no such entry.
     const NetPackageRecord* FindPackage(const std::string& packageId) const;
@@ -141,7 +125,4 @@ public:
 class CDataNetPlayerLogin : public CDataNet<CDataNetPlayerLogin, CDataNetPlayerLoginReq, CDataNetPlayerLoginRes> {
 public:
     CDataNetPlayerLogin(bool bEncData, bool bFileIO) : CDataNet(bEncData, bFileIO) {}
-
-protected:
-    void OnResponseRead(CDataNetPlayerLoginRes& response) override;
 };

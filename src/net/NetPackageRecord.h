@@ -16,6 +16,10 @@ public:
     void SetPackageValue2(int value) { m_PackageValue2.Set(value, _bEncData); }
     int PackageValue3() const { return m_PackageValue3.Get(_bEncData); }
     void SetPackageValue3(int value) { m_PackageValue3.Set(value, _bEncData); }
+    // The three values by what they add to a package of the same store key.
+    int GoldBonus() const { return PackageValue1(); }
+    int ChipBonus() const { return PackageValue2(); }
+    int FreeGemBonus() const { return PackageValue3(); }
 
     template <class Self, class V>
     static void Members(Self& self, V& v) {

@@ -33,6 +33,7 @@
 #include "playerdata/LevelUpChoice.h"
 #include "playerdata/OwnedEquipRecord.h"
 #include "playerdata/PlayerDataEnums.h"
+#include "playerdata/LoginPackageAmounts.h"
 #include "playerdata/ProductBonusAmounts.h"
 #include "playerdata/StageClearRecord.h"
 #include "playerdata/StageRewardEntry.h"
@@ -46,8 +47,8 @@ class IoError;
 }
 class CDataNetPlayerLogin;
 class MissionProgressBook;
-struct LoginListKeyEntry;
-struct LoginListIdEntry;
+class NetPackageRecord;
+class NetRecommendPackageRecord;
 enum class PlayerDataSection : std::int32_t;
 
 // Stat bonuses by stat; absent when it would be empty.
@@ -373,8 +374,13 @@ public:
     const Ostra79::TableProductBonus* FindProductBonusRow(const Ostra79::TableProduct* row) const;
     ProductBonusAmounts GetProductBonusInfo(const Ostra79::TableProduct* row) const;
 
-    const LoginListKeyEntry* FindLoginListEntryByKey(const std::string& key) const;
-    const LoginListIdEntry* FindLoginListEntryById(int id) const;
+    // The entries of the last login reply: a package's bonuses by store key, a product's or package's
+    // amounts by id (null for 0, or without a reply, a list or the entry).
+    const NetPackageRecord* FindLoginListEntryByKey(const std::string& key) const;
+    const NetRecommendPackageRecord* FindLoginListEntryById(int id) const;
+    // The entry of the id with the bonuses of its store key's entry added to its gold, chips and
+    // free gems; none when the reply does not list the id.
+    std::optional<LoginPackageAmounts> GetLoginPackageAmounts(int id) const;
 
     // --- level-up choices and battle skill lists ---
     std::optional<std::vector<LevelUpChoice>> BuildLevelUpChoices();
@@ -403,8 +409,9 @@ public:
     void ClearBattleState();
     static std::string BattleRecordToText(const StageRunRecord& record);
     static StageRunRecord ParseBattleRecord(const std::string& text);
-    // Writes an account's sections into the save, then runs the load step. Every section is applied
-    // on its own; true (and the account marked as moved) only when every data section applied.
+    // Writes an account's sections into the save as one save, together with the mark that the
+    // account has moved, then runs the load step. All or nothing: a section that is missing or cannot
+    // be read leaves the device's save as it was (false). A list a section leaves out reads as empty.
     bool ApplyServerPlayerData(const std::map<PlayerDataSection, std::string>* replies);
     // --- end of battle record, missions, server data ---
 

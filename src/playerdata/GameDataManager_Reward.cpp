@@ -305,18 +305,29 @@ ProductBonusAmounts GameDataManager::GetProductBonusInfo(const Ostra79::TablePro
 
 // --- login reply ---
 
-const LoginListKeyEntry* GameDataManager::FindLoginListEntryByKey(const std::string& key) const {
+const NetPackageRecord* GameDataManager::FindLoginListEntryByKey(const std::string& key) const {
     if (!DataNetPlayerLogin || !DataNetPlayerLogin->m_cDataRes) return nullptr;
-    for (const LoginListKeyEntry& entry : DataNetPlayerLogin->m_cDataRes->KeyList) {
-        if (entry.Key == key) return &entry;
-    }
-    return nullptr;
+    return DataNetPlayerLogin->m_cDataRes->FindPackage(key);
 }
 
-const LoginListIdEntry* GameDataManager::FindLoginListEntryById(int id) const {
+const NetRecommendPackageRecord* GameDataManager::FindLoginListEntryById(int id) const {
     if (id == 0 || !DataNetPlayerLogin || !DataNetPlayerLogin->m_cDataRes) return nullptr;
-    for (const LoginListIdEntry& entry : DataNetPlayerLogin->m_cDataRes->IdList) {
-        if (entry.Id == id) return &entry;
+    return DataNetPlayerLogin->m_cDataRes->FindRecommendPackage(id);
+}
+
+std::optional<LoginPackageAmounts> GameDataManager::GetLoginPackageAmounts(int id) const {
+    const NetRecommendPackageRecord* entry = FindLoginListEntryById(id);
+    if (entry == nullptr) return std::nullopt;
+    LoginPackageAmounts amounts{entry->CashGem(), entry->FreeGem(), entry->Gold(), entry->Chip(), entry->PackWeaponIdx()};
+    if (const NetPackageRecord* bonus = FindLoginListEntryByKey(entry->StoreKey())) {
+        // The server's numbers may be anything; a sum stays in the int range.
+        const auto add = [](int a, int b) {
+            return static_cast<int>(std::clamp<long long>(static_cast<long long>(a) + b, std::numeric_limits<int>::min(),
+                                                          std::numeric_limits<int>::max()));
+        };
+        amounts.Gold = add(amounts.Gold, bonus->GoldBonus());
+        amounts.Chip = add(amounts.Chip, bonus->ChipBonus());
+        amounts.FreeGem = add(amounts.FreeGem, bonus->FreeGemBonus());
     }
-    return nullptr;
+    return amounts;
 }

@@ -1,5 +1,6 @@
 // Writes an account's data, as the migration service hands it out section by section, into the
-// save in the forms the device itself writes, then rebuilds the state from the save.
+// save in the forms the device itself writes, then rebuilds the state from the save. The sections
+// are read first and written as one save, so a half-moved account never replaces the device's.
 #include <algorithm>
 #include <exception>
 #include <functional>
@@ -53,11 +54,27 @@ nlohmann::json ParseBody(const std::string& body) {
     return json;
 }
 
+// The service leaves an empty list out of its reply, so a missing list reads as an empty one.
 const nlohmann::json& ArrayMember(const nlohmann::json& body, const char* name) {
-    const nlohmann::json& member = body.at(name);
-    if (!member.is_array()) throw std::runtime_error(std::string("member ") + name + " is not an array");
-    return member;
+    static const nlohmann::json none = nlohmann::json::array();
+    const auto member = body.find(name);
+    if (member == body.end()) return none;
+    if (!member->is_array()) throw std::runtime_error(std::string("member ") + name + " is not an array");
+    return *member;
 }
+
+// The writes of every section, made in one transaction once all sections were read.
+class PendingSave {
+public:
+    template <class T>
+    void Put(const std::string& key, const T& value) {
+        values_.emplace_back(key, nlohmann::json(value));
+    }
+    const std::vector<std::pair<std::string, nlohmann::json>>& Values() const { return values_; }
+
+private:
+    std::vector<std::pair<std::string, nlohmann::json>> values_;
+};
 
 int IntOf(const nlohmann::json& object, const char* name) {
     const nlohmann::json& value = object.at(name);
@@ -79,7 +96,7 @@ std::int32_t ClampToInt32(long long value) {
         std::clamp<long long>(value, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }
 
-void ApplyStageRecords(GameDataManager& manager, const nlohmann::json& body, int difficulty) {
+void ApplyStageRecords(GameDataManager& manager, PendingSave& save, const nlohmann::json& body, int difficulty) {
     for (const nlohmann::json& entry : ArrayMember(body, "stages")) {
         StageClearRecord record(IntOf(entry, "stageIndex"), difficulty);
         record.Cleared = BoolOf(entry, "cleared");
@@ -87,8 +104,7 @@ void ApplyStageRecords(GameDataManager& manager, const nlohmann::json& body, int
         record.Flag1 = BoolOf(entry, "reward4m");
         record.Flag2 = BoolOf(entry, "reward7m");
         record.Flag3 = BoolOf(entry, "firstClear");
-        manager.Save().Save(manager.GetStageRecordKey(record.StageIndex, difficulty),
-                            GameDataManager::StageRecordToText(record));
+        save.Put(manager.GetStageRecordKey(record.StageIndex, difficulty), GameDataManager::StageRecordToText(record));
     }
 }
 
@@ -96,19 +112,19 @@ void ApplyStageRecords(GameDataManager& manager, const nlohmann::json& body, int
 
 bool GameDataManager::ApplyServerPlayerData(const std::map<PlayerDataSection, std::string>* replies) {
     if (!replies) return false;
-    PlayerSaveStore& save = Save();
+    PendingSave save;
+    // Purchase counts as the reply gives them, read by the package timers after them.
+    std::map<int, int> purchases;
 
-    RecvFreeDict.clear();
-    save.Save(GetSaveKey(SaveKeyType::RECVFREE), RecvFreeDict);
+    save.Put(GetSaveKey(SaveKeyType::RECVFREE), std::map<int, std::string>{});
 
     const std::map<PlayerDataSection, std::function<void(const nlohmann::json&)>> appliers = {
         {PlayerDataSection::Goods,
          [&](const nlohmann::json& body) {
-             // Each amount is saved as soon as it is read: a bad later member keeps the earlier ones.
-             save.Save(GetSaveKey(SaveKeyType::GOLD), IntOf(body, "gold"));
-             save.Save(GetSaveKey(SaveKeyType::CHIP), IntOf(body, "chip"));
+             save.Put(GetSaveKey(SaveKeyType::GOLD), IntOf(body, "gold"));
+             save.Put(GetSaveKey(SaveKeyType::CHIP), IntOf(body, "chip"));
              const long long gems = static_cast<long long>(IntOf(body, "gem")) + IntOf(body, "freeGem");
-             save.Save(GetSaveKey(SaveKeyType::GEM), ClampToInt32(gems));
+             save.Put(GetSaveKey(SaveKeyType::GEM), ClampToInt32(gems));
          }},
         {PlayerDataSection::Character,
          [&](const nlohmann::json& body) {
@@ -120,7 +136,7 @@ bool GameDataManager::ApplyServerPlayerData(const std::map<PlayerDataSection, st
                  const long long n = entry.get<long long>();
                  if (n >= 1 && n <= static_cast<long long>(flags.size())) flags[static_cast<std::size_t>(n - 1)] = true;
              }
-             save.Save(GetSaveKey(SaveKeyType::UNLOCKED_PLAYER), flags);
+             save.Put(GetSaveKey(SaveKeyType::UNLOCKED_PLAYER), flags);
          }},
         {PlayerDataSection::Pet,
          [&](const nlohmann::json& body) {
@@ -131,19 +147,19 @@ bool GameDataManager::ApplyServerPlayerData(const std::map<PlayerDataSection, st
                  const long long n = entry.get<long long>();
                  if (n >= 1 && n <= kPetFlagCount) flags[static_cast<std::size_t>(n - 1)] = true;
              }
-             save.Save(GetSaveKey(SaveKeyType::UNLOCKED_PET), flags);
+             save.Put(GetSaveKey(SaveKeyType::UNLOCKED_PET), flags);
          }},
         {PlayerDataSection::Player,
          [&](const nlohmann::json& body) {
              const int stageCount = std::max(1, GetStageCount());
-             save.Save(GetSaveKey(SaveKeyType::UNLOCKED_STAGE), std::min(std::max(IntOf(body, "unlockedStage"), 1), stageCount));
-             save.Save(GetSaveKey(SaveKeyType::SELECT_PLAYER), std::max(IntOf(body, "selectPlayer"), 1));
+             save.Put(GetSaveKey(SaveKeyType::UNLOCKED_STAGE), std::min(std::max(IntOf(body, "unlockedStage"), 1), stageCount));
+             save.Put(GetSaveKey(SaveKeyType::SELECT_PLAYER), std::max(IntOf(body, "selectPlayer"), 1));
              const int pet = IntOf(body, "selectPet");
-             save.Save(GetSaveKey(SaveKeyType::SELECT_PET), pet < 0 ? -1 : pet);
-             save.Save(GetSaveKey(SaveKeyType::EQWEAPON), std::max(IntOf(body, "equipWeapon"), 1));
-             save.Save(GetSaveKey(SaveKeyType::ACCESSDAYSUM), std::max(IntOf(body, "accessDays"), 0));
+             save.Put(GetSaveKey(SaveKeyType::SELECT_PET), pet < 0 ? -1 : pet);
+             save.Put(GetSaveKey(SaveKeyType::EQWEAPON), std::max(IntOf(body, "equipWeapon"), 1));
+             save.Put(GetSaveKey(SaveKeyType::ACCESSDAYSUM), std::max(IntOf(body, "accessDays"), 0));
              const int attendance = IntOf(body, "lastAttendanceDay");
-             save.Save(GetSaveKey(SaveKeyType::LASTRECVATTENDANCEDATE), attendance < 0 ? -1 : attendance);
+             save.Put(GetSaveKey(SaveKeyType::LASTRECVATTENDANCEDATE), attendance < 0 ? -1 : attendance);
          }},
         {PlayerDataSection::PurchaseList,
          [&](const nlohmann::json& body) {
@@ -151,9 +167,8 @@ bool GameDataManager::ApplyServerPlayerData(const std::map<PlayerDataSection, st
                  const int product = IntOf(entry, "productIndex");
                  const int count = IntOf(entry, "count");
                  if (count < 1) continue;
-                 if (!PurchaseRecordDict) PurchaseRecordDict.emplace();
-                 (*PurchaseRecordDict)[product] = count;
-                 save.Save(GetPurchaseRecordKey(product), count);
+                 purchases[product] = count;
+                 save.Put(GetPurchaseRecordKey(product), count);
              }
          }},
         {PlayerDataSection::RecommendList,
@@ -167,8 +182,10 @@ bool GameDataManager::ApplyServerPlayerData(const std::map<PlayerDataSection, st
                  const std::optional<engine::DateTime> start =
                      ServerPlayerDataFormat::ParseStart(startValue.get<std::string>());
                  if (!start) throw std::runtime_error("a package start is not a date-time");
-                 const CooldownTimerRecord timer(package, *start, row->SaleLimitTime, GetPurchaseCount(package) >= 1);
-                 save.Save(GetRecommendPackageKey(static_cast<PackageType>(package)), RecommendPackageToText(timer));
+                 const auto sent = purchases.find(package);
+                 const int bought = sent != purchases.end() ? sent->second : GetPurchaseCount(package);
+                 const CooldownTimerRecord timer(package, *start, row->SaleLimitTime, bought >= 1);
+                 save.Put(GetRecommendPackageKey(static_cast<PackageType>(package)), RecommendPackageToText(timer));
              }
          }},
         {PlayerDataSection::Equipment,
@@ -176,13 +193,13 @@ bool GameDataManager::ApplyServerPlayerData(const std::map<PlayerDataSection, st
              for (const nlohmann::json& entry : ArrayMember(body, "equipments")) {
                  const OwnedEquipRecord piece(IntOf(entry, "slot"), IntOf(entry, "tableId"), IntOf(entry, "grade"),
                                               BoolOf(entry, "equipped"));
-                 save.Save(GetEquipSlotKey(piece.Slot), OwnedEquipToText(piece));
+                 save.Put(GetEquipSlotKey(piece.Slot), OwnedEquipToText(piece));
              }
          }},
         {PlayerDataSection::StageNormal,
-         [&](const nlohmann::json& body) { ApplyStageRecords(*this, body, static_cast<int>(DifficultyType::Normal)); }},
+         [&](const nlohmann::json& body) { ApplyStageRecords(*this, save, body, static_cast<int>(DifficultyType::Normal)); }},
         {PlayerDataSection::StageHard,
-         [&](const nlohmann::json& body) { ApplyStageRecords(*this, body, static_cast<int>(DifficultyType::Hard)); }},
+         [&](const nlohmann::json& body) { ApplyStageRecords(*this, save, body, static_cast<int>(DifficultyType::Hard)); }},
         {PlayerDataSection::Weapon,
          [&](const nlohmann::json& body) {
              for (const nlohmann::json& entry : ArrayMember(body, "weapons")) {
@@ -193,8 +210,8 @@ bool GameDataManager::ApplyServerPlayerData(const std::map<PlayerDataSection, st
                  // A type the game does not have would write keys that no weapon reads.
                  const auto& known = PlayerDataEnums::AllWeaponTypes();
                  if (!row || std::find(known.begin(), known.end(), type) == known.end()) continue;
-                 save.Save(GetWeaponLevelKey(type), row->LEVEL);
-                 save.Save(GetWeaponGradeKey(type), std::clamp(grade, 0, kMaxWeaponGrade));
+                 save.Put(GetWeaponLevelKey(type), row->LEVEL);
+                 save.Put(GetWeaponGradeKey(type), std::clamp(grade, 0, kMaxWeaponGrade));
              }
          }},
     };
@@ -205,19 +222,33 @@ bool GameDataManager::ApplyServerPlayerData(const std::map<PlayerDataSection, st
         if (reply == replies->end()) {
             engine::Log::Warning(kTag, std::string("section ") + SectionName(section) + " was not sent");
             everySectionApplied = false;
-            continue;
+            break;
         }
-        // Each section on its own: what a failing section saved before it failed stays saved.
         try {
             appliers.at(section)(ParseBody(reply->second));
         } catch (const std::exception& e) {
             engine::Log::Error(kTag, std::string("section ") + SectionName(section) + " not applied: " + e.what());
             everySectionApplied = false;
+            break;
         }
     }
 
-    // Marked as moved only when the whole account arrived; otherwise the next start asks again.
-    if (everySectionApplied) SetHasMigrationOnRemoveServer(true);
+    // The account and the mark that it has moved go in together; otherwise the device keeps its own
+    // save and the next start asks the service again.
+    if (everySectionApplied) {
+        save.Put(GetSaveKey(SaveKeyType::HASMIGRATIONONREMOVESERVER), true);
+        // One group: a write the disk refuses keeps the whole account for the next save, never a part.
+        PlayerSaveStore::Group one(Save());
+        for (const auto& [key, value] : save.Values()) Save().SaveJson(key, value);
+    }
+    if (everySectionApplied) {
+        HasMigrationOnRemoveServer = true;
+        RecvFreeDict.clear();
+        for (const auto& [product, count] : purchases) {
+            if (!PurchaseRecordDict) PurchaseRecordDict.emplace();
+            (*PurchaseRecordDict)[product] = count;
+        }
+    }
     LoadAllSavedData();
     return everySectionApplied;
 }

@@ -34,6 +34,7 @@
 #include "playerdata/GameDataManager.h"
 #include "playerdata/MigrationManager.h"
 #include "scene/MapScene.h"
+#include "scene/MigrationPanelScene.h"
 #include "scene/ServiceScreens.h"
 #include "ui/hud/HudScreens.h"
 #include "ui/lobby/LobbyScreens.h"
@@ -226,7 +227,7 @@ void GameScene::Build() {
     auto* subScene = entities->AddComponent<EntitySubScene>();
 
     Object("GameDataManager")->AddComponent<GameDataManager>();
-    Object("MigrationManager")->AddComponent<MigrationManager>();
+    MigrationPanelScene::Build(*Object("MigrationManager")->AddComponent<MigrationManager>());
     BuildServerClient();
     Object("GameAdsHelper")->AddComponent<GameAdsHelper>();
     ServiceScreens::Build();

@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "flow/OstraRequestReviewController.h"
+#include "framework/FPS_Check.h"
 #include "services/AdsManager.h"
 #include "services/AnalyticsManager.h"
 #include "services/AppActivationController.h"
@@ -66,6 +67,7 @@ void ServiceScreens::Build() {
     BuildVersionPopup(config);
     if (config.ShowLogConsole) BuildLogConsole();
     if (config.ShowFrameStats) Object("OstraBottleneckCheckHUD")->AddComponent<OstraBottleneckCheckHUD>();
+    if (config.ShowFrameTime) Object("FPS_Check")->AddComponent<FPS_Check>();
 }
 
 void ServiceScreens::BuildAds(std::shared_ptr<const OstraKit::GameSetting> setting, const ServicesConfig& config) {

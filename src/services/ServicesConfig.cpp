@@ -118,7 +118,8 @@ bool ServicesConfig::ReadJson(const std::string& text, std::string* error) {
         !Member(root, "storePageFormat", read.StorePageFormat, "", why) ||
         !Member(root, "privacyUrl", read.PrivacyUrl, "", why) || !Member(root, "termsUrl", read.TermsUrl, "", why) ||
         !Member(debug, "logConsole", read.ShowLogConsole, "debugOverlays.", why) ||
-        !Member(debug, "frameStats", read.ShowFrameStats, "debugOverlays.", why)) {
+        !Member(debug, "frameStats", read.ShowFrameStats, "debugOverlays.", why) ||
+        !Member(debug, "frameTime", read.ShowFrameTime, "debugOverlays.", why)) {
         return false;
     }
     if (root.contains("review") && !ReadReview(root["review"], read.Review, why)) return false;

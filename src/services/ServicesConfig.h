@@ -26,6 +26,7 @@ struct ServicesConfig {
     std::vector<AdsData> InterstitialDataList;
     bool ShowLogConsole = false;
     bool ShowFrameStats = false;
+    bool ShowFrameTime = false;
 
     // The store page of an application.
     std::string StorePage(const std::string& identifier) const;

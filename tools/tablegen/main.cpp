@@ -1,5 +1,6 @@
 // tablegen: the data sheets to the game's table file, and checks of the sheets.
-//   tablegen <sheets folder> <table file>    write the table file (all 31 sheets needed)
+//   tablegen <sheets folder> <table file>    write the table file (all 31 sheets needed, passing the
+//                                            data check)
 //   tablegen --check <sheets folder> [--code <sources folder>]
 //                                            sheet errors, references between tables and, with
 //                                            --code, the text indices the sources name
@@ -37,10 +38,22 @@ int Report(const tablegen::Diagnostics& diagnostics) {
     return diagnostics.Empty() ? 0 : 1;
 }
 
+// Only a plain file is removed: whatever else stands there is left for the writer to refuse.
+void RemoveEarlierOutput(const std::string& output) {
+    std::error_code ignored;
+    if (std::filesystem::is_regular_file(std::filesystem::symlink_status(output, ignored))) {
+        std::filesystem::remove(output, ignored);
+    }
+}
+
+// A table file is made only from sheets that pass the data check; a refused set also removes the
+// file of an earlier run, so no build goes on with tables the sheets no longer give.
 int Generate(const std::string& folder, const std::string& output) {
     tablegen::Diagnostics diagnostics;
     tablegen::LoadedTables loaded;
-    if (!tablegen::SheetLoader::LoadDirectory(folder, loaded, diagnostics)) {
+    if (!tablegen::SheetLoader::LoadDirectory(folder, loaded, diagnostics) ||
+        !tablegen::DataCheck::Run(loaded, diagnostics)) {
+        RemoveEarlierOutput(output);
         return Report(diagnostics);
     }
     std::string error;

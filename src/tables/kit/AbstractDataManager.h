@@ -2,6 +2,8 @@
 // Authoring-side manager of one table: builds the keyed rows from an array of JSON twins and
 // serves them by key. T is the manager type itself (its name goes into the messages), J the twin,
 // E the record and K the key. Failures are DataTableException; only Get and duplicate keys fail.
+// Like the kit's other managers it is a kit singleton over T: one in the scene, found or made by
+// Instance; a plain object of it (the table tool's) builds and serves rows all the same.
 #include <map>
 #include <optional>
 #include <string>
@@ -9,6 +11,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "framework/kit/MonoSingleton.h"
 #include "tables/IDataRow.h"
 #include "tables/TableTraits.h"
 #include "tables/kit/DataTableException.h"
@@ -18,10 +21,8 @@ namespace OstraKit {
 
 template <class T, class J, class E, class K>
     requires Ostra79::IDataRow<E, J, K>
-class AbstractDataManager {
+class AbstractDataManager : public MonoSingleton<T> {
 public:
-    virtual ~AbstractDataManager() = default;
-
     void Build(const std::vector<J>& datas) {
         objectList.emplace();
         objectDic.emplace();

@@ -43,11 +43,15 @@ void UICtrl_ShopPackageSlot::Init(PackageType package) {
     SetText(TxtPackageName, data->GetText(row->NameIndex));
     SetText(TxtEffRate, data->GetText(EffRateTextIndex, {row->DispEffRate}));
     SetText(TxtPrice, ShopStore::PriceText(*row));
-    // Gold is shown as the table holds it; the reward factor applies when it is granted.
-    const int cash = row->RCashGem;
-    const int free = row->RFreeGem + bonus.BonusFreeGem;
-    const int gold = row->RGold + bonus.BonusGold;
-    const int chips = row->RChip + bonus.BonusChip;
+    // The last login reply's amounts when it lists the package, else the table's with the bonus row.
+    // Gold is shown unscaled; the reward factor applies when it is granted.
+    const LoginPackageAmounts table{row->RCashGem, row->RFreeGem + bonus.BonusFreeGem, row->RGold + bonus.BonusGold,
+                                    row->RChip + bonus.BonusChip, row->RWeaponIndex};
+    const LoginPackageAmounts shownAmounts = data->GetLoginPackageAmounts(static_cast<int>(package)).value_or(table);
+    const int cash = shownAmounts.CashGem;
+    const int free = shownAmounts.FreeGem;
+    const int gold = shownAmounts.Gold;
+    const int chips = shownAmounts.Chip;
     const bool daily = package == PackageType::ShopPack_Daily;
     SetShown(GoLimitTime, !daily);
     SetShown(GoOneDay, daily);

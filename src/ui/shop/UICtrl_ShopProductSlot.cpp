@@ -132,7 +132,11 @@ void UICtrl_ShopProductSlot::RefreshTitle() {
     const GameDataManager* data = Data();
     switch (static_cast<RewardType>(row.ProductType)) {
         case RewardType::Gem: {
-            // The login reply carries no product amounts, so the table's amounts and bonus are shown.
+            // The last login reply's amounts when it lists the product, else the table's with its bonus.
+            if (const std::optional<LoginPackageAmounts> login = data->GetLoginPackageAmounts(row.ProductIndex)) {
+                SetText(TxtTitle, GemTitle(login->CashGem, login->FreeGem));
+                break;
+            }
             const int cash = row.RCashGem;
             const int free = row.RFreeGem + data->GetProductBonusInfo(&row).BonusFreeGem;
             SetText(TxtTitle, GemTitle(cash, free));

@@ -29,16 +29,25 @@ bool PackageFrame::IsWeaponPackage(PackageType package) {
 }
 
 void PackageFrame::Init(bool weaponFrame, PackageType package, const Ostra79::TableProduct& row) {
+    const ProductBonusAmounts bonus = GameDataManager::Instance()->GetProductBonusInfo(&row);
+    Show(weaponFrame, package,
+         {row.RCashGem, row.RFreeGem + bonus.BonusFreeGem, row.RGold + bonus.BonusGold, row.RChip + bonus.BonusChip,
+          row.RWeaponIndex});
+}
+
+void PackageFrame::Init(bool weaponFrame, PackageType package, const LoginPackageAmounts& login) {
+    Show(weaponFrame, package, login);
+}
+
+void PackageFrame::Show(bool weaponFrame, PackageType package, const LoginPackageAmounts& amounts) {
     const GameDataManager* data = GameDataManager::Instance();
-    const ProductBonusAmounts bonus = data->GetProductBonusInfo(&row);
     const bool mine = weaponFrame == IsWeaponPackage(package);
     if (GoSlots != nullptr) GoSlots->SetActive(mine);
     if (GoIcons != nullptr) GoIcons->SetActive(mine);
-    // The gold as it will be granted, after the reward factor.
-    SetText(TxtGoldCnt, CommonExtensionUtil::ToNumberText(data->ScaleRewardCount(row.RGold + bonus.BonusGold)));
-    SetText(TxtChipCnt, CommonExtensionUtil::ToNumberText(row.RChip + bonus.BonusChip));
-    const int cash = row.RCashGem;
-    const int free = row.RFreeGem + bonus.BonusFreeGem;
+    SetText(TxtGoldCnt, CommonExtensionUtil::ToNumberText(data->ScaleRewardCount(amounts.Gold)));
+    SetText(TxtChipCnt, CommonExtensionUtil::ToNumberText(amounts.Chip));
+    const int cash = amounts.CashGem;
+    const int free = amounts.FreeGem;
     std::string gems;
     if (cash > 0 && free > 0) {
         gems = engine::Format::String("{0} + {1}", cash, free);
@@ -46,7 +55,7 @@ void PackageFrame::Init(bool weaponFrame, PackageType package, const Ostra79::Ta
         gems = engine::Format::String("{0}", cash > 0 ? cash : free);
     }
     SetText(TxtGemCnt, gems);
-    const int weaponType = row.RWeaponIndex > 0 ? (row.RWeaponIndex - 100000) / 1000 : 0;
+    const int weaponType = amounts.WeaponIdx > 0 ? (amounts.WeaponIdx - 100000) / 1000 : 0;
     if (ImgWIcon == nullptr) return;
     if (weaponType != 0 && ResourceManager::HasInstance()) {
         ImgWIcon->SetSprite(ResourceManager::Instance()->ResSpriteBundle.GetWeaponIcon(static_cast<WeaponType>(weaponType)));
@@ -70,8 +79,13 @@ void UIPopup_PackageProduct::Init(PackageType package) {
     SetText(TxtPackageName, data->GetText(row->NameIndex));
     SetText(TxtEffRate, data->GetText(EffRateTextIndex, {row->DispEffRate}));
     SetText(TxtPrice, ShopStore::PriceText(*row));
-    PackFrameChip.Init(false, package, *row);
-    PackFrameWeapon.Init(true, package, *row);
+    if (const std::optional<LoginPackageAmounts> login = data->GetLoginPackageAmounts(static_cast<int>(package))) {
+        PackFrameChip.Init(false, package, *login);
+        PackFrameWeapon.Init(true, package, *login);
+    } else {
+        PackFrameChip.Init(false, package, *row);
+        PackFrameWeapon.Init(true, package, *row);
+    }
     for (const PackageIcons& icons : PackIcons) icons.Init(package);
     gameObject()->SetActive(true);
     if (TxtLimitTime != nullptr) countdown_ = StartRoutine(Countdown(this));

@@ -18,6 +18,7 @@ class Text;
 namespace Ostra79 {
 struct TableProduct;
 }
+class LoginPackageAmounts;
 class ProductGrantQueue;
 
 // The contents of one layout of the popup: the chip and starter packages, or the weapon packages.
@@ -30,7 +31,13 @@ struct PackageFrame {
     engine::Image* ImgWIcon = nullptr;
 
     void Init(bool weaponFrame, PackageType package, const Ostra79::TableProduct& row);
+    // The amounts of the last login reply's entry, its bonus entry's added.
+    void Init(bool weaponFrame, PackageType package, const LoginPackageAmounts& login);
     static bool IsWeaponPackage(PackageType package);
+
+private:
+    // Gold is the package's own plus its bonus, shown after the reward factor as it will be granted.
+    void Show(bool weaponFrame, PackageType package, const LoginPackageAmounts& amounts);
 };
 
 // The picture of one package.

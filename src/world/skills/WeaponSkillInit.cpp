@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <iterator>
+#include <limits>
 
 #include "playerdata/GameDataManager.h"
 #include "world/skills/SkillCompTypes.h"
@@ -31,7 +32,16 @@ int WeaponSkillInit::LuckyRifleGoldAmount(const GameDataManager* data, int itemI
     if (item == nullptr) return 0;
     const Ostra79::TableStage* stage = data->GetCurrentStageRow();
     const float goldVar = stage ? stage->GOLD_VAR : 1.0f;
-    return static_cast<int>(std::ceil(static_cast<float>(item->ITEM_COUNT) * goldVar));
+    return RoundUpGold(item->ITEM_COUNT, goldVar);
+}
+
+int WeaponSkillInit::RoundUpGold(int count, float goldVar) {
+    const float amount = std::ceil(static_cast<float>(count) * goldVar);
+    if (std::isnan(amount)) return 0;
+    // 2^31 is the first float past the int range; the lowest int is exactly a float.
+    if (amount >= 2147483648.0f) return std::numeric_limits<int>::max();
+    if (amount <= static_cast<float>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
+    return static_cast<int>(amount);
 }
 
 void WeaponSkillInit::Apply(engine::EntityCommandBuffer& ecb, WeaponType type, int tier, int level,

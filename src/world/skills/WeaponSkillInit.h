@@ -16,4 +16,7 @@ public:
                       const GameDataManager* data);
     // ITEM_COUNT of the item row times the current stage's GOLD_VAR (1 without a stage row), rounded up.
     static int LuckyRifleGoldAmount(const GameDataManager* data, int itemIndex);
+    // count × goldVar rounded up; a product that is not a number gives 0, one beyond the int range
+    // the nearest end of it.
+    static int RoundUpGold(int count, float goldVar);
 };

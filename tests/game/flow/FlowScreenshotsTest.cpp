@@ -40,6 +40,7 @@
 #include "flow/ScenePorts.h"
 #include "HeadlessGameScene.h"
 #include "game/common/GameTestSupport.h"
+#include "game/common/ScreenshotPicture.h"
 #include "playerdata/GameDataManager.h"
 #include "scene/GameScene.h"
 #include "ui/hud/UIPanel_InGame.h"
@@ -56,20 +57,7 @@ std::filesystem::path ShotFolder() {
     return dir;
 }
 
-struct Picture {
-    SDL_Surface* surface = nullptr;
-    explicit Picture(const std::string& path) {
-        SDL_Surface* loaded = IMG_Load(path.c_str());
-        if (loaded) surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-        SDL_FreeSurface(loaded);
-    }
-    ~Picture() { SDL_FreeSurface(surface); }
-    SDL_Color At(int x, int y) const {  // bottom-left origin
-        const int row = surface->h - 1 - y;
-        const auto* p = static_cast<const Uint8*>(surface->pixels) + row * surface->pitch + x * 4;
-        return {p[0], p[1], p[2], p[3]};
-    }
-};
+using Picture = game_test::ScreenshotPicture;
 
 class FlowScreenshotsTest : public ::testing::Test {
 protected:

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "game/playerdata/GameDataTestFixture.h"
+#include "game/common/FakeMigrationServer.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -17,8 +18,6 @@
 #include <string>
 #include <thread>
 #include <vector>
-
-#include <httplib.h>
 
 #include "engine/core/Engine.h"
 #include "engine/io/PlayerPrefs.h"
@@ -39,56 +38,8 @@
 
 namespace {
 
-struct Post {
-    std::string path;
-    std::string uid;
-    std::string uuid;
-};
-
-// The migration service on 127.0.0.1: one path per section, answers set by the test.
-class FakeMigrationServer {
-public:
-    FakeMigrationServer() {
-        server_.Post(R"(/migration/(\d+))", [this](const httplib::Request& req, httplib::Response& res) {
-            const int section = std::stoi(req.matches[1]);
-            std::lock_guard<std::mutex> lock(mutex_);
-            posts_.push_back({req.path, req.get_param_value("uid"), req.get_param_value("uuid")});
-            auto status = statuses_.find(section);
-            res.status = status == statuses_.end() ? 200 : status->second;
-            res.set_content(bodies_[section], "application/json");
-        });
-        // One request per connection, so stopping the server does not wait for idle keep-alive reads.
-        server_.set_keep_alive_max_count(1);
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
-    }
-    ~FakeMigrationServer() {
-        server_.stop();
-        thread_.join();
-    }
-    int port() const { return port_; }
-    void SetBody(PlayerDataSection section, const std::string& body) {
-        std::lock_guard<std::mutex> lock(mutex_);
-        bodies_[static_cast<int>(section)] = body;
-    }
-    void SetStatus(PlayerDataSection section, int status) {
-        std::lock_guard<std::mutex> lock(mutex_);
-        statuses_[static_cast<int>(section)] = status;
-    }
-    std::vector<Post> posts() {
-        std::lock_guard<std::mutex> lock(mutex_);
-        return posts_;
-    }
-
-private:
-    httplib::Server server_;
-    std::thread thread_;
-    int port_ = 0;
-    std::mutex mutex_;
-    std::map<int, std::string> bodies_;
-    std::map<int, int> statuses_;
-    std::vector<Post> posts_;
-};
+using game_test::FakeMigrationServer;
+using game_test::MigrationPost;
 
 // A port that accepts connections and never answers.
 class SilentPort {
@@ -113,28 +64,13 @@ private:
     int port_ = 0;
 };
 
-const std::map<PlayerDataSection, std::string> kAccount = {
-    {PlayerDataSection::Validation, R"({"IsValid": true})"},
-    {PlayerDataSection::Player,
-     R"({"unlockedStage": 2, "selectPlayer": 1, "selectPet": -1, "equipWeapon": 1, "accessDays": 3,
-         "lastAttendanceDay": 60})"},
-    {PlayerDataSection::Character, R"({"characters": [1]})"},
-    {PlayerDataSection::Equipment, R"({"equipments": []})"},
-    {PlayerDataSection::Goods, R"({"gold": 1000, "chip": 50, "gem": 30, "freeGem": 20})"},
-    {PlayerDataSection::PurchaseList, R"({"purchases": []})"},
-    {PlayerDataSection::RecommendList, R"({"packages": []})"},
-    {PlayerDataSection::Pet, R"({"pets": [1]})"},
-    {PlayerDataSection::Weapon, R"({"weapons": []})"},
-    {PlayerDataSection::StageNormal, R"({"stages": []})"},
-    {PlayerDataSection::StageHard, R"({"stages": []})"},
-};
 
 class MigrationTest : public playerdata_test::GameDataTest {
 protected:
     void SetUp() override {
         GameDataTest::SetUp();
         ScenePorts::Install();
-        for (const auto& [section, body] : kAccount) server.SetBody(section, body);
+        for (const auto& [section, body] : game_test::MigrationAccount()) server.SetBody(section, body);
         WriteTablesFor(server.port());
     }
     void TearDown() override {
@@ -250,7 +186,7 @@ TEST_F(MigrationTest, WholeAccountMovesAndTheLobbyIsEnteredOnce) {
     EXPECT_TRUE(ui->IsFadedBlack());
     RunUntilLobby();
 
-    const std::vector<Post> posts = server.posts();
+    const std::vector<MigrationPost> posts = server.posts();
     ASSERT_EQ(posts.size(), 11u);
     const std::string device = MigrationDeviceId::Get();
     EXPECT_FALSE(device.empty());
@@ -319,20 +255,40 @@ TEST_F(MigrationTest, TransportFailureStopsAtItsSectionAndAppliesNothing) {
     EXPECT_EQ(lobbyEntries, 1);
 }
 
-TEST_F(MigrationTest, MalformedSectionDoesNotStopTheOthersAndLeavesTheAccountUnmoved) {
+TEST_F(MigrationTest, MalformedSectionLeavesTheWholeAccountUnmoved) {
     server.SetBody(PlayerDataSection::Goods, "{\"gold\": ");
     MakeScene(12345, false);
+    const int stage = data->UnlockedStage;
+    const int days = data->AccessDaySum;
     migration->CheckAccountState();
     ui->GlobalAlert->OnClickYes();
     RunUntilLobby();
     EXPECT_EQ(server.posts().size(), 11u);
     EXPECT_EQ(migration->DoneCount, 11);
-    EXPECT_EQ(data->GoldCount, 7);        // goods kept the device's value
-    EXPECT_EQ(data->UnlockedStage, 2);    // the other sections applied
-    EXPECT_EQ(data->AccessDaySum, 3);
+    // No section reached the save: the device's own values, in memory and saved.
+    EXPECT_EQ(data->GoldCount, 7);
+    EXPECT_EQ(SavedGold(), 7);
+    EXPECT_EQ(data->UnlockedStage, stage);
+    EXPECT_EQ(data->AccessDaySum, days);
     EXPECT_FALSE(data->HasMigrationOnRemoveServer);
     ASSERT_TRUE(ui->GlobalAlert->IsOpen());
     EXPECT_EQ(ui->GlobalAlert->TxtDesc->text(), "The move failed.[12345]");
+    EXPECT_EQ(lobbyEntries, 1);
+}
+
+TEST_F(MigrationTest, AnAccountWhoseEmptyListsAreLeftOutMoves) {
+    for (PlayerDataSection section : {PlayerDataSection::Equipment, PlayerDataSection::PurchaseList,
+                                      PlayerDataSection::RecommendList, PlayerDataSection::Weapon,
+                                      PlayerDataSection::StageNormal, PlayerDataSection::StageHard})
+        server.SetBody(section, "{}");
+    MakeScene(12345, false);
+    migration->CheckAccountState();
+    ui->GlobalAlert->OnClickYes();
+    RunUntilLobby();
+    EXPECT_TRUE(data->HasMigrationOnRemoveServer);
+    EXPECT_EQ(data->GoldCount, 1000);
+    EXPECT_EQ(data->UnlockedStage, 2);
+    EXPECT_FALSE(ui->GlobalAlert->IsOpen());
     EXPECT_EQ(lobbyEntries, 1);
 }
 

@@ -56,11 +56,18 @@ TEST_F(KeptSingleton, FirstCreatedObjectIsStoredAndKept) {
 TEST_F(KeptSingleton, DestroyingAStrayDuplicateEmptiesTheStoreAndSearchFindsTheOther) {
     auto* first = engine::GameObject::Create("First")->AddComponent<KeptManager>();
     auto* second = engine::GameObject::Create("Second")->AddComponent<KeptManager>();
+    auto* third = engine::GameObject::Create("Third")->AddComponent<KeptManager>();
+    ASSERT_EQ(KeptManager::Instance(), first);
+    // The stored manager is inactive, so the search cannot find it: only a store that still held it
+    // would answer with it.
+    first->gameObject()->SetActive(false);
     ASSERT_EQ(KeptManager::Instance(), first);
     engine::Scene::DestroyImmediate(second->gameObject());
-    EXPECT_EQ(KeptManager::Instance(), first);
-    engine::Scene::DestroyImmediate(first->gameObject());
+    EXPECT_EQ(KeptManager::Instance(), third);
+    engine::Scene::DestroyImmediate(third->gameObject());
     EXPECT_EQ(KeptManager::Instance(), nullptr);
+    first->gameObject()->SetActive(true);
+    EXPECT_EQ(KeptManager::Instance(), first);
 }
 
 TEST_F(KeptSingleton, InstanceFindsAnObjectThatWasNeverAwake) {

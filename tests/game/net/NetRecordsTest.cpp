@@ -263,11 +263,10 @@ TEST_F(NetRecordsTest, TheLoginReplyReadsWholeAndItsPackagesAreFound) {
     EXPECT_EQ(recommended->StoreKey(), "pack.starter");
     EXPECT_EQ(recommended->CashGem(), 300);
     EXPECT_EQ(data.FindRecommendPackage(5002), nullptr);
-    // The player data's look-ups read the same two lists.
-    ASSERT_EQ(data.KeyList.size(), 1u);
-    EXPECT_EQ(data.KeyList[0].Key, "pack.starter");
-    ASSERT_EQ(data.IdList.size(), 1u);
-    EXPECT_EQ(data.IdList[0].Id, 5001);
+    // The package entry's three values are the gold, chip and free-gem bonuses of its store key.
+    EXPECT_EQ(package->GoldBonus(), 500);
+    EXPECT_EQ(package->ChipBonus(), 5);
+    EXPECT_EQ(package->FreeGemBonus(), 10);
 
     // A malformed nested record leaves no reply at all.
     reply["MailList"][0]["MailGains"]["ItemList"][0]["Grade"] = "high";

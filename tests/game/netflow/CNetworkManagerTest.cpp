@@ -17,6 +17,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
+#include "engine/ui/Image.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -340,12 +341,17 @@ TEST_F(CNetworkManagerTest, ResultCodesOfTheServer) {
             EXPECT_EQ(ui->GlobalAlert->TxtDesc->text(), c.alert);
             EXPECT_EQ(ui->GlobalAlert->YesTextIndex, 1010);
             EXPECT_EQ(ui->GlobalAlert->NoTextIndex, -1);
-            // The button starts over from the account check behind a black screen (the second
-            // alert finds it black already, as the first start-over's fade-in waits).
+            // The button starts over from the account check behind a black screen; the second
+            // alert comes while the first restart's curtain still opens, so it starts over at once.
+            const bool curtainMoving = ui->ImgFade->gameObject()->activeInHierarchy() && ui->ImgFade->color().a > 0.0f;
+            EXPECT_EQ(curtainMoving, &c != &cases[0]);
+            data->GoldCount = -1;  // in memory only: the start-over reads the save again
             ui->UIState = UIStateType::None;
             ui->GlobalAlert->OnClickYes();
-            ASSERT_TRUE(game_test::RunFramesUntil([&] { return ui->IsFadedOut(); }));
+            EXPECT_EQ(ui->IsFadedBlack(), !curtainMoving);
+            EXPECT_EQ(data->GoldCount == -1, !curtainMoving);
             ASSERT_TRUE(game_test::RunFramesUntil([&] { return ui->UIState == UIStateType::Lobby; }));
+            EXPECT_NE(data->GoldCount, -1);
         }
         EXPECT_EQ(server.Requests().size(), static_cast<std::size_t>(&c - &cases[0] + 1));  // no retry
     }

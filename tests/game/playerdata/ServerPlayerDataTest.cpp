@@ -149,23 +149,23 @@ TEST_F(ServerPlayerDataTest, PlayerValuesAreBounded) {
     EXPECT_EQ(Saved<int>(Key(SaveKeyType::UNLOCKED_STAGE), 0), 1);
 }
 
-TEST_F(ServerPlayerDataTest, BadSectionStopsOnlyItselfAndLeavesTheAccountUnmoved) {
+TEST_F(ServerPlayerDataTest, BadSectionLeavesTheWholeDeviceSaveAndTheAccountUnmoved) {
     struct Case {
         std::string name;
         PlayerDataSection section;
         std::string body;
-        int gold, chip, gem;  // as loaded afterwards
     };
-    // The device held gold 77, chip 8 and gem 6; a Goods section keeps what it saved before it failed.
+    // The device held gold 77, chip 8 and gem 6; no section of a failed move reaches the save, also
+    // not the amounts read before the bad member, nor the sections before or after it.
     const std::vector<Case> cases = {
-        {"goods not JSON", PlayerDataSection::Goods, "<html>502</html>", 77, 8, 6},
-        {"goods not an object", PlayerDataSection::Goods, "[1000, 50]", 77, 8, 6},
-        {"goods gold of the wrong kind", PlayerDataSection::Goods,
-         R"({"gold": "lots", "chip": 1, "gem": 1, "freeGem": 1})", 77, 8, 6},
-        {"goods chip missing", PlayerDataSection::Goods, R"({"gold": 1000})", 1000, 8, 6},
-        {"goods second gem amount missing", PlayerDataSection::Goods, R"({"gold": 1000, "chip": 50, "gem": 30})",
-         1000, 50, 6},
-        {"section missing", PlayerDataSection::Goods, "", 77, 8, 6},
+        {"goods not JSON", PlayerDataSection::Goods, "<html>502</html>"},
+        {"goods not an object", PlayerDataSection::Goods, "[1000, 50]"},
+        {"goods gold of the wrong kind", PlayerDataSection::Goods, R"({"gold": "lots", "chip": 1, "gem": 1, "freeGem": 1})"},
+        {"goods chip missing", PlayerDataSection::Goods, R"({"gold": 1000})"},
+        {"goods second gem amount missing", PlayerDataSection::Goods, R"({"gold": 1000, "chip": 50, "gem": 30})"},
+        {"section missing", PlayerDataSection::Goods, ""},
+        {"last section bad", PlayerDataSection::Weapon, R"({"weapons": 3})"},
+        {"last section missing", PlayerDataSection::Weapon, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -173,6 +173,10 @@ TEST_F(ServerPlayerDataTest, BadSectionStopsOnlyItselfAndLeavesTheAccountUnmoved
         data->SetGold(77);
         data->SetChip(8);
         data->SetGem(6);
+        data->SetFreeProductReceived(10, "03/01/2026 10:00:00");
+        const int selected = data->SelectPlayer;
+        const int pistol = data->GetWeaponLevel(WeaponType::Pistol);
+        const std::string stage = Saved<std::string>(data->GetStageRecordKey(1, 1), "");
         Replies replies = FullAccount();
         if (c.body.empty()) {
             replies.erase(c.section);
@@ -182,14 +186,38 @@ TEST_F(ServerPlayerDataTest, BadSectionStopsOnlyItselfAndLeavesTheAccountUnmoved
         EXPECT_FALSE(data->ApplyServerPlayerData(&replies));
         EXPECT_FALSE(data->HasMigrationOnRemoveServer);
         EXPECT_FALSE(Saved<bool>(Key(SaveKeyType::HASMIGRATIONONREMOVESERVER), true));
-        EXPECT_EQ(data->GoldCount, c.gold);
-        EXPECT_EQ(data->ChipCount, c.chip);
-        EXPECT_EQ(data->GemCount, c.gem);
-        // The sections after it still applied.
-        EXPECT_EQ(data->SelectPlayer, 3);
-        EXPECT_EQ(data->GetWeaponLevel(WeaponType::Pistol), 3);
+        EXPECT_EQ(data->GoldCount, 77);
+        EXPECT_EQ(data->ChipCount, 8);
+        EXPECT_EQ(data->GemCount, 6);
+        EXPECT_EQ(data->SelectPlayer, selected);
+        EXPECT_EQ(data->GetWeaponLevel(WeaponType::Pistol), pistol);
+        EXPECT_EQ(data->GetPurchaseCount(5001), 0);
+        EXPECT_FALSE(data->Save().KeyExists(data->GetRecommendPackageKey(PackageType::FirstPack)));
+        EXPECT_EQ(Saved<std::string>(data->GetStageRecordKey(1, 1), ""), stage);
+        EXPECT_TRUE(data->RecvFreeDict.contains(10));  // the free products' receipts stay
         EXPECT_TRUE(data->IsInitialized);
     }
+}
+
+TEST_F(ServerPlayerDataTest, ListsTheServiceLeavesOutReadAsEmpty) {
+    data->AddEquipment(1002001, 1);  // slot 1 on the device
+    Replies replies = FullAccount();
+    for (PlayerDataSection section :
+         {PlayerDataSection::Character, PlayerDataSection::Pet, PlayerDataSection::PurchaseList,
+          PlayerDataSection::RecommendList, PlayerDataSection::Equipment, PlayerDataSection::StageNormal,
+          PlayerDataSection::StageHard, PlayerDataSection::Weapon})
+        replies[section] = "{}";
+    EXPECT_TRUE(data->ApplyServerPlayerData(&replies));
+    EXPECT_TRUE(data->HasMigrationOnRemoveServer);
+    EXPECT_EQ(data->GoldCount, 1000);
+    EXPECT_EQ(data->SelectPlayer, 3);
+    std::vector<bool> players(12, false);
+    players[0] = true;  // the first character is always there
+    EXPECT_EQ(data->UnlockedPlayerList, players);
+    EXPECT_EQ(data->UnlockedPetList, std::vector<bool>(12, false));
+    ASSERT_EQ(data->OwnedEquipList.size(), 1u);  // the device's own piece stays
+    EXPECT_EQ(data->OwnedEquipList[0]->Slot, 1);
+    EXPECT_EQ(data->GetPurchaseCount(5001), 0);
 }
 
 TEST_F(ServerPlayerDataTest, WeaponGradesStayWithinZeroToThreeAndUnknownTypesAreSkipped) {
@@ -210,14 +238,14 @@ TEST_F(ServerPlayerDataTest, WeaponGradesStayWithinZeroToThreeAndUnknownTypesAre
     }
 }
 
-TEST_F(ServerPlayerDataTest, FailingEntryKeepsWhatWasSavedBeforeIt) {
+TEST_F(ServerPlayerDataTest, FailingEntryKeepsNothingOfTheMove) {
     Replies replies = FullAccount();
     replies[PlayerDataSection::Equipment] =
         R"({"equipments": [{"slot": 4, "tableId": 1001002, "grade": 3, "equipped": true},
                            {"slot": 5, "tableId": 1001001, "equipped": false}]})";
     EXPECT_FALSE(data->ApplyServerPlayerData(&replies));
-    ASSERT_EQ(data->OwnedEquipList.size(), 1u);
-    EXPECT_EQ(data->OwnedEquipList[0]->Slot, 4);
+    EXPECT_TRUE(data->OwnedEquipList.empty());
+    EXPECT_FALSE(data->Save().KeyExists(data->GetEquipSlotKey(4)));
     EXPECT_FALSE(data->HasMigrationOnRemoveServer);
 }
 

@@ -86,12 +86,14 @@ TEST_F(SettingsTest, TheServicesSettingsOfTheBuild) {
     EXPECT_FALSE(config.InterstitialDataList.empty());
     EXPECT_FALSE(config.ShowLogConsole);
     EXPECT_FALSE(config.ShowFrameStats);
+    EXPECT_FALSE(config.ShowFrameTime);
 
     ServicesConfig other;
     std::string error;
-    EXPECT_TRUE(other.ReadJson(R"({"updateCheck": {"url": "http://127.0.0.1:1/v"}, "debugOverlays": {"frameStats": true}})", &error));
+    EXPECT_TRUE(other.ReadJson(R"({"updateCheck": {"url": "http://127.0.0.1:1/v"}, "debugOverlays": {"frameStats": true, "frameTime": true}})", &error));
     EXPECT_EQ(other.UpdateCheckUrl, "http://127.0.0.1:1/v");
     EXPECT_TRUE(other.ShowFrameStats);
+    EXPECT_TRUE(other.ShowFrameTime);
     EXPECT_FALSE(other.ReadJson(R"({"review": {"ConditionType": "Often"}})", &error));
     EXPECT_FALSE(other.ReadJson(R"({"interstitial": {"DataList": [{"Day": "one"}]}})", &error));
     EXPECT_EQ(other.UpdateCheckUrl, "http://127.0.0.1:1/v");

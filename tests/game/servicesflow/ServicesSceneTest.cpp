@@ -17,6 +17,7 @@
 #include "scene/ServiceScreens.h"
 #include "services/AdsManager.h"
 #include "services/AnalyticsManager.h"
+#include "framework/FPS_Check.h"
 #include "services/OstraBottleneckCheckHUD.h"
 #include "services/OstraLogHandler.h"
 #include "services/OstraVersionHandler.h"
@@ -53,7 +54,7 @@ protected:
         std::filesystem::copy_file(source / "game_setting.json", config / "game_setting.json");
         nlohmann::json services = nlohmann::json::parse(std::ifstream(source / "services.json"));
         services["updateCheck"]["url"] = server_.Url("UpdateCheck");
-        services["debugOverlays"] = {{"logConsole", true}, {"frameStats", true}};
+        services["debugOverlays"] = {{"logConsole", true}, {"frameStats", true}, {"frameTime", true}};
         std::ofstream(config / "services.json") << services.dump();
         std::ofstream(config / "game_setting.local.json") << nlohmann::json{{"sharedInfo", {{"appToken", LocalSecret}}}}.dump();
         server_.SetReplyMembers("UpdateCheck", {{OstraVersionHandler::LatestMember, 1}, {OstraVersionHandler::MinimumMember, 1}});
@@ -101,6 +102,10 @@ TEST_F(ServicesSceneTest, TheKeysComeFromTheConfigurationAndAreNeverLoggedShownO
     OstraLogHandler* handler = engine::Scene::FindObjectOfType<OstraLogHandler>();
     ASSERT_NE(handler, nullptr);
     ASSERT_NE(engine::Scene::FindObjectOfType<OstraBottleneckCheckHUD>(), nullptr);
+    const FPS_Check* frameTime = engine::Scene::FindObjectOfType<FPS_Check>();
+    ASSERT_NE(frameTime, nullptr);
+    ASSERT_NE(frameTime->Label(), nullptr);
+    EXPECT_EQ(frameTime->Label()->text(), frameTime->LabelText());
     const std::string console = handler->TxtLog->text();
     EXPECT_NE(console.find("Can't Found AdUnitID when ShowAds"), std::string::npos) << console;
 

@@ -1,6 +1,8 @@
 // The authoring kit: table managers and table assets.
 #include <gtest/gtest.h>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "tables/authoring/TableAssets.h"
 #include "tables/authoring/TableManagers.h"
 
@@ -31,6 +33,23 @@ TEST(TableManager, DuplicateIndexFailsTheBuildAndKeepsTheRowsBeforeIt) {
     EXPECT_EQ(manager.Count(), 3);
     EXPECT_EQ(manager.Get(7).EXP_FOR_LVUP, 2.0f);
     EXPECT_FALSE(manager.Contains(9));
+}
+
+// A table manager is a kit singleton over its own type: the one in the scene is the instance, and a
+// second one destroys its own object at once.
+TEST(TableManager, AManagerInTheSceneIsTheKitSingletonOfItsType) {
+    engine::Scene::Clear();
+    auto* placed = engine::Scene::CreateGameObject("Tables")->AddComponent<TableAttendanceManager>();
+    EXPECT_EQ(TableAttendanceManager::Instance(), placed);
+    TableAttendanceJson day;
+    day.ATTENDANCE_INDEX = 3;
+    TableAttendanceManager::Instance()->Build({day});
+    EXPECT_TRUE(placed->Contains(3));
+    engine::Scene::CreateGameObject("Again")->AddComponent<TableAttendanceManager>();
+    EXPECT_EQ(engine::Scene::Find("Again"), nullptr);
+    EXPECT_EQ(TableAttendanceManager::Instance(), placed);
+    EXPECT_TRUE(engine::Scene::Find("Tables")->isDontDestroyOnLoad());
+    engine::Scene::Clear();
 }
 
 TEST(TableManager, LookupsBeforeAndAfterBuilding) {

@@ -3,6 +3,7 @@
 
 #include <map>
 #include <string>
+#include <type_traits>
 
 #include "tables/AllTables.h"
 #include "tables/TableRowJson.h"
@@ -80,20 +81,36 @@ TEST(TableRecords, FixedStringLimitsOfTheEnemy) {
 }
 
 TEST(TableRecords, SetDataCopiesEveryFieldAndGetKeyIsTheFirst) {
+    // Every field of the twin holds a value of its own, so a field that SetData skips or copies from
+    // a neighbour shows.
     TableEnemyJson twin;
-    twin.ENEMY_INDEX = 7;
-    twin.PREFAB_NAME = "Boss_3";
-    twin.ENEMY_SIZE = 1.5f;
-    twin.BOMB_RANGE = 4.25f;
-    twin.BOSS_PATTERN = "1/2/3";
-    twin.BOSS_PATTERN_COOL = "2/2.5/3";
+    int n = 0;
+    ForEachField<TableEnemyJson>([&](const auto& field) {
+        using V = typename std::remove_cvref_t<decltype(field)>::Value;
+        ++n;
+        V& member = twin.*(field.template MemberOf<TableEnemyJson>());
+        if constexpr (std::is_same_v<V, int>) {
+            member = 100 + n;
+        } else if constexpr (std::is_same_v<V, float>) {
+            member = static_cast<float>(n) + 0.25f;
+        } else {
+            member = "text " + std::to_string(n);
+        }
+    });
+    ASSERT_EQ(n, 28);
     TableEnemy row;
     row.SetData(twin);
-    EXPECT_EQ(row.GetKey(), 7);
-    EXPECT_EQ(row.PREFAB_NAME, "Boss_3");
-    EXPECT_EQ(row.ENEMY_SIZE, 1.5f);
-    EXPECT_EQ(row.BOMB_RANGE, 4.25f);
-    EXPECT_EQ(row.BOSS_PATTERN_COOL, "2/2.5/3");
+    EXPECT_EQ(row.GetKey(), 101);
+    int checked = 0;
+    ForEachField<TableEnemy>([&](const auto& field) {
+        SCOPED_TRACE(std::string(field.Name));
+        EXPECT_EQ(row.*(field.template MemberOf<TableEnemy>()), twin.*(field.template MemberOf<TableEnemyJson>()));
+        ++checked;
+    });
+    EXPECT_EQ(checked, n);
+    EXPECT_EQ(row.PREFAB_NAME, "text 2");
+    EXPECT_EQ(row.ENEMY_SIZE, 3.25f);
+    EXPECT_EQ(row.BOSS_PATTERN_COOL, "text 28");
     EXPECT_EQ(RowToJson(row), RowToJson(twin));
 
     TableProduct product{.ProductIndex = 5003, .Price = 300, .GradeChance = "1/2"};

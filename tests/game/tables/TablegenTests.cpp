@@ -383,3 +383,26 @@ TEST(TablegenOutput, NoDeviceLinkOrFolderIsReplaced) {
     EXPECT_EQ(std::system((std::string(OSTRA_TABLEGEN) + " '" + sheets + "' '" + (dir / "plain.json") + "'").c_str()), 0);
     EXPECT_TRUE(std::filesystem::is_regular_file(dir.Path() / "plain.json"));
 }
+
+// The build's own generation runs the data check: sheets that load but fail it make no table file,
+// and a file of an earlier, sound set is taken away rather than left to pass as up to date.
+TEST(TablegenOutput, SheetsThatFailTheDataCheckMakeNoTableFile) {
+    TempDir dir;
+    SheetFolder folder;
+    const std::string output = dir / "TableData.json";
+    const std::string log = dir / "tablegen.log";
+    const auto generate = [&] {
+        return std::system((std::string(OSTRA_TABLEGEN) + " '" + folder.Path() + "' '" + output + "' 2>'" + log + "'").c_str());
+    };
+    ASSERT_EQ(generate(), 0);
+    ASSERT_TRUE(std::filesystem::is_regular_file(output));
+
+    folder.Replace("TableStage.tsv", tables_test::ReadText(Fixtures() / "dangling/TableStage.tsv"));
+    const int status = generate();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+    EXPECT_FALSE(std::filesystem::exists(output));
+    EXPECT_NE(tables_test::ReadText(log).find("9 is not a row of TableSpawnPeriod"), std::string::npos)
+        << tables_test::ReadText(log);
+    EXPECT_NE(generate(), 0);
+    EXPECT_FALSE(std::filesystem::exists(output));
+}

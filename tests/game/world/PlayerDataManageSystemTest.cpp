@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "PlayerDataStageFixture.h"
 #include "world/DropBoxCompData.h"
@@ -501,6 +502,30 @@ TEST_F(PlayerDataManageSystemTest, LuckyRifleGoldFollowsTheStage) {
     EXPECT_EQ(WeaponSkillInit::LuckyRifleGoldAmount(data_, 999), 0);
     scene_->Stage = 42;  // no such stage: factor 1
     EXPECT_EQ(WeaponSkillInit::LuckyRifleGoldAmount(data_, 501), 10);
+}
+
+TEST(LuckyRifleGold, RoundsUpAndStaysInTheIntRange) {
+    struct Case {
+        int count;
+        float goldVar;
+        int gold;
+    };
+    const float inf = std::numeric_limits<float>::infinity();
+    const Case cases[] = {
+        {10, 1.25f, 13},
+        {10, 0.0f, 0},
+        {3, -0.5f, -1},
+        {10, std::nanf(""), 0},
+        {0, inf, 0},  // 0 x infinity is not a number
+        {2, inf, std::numeric_limits<int>::max()},
+        {2, -inf, std::numeric_limits<int>::min()},
+        {std::numeric_limits<int>::max(), 1.5f, std::numeric_limits<int>::max()},
+        {std::numeric_limits<int>::min(), 2.0f, std::numeric_limits<int>::min()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.count << " x " << c.goldVar);
+        EXPECT_EQ(WeaponSkillInit::RoundUpGold(c.count, c.goldVar), c.gold);
+    }
 }
 
 TEST_F(PlayerDataManageSystemTest, MarkPlayerAnimEventFlagsEveryEvent) {
