@@ -20,16 +20,10 @@ void PlayerAgentSyncSystemBase::OnUpdate() {
     PlayerCompData* player = em.TryGetSingletonRW<PlayerCompData>();
     if (player == nullptr) return;
 
-    // Without a player object the positions read as zero and the rotation stays; the invincibility
-    // runs down all the same, so it cannot outlast the object.
     engine::float3 p{0.0f};
     engine::float3 muzzle{0.0f};
-    engine::quaternion rotation = player->Rotation;
-    if (!scene.SyncPlayerObject(player->GetTarget(), p, muzzle, rotation)) {
-        p = engine::float3{0.0f};
-        muzzle = engine::float3{0.0f};
-        rotation = player->Rotation;
-    }
+    engine::quaternion rotation = engine::Math::Identity();
+    if (!scene.SyncPlayerObject(player->GetTarget(), p, muzzle, rotation)) return;
     player->Position = p;
     player->MuzzlePosition = muzzle;
     player->Rotation = rotation;

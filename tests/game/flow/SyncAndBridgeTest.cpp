@@ -68,11 +68,8 @@ protected:
 // The main manager's player object, with its own placement (no weapon model: the default fire
 // height), is the one synced.
 TEST_F(SyncTest, TheMainManagersPlayerObjectIsPlacedAndAimed) {
-    Em().GetSingletonRW<PlayerCompData>().Position = {5.0f, 0.0f, 5.0f};
     world_.Update(0.02f, 1);
-    // None yet: the player stands at the origin, and the invincibility runs down all the same.
-    EXPECT_FLOAT_EQ(Em().GetSingleton<PlayerCompData>().RemainInvTime, 0.01f - 0.02f);
-    EXPECT_EQ(Em().GetSingleton<PlayerCompData>().Position, engine::float3(0.0f));
+    EXPECT_EQ(Em().GetSingleton<PlayerCompData>().RemainInvTime, 0.01f);  // none yet: nothing changes
 
     engine::GameObject* object = engine::Scene::CreateGameObject("PlayerUnit");
     object->transform()->SetPosition({3.0f, 0.0f, -2.0f});

@@ -33,19 +33,11 @@ protected:
     engine::Entity collector_;
 };
 
-TEST_F(PlayerAgentSyncTest, WithoutAPlayerObjectThePositionsAreZeroAndInvincibilityRunsDown) {
-    auto& placed = Em().GetSingletonRW<PlayerCompData>();
-    placed.Position = {4.0f, 0.0f, 7.0f};
-    placed.MuzzlePosition = {4.5f, 1.0f, 7.0f};
-    placed.Rotation = engine::Math::RotateY(0.5f);
-    Em().SetComponent(collector_, engine::LocalTransform::FromPosition({4.0f, 0.0f, 7.0f}));
+TEST_F(PlayerAgentSyncTest, WithoutAPlayerObjectNothingChanges) {
     FrameAt(0.02f);
     const PlayerCompData player = Em().GetSingleton<PlayerCompData>();
-    EXPECT_FLOAT_EQ(player.RemainInvTime, 0.01f - 0.02f);
+    EXPECT_EQ(player.RemainInvTime, 0.01f);
     EXPECT_EQ(player.Position, engine::float3(0.0f));
-    EXPECT_EQ(player.MuzzlePosition, engine::float3(0.0f));
-    EXPECT_FLOAT_EQ(player.Rotation.y, engine::Math::RotateY(0.5f).y);  // kept
-    EXPECT_EQ(Em().GetComponent<engine::LocalTransform>(playerEntity_).Position, engine::float3(0.0f));
     EXPECT_EQ(Em().GetComponent<engine::LocalTransform>(collector_).Position, engine::float3(0.0f));
     EXPECT_TRUE(sink_->Target.IsNull());
 }
