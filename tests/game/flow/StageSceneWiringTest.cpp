@@ -98,6 +98,7 @@ TEST_F(StageSceneWiringTest, TheSupernovaShakesTheCamera) {
         engine::Engine::Instance().Tick(Dt);
         widest = std::max(widest, glm::length(camera->transform()->position() - before));
     }
+    Shoot("supernova_camera_shake.png");
     EXPECT_GT(widest, 0.05f);
     EXPECT_LE(widest, GameScene::CamShakeStrength + 0.5f);  // a shake, not a jump
     Seconds(GameScene::CamShakeSeconds + 0.2f);
