@@ -49,8 +49,10 @@ void FixedStepSimulationSystemGroup::OnUpdate() {
     for (int i = 0; i < world.FixedStepsThisFrame(); ++i) {
         // What an earlier step of this frame recorded for the begin-simulation point (hit records,
         // hit boxes destroyed on contact) takes effect before the next step, so a frame of several
-        // steps never applies one contact twice. The last step's commands wait for the next frame.
-        if (i > 0) world.BeginSimulationCommandBuffers().Update();
+        // steps never applies one contact twice. What it created (explosions, pellets, shards) is
+        // held until the next frame, so it acts from the next frame on at any frame rate, as with
+        // one step a frame. The last step's commands wait for the next frame.
+        if (i > 0) world.BeginSimulationCommandBuffers().PlaybackHoldingCreated();
         world.SetStepDeltaTime(world.FixedDeltaTime());
         UpdateChildren();
     }

@@ -420,7 +420,7 @@ void EntityCommandBuffer::OrderRuns() {
     if (!std::is_sorted(order_.begin(), order_.end(), before)) std::sort(order_.begin(), order_.end(), before);
 }
 
-PlaybackResult EntityCommandBuffer::Playback(EntityManager& manager) {
+PlaybackResult EntityCommandBuffer::Playback(EntityManager& manager, std::vector<Entity>* created) {
     OrderRuns();
     PlaybackResult result;
     result.NullInstantiates = nullInstantiates_.load();
@@ -430,6 +430,15 @@ PlaybackResult EntityCommandBuffer::Playback(EntityManager& manager) {
     {
         Player player(*this, manager, result);
         for (const RunRef& run : order_) player.PlayRun(*run.Owner, *run.Commands);
+    }
+    if (created != nullptr) {
+        for (int k = 0; k < mainCreated_; ++k) {
+            const Entity e = createdMain_[static_cast<size_t>(k)];
+            if (e != NotYetCreated && e != Entity::Null) created->push_back(e);
+        }
+        for (const Entity e : createdWriters_) {
+            if (e != NotYetCreated && e != Entity::Null) created->push_back(e);
+        }
     }
     if (result.OutOfOrderPlaceholders > 0) {
         EcsLog::Error("command buffer playback: " + std::to_string(result.OutOfOrderPlaceholders) +

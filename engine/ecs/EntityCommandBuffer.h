@@ -94,8 +94,9 @@ public:
 
     ParallelWriter AsParallelWriter();
 
-    // Plays every command on the manager and empties the buffer.
-    PlaybackResult Playback(EntityManager& manager);
+    // Plays every command on the manager and empties the buffer. With `created`, the entities its
+    // creates and instantiates made are appended to it (in no particular order).
+    PlaybackResult Playback(EntityManager& manager, std::vector<Entity>* created = nullptr);
     bool IsEmpty() const { return CommandCount() == 0; }
     int CommandCount() const;
     // Instantiate calls of missing templates counted while recording (also added to playback results).

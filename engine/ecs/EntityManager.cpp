@@ -1,5 +1,7 @@
 #include "engine/ecs/EntityManager.h"
 
+#include "engine/ecs/Disabled.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
@@ -300,6 +302,7 @@ EntityQuery EntityManager::CreateEntityQuery(QueryDesc desc) {
 
 void EntityManager::RefreshQuery(QueryData& q) {
     const int prefabId = ComponentTypes::Id<Prefab>();
+    const int disabledId = ComponentTypes::Id<Disabled>();
     bool changed = false;
     for (; q.ArchetypesSeen < archetypes_.size(); ++q.ArchetypesSeen) {
         Archetype* a = archetypes_[q.ArchetypesSeen].get();
@@ -313,6 +316,9 @@ void EntityManager::RefreshQuery(QueryData& q) {
         }
         if (a->IsPrefab() && !q.Desc.IncludePrefabs &&
             std::find(q.Desc.All.begin(), q.Desc.All.end(), prefabId) == q.Desc.All.end()) {
+            match = false;
+        }
+        if (a->Has(disabledId) && std::find(q.Desc.All.begin(), q.Desc.All.end(), disabledId) == q.Desc.All.end()) {
             match = false;
         }
         if (match) {

@@ -4,7 +4,8 @@
 //   1. begin-simulation command buffers play back, then the begin group (every frame, paused ones
 //      too): systems that complete what the playback brought before anything reads it;
 //   2. fixed-step group, once per fixed step (engine physics trigger step first, then the game's);
-//      between two steps the begin-simulation command buffers play back;
+//      between two steps the begin-simulation command buffers play back, holding what they create
+//      out of every query until the next frame;
 //   3. agent group: crowd steering (engine) first, then the game's (player transform sync);
 //   4. default group: the game's systems in the order they were created;
 //   5. transform group: the game's (hit-box movement), then LocalToWorld (engine, last);

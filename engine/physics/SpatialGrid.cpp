@@ -10,6 +10,8 @@ namespace engine {
 namespace {
 constexpr int BodiesPerTask = 512;
 constexpr float CellLimit = 1.0e8f;
+// The range of a body entered in no cell: every loop over it is empty.
+constexpr GridCellRange NoCells{0, 0, -1, -1};
 }  // namespace
 
 void SpatialGrid::BuildDense(JobScheduler& jobs) {
@@ -26,6 +28,7 @@ void SpatialGrid::BuildDense(JobScheduler& jobs) {
     for (auto& list : bandBodies_) list.clear();
     for (int i = 0; i < n; ++i) {
         const GridCellRange& r = ranges_[static_cast<size_t>(i)];
+        if (r.MaxX < r.MinX) continue;
         const int first = (r.MinZ - minZ_) / rowsPerBand;
         const int last = (r.MaxZ - minZ_) / rowsPerBand;
         for (int b = first; b <= last; ++b) bandBodies_[static_cast<size_t>(b)].push_back(i);
@@ -102,7 +105,11 @@ void SpatialGrid::Build(JobScheduler& jobs, std::span<const Aabb> bounds, float 
         const int end = std::min(n, (t + 1) * BodiesPerTask);
         for (int i = t * BodiesPerTask; i < end; ++i) {
             const Aabb& b = bounds[static_cast<size_t>(i)];
-            const GridCellRange r{Cell(b.Min.x), Cell(b.Min.z), Cell(b.Max.x), Cell(b.Max.z)};
+            // A coordinate that is not a number has no cell: such a body is entered nowhere and
+            // meets nothing.
+            const bool placed = b.Min.x == b.Min.x && b.Min.z == b.Min.z && b.Max.x == b.Max.x && b.Max.z == b.Max.z;
+            const GridCellRange r = placed ? GridCellRange{Cell(b.Min.x), Cell(b.Min.z), Cell(b.Max.x), Cell(b.Max.z)}
+                                           : NoCells;
             ranges_[static_cast<size_t>(i)] = r;
             count += static_cast<long long>(r.MaxX - r.MinX + 1) * (r.MaxZ - r.MinZ + 1);
         }
@@ -117,14 +124,16 @@ void SpatialGrid::Build(JobScheduler& jobs, std::span<const Aabb> bounds, float 
         minX = minZ = INT32_MAX;
         maxX = maxZ = INT32_MIN;
         for (const GridCellRange& r : ranges_) {
+            if (r.MaxX < r.MinX) continue;
             minX = std::min<long long>(minX, r.MinX);
             minZ = std::min<long long>(minZ, r.MinZ);
             maxX = std::max<long long>(maxX, r.MaxX);
             maxZ = std::max<long long>(maxZ, r.MaxZ);
         }
     }
+    if (maxX < minX) minX = minZ = 0, maxX = maxZ = -1;  // no body has a cell
     const long long cells = (maxX - minX + 1) * (maxZ - minZ + 1);
-    dense_ = n > 0 && cells <= std::max<long long>(4 * total, 4096);
+    dense_ = n > 0 && cells > 0 && cells <= std::max<long long>(4 * total, 4096);
     if (dense_) {
         minX_ = static_cast<int>(minX);
         minZ_ = static_cast<int>(minZ);

@@ -70,8 +70,10 @@ HitboxDamageJob::PlayerHit HitboxDamageJob::DamagePlayer(PlayerCompData& pData, 
 
 HitboxDamageJob::PlayerHit HitboxDamageJob::LethalStep(PlayerCompData& pData) {
     PlayerHit hit;
-    if (PetRevivalData.CanRevive()) {
-        pData.Hp = pData.MaxHp * PetRevivalData.ReviveHpRate;
+    // A revival that would bring the player back with no HP is a death, so the stage still ends.
+    const float revivedHp = pData.MaxHp * PetRevivalData.ReviveHpRate;
+    if (PetRevivalData.CanRevive() && revivedHp > 0.0f) {
+        pData.Hp = revivedHp;
         pData.RemainInvTime = std::max(pData.RemainInvTime, PetRevivalData.InvincibleTime);
         hit.IsPetRevival = true;
         // Used up here and now: a second lethal hit of this step, or of a later step before the

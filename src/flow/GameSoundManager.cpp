@@ -80,10 +80,27 @@ engine::AudioSource* GameSoundManager::GetAudioSource(SoundType sound) {
     return AudioSources[static_cast<size_t>(id)];
 }
 
+std::size_t GameSoundManager::PlayedCount(SoundType sound) const {
+    const auto id = static_cast<std::size_t>(sound);
+    return id < playedBySound_.size() ? playedBySound_[id] : 0;
+}
+
+std::vector<GameSoundManager::PlayRequest> GameSoundManager::PlayedSince(std::size_t mark) const {
+    const std::size_t first = playedCount_ - played_.size();  // the number of the oldest kept
+    const std::size_t from = mark > first ? mark - first : 0;
+    if (from >= played_.size()) return {};
+    return {played_.begin() + static_cast<std::ptrdiff_t>(from), played_.end()};
+}
+
 void GameSoundManager::PlaySound(SoundType sound, float delay) {
     engine::AudioSource* source = GetAudioSource(sound);
     if (source == nullptr) return;
+    if (played_.size() == KeptRequests) played_.pop_front();
     played_.push_back({sound, delay});
+    ++playedCount_;
+    const auto id = static_cast<std::size_t>(sound);
+    if (playedBySound_.size() <= id) playedBySound_.resize(id + 1, 0);
+    ++playedBySound_[id];
     if (source->isPlaying()) source->Stop();
     source->PlayDelayed(delay);
 }

@@ -7,6 +7,8 @@
 // Effects follow the game's time scale through their pitch (0 holds them), except the click and the
 // level-up jingle, which sound during the skill choice; the positional effect sounds in the scene
 // (SoundCtrl_Effect) follow the effect mute and the time scale with them.
+#include <cstddef>
+#include <deque>
 #include <vector>
 
 #include "framework/MonoSingletonWithCreateDontDestory.h"
@@ -52,12 +54,18 @@ public:
 
     bool IsBgmMuted() const { return bgmMuted_; }
     bool IsSfxMuted() const { return sfxMuted_; }
-    // Requests in order, for what listens to the sound stream (and tests).
+    // What was asked to play, for what listens to the sound stream (and tests): counts since the
+    // start, and the last KeptRequests requests in order, so a long run keeps no more than those.
     struct PlayRequest {
         SoundType Sound;
         float Delay;
     };
-    const std::vector<PlayRequest>& PlayedSounds() const { return played_; }
+    static constexpr std::size_t KeptRequests = 64;
+    const std::deque<PlayRequest>& PlayedSounds() const { return played_; }
+    std::size_t PlayedCount() const { return playedCount_; }
+    std::size_t PlayedCount(SoundType sound) const;
+    // The requests from the mark-th on (a PlayedCount taken before), of those still kept.
+    std::vector<PlayRequest> PlayedSince(std::size_t mark) const;
 
 private:
     void CreateSources();
@@ -65,5 +73,7 @@ private:
 
     bool bgmMuted_ = false;
     bool sfxMuted_ = false;
-    std::vector<PlayRequest> played_;
+    std::deque<PlayRequest> played_;
+    std::size_t playedCount_ = 0;
+    std::vector<std::size_t> playedBySound_;
 };

@@ -15,6 +15,7 @@
 #include "enemies/EnemySpawnSystemBase.h"
 #include "flow/DotsSystemManager.h"
 #include "flow/GameMainManager.h"
+#include "framework/CellNumberParser.h"
 #include "framework/CommonExtensionUtil.h"
 #include "framework/GameTuningConstants.h"
 #include "playerdata/GameDataManager.h"
@@ -29,6 +30,18 @@ constexpr const char* kTag = "GameStageManager";
 GameDataManager* Data() { return GameDataManager::HasInstance() ? GameDataManager::Instance() : nullptr; }
 
 DotsSystemManager* Dots() { return DotsSystemManager::HasInstance() ? DotsSystemManager::Instance() : nullptr; }
+
+// Every '/' cell of the text at its place, a cell that is no number reading as 0.
+std::vector<int> SplitCellsToInts(std::string_view text) {
+    std::vector<int> values;
+    for (size_t start = 0;;) {
+        const size_t at = text.find('/', start);
+        const std::string_view cell = text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start);
+        values.push_back(CellNumberParser::ParseInt(cell).value_or(0));
+        if (at == std::string_view::npos) return values;
+        start = at + 1;
+    }
+}
 
 }  // namespace
 
@@ -274,11 +287,19 @@ void GameStageManager::SpawnEnemyGroup(const std::string& enemyList, const std::
     EnemySpawnSystemBase* spawner = GetEnemySpawnSystem();
     if (player == nullptr || player->IsDeadState() || spawner == nullptr) return;
     if (!ignoreCap && GetSpawnedEnemyCount() >= maxAlive) return;
-    const std::vector<int> enemies = CommonExtensionUtil::SplitToIntList(enemyList, '/', true);
-    std::vector<int> counts = CommonExtensionUtil::SplitToIntList(countList, '/', true);
+    // Enemies and counts pair by their place in the lists, so a count of 0 leaves out its own enemy
+    // and gives no other its count; lists of different lengths cannot pair and the group is skipped.
+    const std::vector<int> enemyCells = SplitCellsToInts(enemyList);
+    const std::vector<int> countCells = SplitCellsToInts(countList);
+    if (enemyCells.size() != countCells.size()) return;
+    std::vector<int> enemies;
+    std::vector<int> counts;
+    for (size_t i = 0; i < enemyCells.size(); ++i) {
+        if (enemyCells[i] <= 0 || countCells[i] <= 0) continue;
+        enemies.push_back(enemyCells[i]);
+        counts.push_back(countCells[i]);
+    }
     if (enemies.empty()) return;
-    // A count list shorter than the enemy list leaves the missing enemies out, not the whole group.
-    counts.resize(enemies.size(), 0);
 
     const GameDataManager* data = Data();
     const engine::float3 centre = player->GetPosition();

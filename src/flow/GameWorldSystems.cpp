@@ -27,6 +27,7 @@
 #include "world/PlayerAgentSyncSystemBase.h"
 #include "world/PlayerDataManageSystemBase.h"
 #include "world/ReqMonoTicketSystemBase.h"
+#include "world/StageLeftoverSweepSystem.h"
 #include "world/TransformCacheRefreshSystem.h"
 
 void GameWorldSystems::Create(engine::World& world) {
@@ -36,6 +37,8 @@ void GameWorldSystems::Create(engine::World& world) {
     // footprints: the pet's shots fly at its height and flying skills above the enemies they hit.
     engine::PhysicsTriggerSystem::Install(world).SetGroundPlane(true);
     world.CreateSystem<HitboxDamageSystem>(engine::SystemSlot::FixedStep);
+    // Right after the begin playback: what a stage still makes after its end goes before anyone sees it.
+    world.CreateSystem<StageLeftoverSweepSystem>(engine::SystemSlot::BeginSimulation);
     world.CreateSystem<PlayerAgentSyncSystemBase>(engine::SystemSlot::Agents);
     world.CreateSystem<PlayerDataManageSystemBase>(engine::SystemSlot::Default);
     // The stage start enables the spawner.

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Format.h"
@@ -9,6 +10,8 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Animator.h"
+#include "engine/render/AnimatorController.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/ShapeRenderer.h"
@@ -41,6 +44,7 @@
 #include "units/PetElecLineBolt.h"
 #include "units/PetUnit.h"
 #include "units/PlayerUnitTemplate.h"
+#include "widgets/tween/OstraTweenShakePosition.h"
 #include "world/FollowParticleType.h"
 #include "world/FollowUnitType.h"
 
@@ -98,6 +102,15 @@ engine::GameObject* BuildPet(int petIdx) {
     return root;
 }
 
+// The ice drone hovers ("idle") and cheers once its air gun stops ("happy").
+engine::Animator* BuildIceDroneAnimator(engine::GameObject& drone) {
+    auto* animator = drone.AddComponent<engine::Animator>();
+    animator->SetRuntimeAnimatorController(std::make_shared<engine::AnimatorController>(
+        "IceDrone", std::vector<engine::AnimatorController::Clip>{{"idle", 1.0f}, {"happy", 1.0f}}));
+    animator->Play("idle");
+    return animator;
+}
+
 }  // namespace
 
 void GameScene::RegisterPetTemplates() {
@@ -141,6 +154,7 @@ DotsSystemManager* GameScene::BuildSystemBridge(engine::Transform* parent) {
     for (const UnitLook& look : units) {
         engine::GameObject* object = Object(look.name, root->transform());
         Shape(object, engine::ShapeKind::Circle, look.size, look.colour);
+        if (look.type == FollowUnitType::IceDrone) dots->IceDroneAnimator = BuildIceDroneAnimator(*object);
         auto unit = std::make_shared<FollowUnitOnMono>();
         unit->UnitType = look.type;
         unit->TransUnit = object->transform();
@@ -200,7 +214,7 @@ void GameScene::BuildServerClient() {
     Object("GameLoginManager")->AddComponent<GameLoginManager>();
 }
 
-void GameScene::BuildScreens() {
+void GameScene::BuildScreens(DotsSystemManager* dots) {
     engine::GameObject* camera = Object("Main Camera");
     camera->SetTag("MainCamera");
     auto* view = camera->AddComponent<engine::Camera>();
@@ -209,6 +223,19 @@ void GameScene::BuildScreens() {
     camera->transform()->LookAt({0.0f, 0.0f, 0.0f});
     auto* cameraManager = camera->AddComponent<GameCameraManager>();
     cameraManager->CurrCamera = view;
+    if (dots != nullptr) {
+        // The Supernova's shake, around where the camera stands when it begins; the follow takes the
+        // camera on again once it is over.
+        auto* shake = camera->AddComponent<OstraTweenShakePosition>();
+        shake->IsLocal = false;
+        shake->Strength = CamShakeStrength;
+        shake->Duration = CamShakeSeconds;
+        shake->Vibrato = 20;
+        dots->DctCamShake = [shake] {
+            shake->StartPosition = shake->transform()->position();
+            shake->Play();
+        };
+    }
 
     engine::Canvas* canvas = engine::Canvas::Create("UICanvas");
     auto* ui = canvas->gameObject()->AddComponent<GameUIManager>();
@@ -232,10 +259,10 @@ void GameScene::Build() {
     Object("GameAdsHelper")->AddComponent<GameAdsHelper>();
     ServiceScreens::Build();
     Object("GameSoundManager")->AddComponent<GameSoundManager>();
-    BuildSystemBridge();
+    DotsSystemManager* dots = BuildSystemBridge();
     // The particle templates and pools go in before the manager wakes, so its first frame finds them.
     ParticleResArt::Fill(*Object("ResourceManager")->AddComponent<ResourceManager>());
-    BuildScreens();
+    BuildScreens(dots);
     BuildStage();
     MapScene::Build();
     GameMainManager* main = BuildMain();

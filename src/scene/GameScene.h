@@ -15,6 +15,9 @@ public:
     static constexpr float BossAreaSize = 30.0f;
     static constexpr int PetCount = 4;
     static constexpr int PetElecLineCount = 2;
+    // The camera shake of the Supernova: how far (world units) and how long (seconds).
+    static constexpr float CamShakeStrength = 0.6f;
+    static constexpr float CamShakeSeconds = 0.6f;
 
     // The whole scene; the main manager starts the game at the next frame.
     static void Build();
@@ -26,11 +29,12 @@ public:
     static DotsSystemManager* BuildSystemBridge(engine::Transform* parent = nullptr);
     // The main manager with its audio listener and version markers; the entity scene is set later.
     static GameMainManager* BuildMain(engine::Transform* parent = nullptr);
-    // The world camera with its manager, the UI canvas with the UI manager and the screens.
-    static void BuildScreens();
     // The server client: the network manager with its transport, the manager of the account
     // commands and the sign-in manager. No server is asked at start-up.
     static void BuildServerClient();
+    // The world camera with its manager (and, given the system bridge, the bridge's camera shake on
+    // it), the UI canvas with the UI manager and the screens.
+    static void BuildScreens(DotsSystemManager* dots = nullptr);
     // The pet units 1 to 4 under their load paths.
     static void RegisterPetTemplates();
 };

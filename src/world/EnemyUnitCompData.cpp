@@ -36,7 +36,7 @@ float EnemyUnitCompData::GetTakenDamage(float damage) const {
 }
 
 float EnemyUnitCompData::GetHpRatio() const {
-    if (MaxHp == 0.0f) return 0.0f;
+    if (!(MaxHp > 0.0f)) return 0.0f;
     return Hp / MaxHp;
 }
 

@@ -6,8 +6,8 @@
 
 float PlayerCompData::GetExpRatio() const { return NextLevelExp == 0.0f ? 0.0f : Exp / NextLevelExp; }
 
-// A character without maximum HP counts as unhurt, so it never gets the low-HP bonus.
-float PlayerCompData::GetHpRatio() const { return MaxHp == 0.0f ? 1.0f : Hp / MaxHp; }
+// Like the enemies' and every other ratio: 0 without a maximum above 0.
+float PlayerCompData::GetHpRatio() const { return MaxHp > 0.0f ? Hp / MaxHp : 0.0f; }
 
 float PlayerCompData::GetAtkBonusRate() const {
     float rate = WeaponSkillAtkRate;
@@ -19,7 +19,8 @@ float PlayerCompData::GetAtkBonusRate() const {
 }
 
 float PlayerCompData::GetCriticalBonus() const {
-    if (EquipItemSkillVal_Metal > 0.0f && GetHpRatio() < GameTuningConstants::MetalHpRatio) {
+    // A character without maximum HP is not hurt, so it never gets the low-HP bonus.
+    if (EquipItemSkillVal_Metal > 0.0f && MaxHp > 0.0f && GetHpRatio() < GameTuningConstants::MetalHpRatio) {
         return Critical + EquipItemSkillVal_Metal;
     }
     return Critical;

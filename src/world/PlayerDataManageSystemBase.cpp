@@ -8,6 +8,7 @@
 #include "world/PetItemCollectorCompData.h"
 #include "world/PetLinkTag.h"
 #include "world/PlayerDataRefreshSystem.h"
+#include "world/StageLeftoverSweepSystem.h"
 #include "world/PlayerItemCollectorTag.h"
 #include "world/skills/ActiveSkillComps.h"
 #include "world/skills/PassiveSkillComps.h"
@@ -105,6 +106,7 @@ bool PlayerDataManageSystemBase::GetPlayerUnit() { return SceneHooks->HasPlayerU
 // --- the start of a stage
 
 void PlayerDataManageSystemBase::OnStartRunning() {
+    if (auto* sweep = GetWorld().GetExistingSystem<StageLeftoverSweepSystem>()) sweep->Disarm();
     RemainSaveTime = GameTuningConstants::BattleSaveInterval;
     refresher_->Discard();
     stageFinished_ = false;

@@ -1,5 +1,6 @@
 // The end of a stage: every entity the stage made goes, through one begin-simulation command buffer,
 // so the world keeps only the templates, the request tickets and the transform cache.
+#include "engine/ecs/World.h"
 #include "world/DropBoxCompData.h"
 #include "world/DropItemCompData.h"
 #include "world/HitboxCompData.h"
@@ -9,6 +10,7 @@
 #include "world/PlayerDataManageSystemBase.h"
 #include "world/PlayerDataRefreshSystem.h"
 #include "world/PlayerItemCollectorTag.h"
+#include "world/StageLeftoverSweepSystem.h"
 #include "world/skills/PetAtkCompData.h"
 #include "world/skills/PetGaugeCompData.h"
 #include "world/skills/PetRevivalCompData.h"
@@ -62,6 +64,8 @@ void RemoveEveryAndDestroySelf(engine::EntityManager& manager, engine::EntityCom
 void PlayerDataManageSystemBase::OnStopRunning() {
     refresher_->Discard();
     DisposeCompData();
+    // What the rest of this frame and the requests in flight still make goes as it comes.
+    if (auto* sweep = GetWorld().GetExistingSystem<StageLeftoverSweepSystem>()) sweep->Arm();
 }
 
 void PlayerDataManageSystemBase::DisposeCompData() {

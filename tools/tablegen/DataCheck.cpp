@@ -446,9 +446,14 @@ void CheckCharactersAndPets(Checker& c) {
         c.At(row);
         c.Text("SKILL_NAME_IDX", row.SKILL_NAME_IDX);
         c.Text("UI_DESC_IDX", row.UI_DESC_IDX);
-        c.FloatList("SKILL_VALUE", row.SKILL_VALUE);
+        const std::vector<float> values = c.FloatList("SKILL_VALUE", row.SKILL_VALUE);
         if (row.PET_SKILL_INDEX / 1000 % 10 == static_cast<int>(PetSkillSlotType::Ultimate)) {
             c.Positive("COOLTIME", row.COOLTIME, "a pet ultimate charges over a cool-down above 0");
+        }
+        if (row.PET_SKILL_INDEX / 1000 % 10 == static_cast<int>(PetSkillSlotType::Revival)) {
+            c.Positive("SKILL_VALUE", values.empty() ? 0.0f : values.front(),
+                       "a revival's first value is the share of maximum HP the player comes back with, and a revival "
+                       "to no HP is a death");
         }
     }
 }

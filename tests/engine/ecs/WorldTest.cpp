@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ecs/Disabled.h"
 #include "engine/ecs/LocalToWorld.h"
 #include "engine/ecs/LocalTransform.h"
 #include "engine/ecs/Parent.h"
@@ -180,6 +181,63 @@ TEST(World, BeginSimulationCommandsAreSeenNextFrameAndEndSimulationCommandsThisF
     EXPECT_EQ(em.Query<Spawned>().CalculateEntityCount(), 2);  // frame 3's begin command waits
     world.Update(1.0f / 60.0f, 0);
     EXPECT_EQ(em.Query<Spawned>().CalculateEntityCount(), 3);
+}
+
+namespace {
+// In each fixed step: notes what it sees, then (first step of a frame only) destroys the oldest
+// Counter and creates a Spawned, both through the begin-simulation point, from a parallel writer
+// as the damage pass records.
+class StepRecorder : public SystemBase {
+public:
+    std::vector<std::string> Seen;
+
+protected:
+    void OnUpdate() override {
+        EntityManager& em = GetEntityManager();
+        const int spawned = em.Query<Spawned>().CalculateEntityCount();
+        const int counters = em.Query<Counter>().CalculateEntityCount();
+        Seen.push_back(std::to_string(spawned) + "/" + std::to_string(counters));
+        if (step_++ % steps_ != 0) return;
+        EntityCommandBuffer::ParallelWriter w = CreateBeginSimulationCommandBuffer().AsParallelWriter();
+        if (counters > 0) w.DestroyEntity(0, em.Query<Counter>().ToEntityArray().front());
+        const Entity e = w.CreateEntity(0);
+        w.AddComponent(0, e, Spawned{});
+    }
+
+public:
+    int steps_ = 1;
+    int step_ = 0;
+};
+}  // namespace
+
+// What a fixed step creates is seen from the next frame on, at any number of steps a frame, while
+// what it destroys is gone for the next step already.
+TEST(World, CreationsOfAStepActFromTheNextFrameAndDestructionsFromTheNextStep) {
+    for (int steps : {1, 2, 3}) {
+        SCOPED_TRACE(steps);
+        World world;
+        EntityManager& em = world.GetEntityManager();
+        for (int i = 0; i < 3; ++i) em.AddComponent(em.CreateEntity(), Counter{i});
+        auto& s = world.CreateSystem<StepRecorder>(SystemSlot::FixedStep);
+        s.steps_ = steps;
+        world.Update(static_cast<float>(steps) / 60.0f, steps);
+        world.Update(static_cast<float>(steps) / 60.0f, steps);
+        std::vector<std::string> expected;
+        for (int frame = 0; frame < 2; ++frame) {
+            for (int k = 0; k < steps; ++k) {
+                const int destroyed = frame + (k > 0 ? 1 : 0);
+                expected.push_back(std::to_string(frame) + "/" + std::to_string(3 - destroyed));
+            }
+        }
+        EXPECT_EQ(s.Seen, expected);
+        // Held until the next frame's playback, then seen by everything.
+        EXPECT_EQ(em.Query<Spawned>().CalculateEntityCount(), 1);
+        EXPECT_EQ(world.BeginSimulationCommandBuffers().HeldCount(), steps > 1 ? 1 : 0);
+        world.Update(0.0f, 0);
+        EXPECT_EQ(em.Query<Spawned>().CalculateEntityCount(), 2);
+        EXPECT_EQ(world.BeginSimulationCommandBuffers().HeldCount(), 0);
+        EXPECT_EQ(em.Query<Disabled>().CalculateEntityCount(), 0);
+    }
 }
 
 TEST(World, RequireForUpdateStartsAndStopsTheSystem) {

@@ -260,5 +260,36 @@ TEST_F(LongFrameTest, ContactsOfEarlierStepsAreNotAppliedAgainInLaterSteps) {
     EXPECT_EQ(Requests<ReqOnGainDropItemBuffer>(MonoRequestType::OnGainDropItem).size(), 1u);
 }
 
+// A hit box made inside a step (here a rocket's explosion) acts from the next frame on, at any
+// number of steps a frame: a long frame must not let it hit in the frame it appears, while the
+// rocket it replaced is gone for the later steps.
+class LongFrameStepsTest : public LongFrameTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(LongFrameStepsTest, AHitBoxMadeInAStepActsFromTheNextFrame) {
+    const int steps = GetParam();
+    const Entity enemy = WithBody(MakeEnemy(100.0f, EnemyGrade::Normal, {10.0f, 0.0f, 0.0f}), {10.0f, 0.0f, 0.0f});
+    HitboxCompData rocket = Bullet(30.0f, player_);
+    rocket.PosCurr = {10.0f, 0.0f, 0.0f};
+    rocket.FireRange = 2.5f;
+    rocket.BombParticle = ResEntityType::Explosion_Pistol;
+    rocket.DestroyOnHit = true;
+    const Entity r = WithBody(MakeHitbox(rocket), rocket.PosCurr);
+
+    world_.Update(static_cast<float>(steps) / 60.0f, steps);
+    EXPECT_EQ(world_.FixedStepsThisFrame(), steps);
+    EXPECT_EQ(Enemy(enemy).Hp, 100.0f);  // the rocket hurts by its explosion only, which is not out yet
+    EXPECT_TRUE(HitboxesExcept({r}).empty());  // made, but held out of this frame
+    EXPECT_EQ(Em().Exists(r), steps == 1);  // gone for the later steps; the last step's wait a frame
+
+    world_.Update(1.0f / 60.0f, 1);
+    EXPECT_FALSE(Em().Exists(r));
+    EXPECT_EQ(HitboxesExcept({r}).size(), 1u);
+    EXPECT_EQ(Enemy(enemy).Hp, 70.0f);
+    world_.Update(3.0f / 60.0f, 3);
+    EXPECT_EQ(Enemy(enemy).Hp, 70.0f);  // once
+}
+
+INSTANTIATE_TEST_SUITE_P(StepsAFrame, LongFrameStepsTest, ::testing::Values(1, 2, 3));
+
 }  // namespace
 }  // namespace combat_test

@@ -149,6 +149,25 @@ TEST_F(RevivalTest, ALaterStepDoesNotReviveAgainBeforeTheSceneSideHearsOfIt) {
     EXPECT_EQ(Player().Hp, 0.0f);
 }
 
+// A revival to no HP would leave the player at 0 without a death report, and the stage would never
+// end: it is a death, and the revival stays unused.
+TEST_F(RevivalTest, ARevivalToNoHpIsADeath) {
+    size_t hits = 0;
+    for (const float rate : {0.0f, -0.5f}) {
+        SCOPED_TRACE(rate);
+        PetRevivalCompData r = Em().GetComponent<PetRevivalCompData>(revival_);
+        r.ReviveHpRate = rate;
+        Em().SetComponent(revival_, r);
+        ChangePlayer([](PlayerCompData& p) { p.Hp = 5.0f; });
+        Contact(player_, MakeEnemy(50.0f));
+        ASSERT_EQ(PlayerDamage().size(), ++hits);
+        EXPECT_TRUE(PlayerDamage().back().WithDeath);
+        EXPECT_FALSE(PlayerDamage().back().IsPetRevival);
+        EXPECT_EQ(Player().Hp, 0.0f);
+        EXPECT_FALSE(Em().GetComponent<PetRevivalCompData>(revival_).IsUsed);
+    }
+}
+
 TEST_F(CombatWorld, AHostileHitBoxHitsTheAliveVulnerablePlayerOnceWithItsStatus) {
     const Entity shooter = MakeEnemy(50.0f);
     HitboxCompData ice = EnemyBullet(shooter, 20.0f);

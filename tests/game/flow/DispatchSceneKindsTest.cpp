@@ -48,11 +48,10 @@ protected:
         panel_ = ui_->PnInGame;
         bridge_ = engine::Scene::CreateGameObject("Dots")->AddComponent<DotsSystemManager>();
     }
-    size_t SoundMark() const { return GameSoundManager::Instance()->PlayedSounds().size(); }
+    size_t SoundMark() const { return GameSoundManager::Instance()->PlayedCount(); }
     bool PlayedSince(size_t mark, SoundType sound) const {
-        const auto& played = GameSoundManager::Instance()->PlayedSounds();
-        for (size_t i = mark; i < played.size(); ++i) {
-            if (played[i].Sound == sound) return true;
+        for (const auto& p : GameSoundManager::Instance()->PlayedSince(mark)) {
+            if (p.Sound == sound) return true;
         }
         return false;
     }

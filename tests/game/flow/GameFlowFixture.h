@@ -119,6 +119,7 @@ inline Ostra79::TableSet MakeFlowTables() {
         Put(set, row);
     };
     enemy(1001, "Chef", 1);
+    enemy(1002, "Chef", 1);  // spawned only by tests that ask for it
     enemy(1051, "Boss_1", 3);
 
     for (int index = 1; index <= 2; ++index) {

@@ -159,6 +159,43 @@ TEST_F(PetStageTest, PetAppearsFollowsThePlayerKillsAndGoesAtTheEnd) {
     EXPECT_FALSE(unit->gameObject()->activeSelf());
 }
 
+// A pet whose revival would bring the player back with no HP: the lethal hit is a death and the
+// stage ends with the result, instead of leaving a dead player on a stage that never ends.
+class PetRevivalToNoHpTest : public PetFlowTest {
+protected:
+    void SetUp() override {
+        PetFlowTest::SetUp();
+        Ostra79::TableSet set = MakePetTables();
+        auto& skills = set.Get<Ostra79::TablePetSkill>();
+        std::vector<Ostra79::TablePetSkill> rows = skills.Rows();
+        skills.Clear();
+        for (Ostra79::TablePetSkill row : rows) {
+            if (row.PET_SKILL_INDEX == 104001) row.SKILL_VALUE = "0/3";
+            Put(set, row);
+        }
+        WriteTables(set);
+        StartGame();
+        Data()->SelectPet = 2;
+    }
+};
+
+TEST_F(PetRevivalToNoHpTest, TheLethalHitEndsTheStage) {
+    Main()->CurrStage = 1;
+    Ui()->OnClickGameStart();
+    ASSERT_TRUE(RunUntil([] { return Em().HasSingleton<PetRevivalCompData>() && !Em().Query<EnemyUnitCompData>().IsEmpty(); }, 10.0f));
+    ASSERT_TRUE(Em().GetSingleton<PetRevivalCompData>().CanRevive());
+    // The enemies hit hard enough to kill at once.
+    const bool ended = RunUntil(
+        [] {
+            Em().Query<EnemyUnitCompData>().ForEach([](EnemyUnitCompData& e) { e.Atk = 1.0e9f; });
+            return Main()->HasStageEnded();
+        },
+        20.0f);
+    EXPECT_TRUE(ended);
+    EXPECT_TRUE(Player().IsDead());
+    EXPECT_TRUE(RunUntil([] { return Ui()->UIState == UIStateType::Result; }, 5.0f));
+}
+
 // The flow's tables with the pets and pet skills of the game's own data, as the build makes them
 // from its sheets.
 Ostra79::TableSet MakeDataSetPetTables() {

@@ -99,9 +99,9 @@ TEST_F(PlayerDataRelayTest, CountersMutesSoundsAndTheStageChoiceReachTheManagers
 
     data->SetBgmMute(true);
     EXPECT_TRUE(GameSoundManager::Instance()->IsBgmMuted());
-    const size_t sounds = GameSoundManager::Instance()->PlayedSounds().size();
+    const size_t sounds = GameSoundManager::Instance()->PlayedCount();
     data->WeaponLevelUp(WeaponType::Pistol);
-    ASSERT_EQ(GameSoundManager::Instance()->PlayedSounds().size(), sounds + 1);
+    ASSERT_EQ(GameSoundManager::Instance()->PlayedCount(), sounds + 1);
     EXPECT_EQ(GameSoundManager::Instance()->PlayedSounds().back().Sound, SoundType::WeaponLevelup);
 
     EXPECT_EQ(data->GetCurrentStageRow(), nullptr);  // no main manager yet

@@ -234,12 +234,12 @@ TEST_F(ResourceManagerTest, ClearAllReturnsEveryParticleAndForgetsTicketsAndFoll
 TEST_F(ResourceManagerTest, SpawnSoundsFollowTheTypeAndTheRequest) {
     ResourceManager* res = Make({{T::BulletPlasma, 1}, {T::Explosion_Pistol, 2}});
     GameSoundManager* sound = GameSoundManager::Instance();
-    const size_t before = sound->PlayedSounds().size();
+    const size_t before = sound->PlayedCount();
     Spawn(res, T::Explosion_Pistol, {0, 0, 0}, 0, {}, SoundType::BgmLobby);
     Spawn(res, T::Explosion_Pistol, {0, 0, 0}, 0, {}, SoundType::Empty);
-    EXPECT_EQ(sound->PlayedSounds().size(), before);
+    EXPECT_EQ(sound->PlayedCount(), before);
     Spawn(res, T::BulletPlasma, {0, 0, 0}, 0, {}, SoundType::BgmLobby);
-    ASSERT_EQ(sound->PlayedSounds().size(), before + 1);
+    ASSERT_EQ(sound->PlayedCount(), before + 1);
     EXPECT_EQ(sound->PlayedSounds().back().Sound, SoundType::WS_Spear_ElecBall);
 }
 

@@ -59,7 +59,7 @@ TEST_F(SceneDispatchTest, RecordIsPerformedOnceInTheNextFrameInKindOrder) {
     MakeResourceManager();
     LoadScene();
     GameSoundManager* sound = GameSoundManager::Instance();
-    const size_t soundsBefore = sound->PlayedSounds().size();
+    const size_t soundsBefore = sound->PlayedCount();
     // Recorded in reverse kind order: a particle with its sound (19) before a plain sound (2).
     ReqParticleSpawnBuffer particle;
     particle.ParticleType = ResEntityType::EnemyHit;
@@ -70,23 +70,23 @@ TEST_F(SceneDispatchTest, RecordIsPerformedOnceInTheNextFrameInKindOrder) {
     Request(K::PlayStopSound, ReqPlayStopSoundBuffer{SoundType::Click, true});
 
     Frame();
-    const auto& played = sound->PlayedSounds();
-    ASSERT_EQ(played.size(), soundsBefore + 2);
-    EXPECT_EQ(played[soundsBefore].Sound, SoundType::Click);
-    EXPECT_EQ(played[soundsBefore + 1].Sound, SoundType::BossAlarm);
+    const auto played = sound->PlayedSince(soundsBefore);
+    ASSERT_EQ(played.size(), 2u);
+    EXPECT_EQ(played[0].Sound, SoundType::Click);
+    EXPECT_EQ(played[1].Sound, SoundType::BossAlarm);
     EXPECT_EQ(ResourceManager::Instance()->TicketParticleCount(), 1);
     const TicketParticle& bound = ResourceManager::Instance()->DotsTicketKeyDict.at(7)[0];
     EXPECT_EQ(bound.Particle->transform()->rotation(), engine::Math::Identity());  // the template's rotation
 
     Frame();
-    EXPECT_EQ(sound->PlayedSounds().size(), soundsBefore + 2);  // exactly once
+    EXPECT_EQ(sound->PlayedCount(), soundsBefore + 2);  // exactly once
 }
 
 TEST_F(SceneDispatchTest, ParticlesWithSoundZeroOrEmptyPlayNothing) {
     MakeResourceManager();
     LoadScene();
     GameSoundManager* sound = GameSoundManager::Instance();
-    const size_t soundsBefore = sound->PlayedSounds().size();
+    const size_t soundsBefore = sound->PlayedCount();
     for (SoundType none : {SoundType::BgmLobby, SoundType::Empty}) {
         ReqParticleSpawnBuffer particle;  // as every area hit box asks for its effect
         particle.ParticleType = ResEntityType::Explosion_Pistol;
@@ -95,7 +95,7 @@ TEST_F(SceneDispatchTest, ParticlesWithSoundZeroOrEmptyPlayNothing) {
     }
     Frame();
     EXPECT_EQ(ResourceManager::Instance()->UsedCount(ResEntityType::Explosion_Pistol), 2);
-    EXPECT_EQ(sound->PlayedSounds().size(), soundsBefore);
+    EXPECT_EQ(sound->PlayedCount(), soundsBefore);
     EXPECT_FALSE(sound->GetAudioSource(SoundType::BgmLobby)->isPlaying());
 }
 
@@ -140,7 +140,7 @@ TEST_F(SceneDispatchTest, TicketParticlesAreReleasedByKeyAndScope) {
 TEST_F(SceneDispatchTest, WithoutTheirManagersRecordsAreDroppedAndNoManagerIsMade) {
     LoadScene();
     GameSoundManager* sound = GameSoundManager::Instance();
-    const size_t soundsBefore = sound->PlayedSounds().size();
+    const size_t soundsBefore = sound->PlayedCount();
     // No stage manager, so no player object; no bridge; no UI manager; no resource manager.
     Request(K::PlayShotAnim, ReqPlayShotAnimBuffer{});
     Request(K::OnFireGun, ReqOnFireGunBuffer{engine::Entity::Null, 5});
@@ -156,7 +156,7 @@ TEST_F(SceneDispatchTest, WithoutTheirManagersRecordsAreDroppedAndNoManagerIsMad
     Request(K::ParticleDestroy, ReqParticleDestroyBuffer{3, ResEntityType::EnemyHit});
     Request(K::ParticleDestroy_All, ReqParticleDestroyAllBuffer{3, EffectDestroyScope::All});
     Frame();
-    EXPECT_EQ(sound->PlayedSounds().size(), soundsBefore);
+    EXPECT_EQ(sound->PlayedCount(), soundsBefore);
     EXPECT_EQ(ResourceManager::Instance(), nullptr);  // a scene manager: never made on access
     EXPECT_EQ(GameStageManager::Instance(), nullptr);
     EXPECT_EQ(Pending<ReqPlayShotAnimBuffer>(K::PlayShotAnim), 0);
@@ -164,7 +164,7 @@ TEST_F(SceneDispatchTest, WithoutTheirManagersRecordsAreDroppedAndNoManagerIsMad
     EXPECT_EQ(Pending<ReqParticleSpawnBuffer>(K::ParticleSpawn), 0);
     EXPECT_EQ(Pending<ReqParticleDestroyAllBuffer>(K::ParticleDestroy_All), 0);
     Frame();
-    EXPECT_EQ(sound->PlayedSounds().size(), soundsBefore);  // not retried
+    EXPECT_EQ(sound->PlayedCount(), soundsBefore);  // not retried
 }
 
 TEST_F(SceneDispatchTest, GainWhileThePlayerDataSystemIsDisabledIsDropped) {
@@ -172,12 +172,12 @@ TEST_F(SceneDispatchTest, GainWhileThePlayerDataSystemIsDisabledIsDropped) {
     auto* bridge = engine::Scene::CreateGameObject("Dots")->AddComponent<DotsSystemManager>();
     GameUIManager* ui = game_test::HudProbe::MakeUi();
     ASSERT_EQ(DotsSystemManager::Instance(), bridge);
-    const size_t soundsBefore = GameSoundManager::Instance()->PlayedSounds().size();
+    const size_t soundsBefore = GameSoundManager::Instance()->PlayedCount();
     Request(K::OnGainDropItem, ReqOnGainDropItemBuffer{GoodsType::Gold, 5, 20});
     Frame();
     EXPECT_FALSE(ui->PnInGame->GainGold.GoGain->activeSelf());
     EXPECT_EQ(ui->PnInGame->GainGold.OtwGainCnt->GetValue(), 0);
-    EXPECT_EQ(GameSoundManager::Instance()->PlayedSounds().size(), soundsBefore);
+    EXPECT_EQ(GameSoundManager::Instance()->PlayedCount(), soundsBefore);
 }
 
 class EnemyHudTest : public FlowWorldTest {

@@ -139,6 +139,28 @@ TEST_F(SoundManagerTest, MusicAndEffectMutesAreIndependent) {
     EXPECT_FALSE(effect->Source->mute());
 }
 
+// A run plays sounds for hours; what is kept of them must not grow with it.
+TEST_F(SoundManagerTest, ARunOfManySoundsKeepsOnlyTheLastRequestsAndTheCounts) {
+    GameSoundManager* sound = GameSoundManager::Instance();
+    const std::size_t start = sound->PlayedCount();
+    const std::size_t clicks = sound->PlayedCount(SoundType::Click);
+    const int plays = 100000;
+    for (int i = 0; i < plays; ++i) sound->PlaySound(i % 2 == 0 ? SoundType::Click : SoundType::GainDropGold, 0.25f);
+    sound->PlaySound(static_cast<SoundType>(99));  // no source: not played, not counted
+    EXPECT_LE(sound->PlayedSounds().size(), GameSoundManager::KeptRequests);
+    EXPECT_EQ(sound->PlayedCount(), start + plays);
+    EXPECT_EQ(sound->PlayedCount(SoundType::Click), clicks + plays / 2);
+    EXPECT_EQ(sound->PlayedCount(static_cast<SoundType>(99)), 0u);
+    const auto last = sound->PlayedSince(start + plays - 3);
+    ASSERT_EQ(last.size(), 3u);
+    EXPECT_EQ(last[0].Sound, SoundType::GainDropGold);
+    EXPECT_EQ(last[1].Sound, SoundType::Click);
+    EXPECT_EQ(last[2].Sound, SoundType::GainDropGold);
+    EXPECT_EQ(last[2].Delay, 0.25f);
+    EXPECT_EQ(sound->PlayedSince(start).size(), sound->PlayedSounds().size());  // the older ones are gone
+    EXPECT_TRUE(sound->PlayedSince(start + plays).empty());
+}
+
 TEST_F(SoundManagerTest, RandomHurtAndDeathSoundsSplitTheDrawEvenly) {
     GameSoundManager* sound = GameSoundManager::Instance();
     struct Case {

@@ -7,6 +7,7 @@
 #include "enemies/EnemySpawnSystemBase.h"
 #include "GameFlowFixture.h"
 #include "playerdata/MissionProgressBook.h"
+#include "world/EnemyUnitCompData.h"
 
 namespace flow_test {
 namespace {
@@ -255,6 +256,36 @@ TEST_F(StageLoopTest, RingPointsLieOnTheWalkableAreaOrAreInvalid) {
     // The walkable square ends 90 units from the window's centre: a ring wholly outside has no point.
     EXPECT_EQ(Stage()->GetRandomNavPointInRing({0.0f, 0.0f, 0.0f}, 200.0f, 210.0f), GameTuningConstants::GetInvalidFloat3());
     EXPECT_TRUE(Stage()->IsInsideBossArea(500.0f, 0.0f, 500.0f));  // no arena shown
+}
+
+TEST_F(StageLoopTest, GroupsPairEachCountWithTheEnemyAtItsPlace) {
+    StartStage(2);
+    auto ofRow = [](int row) {
+        int n = 0;
+        Em().CreateEntityQuery(engine::QueryDesc().With<EnemyUnitCompData>()).ForEach([&](const EnemyUnitCompData& e) {
+            n += e.EnemyIndex == row;
+        });
+        return n;
+    };
+    struct Case {
+        const char* Enemies;
+        const char* Counts;
+        int Added;  // enemies of row 1002 the group adds (the stage itself spawns only 1001)
+    };
+    const Case cases[] = {
+        {"1001/1002/1001", "3/0/2", 0},  // the 0 is row 1002's own count
+        {"1001/1002", "0/2", 2},
+        {"0/1002", "5/1", 1},             // enemy 0 takes its count with it
+        {"1002/1002", "1/2/3", 0},        // lists of different lengths pair nothing
+        {"1002/1002/1002", "1/2", 0},
+        {"1002//1002", "1/4/2", 3},       // an empty cell keeps its place
+    };
+    for (const Case& c : cases) {
+        const int before = ofRow(1002);
+        Stage()->SpawnEnemyGroup(c.Enemies, c.Counts, 0, true);
+        Frames(3);
+        EXPECT_EQ(ofRow(1002) - before, c.Added) << c.Enemies << " x " << c.Counts;
+    }
 }
 
 TEST_F(StageLoopTest, StartPressedOutsideTheLobbyDoesNothing) {

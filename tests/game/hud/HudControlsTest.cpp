@@ -176,9 +176,7 @@ protected:
         Frames(1);
     }
     static size_t Played(SoundType sound) {
-        size_t n = 0;
-        for (const auto& p : GameSoundManager::Instance()->PlayedSounds()) n += p.Sound == sound;
-        return n;
+        return GameSoundManager::Instance()->PlayedCount(sound);
     }
 
     engine::World world_;

@@ -131,9 +131,7 @@ protected:
     engine::EntityManager& Em() { return world_.GetEntityManager(); }
     void SetGauge(float seconds) { Em().GetComponentRW<PetGaugeCompData>(gauge_).GaugeTimer = seconds; }
     static size_t Played(SoundType sound) {
-        size_t n = 0;
-        for (const auto& p : GameSoundManager::Instance()->PlayedSounds()) n += p.Sound == sound;
-        return n;
+        return GameSoundManager::Instance()->PlayedCount(sound);
     }
 
     engine::World world_;

@@ -167,8 +167,7 @@ TEST_F(ResultPanelTest, AnUnlockedWeaponOpensItsChestBeforeTheLobbyButton) {
     ASSERT_NE(shotgun, nullptr);
     Show(true, 1, 100.0f, {}, false, shotgun);
     Seconds(6.6f);  // the reveal without rewards, then the white fade begins
-    const auto& played = GameSoundManager::Instance()->PlayedSounds();
-    EXPECT_TRUE(std::any_of(played.begin(), played.end(), [](const auto& p) { return p.Sound == SoundType::GachaStart; }));
+    EXPECT_GT(GameSoundManager::Instance()->PlayedCount(SoundType::GachaStart), 0u);
     EXPECT_FALSE(result_->GoLobbyBtn->activeSelf());
     Seconds(1.0f);  // faded out; the chest (no chest view here) ends at once
     EXPECT_TRUE(result_->CanGoLobby());

@@ -50,9 +50,7 @@ protected:
         return n;
     }
     static size_t Clicks() {
-        size_t n = 0;
-        for (const auto& p : GameSoundManager::Instance()->PlayedSounds()) n += p.Sound == SoundType::Click;
-        return n;
+        return GameSoundManager::Instance()->PlayedCount(SoundType::Click);
     }
     float PlayerHp() { return world_.GetEntityManager().GetSingleton<PlayerCompData>().Hp; }
 

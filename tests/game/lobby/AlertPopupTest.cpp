@@ -15,7 +15,7 @@ protected:
     void Open(int noTextIndex) {
         alert_->Init("message", 1010, noTextIndex, [this] { ++yes_; }, [this] { ++no_; });
     }
-    size_t Sounds() const { return GameSoundManager::Instance()->PlayedSounds().size(); }
+    size_t Sounds() const { return GameSoundManager::Instance()->PlayedCount(); }
 
     UIPopup_Alert* alert_ = nullptr;
     int yes_ = 0;

@@ -25,7 +25,7 @@ protected:
         main_->CurrStage = keepStage;
         main_->CurrDifficulty = keepDifficulty;
     }
-    size_t Sounds() const { return GameSoundManager::Instance()->PlayedSounds().size(); }
+    size_t Sounds() const { return GameSoundManager::Instance()->PlayedCount(); }
 };
 
 TEST_F(BattleTabTest, StagesStepWithinTheUnlockedOnesAndTheButtonsShowWhereTheyCanGo) {

@@ -73,9 +73,7 @@ protected:
     }
     float ContentHeight() const { return tab_->RTransScrContents->sizeDelta().y; }
     static size_t Clicks() {
-        size_t n = 0;
-        for (const auto& p : GameSoundManager::Instance()->PlayedSounds()) n += p.Sound == SoundType::Click;
-        return n;
+        return GameSoundManager::Instance()->PlayedCount(SoundType::Click);
     }
 
     UISubPanel_Equipment* tab_ = nullptr;

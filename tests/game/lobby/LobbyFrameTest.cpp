@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "LobbyTestScene.h"
+#include "engine/core/Format.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/lobby/UIPopup_Alert.h"
 #include "ui/lobby/UISubPanel_Character.h"
@@ -29,7 +30,7 @@ public:
 
 class LobbyFrameTest : public LobbyTestScene {
 protected:
-    size_t Sounds() const { return GameSoundManager::Instance()->PlayedSounds().size(); }
+    size_t Sounds() const { return GameSoundManager::Instance()->PlayedCount(); }
     glm::vec3 CharHolderAt() const { return lobby_->RTransLobbyCharParent->anchoredPosition3D(); }
     glm::vec3 PetHolderAt() const { return lobby_->RTransLobbyPetParent->anchoredPosition3D(); }
     void MoveHoldersAway() {
@@ -213,15 +214,45 @@ TEST_F(LobbyFrameTest, ThePlusButtonsOpenTheShopAtItsSection) {
 }
 
 TEST_F(LobbyFrameTest, TabRedDotsFollowThePlayerData) {
+    // A new save on 10 March 2026 at noon, with the game's own tables: the shop's two free products
+    // (1001 every 4 hours, 2001 once a day) wait, 100000 chips raise the pistol's grade, and no
+    // equipment is owned.
     data_->SetChip(100000);
     EnterLobby();
-    // A new save has its free products and a chip stock that raises the pistol's grade.
-    EXPECT_EQ(Shown(lobby_->GoRedDot_Shop), data_->HasAnyFreeProduct());
+    EXPECT_TRUE(Shown(lobby_->GoRedDot_Shop));
     EXPECT_TRUE(Shown(lobby_->GoRedDot_Weapon));
     EXPECT_FALSE(Shown(lobby_->GoRedDot_Equipment));
+
+    // Without chips no grade can rise, and no weapon is new.
     data_->SetChip(0);
     lobby_->RefreshRedDots();
-    EXPECT_EQ(Shown(lobby_->GoRedDot_Weapon), data_->HasAnyWeaponNewlyUnlocked());
+    EXPECT_FALSE(Shown(lobby_->GoRedDot_Weapon));
+    // A weapon that a stage unlocked is new.
+    data_->AddWeaponNewlyUnlocked(WeaponType::Rifle);
+    lobby_->RefreshRedDots();
+    EXPECT_TRUE(Shown(lobby_->GoRedDot_Weapon));
+
+    // Two pieces of one part and grade are not yet a set to craft; three are.
+    data_->AddEquipment(1001001, 3);
+    data_->AddEquipment(1001001, 3);
+    lobby_->RefreshRedDots();
+    EXPECT_FALSE(Shown(lobby_->GoRedDot_Equipment));
+    data_->AddEquipment(1001001, 3);
+    lobby_->RefreshRedDots();
+    EXPECT_TRUE(Shown(lobby_->GoRedDot_Equipment));
+
+    // The daily product taken: the 4-hour one still waits; both taken: nothing waits until the 4
+    // hours are over.
+    const engine::DateTime noon(2026, 3, 10, 12, 0, 0);
+    data_->SetFreeProductReceived(2001, engine::Format::DateTimeText(noon));
+    lobby_->RefreshRedDots();
+    EXPECT_TRUE(Shown(lobby_->GoRedDot_Shop));
+    data_->SetFreeProductReceived(1001, engine::Format::DateTimeText(noon));
+    lobby_->RefreshRedDots();
+    EXPECT_FALSE(Shown(lobby_->GoRedDot_Shop));
+    engine::Clock::SetFixed(noon.AddSeconds(4 * 3600 + 1));
+    lobby_->RefreshRedDots();
+    EXPECT_TRUE(Shown(lobby_->GoRedDot_Shop));
 }
 
 TEST_F(LobbyFrameTest, TheGemTooltipHidesAtAnyTouchAlsoOnItself) {

@@ -26,7 +26,7 @@ protected:
         alert_ = ui_->PopupAlert;
     }
     float BgHeight() const { return pause_->RectBg->sizeDelta().y; }
-    size_t Sounds() const { return GameSoundManager::Instance()->PlayedSounds().size(); }
+    size_t Sounds() const { return GameSoundManager::Instance()->PlayedCount(); }
     void EnterStage() {
         stage_->CurrStageData = data_->GetStageRow(2);
         ui_->ChangeUIState(UIStateType::InGame, false, nullptr);

@@ -115,10 +115,10 @@ TEST_F(BirthCheckTest, TheDateMustExistAndThePlayerMustHaveHadTheThirteenthBirth
     // Calendar age, not 13 x 365 days: 4745 days before today is still before the 13th birthday.
     const engine::DateTime today(2026, 3, 10);
     EXPECT_LT(UIPopup_BirthCheck::CalendarAge(engine::DateTime(today.Ticks() - 4745 * engine::DateTime::TicksPerDay), today), 13);
-    const size_t sounds = GameSoundManager::Instance()->PlayedSounds().size();
+    const size_t sounds = GameSoundManager::Instance()->PlayedCount();
     Type("1", "1", "11");
     popup_->OnClickConfirm();
-    EXPECT_EQ(GameSoundManager::Instance()->PlayedSounds().size(), sounds);
+    EXPECT_EQ(GameSoundManager::Instance()->PlayedCount(), sounds);
 }
 
 using AccountPopupsTest = LobbyTestScene;

@@ -48,7 +48,7 @@ protected:
     int SavedGold() const { return Saved(data_->GetSaveKey(SaveKeyType::GOLD)); }
     int SavedGem() const { return Saved(data_->GetSaveKey(SaveKeyType::GEM)); }
     int SavedChip() const { return Saved(data_->GetSaveKey(SaveKeyType::CHIP)); }
-    std::size_t Sounds() const { return GameSoundManager::Instance()->PlayedSounds().size(); }
+    std::size_t Sounds() const { return GameSoundManager::Instance()->PlayedCount(); }
     // A weapon owned at a level and a grade, as earlier play left it.
     void Own(WeaponType type, int level, int grade) {
         data_->SetWeaponLevel(type, level);

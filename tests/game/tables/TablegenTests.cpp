@@ -287,6 +287,12 @@ TEST(TablegenCheck, WhatTheGameReadsWithoutAGuard) {
          "TableAttendance.tsv: week 1 has 6 rows; each of the weeks 1 to 4 has seven\n"},
         {"a pet ultimate without cool-down", "TablePetSkill.tsv", "103001\t30", "103001\t0",
          "TablePetSkill.tsv: line 4, column 2 (COOLTIME): row 103001: is 0; a pet ultimate charges over a cool-down above 0\n"},
+        {"a pet revival to no HP", "TablePetSkill.tsv", "\t1\t2\t0.5\n", "\t1\t2\t0\n",
+         "TablePetSkill.tsv: line 5, column 12 (SKILL_VALUE): row 104001: is 0; a revival's first value is the share of "
+         "maximum HP the player comes back with, and a revival to no HP is a death\n"},
+        {"a pet revival without values", "TablePetSkill.tsv", "\t1\t2\t0.5\n", "\t1\t2\t\n",
+         "TablePetSkill.tsv: line 5, column 12 (SKILL_VALUE): row 104001: is 0; a revival's first value is the share of "
+         "maximum HP the player comes back with, and a revival to no HP is a death\n"},
         {"a weapon skill short of values", "TableWeaponSkill.tsv", "0.1/0.2", "0.1",
          "TableWeaponSkill.tsv: line 2, column 11 (SKILL_VALUE): row 101101: '0.1' has 1 entries; this skill reads 2\n"},
         {"a weapon without its first skill", "TableWeapon.tsv", "",

@@ -49,11 +49,11 @@ protected:
 TEST_F(PlayerUnitEffectsTest, TheHealEffectRestartsWithoutHurtSoundOrBlink) {
     ASSERT_NE(unit_->FxBundle.Fx_PassiveHeal, nullptr);
     ASSERT_FALSE(unit_->FxBundle.Fx_PassiveHeal->isPlaying());
-    const size_t sounds = GameSoundManager::Instance()->PlayedSounds().size();
+    const size_t sounds = GameSoundManager::Instance()->PlayedCount();
     const PlayerCompData player;
     unit_->OnDamagePlayer(player, false, 0.0f, 0.95f, true, true, true, false, 0.0f);
     EXPECT_TRUE(unit_->FxBundle.Fx_PassiveHeal->isPlaying());
-    EXPECT_EQ(GameSoundManager::Instance()->PlayedSounds().size(), sounds);
+    EXPECT_EQ(GameSoundManager::Instance()->PlayedCount(), sounds);
     EXPECT_EQ(unit_->RemainBlinkTime, 0.0f);
     ASSERT_NE(unit_->FxBundle.FxHit, nullptr);
     EXPECT_FALSE(unit_->FxBundle.FxHit->isPlaying()) << "no damage: no hit effect";

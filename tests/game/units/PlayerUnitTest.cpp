@@ -161,9 +161,9 @@ TEST_F(PlayerUnitTest, TheUnitTurnsToAGunsTargetAndPicksTheRunByDirectionToIt) {
 
 TEST_F(PlayerUnitTest, TheBlinkLastsTheCharactersInvincibilityOrThePetRevivalsTime) {
     const PlayerCompData player;
-    const size_t sounds = GameSoundManager::Instance()->PlayedSounds().size();
+    const size_t sounds = GameSoundManager::Instance()->PlayedCount();
     unit_->OnDamagePlayer(player, false, 10.0f, 0.9f, true, true, false, false, 0.0f);
-    EXPECT_GT(GameSoundManager::Instance()->PlayedSounds().size(), sounds);  // a hurt sound
+    EXPECT_GT(GameSoundManager::Instance()->PlayedCount(), sounds);  // a hurt sound
     EXPECT_FLOAT_EQ(unit_->RemainBlinkTime, 0.4f);                           // INV_TIME 0.5, one step of 0.1 in
     EXPECT_FALSE(unit_->IsVisible);
     EXPECT_FALSE(Body()->enabled());

@@ -40,9 +40,16 @@ TEST(PlayerCompDataTest, RatiosNeverDivideByZero) {
     p.NextLevelExp = 120.0f;
     EXPECT_FLOAT_EQ(p.GetExpRatio(), 0.25f);
     p.Hp = 10.0f;
-    EXPECT_EQ(p.GetHpRatio(), 1.0f);  // no maximum: counts as unhurt
+    EXPECT_EQ(p.GetHpRatio(), 0.0f);  // no maximum: 0, as for the enemies
+    p.MaxHp = -40.0f;
+    EXPECT_EQ(p.GetHpRatio(), 0.0f);  // never a negative bar
     p.MaxHp = 40.0f;
     EXPECT_FLOAT_EQ(p.GetHpRatio(), 0.25f);
+    // Without a maximum the character is not hurt: no low-HP critical bonus.
+    p.MaxHp = 0.0f;
+    p.Critical = 0.1f;
+    p.EquipItemSkillVal_Metal = 0.5f;
+    EXPECT_FLOAT_EQ(p.GetCriticalBonus(), 0.1f);
 }
 
 TEST(PlayerCompDataTest, DeathAndInvincibility) {

@@ -161,6 +161,8 @@ TEST(EnemyUnitCompDataTest, DeathByHpOrStateAndHpRatioGuard) {
     EnemyUnitCompData empty;
     empty.Hp = 10.0f;
     EXPECT_EQ(empty.GetHpRatio(), 0.0f);  // no division by a zero maximum
+    empty.MaxHp = -40.0f;
+    EXPECT_EQ(empty.GetHpRatio(), 0.0f);
 }
 
 TEST(HitboxCompDataTest, LayerBitsPositionAndKinds) {
