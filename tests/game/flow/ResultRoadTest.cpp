@@ -135,4 +135,45 @@ INSTANTIATE_TEST_SUITE_P(EveryWeaponStage, WeaponUnlockRoadTest,
                              return "Stage" + std::to_string(info.param.Stage) + (info.param.ByBackKey ? "ByBackKey" : "ByPress");
                          });
 
+// A grant that lands during a stage (a watched ad, a store confirmation arriving late) opens its reward
+// popup on the hidden lobby; back in the lobby, under the package the clear brought, the popup shows
+// with its close button, which answers to a press and to the back key, and closing runs the grant's
+// next step.
+class HiddenLobbyRewardTest : public ResultRoadTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(HiddenLobbyRewardTest, ARewardPopupOpenedWhileTheLobbyIsHiddenCanBeClosedInTheLobby) {
+    const bool byBackKey = GetParam();
+    StartStage(1);
+    UIPopup_RewardComplete* popup = Ui()->PnLobby->PopupRewardComplete;
+    int closed = 0;
+    Ui()->ShowRewardComplete(GoodsType::Gem, 40, [&closed] { ++closed; });
+    Seconds(0.5f);
+    EXPECT_FALSE(Shown(popup)) << "nothing shows over the stage";
+    DotsSystemManager::Instance()->PlayerDataSystem->FinishStage(false);
+    ASSERT_TRUE(RunUntil([] { return Ui()->PnResult->CanGoLobby(); }, 30.0f));
+    Press("UIPanel_Result.OnClickLobby");
+    ASSERT_TRUE(RunUntil([] { return Ui()->UIState == UIStateType::Lobby; }, 5.0f));
+    Seconds(1.5f);
+    ASSERT_TRUE(Shown(popup));
+    EXPECT_TRUE(popup->CanClose()) << "the reveal ran once the lobby showed";
+    UIPopup_PackageProduct* offer = Ui()->PnLobby->PopupPackageProduct;
+    ASSERT_TRUE(offer->IsOpen());
+    if (byBackKey) {
+        // The back key closes the reward first, then the offer.
+        BackKey();
+        EXPECT_FALSE(Shown(popup));
+        BackKey();
+    } else {
+        Press("UIPopup_PackageProduct.OnClickClose");
+        Press("UIPopup_RewardComplete.OnClickClose");
+    }
+    EXPECT_FALSE(Shown(popup));
+    EXPECT_FALSE(offer->IsOpen());
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(Missed(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(PressOrBackKey, HiddenLobbyRewardTest, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "ByBackKey" : "ByPress"; });
+
 }  // namespace
