@@ -21,7 +21,6 @@
 #include "tables/TableEnums.h"
 #include "tables/TableProduct.h"
 #include "ui/lobby/UIPanel_Lobby.h"
-#include "ui/shop/EquipmentGradeRoll.h"
 #include "ui/shop/ShopChestDraw.h"
 #include "ui/shop/ShopRewardedAd.h"
 #include "ui/shop/ShopStore.h"
@@ -201,10 +200,8 @@ bool UICtrl_ShopProductSlot::CanGrant(const Ostra79::TableProduct& row) {
     if (!IsChest(row.ProductType)) return true;
     const GameDataManager* data = Data();
     if (data->GetRewardRow(row.RewardIndex) == nullptr) return false;
-    if (row.ProductType == static_cast<int>(RewardType::EquipBox)) {
-        return data->HasEquipRoomForProduct(row) && EquipmentGradeRoll::ParseWeights(row.GradeChance).has_value();
-    }
-    return true;
+    // A short grade list is refused by the draw itself, which logs it.
+    return row.ProductType != static_cast<int>(RewardType::EquipBox) || data->HasEquipRoomForProduct(row);
 }
 
 void UICtrl_ShopProductSlot::ShowAlert(int textIndex) {
