@@ -38,16 +38,16 @@ void UICtrl_ShopPackageSlot::Init(PackageType package) {
     SetShown(GoPlatformBonus, false);
     const Ostra79::TableProduct* row = data->GetProductRow(static_cast<int>(package));
     if (row == nullptr) return;
-    const ProductBonusAmounts bonus = data->GetProductBonusInfo(row);
     RefreshLimitTime();
     SetText(TxtPackageName, data->GetText(row->NameIndex));
     SetText(TxtEffRate, data->GetText(EffRateTextIndex, {row->DispEffRate}));
     SetText(TxtPrice, ShopStore::PriceText(*row));
-    // Gold is shown as the table holds it; the reward factor applies when it is granted.
-    const int cash = row->RCashGem;
-    const int free = row->RFreeGem + bonus.BonusFreeGem;
-    const int gold = row->RGold + bonus.BonusGold;
-    const int chips = row->RChip + bonus.BonusChip;
+    // The amounts as they are granted: the gold after the reward factor, like every other product.
+    const PackageGrant::Amounts amounts = PackageGrant::AmountsOf(*row);
+    const int cash = amounts.CashGem;
+    const int free = amounts.FreeGem;
+    const int gold = amounts.Gold;
+    const int chips = amounts.Chip;
     const bool daily = package == PackageType::ShopPack_Daily;
     SetShown(GoLimitTime, !daily);
     SetShown(GoOneDay, daily);

@@ -29,16 +29,15 @@ bool PackageFrame::IsWeaponPackage(PackageType package) {
 }
 
 void PackageFrame::Init(bool weaponFrame, PackageType package, const Ostra79::TableProduct& row) {
-    const GameDataManager* data = GameDataManager::Instance();
-    const ProductBonusAmounts bonus = data->GetProductBonusInfo(&row);
     const bool mine = weaponFrame == IsWeaponPackage(package);
     if (GoSlots != nullptr) GoSlots->SetActive(mine);
     if (GoIcons != nullptr) GoIcons->SetActive(mine);
-    // The gold as it will be granted, after the reward factor.
-    SetText(TxtGoldCnt, CommonExtensionUtil::ToNumberText(data->ScaleRewardCount(row.RGold + bonus.BonusGold)));
-    SetText(TxtChipCnt, CommonExtensionUtil::ToNumberText(row.RChip + bonus.BonusChip));
-    const int cash = row.RCashGem;
-    const int free = row.RFreeGem + bonus.BonusFreeGem;
+    // The amounts as they will be granted, the gold after the reward factor.
+    const PackageGrant::Amounts amounts = PackageGrant::AmountsOf(row);
+    SetText(TxtGoldCnt, CommonExtensionUtil::ToNumberText(amounts.Gold));
+    SetText(TxtChipCnt, CommonExtensionUtil::ToNumberText(amounts.Chip));
+    const int cash = amounts.CashGem;
+    const int free = amounts.FreeGem;
     std::string gems;
     if (cash > 0 && free > 0) {
         gems = engine::Format::String("{0} + {1}", cash, free);
