@@ -7,6 +7,7 @@
 #include <string>
 
 #include "HeadlessGameScene.h"
+#include "RoadInput.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
@@ -32,11 +33,8 @@ protected:
 
     static GameDataManager* Data() { return GameDataManager::Instance(); }
     static UIPanel_Lobby* Lobby() { return GameUIManager::Instance()->PnLobby; }
-    static int Missed() { return engine::EventSystem::Main().MissedPresses(); }
-    static void Press(const std::string& handler) {
-        engine::EventSystem::Main().Press(handler);
-        engine::Engine::Instance().Tick(Dt);
-    }
+    static int Missed() { return road_input::MissedPresses(); }
+    static void Press(const std::string& handler) { road_input::Press(handler, Dt); }
     // The settings button, the language list, the language and the question's yes. The current
     // language's button takes no press, so the buttons after it count one less.
     static void ChangeLanguage(LanguageType language) {

@@ -3,13 +3,12 @@
 // window's event pump); after each the lobby is free again.
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "HeadlessGameScene.h"
+#include "RoadInput.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/EventSystem.h"
 #include "flow/GameUIManager.h"
@@ -44,20 +43,9 @@ protected:
     static UIPanel_Lobby* Lobby() { return GameUIManager::Instance()->PnLobby; }
     static GameUIManager* Ui() { return GameUIManager::Instance(); }
     static bool Shown(const engine::Component* c) { return c != nullptr && c->gameObject()->activeInHierarchy(); }
-    static int Missed() { return engine::EventSystem::Main().MissedPresses(); }
-    static void Press(const std::string& handler) {
-        engine::EventSystem::Main().Press(handler);
-        Seconds(0.3f);
-    }
-    void BackKey() {
-        SDL_Event e{};
-        e.type = SDL_KEYDOWN;
-        e.key.keysym.sym = SDLK_ESCAPE;
-        e.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
-        ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
-        window_->PollEvents();
-        Seconds(0.3f);
-    }
+    static int Missed() { return road_input::MissedPresses(); }
+    static void Press(const std::string& handler) { road_input::Press(handler, Dt, 9); }
+    void BackKey() { road_input::BackKey(*window_, Dt, 9); }
 
     static std::vector<PopupRoad> Roads() {
         return {

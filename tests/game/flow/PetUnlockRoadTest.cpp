@@ -6,6 +6,7 @@
 #include <string>
 
 #include "HeadlessGameScene.h"
+#include "RoadInput.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
@@ -26,11 +27,8 @@ protected:
 
     static GameDataManager* Data() { return GameDataManager::Instance(); }
     static bool Shown(const engine::GameObject* o) { return o != nullptr && o->activeInHierarchy(); }
-    static int Missed() { return engine::EventSystem::Main().MissedPresses(); }
-    static void Press(const std::string& handler) {
-        engine::EventSystem::Main().Press(handler);
-        engine::Engine::Instance().Tick(Dt);
-    }
+    static int Missed() { return road_input::MissedPresses(); }
+    static void Press(const std::string& handler) { road_input::Press(handler, Dt); }
     // The gem icon of the unlock button, wherever the button holds it.
     static engine::GameObject* GemIcon(const UISubPanel_Character& tab) {
         for (engine::Image* image : tab.GoUnlockBtn->GetComponentsInChildren<engine::Image>(true)) {

@@ -5,12 +5,11 @@
 // once the lobby shows again.
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-
 #include <ostream>
 #include <string>
 
 #include "HeadlessGameScene.h"
+#include "RoadInput.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
@@ -49,21 +48,9 @@ protected:
     static GameUIManager* Ui() { return GameUIManager::Instance(); }
     static GameDataManager* Data() { return GameDataManager::Instance(); }
     static bool Shown(const engine::Component* c) { return c != nullptr && c->gameObject()->activeInHierarchy(); }
-    static int Missed() { return engine::EventSystem::Main().MissedPresses(); }
-    static void Press(const std::string& handler) {
-        engine::EventSystem::Main().Press(handler);
-        engine::Engine::Instance().Tick(Dt);
-    }
-    // The key as the window reports it: an SDL key event through the window's event pump.
-    void BackKey() {
-        SDL_Event e{};
-        e.type = SDL_KEYDOWN;
-        e.key.keysym.sym = SDLK_ESCAPE;
-        e.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
-        ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
-        window_->PollEvents();
-        engine::Engine::Instance().Tick(Dt);
-    }
+    static int Missed() { return road_input::MissedPresses(); }
+    static void Press(const std::string& handler) { road_input::Press(handler, Dt); }
+    void BackKey() { road_input::BackKey(*window_, Dt); }
     void Step(bool byBackKey, const std::string& handler) {
         if (byBackKey) {
             BackKey();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "HeadlessGameScene.h"
+#include "RoadInput.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
@@ -40,11 +41,8 @@ protected:
     static UISubPanel_Shop* Shop() { return GameUIManager::Instance()->PnLobby->PnShop; }
     static UIPopup_RewardComplete* RewardPopup() { return GameUIManager::Instance()->PnLobby->PopupRewardComplete; }
     static bool Shown(const engine::GameObject* o) { return o != nullptr && o->activeInHierarchy(); }
-    static int Missed() { return engine::EventSystem::Main().MissedPresses(); }
-    static void Press(const std::string& handler) {
-        engine::EventSystem::Main().Press(handler);
-        engine::Engine::Instance().Tick(Dt);
-    }
+    static int Missed() { return road_input::MissedPresses(); }
+    static void Press(const std::string& handler) { road_input::Press(handler, Dt); }
     // A number as the shop writes it: digits with thousands separators.
     static int Number(const std::string& text) {
         std::string digits;
