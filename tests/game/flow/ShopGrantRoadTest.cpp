@@ -1,5 +1,5 @@
 // What the shop shows is what it grants, in the game's own scene with the desktop store: every gem
-// pack, gold pack and shop package bought by its button, with a reward factor above 1, adds exactly
+// pack, gold pack, shop package and the ad-free product bought by its button, with a reward factor above 1, adds exactly
 // the amounts its slot showed, bonus included, and the reward popups that follow say the same.
 #include <gtest/gtest.h>
 
@@ -19,6 +19,7 @@
 #include "tables/TableProduct.h"
 #include "ui/lobby/UIPanel_Lobby.h"
 #include "ui/shop/UICtrl_ShopPackageSlot.h"
+#include "ui/shop/UIPopup_AdFreeProduct.h"
 #include "ui/shop/UICtrl_ShopProductSlot.h"
 #include "ui/shop/UIPopup_RewardComplete.h"
 #include "ui/shop/UISubPanel_Shop.h"
@@ -133,6 +134,25 @@ TEST_F(ShopGrantRoadTest, ShopPackagesGrantWhatTheirSlotsShow) {
     }
     std::sort(bought.begin(), bought.end());
     EXPECT_EQ(std::unique(bought.begin(), bought.end()) - bought.begin(), static_cast<std::ptrdiff_t>(pages)) << "every page was bought once";
+    EXPECT_EQ(Missed(), 0);
+}
+
+// The ad-free product of the battle tab, bought before the shop was ever opened: its popup's gems and
+// gold are what the purchase adds, after its thanks.
+TEST_F(ShopGrantRoadTest, TheAdFreeProductGrantsWhatItsPopupShows) {
+    UIPopup_AdFreeProduct* popup = GameUIManager::Instance()->PnLobby->PopupAdFreeProduct;
+    Press("UISubPanel_Battle.OnClickAdFree");
+    ASSERT_TRUE(popup->IsOpen());
+    const int gems = Number(popup->TxtGemCnt->text());
+    const int gold = Number(popup->TxtGoldCnt->text());
+    const int gemsBefore = Data()->GemCount;
+    const int goldBefore = Data()->GoldCount;
+    Press("UIPopup_AdFreeProduct.OnClickBuy");
+    EXPECT_TRUE(Data()->AdFree);
+    EXPECT_EQ(Data()->GemCount - gemsBefore, gems);
+    EXPECT_EQ(Data()->GoldCount - goldBefore, gold);
+    Press("UIPopup_Alert.OnClickYes");  // the thanks
+    EXPECT_EQ(CloseRewardPopups(), (std::vector<int>{gems, gold}));
     EXPECT_EQ(Missed(), 0);
 }
 
