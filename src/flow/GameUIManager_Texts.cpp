@@ -13,6 +13,8 @@
 #include "ui/lobby/UISubPanel_Battle.h"
 #include "ui/lobby/UISubPanel_Character.h"
 #include "ui/lobby/UISubPanel_Equipment.h"
+#include "ui/lobby/UISubPanel_Weapon.h"
+#include "ui/shop/UISubPanel_Shop.h"
 #include "widgets/text/OstraFixFont.h"
 #include "widgets/text/OstraStaticText.h"
 
@@ -71,10 +73,13 @@ void GameUIManager::RefreshTexts() {
     if (UIState == UIStateType::Lobby && PnLobby != nullptr && PnLobby->PnBattle != nullptr) {
         PnLobby->PnBattle->RefreshStageInfo();
     }
-    // The open collection tab writes its names and descriptions again in the new language.
+    // The open tab writes its names, descriptions and prices again in the new language; the others
+    // write theirs when they are shown.
     if (UIState == UIStateType::Lobby && PnLobby != nullptr) {
         if (PnLobby->PnCharacter != nullptr && PnLobby->PnCharacter->isActiveAndEnabled()) PnLobby->PnCharacter->RefreshTab();
         if (PnLobby->PnEquipment != nullptr && PnLobby->PnEquipment->isActiveAndEnabled()) PnLobby->PnEquipment->Refresh(false);
+        if (PnLobby->PnShop != nullptr && PnLobby->PnShop->isActiveAndEnabled()) PnLobby->PnShop->Init();
+        if (PnLobby->PnWeapon != nullptr && PnLobby->PnWeapon->isActiveAndEnabled()) PnLobby->PnWeapon->Refresh();
     }
     if (UIState == UIStateType::InGame && PnInGame != nullptr && PnInGame->PopupLevelUp != nullptr) {
         PnInGame->PopupLevelUp->RefreshTexts();

@@ -3,13 +3,15 @@
 #include <string>
 
 #include "engine/core/Format.h"
+#include "engine/core/Log.h"
+#include "framework/EquipmentGradeDraw.h"
 #include "playerdata/GameDataManager.h"
 #include "playerdata/MissionProgressBook.h"
 #include "playerdata/OwnedEquipRecord.h"
 #include "tables/TableEnums.h"
+#include "tables/TableEquipment.h"
 #include "tables/TableItem.h"
 #include "tables/TableProduct.h"
-#include "ui/shop/EquipmentGradeRoll.h"
 
 std::string ShopChestDraw::GradeErrorLine(const Ostra79::TableProduct& row) {
     return engine::Format::String("Invalid Grade ChanceData!!!, Check TableProduct's Chance Data, TableIndex : {0}", row.ProductIndex);
@@ -28,13 +30,18 @@ std::optional<ShopChestDraw> ShopChestDraw::Prepare(const Ostra79::TableProduct&
     if (row.ProductType != static_cast<int>(RewardType::EquipBox)) return std::nullopt;
     auto rows = data->RollRewardEquipments(row.RewardIndex);
     if (!rows || rows->empty()) return std::nullopt;
-    // The grades are drawn now; the pieces are placed only by Apply.
-    auto granted = EquipmentGradeRoll::RollEquipmentGrade(*rows, row.GradeChance, GradeErrorLine(row), &EquipmentGradeRoll::EngineDraw,
-                                                          [&draw](int tableId, int grade) {
-                                                              draw.Pieces.emplace_back(tableId, grade);
-                                                              return std::shared_ptr<OwnedEquipRecord>();
-                                                          });
-    if (!granted || draw.Pieces.empty()) return std::nullopt;
+    const std::optional<std::vector<float>> weights = EquipmentGradeDraw::ParseWeights(row.GradeChance);
+    if (!weights) {
+        engine::Log::Error("Shop", GradeErrorLine(row));
+        return std::nullopt;
+    }
+    // The grades are drawn now, one draw per piece; the pieces are placed only by Apply.
+    for (const Ostra79::TableEquipment* piece : *rows) {
+        if (piece == nullptr) continue;
+        const int grade = EquipmentGradeDraw::Draw(*weights);
+        if (grade > 0) draw.Pieces.emplace_back(piece->EQ_INDEX, grade);
+    }
+    if (draw.Pieces.empty()) return std::nullopt;
     if (data->GetFreeEquipSlotCount() < static_cast<int>(draw.Pieces.size())) return std::nullopt;
     return draw;
 }

@@ -8,6 +8,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/sdk/Sdk.h"
+#include "engine/sdk/StoreSdk.h"
 #include "framework/ConfigFolder.h"
 #include "tables/TableProduct.h"
 
@@ -19,12 +20,28 @@ std::string ShopStore::PriceText(const Ostra79::TableProduct& row) { return engi
 
 void ShopStore::Purchase(const Ostra79::TableProduct& row, std::function<void()> onPaid) {
     const std::string pid = StorePid(row);
-    engine::Sdk::Store().Purchase(pid, [pid, onPaid = std::move(onPaid)](const engine::PurchaseResult& result) {
-        if (!result.Success || result.ProductId != pid) {
-            engine::Log::Info("Shop", engine::Format::String("purchase of {0} not completed: {1}", pid, result.Error));
-            return;
+    auto buy = [pid, onPaid = std::move(onPaid)] {
+        engine::Sdk::Store().Purchase(pid, [pid, onPaid](const engine::PurchaseResult& result) {
+            if (!result.Success || result.ProductId != pid) {
+                engine::Log::Info("Shop", engine::Format::String("purchase of {0} not completed: {1}", pid, result.Error));
+                return;
+            }
+            if (onPaid) onPaid();
+        });
+    };
+    engine::StoreSdk& store = engine::Sdk::Store();
+    if (store.IsReady()) {
+        buy();
+        return;
+    }
+    // A buy button outside the shop (the ad-free product, a package offer) may come before the store
+    // was ever asked to start: it is started first, so the press is not lost.
+    store.Initialize([pid, buy = std::move(buy)](bool ready) {
+        if (ready) {
+            buy();
+        } else {
+            engine::Log::Warning("Shop", engine::Format::String("purchase of {0} not started: the store is not ready", pid));
         }
-        if (onPaid) onPaid();
     });
 }
 

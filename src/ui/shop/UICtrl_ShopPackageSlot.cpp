@@ -38,20 +38,19 @@ void UICtrl_ShopPackageSlot::Init(PackageType package) {
     SetShown(GoPlatformBonus, false);
     const Ostra79::TableProduct* row = data->GetProductRow(static_cast<int>(package));
     if (row == nullptr) return;
-    const ProductBonusAmounts bonus = data->GetProductBonusInfo(row);
     RefreshLimitTime();
     SetText(TxtPackageName, data->GetText(row->NameIndex));
     SetText(TxtEffRate, data->GetText(EffRateTextIndex, {row->DispEffRate}));
     SetText(TxtPrice, ShopStore::PriceText(*row));
     // The last login reply's amounts when it lists the package, else the table's with the bonus row.
-    // Gold is shown unscaled; the reward factor applies when it is granted.
-    const LoginPackageAmounts table{row->RCashGem, row->RFreeGem + bonus.BonusFreeGem, row->RGold + bonus.BonusGold,
-                                    row->RChip + bonus.BonusChip, row->RWeaponIndex};
-    const LoginPackageAmounts shownAmounts = data->GetLoginPackageAmounts(static_cast<int>(package)).value_or(table);
-    const int cash = shownAmounts.CashGem;
-    const int free = shownAmounts.FreeGem;
-    const int gold = shownAmounts.Gold;
-    const int chips = shownAmounts.Chip;
+    // The gold after the reward factor, as it is granted.
+    PackageGrant::Amounts amounts = PackageGrant::AmountsOf(*row);
+    if (const std::optional<LoginPackageAmounts> login = data->GetLoginPackageAmounts(static_cast<int>(package)))
+        amounts = {login->CashGem, login->FreeGem, data->ScaleRewardCount(login->Gold), login->Chip, login->WeaponIdx};
+    const int cash = amounts.CashGem;
+    const int free = amounts.FreeGem;
+    const int gold = amounts.Gold;
+    const int chips = amounts.Chip;
     const bool daily = package == PackageType::ShopPack_Daily;
     SetShown(GoLimitTime, !daily);
     SetShown(GoOneDay, daily);

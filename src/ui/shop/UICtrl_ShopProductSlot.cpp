@@ -21,7 +21,7 @@
 #include "tables/TableEnums.h"
 #include "tables/TableProduct.h"
 #include "ui/lobby/UIPanel_Lobby.h"
-#include "ui/shop/EquipmentGradeRoll.h"
+#include "ui/shop/PackageGrant.h"
 #include "ui/shop/ShopChestDraw.h"
 #include "ui/shop/ShopRewardedAd.h"
 #include "ui/shop/ShopStore.h"
@@ -66,11 +66,6 @@ std::string GemTitle(int cash, int free) {
     if (cash > 0) return engine::Format::String("{0}", cash);
     if (free > 0) return engine::Format::String("{0}", free);
     return {};
-}
-
-int ScaledGold(float factor, int gold) {
-    const float amount = factor * static_cast<float>(gold);
-    return engine::Format::RoundToInt(static_cast<double>(amount));
 }
 
 }  // namespace
@@ -132,21 +127,19 @@ void UICtrl_ShopProductSlot::RefreshTitle() {
     const GameDataManager* data = Data();
     switch (static_cast<RewardType>(row.ProductType)) {
         case RewardType::Gem: {
-            // The last login reply's amounts when it lists the product, else the table's with its bonus.
+            // The last login reply's amounts when it lists the product, else the table's with its bonus,
+            // as they are granted.
             if (const std::optional<LoginPackageAmounts> login = data->GetLoginPackageAmounts(row.ProductIndex)) {
                 SetText(TxtTitle, GemTitle(login->CashGem, login->FreeGem));
                 break;
             }
-            const int cash = row.RCashGem;
-            const int free = row.RFreeGem + data->GetProductBonusInfo(&row).BonusFreeGem;
-            SetText(TxtTitle, GemTitle(cash, free));
+            const PackageGrant::Amounts amounts = PackageGrant::AmountsOf(row);
+            SetText(TxtTitle, GemTitle(amounts.CashGem, amounts.FreeGem));
             break;
         }
-        case RewardType::Gold: {
-            const int gold = std::max(0, ScaledGold(data->GetRewardFactor(), row.RGold));
-            SetText(TxtTitle, engine::Format::String("{0}", gold));
+        case RewardType::Gold:
+            SetText(TxtTitle, engine::Format::String("{0}", std::max(0, PackageGrant::AmountsOf(row).Gold)));
             break;
-        }
         default:
             SetWrappedText(TxtTitle, data->GetText(row.NameIndex), data);
             if (TitleOneLineFontSize > 0) HudLook::FitOnOneLine(TxtTitle, TitleOneLineFontSize, TitleMinFontSize);
@@ -205,10 +198,8 @@ bool UICtrl_ShopProductSlot::CanGrant(const Ostra79::TableProduct& row) {
     if (!IsChest(row.ProductType)) return true;
     const GameDataManager* data = Data();
     if (data->GetRewardRow(row.RewardIndex) == nullptr) return false;
-    if (row.ProductType == static_cast<int>(RewardType::EquipBox)) {
-        return data->HasEquipRoomForProduct(row) && EquipmentGradeRoll::ParseWeights(row.GradeChance).has_value();
-    }
-    return true;
+    // A short grade list is refused by the draw itself, which logs it.
+    return row.ProductType != static_cast<int>(RewardType::EquipBox) || data->HasEquipRoomForProduct(row);
 }
 
 void UICtrl_ShopProductSlot::ShowAlert(int textIndex) {
@@ -321,12 +312,13 @@ bool UICtrl_ShopProductSlot::GiveProduct() {
         GiveChest(row, std::move(*draw));
     } else if (row.ProductType == static_cast<int>(RewardType::Gold)) {
         if (row.PriceType == static_cast<int>(PriceType::Cash)) data->AddPurchaseRecord(row.ProductIndex);
-        const int amount = ScaledGold(data->GetRewardFactor(), row.RGold);
+        const int amount = PackageGrant::AmountsOf(row).Gold;
         data->AddGold(amount);
         if (ui != nullptr) ui->ShowRewardComplete(GoodsType::Gold, amount, nullptr);
     } else if (row.ProductType == static_cast<int>(RewardType::Gem)) {
         if (row.PriceType == static_cast<int>(PriceType::Cash)) data->AddPurchaseRecord(row.ProductIndex);
-        const int gems = row.RCashGem + row.RFreeGem;
+        const PackageGrant::Amounts amounts = PackageGrant::AmountsOf(row);
+        const int gems = amounts.CashGem + amounts.FreeGem;
         data->AddGem(gems);
         if (ui != nullptr) ui->ShowRewardComplete(GoodsType::Gem, gems, nullptr);
     } else {

@@ -10,6 +10,7 @@
 #include "playerdata/GameDataManager.h"
 #include "tables/TableEnums.h"
 #include "tables/TableProduct.h"
+#include "ui/shop/PackageGrant.h"
 #include "ui/shop/ProductGrantQueue.h"
 #include "ui/shop/ShopStore.h"
 
@@ -29,8 +30,10 @@ void UIPopup_AdFreeProduct::Init() {
     if (row == nullptr) return;
     SetText(TxtPackageName, data->GetText(row->NameIndex));
     SetText(TxtEffRate, data->GetText(EffRateTextIndex, {std::max(0, row->DispEffRate)}));
-    SetText(TxtGemCnt, CommonExtensionUtil::ToNumberText(row->RFreeGem));
-    SetText(TxtGoldCnt, CommonExtensionUtil::ToNumberText(row->RGold));
+    // The amounts as they are granted, like every package's: bonus included, the gold scaled.
+    const PackageGrant::Amounts amounts = PackageGrant::AmountsOf(*row);
+    SetText(TxtGemCnt, CommonExtensionUtil::ToNumberText(amounts.FreeGem));
+    SetText(TxtGoldCnt, CommonExtensionUtil::ToNumberText(amounts.Gold));
     SetText(TxtPrice, ShopStore::PriceText(*row));
     gameObject()->SetActive(true);
 }
@@ -73,15 +76,16 @@ void UIPopup_AdFreeProduct::GiveProduct(const Ostra79::TableProduct* row) {
             next();
         }
     };
-    if (row->RFreeGem > 0) {
-        data->AddGem(row->RFreeGem);
-        const int gems = row->RFreeGem;
+    const PackageGrant::Amounts amounts = PackageGrant::AmountsOf(*row);
+    if (amounts.FreeGem > 0) {
+        const int gems = amounts.FreeGem;
+        data->AddGem(gems);
         steps[1] = [next, gems] {
             if (GameUIManager* u = Ui()) u->ShowRewardComplete(GoodsType::Gem, gems, next);
         };
     }
-    if (row->RGold > 0) {
-        const int gold = data->ScaleRewardCount(row->RGold);
+    if (amounts.Gold > 0) {
+        const int gold = amounts.Gold;
         data->AddGold(gold);
         steps[2] = [next, gold] {
             if (GameUIManager* u = Ui()) u->ShowRewardComplete(GoodsType::Gold, gold, next);

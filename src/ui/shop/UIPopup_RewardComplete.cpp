@@ -60,7 +60,16 @@ void UIPopup_RewardComplete::Open(bool isEquipments) {
     ShowOf(TxtCount, false);
     Show(GoCloseBtn, false);
     gameObject()->SetActive(true);
-    StartRoutine(RewardCompleteFxRoutine(this, isEquipments));
+    revealPending_ = true;
+    pendingEquipments_ = isEquipments;
+    // Opened on a hidden lobby, the reveal waits for the popup to show (OnEnable).
+    if (gameObject()->activeInHierarchy()) StartRoutine(RewardCompleteFxRoutine(this, isEquipments));
+}
+
+// A reveal cut short by a hidden parent, or never started under one, runs again when the popup
+// shows, so its close button always comes.
+void UIPopup_RewardComplete::OnEnable() {
+    if (revealPending_) StartRoutine(RewardCompleteFxRoutine(this, pendingEquipments_));
 }
 
 engine::Routine UIPopup_RewardComplete::RewardCompleteFxRoutine(UIPopup_RewardComplete* popup, bool isEquipments) {
@@ -71,6 +80,7 @@ engine::Routine UIPopup_RewardComplete::RewardCompleteFxRoutine(UIPopup_RewardCo
     co_await popup->StepWait;
     co_await popup->StepWait;
     Show(popup->GoCloseBtn, true);
+    popup->revealPending_ = false;
     ++popup->RevealsEnded;
 }
 

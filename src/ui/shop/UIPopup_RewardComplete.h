@@ -43,6 +43,7 @@ public:
     void OnClickClose();
     bool CanClose() const;
     bool IsOpen() const;
+    void OnEnable() override;
 
     // How often the reveal reached its end (the close button shown).
     int RevealsEnded = 0;
@@ -50,4 +51,8 @@ public:
 private:
     void Open(bool isEquipments);
     static engine::Routine RewardCompleteFxRoutine(UIPopup_RewardComplete* popup, bool isEquipments);
+
+    // A reveal is owed: the popup opened but its close button has not shown yet.
+    bool revealPending_ = false;
+    bool pendingEquipments_ = false;
 };

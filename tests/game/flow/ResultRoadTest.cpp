@@ -5,12 +5,11 @@
 // once the lobby shows again.
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-
 #include <ostream>
 #include <string>
 
 #include "HeadlessGameScene.h"
+#include "RoadInput.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
@@ -49,21 +48,9 @@ protected:
     static GameUIManager* Ui() { return GameUIManager::Instance(); }
     static GameDataManager* Data() { return GameDataManager::Instance(); }
     static bool Shown(const engine::Component* c) { return c != nullptr && c->gameObject()->activeInHierarchy(); }
-    static int Missed() { return engine::EventSystem::Main().MissedPresses(); }
-    static void Press(const std::string& handler) {
-        engine::EventSystem::Main().Press(handler);
-        engine::Engine::Instance().Tick(Dt);
-    }
-    // The key as the window reports it: an SDL key event through the window's event pump.
-    void BackKey() {
-        SDL_Event e{};
-        e.type = SDL_KEYDOWN;
-        e.key.keysym.sym = SDLK_ESCAPE;
-        e.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
-        ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
-        window_->PollEvents();
-        engine::Engine::Instance().Tick(Dt);
-    }
+    static int Missed() { return road_input::MissedPresses(); }
+    static void Press(const std::string& handler) { road_input::Press(handler, Dt); }
+    void BackKey() { road_input::BackKey(*window_, Dt); }
     void Step(bool byBackKey, const std::string& handler) {
         if (byBackKey) {
             BackKey();
@@ -134,5 +121,46 @@ INSTANTIATE_TEST_SUITE_P(EveryWeaponStage, WeaponUnlockRoadTest,
                          [](const ::testing::TestParamInfo<Road>& info) {
                              return "Stage" + std::to_string(info.param.Stage) + (info.param.ByBackKey ? "ByBackKey" : "ByPress");
                          });
+
+// A grant that lands during a stage (a watched ad, a store confirmation arriving late) opens its reward
+// popup on the hidden lobby; back in the lobby, under the package the clear brought, the popup shows
+// with its close button, which answers to a press and to the back key, and closing runs the grant's
+// next step.
+class HiddenLobbyRewardTest : public ResultRoadTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(HiddenLobbyRewardTest, ARewardPopupOpenedWhileTheLobbyIsHiddenCanBeClosedInTheLobby) {
+    const bool byBackKey = GetParam();
+    StartStage(1);
+    UIPopup_RewardComplete* popup = Ui()->PnLobby->PopupRewardComplete;
+    int closed = 0;
+    Ui()->ShowRewardComplete(GoodsType::Gem, 40, [&closed] { ++closed; });
+    Seconds(0.5f);
+    EXPECT_FALSE(Shown(popup)) << "nothing shows over the stage";
+    DotsSystemManager::Instance()->PlayerDataSystem->FinishStage(false);
+    ASSERT_TRUE(RunUntil([] { return Ui()->PnResult->CanGoLobby(); }, 30.0f));
+    Press("UIPanel_Result.OnClickLobby");
+    ASSERT_TRUE(RunUntil([] { return Ui()->UIState == UIStateType::Lobby; }, 5.0f));
+    Seconds(1.5f);
+    ASSERT_TRUE(Shown(popup));
+    EXPECT_TRUE(popup->CanClose()) << "the reveal ran once the lobby showed";
+    UIPopup_PackageProduct* offer = Ui()->PnLobby->PopupPackageProduct;
+    ASSERT_TRUE(offer->IsOpen());
+    if (byBackKey) {
+        // The back key closes the reward first, then the offer.
+        BackKey();
+        EXPECT_FALSE(Shown(popup));
+        BackKey();
+    } else {
+        Press("UIPopup_PackageProduct.OnClickClose");
+        Press("UIPopup_RewardComplete.OnClickClose");
+    }
+    EXPECT_FALSE(Shown(popup));
+    EXPECT_FALSE(offer->IsOpen());
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(Missed(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(PressOrBackKey, HiddenLobbyRewardTest, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "ByBackKey" : "ByPress"; });
 
 }  // namespace

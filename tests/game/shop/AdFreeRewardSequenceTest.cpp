@@ -28,13 +28,14 @@ TEST_F(AdFreeRewardSequenceTest, ThanksThenGemsThenGold) {
     Frames(1);
     ASSERT_TRUE(Shown(reward));
     Seconds(0.6f);
-    EXPECT_EQ(TextOf(reward->TxtCount), std::to_string(row->RFreeGem));
+    // The free gems and gold with the bonus row's share, as the popup showed them.
+    EXPECT_EQ(TextOf(reward->TxtCount), std::to_string(row->RFreeGem + 30));
     DismissGlobalAlert();
     Press("UIPopup_RewardComplete.OnClickClose");
     Frames(1);
     ASSERT_TRUE(Shown(reward));
     Seconds(0.6f);
-    EXPECT_EQ(TextOf(reward->TxtCount), std::to_string(data_->ScaleRewardCount(row->RGold)));
+    EXPECT_EQ(TextOf(reward->TxtCount), std::to_string(data_->ScaleRewardCount(row->RGold + 300)));
     DismissGlobalAlert();
     Press("UIPopup_RewardComplete.OnClickClose");
     Frames(2);

@@ -15,7 +15,7 @@
 #include "playerdata/OwnedEquipRecord.h"
 #include "tables/TableItem.h"
 #include "tables/TableReward.h"
-#include "ui/shop/EquipmentGradeRoll.h"
+#include "framework/EquipmentGradeDraw.h"
 #include "ui/shop/UICtrl_GachaInfoSlot.h"
 
 namespace shop_test {
@@ -113,6 +113,7 @@ TEST_F(ShopChestTest, APriceIsTakenOnlyForAChestThatCanGive) {
     ui_->PopupAlert->gameObject()->SetActive(false);
 
     EditableProduct(2002).GradeChance = "1/1/1/1/1";
+    ASSERT_GE(data_->GetFreeEquipSlotCount(), 3) << "room for this chest's pieces: only the list can refuse it";
     std::vector<std::string> errors;
     const int id = engine::Log::Subscribe([&errors](const engine::LogMessage& m) {
         if (m.level == engine::LogLevel::Error) errors.push_back(m.text);
@@ -123,7 +124,8 @@ TEST_F(ShopChestTest, APriceIsTakenOnlyForAChestThatCanGive) {
     EXPECT_EQ(Equipment(), full);
     EXPECT_FALSE(Shown(ui_->CtrlGacha));
     EXPECT_TRUE(AlertShows(UICtrl_ShopProductSlot::NotAvailableTextIndex));
-    (void)errors;
+    EXPECT_EQ(errors, (std::vector<std::string>{"Invalid Grade ChanceData!!!, Check TableProduct's Chance Data, TableIndex : 2002"}))
+        << "the draw refuses the list and says which product holds it";
 
     data_->SetGem(299);
     EditableProduct(2002).GradeChance = "0.5/0.32/0.14/0.035/0.005/0";
@@ -143,12 +145,12 @@ TEST_F(ShopChestTest, TheChancePopupShowsTheSharesTheDrawsFollow) {
     Press("UICtrl_ShopProductSlot.OnClickChanceInfo#5");  // the legendary equipment chest
     UIPopup_ShopGachaInfo* info = lobby_->PopupGachaInfo;
     ASSERT_TRUE(Shown(info));
-    const std::vector<float> weights = *EquipmentGradeRoll::ParseWeights(Product(2003)->GradeChance);
-    const float total = EquipmentGradeRoll::Total(weights);
+    const std::vector<float> weights = *EquipmentGradeDraw::ParseWeights(Product(2003)->GradeChance);
+    const float total = static_cast<float>(EquipmentGradeDraw::Total(weights));
     engine::Random::InitState(99);
     std::array<int, 7> counts{};
     constexpr int kDraws = 100000;
-    for (int i = 0; i < kDraws; ++i) ++counts[static_cast<std::size_t>(EquipmentGradeRoll::RollGrade(weights, &EquipmentGradeRoll::EngineDraw))];
+    for (int i = 0; i < kDraws; ++i) ++counts[static_cast<std::size_t>(EquipmentGradeDraw::Draw(weights))];
     for (int grade = 1; grade <= 6; ++grade) {
         UICtrl_GachaInfoSlot* row = info->SlotList[static_cast<std::size_t>(grade - 1)];
         ASSERT_TRUE(Shown(row)) << grade;

@@ -1,4 +1,5 @@
-// Gem and gold packs: gold bought with gems (scaled by the reward factor), gems paid through the store.
+// Gem and gold packs: gold bought with gems (scaled by the reward factor), gems paid through the store,
+// each with the bonus its title shows.
 #include <gtest/gtest.h>
 
 #include "ShopTestScene.h"
@@ -22,7 +23,8 @@ TEST_F(ShopGoodsTest, GoldBoughtWithExactlyItsPriceInGemsIsScaledByTheRewardFact
     Press("UIPanel_Lobby.OnClickAddGold");  // the plus button scrolls to the gem and gold rows
     UICtrl_ShopProductSlot* slot = shop_->GoldSlot[0];
     ASSERT_EQ(slot->TableData, Product(4001));
-    const int expected = engine::Format::RoundToInt(static_cast<double>(factor * 1000.0f));
+    // The pack's 1,000 gold and its bonus row's 100, both scaled.
+    const int expected = engine::Format::RoundToInt(static_cast<double>(factor * 1100.0f));
     EXPECT_EQ(slot->TxtTitle->text(), engine::Format::String("{0}", expected));
     EXPECT_FALSE(Shown(slot->GoBtnDim));
     Press("UICtrl_ShopProductSlot.OnClickBuy#12");
@@ -71,8 +73,9 @@ TEST_F(ShopGoodsTest, GemsPaidThroughTheStoreAreGivenOnlyWhenConfirmed) {
     EXPECT_EQ(data_->GemCount, 0);
     Press("UICtrl_ShopProductSlot.OnClickBuy#7");
     ASSERT_TRUE(store_->AnswerPending(true));
-    // The table's cash and free gems; the bonus the title shows is not added.
-    EXPECT_EQ(data_->GemCount, Product(3002)->RCashGem + Product(3002)->RFreeGem);
+    // The table's cash and free gems with the bonus the title shows.
+    EXPECT_EQ(TextOf(slot->TxtTitle), "300 + 40");
+    EXPECT_EQ(data_->GemCount, Product(3002)->RCashGem + Product(3002)->RFreeGem + 10);
     EXPECT_EQ(data_->GetPurchaseCount(3002), 1);
 }
 

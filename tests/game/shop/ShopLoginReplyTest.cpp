@@ -96,7 +96,7 @@ TEST_F(ShopLoginReplyTest, ThePackagePageShowsTheReplysAmountsWithTheBonusEntry)
     UICtrl_ShopPackageSlot* slot = shop_->PackageSlot;
     ASSERT_EQ(slot->ShownPackage(), PackageType::ShopPack_Beginner);
     EXPECT_EQ(slot->TxtSlotFreeGem->text(), "700");
-    EXPECT_EQ(slot->TxtSlotGold->text(), "13,000");  // unscaled, as the table's would be
+    EXPECT_EQ(slot->TxtSlotGold->text(), CommonExtensionUtil::ToNumberText(data_->ScaleRewardCount(13000)));  // as granted
     EXPECT_EQ(slot->TxtSlotChip->text(), "300");
     EXPECT_FALSE(Shown(slot->GoSlotCashGem));
     EXPECT_FLOAT_EQ(slot->RTransBonusFrame->sizeDelta().x, 4.2f + 519.0f);

@@ -130,12 +130,14 @@ TEST_F(ShopPackageTest, TheAdFreeProductTurnsAdsOffAndGivesItsGoods) {
     UIPopup_AdFreeProduct* popup = lobby_->PopupAdFreeProduct;
     popup->Init();
     ASSERT_TRUE(Shown(popup));
-    EXPECT_EQ(popup->TxtGoldCnt->text(), "3,000");
+    // 3,000 gold and 300 gems with the bonus row's 300 and 30: shown as granted.
+    EXPECT_EQ(popup->TxtGoldCnt->text(), "3,300");
+    EXPECT_EQ(popup->TxtGemCnt->text(), "330");
     Press("UIPopup_AdFreeProduct.OnClickBuy");
     EXPECT_TRUE(data_->AdFree);
     EXPECT_FALSE(Shown(popup));
-    EXPECT_EQ(data_->GemCount, Product(5017)->RFreeGem);
-    EXPECT_EQ(data_->GoldCount, data_->ScaleRewardCount(3000));
+    EXPECT_EQ(data_->GemCount, Product(5017)->RFreeGem + 30);
+    EXPECT_EQ(data_->GoldCount, data_->ScaleRewardCount(3300));
     EXPECT_TRUE(AlertShows(UIPopup_AdFreeProduct::ThanksTextIndex));
     // The shop's free products lose their ad icons.
     shop_->Init();
