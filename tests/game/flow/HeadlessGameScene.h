@@ -46,17 +46,10 @@ protected:
         std::string error;
         window_ = engine::Window::Create({.Headless = true}, &error);
         ASSERT_TRUE(window_) << error;
-        GameScene::Build();
-        ASSERT_TRUE(RunUntil([] { return GameUIManager::Instance()->UIState == UIStateType::Lobby; }, 10.0f));
-        Seconds(1.5f);  // the lobby's fade-in
+        StartGame();
     }
     void TearDown() override {
-        engine::TweenManager::Main().KillAll();
-        engine::Engine::Instance().ResetState();
-        engine::Engine::Instance().SetEntityWorldHook(nullptr);
-        DefaultWorld::Set(nullptr);
-        engine::Resources::Clear();
-        engine::PlayerPrefs::Close();
+        EndGame();
         ScenePorts::Uninstall();
         window_.reset();
         GameDataManager::SetSaveFilePath("");
@@ -67,6 +60,21 @@ protected:
         std::filesystem::remove_all(dir_, ec);
     }
 
+    // The scene built and run until the lobby has faded in.
+    static void StartGame() {
+        GameScene::Build();
+        ASSERT_TRUE(RunUntil([] { return GameUIManager::Instance()->UIState == UIStateType::Lobby; }, 10.0f));
+        Seconds(1.5f);  // the lobby's fade-in
+    }
+    // Everything of the scene gone, as when the game is closed; the save and the window stay.
+    static void EndGame() {
+        engine::TweenManager::Main().KillAll();
+        engine::Engine::Instance().ResetState();
+        engine::Engine::Instance().SetEntityWorldHook(nullptr);
+        DefaultWorld::Set(nullptr);
+        engine::Resources::Clear();
+        engine::PlayerPrefs::Close();
+    }
     static void Seconds(float seconds) {
         for (int i = 0; i < static_cast<int>(seconds / Dt + 0.5f); ++i) engine::Engine::Instance().Tick(Dt);
     }
