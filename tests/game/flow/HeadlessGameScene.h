@@ -21,6 +21,7 @@
 #include "engine/tween/TweenManager.h"
 #include "flow/GameUIManager.h"
 #include "flow/ScenePorts.h"
+#include "GameSceneEnd.h"
 #include "game/common/GameTestSupport.h"
 #include "playerdata/GameDataManager.h"
 #include "scene/GameScene.h"
@@ -67,14 +68,7 @@ protected:
         Seconds(1.5f);  // the lobby's fade-in
     }
     // Everything of the scene gone, as when the game is closed; the save and the window stay.
-    static void EndGame() {
-        engine::TweenManager::Main().KillAll();
-        engine::Engine::Instance().ResetState();
-        engine::Engine::Instance().SetEntityWorldHook(nullptr);
-        DefaultWorld::Set(nullptr);
-        engine::Resources::Clear();
-        engine::PlayerPrefs::Close();
-    }
+    static void EndGame() { game_test::EndGameScene(); }
     static void Seconds(float seconds) {
         for (int i = 0; i < static_cast<int>(seconds / Dt + 0.5f); ++i) engine::Engine::Instance().Tick(Dt);
     }
