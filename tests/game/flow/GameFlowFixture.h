@@ -31,6 +31,7 @@
 #include "flow/GameStageManager.h"
 #include "flow/GameUIManager.h"
 #include "flow/ScenePorts.h"
+#include "GameSceneEnd.h"
 #include "game/common/GameTestSupport.h"
 #include "playerdata/GameDataManager.h"
 #include "scene/GameScene.h"
@@ -243,13 +244,7 @@ protected:
     }
 
     void TearDown() override {
-        // Tweens outlive the scene; none of this case may run into the next.
-        engine::TweenManager::Main().KillAll();
-        engine::Engine::Instance().ResetState();
-        engine::Engine::Instance().SetEntityWorldHook(nullptr);
-        DefaultWorld::Set(nullptr);
-        engine::Resources::Clear();
-        engine::PlayerPrefs::Close();
+        game_test::EndGameScene();
         ScenePorts::Uninstall();
         GameDataManager::SetSaveFilePath("");
         engine::Clock::Reset();

@@ -21,6 +21,7 @@
 #include "engine/tween/TweenManager.h"
 #include "flow/GameUIManager.h"
 #include "flow/ScenePorts.h"
+#include "GameSceneEnd.h"
 #include "game/common/GameTestSupport.h"
 #include "playerdata/GameDataManager.h"
 #include "scene/GameScene.h"
@@ -46,17 +47,10 @@ protected:
         std::string error;
         window_ = engine::Window::Create({.Headless = true}, &error);
         ASSERT_TRUE(window_) << error;
-        GameScene::Build();
-        ASSERT_TRUE(RunUntil([] { return GameUIManager::Instance()->UIState == UIStateType::Lobby; }, 10.0f));
-        Seconds(1.5f);  // the lobby's fade-in
+        StartGame();
     }
     void TearDown() override {
-        engine::TweenManager::Main().KillAll();
-        engine::Engine::Instance().ResetState();
-        engine::Engine::Instance().SetEntityWorldHook(nullptr);
-        DefaultWorld::Set(nullptr);
-        engine::Resources::Clear();
-        engine::PlayerPrefs::Close();
+        EndGame();
         ScenePorts::Uninstall();
         window_.reset();
         GameDataManager::SetSaveFilePath("");
@@ -67,6 +61,14 @@ protected:
         std::filesystem::remove_all(dir_, ec);
     }
 
+    // The scene built and run until the lobby has faded in.
+    static void StartGame() {
+        GameScene::Build();
+        ASSERT_TRUE(RunUntil([] { return GameUIManager::Instance()->UIState == UIStateType::Lobby; }, 10.0f));
+        Seconds(1.5f);  // the lobby's fade-in
+    }
+    // Everything of the scene gone, as when the game is closed; the save and the window stay.
+    static void EndGame() { game_test::EndGameScene(); }
     static void Seconds(float seconds) {
         for (int i = 0; i < static_cast<int>(seconds / Dt + 0.5f); ++i) engine::Engine::Instance().Tick(Dt);
     }

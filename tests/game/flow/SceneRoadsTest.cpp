@@ -100,14 +100,17 @@ protected:
         return used;
     }
     static float HolderYaw() { return Lobby()->RTransLobbyCharParent->localEulerAngles().y; }
+    void PumpMouseButton(SDL_EventType type, float x, float y) {
+        SDL_Event event{};
+        event.type = type;
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.x = static_cast<int>(x);
+        event.button.y = static_cast<int>(y);
+        Pump(event);
+    }
     // A mouse drag through the window's pump, in the window's pixels (top-left origin).
     void Drag(float fromX, float fromY, float toX, float toY) {
-        SDL_Event e{};
-        e.type = SDL_MOUSEBUTTONDOWN;
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.x = static_cast<int>(fromX);
-        e.button.y = static_cast<int>(fromY);
-        Pump(e);
+        PumpMouseButton(SDL_MOUSEBUTTONDOWN, fromX, fromY);
         for (int step = 1; step <= 4; ++step) {
             SDL_Event m{};
             m.type = SDL_MOUSEMOTION;
@@ -115,24 +118,12 @@ protected:
             m.motion.y = static_cast<int>(fromY + (toY - fromY) * step / 4.0f);
             Pump(m);
         }
-        SDL_Event u{};
-        u.type = SDL_MOUSEBUTTONUP;
-        u.button.button = SDL_BUTTON_LEFT;
-        u.button.x = static_cast<int>(toX);
-        u.button.y = static_cast<int>(toY);
-        Pump(u);
+        PumpMouseButton(SDL_MOUSEBUTTONUP, toX, toY);
     }
     // The game killed and started again on the same save, as a player who closed it would.
-    void Restart() {
-        engine::TweenManager::Main().KillAll();
-        engine::Engine::Instance().ResetState();
-        engine::Engine::Instance().SetEntityWorldHook(nullptr);
-        DefaultWorld::Set(nullptr);
-        engine::Resources::Clear();
-        engine::PlayerPrefs::Close();
-        GameScene::Build();
-        ASSERT_TRUE(RunUntil([] { return GameUIManager::Instance()->UIState == UIStateType::Lobby; }, 10.0f));
-        Seconds(1.5f);
+    static void Restart() {
+        EndGame();
+        StartGame();
     }
     static int Activations() { return dynamic_cast<engine::DesktopSocialSdk&>(engine::Sdk::Social()).activations(); }
 };
