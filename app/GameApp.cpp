@@ -141,6 +141,7 @@ int GameApp::Run(const AppOptions& o) {
         engine.Tick(frameDt);
         ++frames;
         if (engine::Application::IsQuitRequested()) break;
+        if (o.headless && !engine::Application::FatalReason().empty()) break;
         if (!o.headless) {
             int fps = engine::Time::targetFrameRate() > 0 ? engine::Time::targetFrameRate() : 60;
             auto next = last + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
@@ -152,6 +153,7 @@ int GameApp::Run(const AppOptions& o) {
     if (o.headless) PublishWorldHash();
 
     int code = 0;
+    if (!engine::Application::FatalReason().empty()) code = Fail(engine::Application::FatalReason());
     if (!o.screenshot.empty() && !w->Screenshot(o.screenshot, &error)) code = Fail("screenshot: " + error);
 
     engine.Shutdown();
