@@ -1,6 +1,8 @@
 #include "CommandLine.h"
 
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string_view>
 
@@ -26,6 +28,16 @@ bool ValueOf(int argc, const char* const* argv, int& i, const std::string& name,
         return false;
     }
     return true;
+}
+
+// Digits only: the general number reader forgives spaces and a plus sign, which a count or a seed
+// on a command line should not.
+std::optional<std::int64_t> WholeNumber(const std::string& text) {
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
+    std::int64_t n = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return n;
 }
 
 }  // namespace
@@ -66,12 +78,12 @@ bool CommandLine::Parse(int argc, const char* const* argv, AppOptions& o, std::s
             o.headless = true;
         } else if (name == "--frames") {
             if (!need()) return false;
-            auto n = engine::Format::ParseInt(value);
-            if (!n || *n <= 0) {
+            auto n = WholeNumber(value);
+            if (!n || *n <= 0 || *n > std::numeric_limits<int>::max()) {
                 error = "--frames expects a positive whole number, got " + engine::QuotedText::Quote(value);
                 return false;
             }
-            o.frames = *n;
+            o.frames = static_cast<int>(*n);
         } else if (name == "--dt") {
             if (!need()) return false;
             auto s = engine::Format::ParseFloat(value);
@@ -82,20 +94,20 @@ bool CommandLine::Parse(int argc, const char* const* argv, AppOptions& o, std::s
             o.dt = *s;
         } else if (name == "--seed") {
             if (!need()) return false;
-            auto s = engine::Format::ParseInt64(value);
-            if (!s || *s < 0 || *s > static_cast<std::int64_t>(std::numeric_limits<std::uint32_t>::max())) {
+            auto s = WholeNumber(value);
+            if (!s || *s > static_cast<std::int64_t>(std::numeric_limits<std::uint32_t>::max())) {
                 error = "--seed expects a whole number from 0 to 4294967295, got " + engine::QuotedText::Quote(value);
                 return false;
             }
             o.seed = static_cast<std::uint32_t>(*s);
         } else if (name == "--workers") {
             if (!need()) return false;
-            auto n = engine::Format::ParseInt(value);
+            auto n = WholeNumber(value);
             if (!n || *n < 1 || *n > kMaxWorkers) {
                 error = "--workers expects a whole number from 1 to 64, got " + engine::QuotedText::Quote(value);
                 return false;
             }
-            o.workers = *n;
+            o.workers = static_cast<int>(*n);
         } else if (name == "--data-dir") {
             if (!need()) return false;
             o.dataDir = value;

@@ -110,6 +110,7 @@ int RunFrames(const AppOptions& o, engine::InputScript& script, engine::Window& 
         engine.Tick(frameDt);
         ++frames;
         if (engine::Application::IsQuitRequested()) break;
+        if (o.headless && !engine::Application::FatalReason().empty()) break;
         if (!o.headless) {
             int fps = engine::Time::targetFrameRate() > 0 ? engine::Time::targetFrameRate() : 60;
             auto next = last + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
@@ -186,6 +187,8 @@ int GameApp::Run(const AppOptions& o) {
     int code = 0;
     if (!failure.empty()) {
         code = Fail(failure);
+    } else if (!engine::Application::FatalReason().empty()) {
+        code = Fail(engine::Application::FatalReason());
     } else {
         if (o.headless) PublishWorldHash();
         if (!o.screenshot.empty() && !w->Screenshot(o.screenshot, &error)) code = Fail("screenshot: " + error);

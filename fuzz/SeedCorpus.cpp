@@ -179,6 +179,37 @@ void RecordFilesAndCipher(SeedWriter& seeds) {
     seeds.Write("fuzz_cipher", "checksum", '\2', "\x10" "0123456789abcdef");
 }
 
+// A save as the player data's target takes it, one "key<TAB>stored text" a line: a lobby with
+// currencies, equipment, a stage record and a notice, and one with damaged values.
+void PlayerSaves(SeedWriter& seeds) {
+    seeds.Write("fuzz_player_save", "lobby-with-equipment",
+                "UID\t-1\nLANGUAGE\t0\nFIRST_LOGIN_DAY\t69\nGOLD\t1200\nGEM\t35\nCHIP\t4\nUNLOCKED_STAGE\t3\n"
+                "SELECT_PLAYER\t1\nSELECT_PET\t-1\nEQ_WEAPON\t1\nUNLOCKED_PLAYER\t[true,false,false,false,false,false]\n"
+                "UNLOCKED_PET\t[false,false,false,false,false,false,false,false,false,false,false,false]\n"
+                "EQ_LIST_1\t\"1/1001001/True/1/C/Head/Leather\"\nEQ_LIST_2\t\"2/2001001/False/1/B/Armor/Leather\"\n"
+                "STAGE_RECORD_1_n\t\"1/Normal/True/312.5/True/False/False\"\nW_LEVEL_Pistol\t3\nW_GRADE_Pistol\t2\n"
+                "RECV_FREE\t{\"1001\":\"03/10/2026 09:00:00\"}\n"
+                "NOTICE_STR\t\"[{\\\"lang\\\":0,\\\"msg\\\":\\\"hi\\\"}]\"\n");
+    seeds.Write("fuzz_player_save", "damaged-values",
+                "GOLD\t12x\nGEM\t\"35\"\nEQ_LIST_1\t\"1/1001001/Tru\nUNLOCKED_PLAYER\t[1,2,3]\n");
+}
+
+// Server replies: the first byte picks the reply type (the commands in their order, then the
+// migration's validation, the update check, the notice and an account's sections).
+void ServerReplies(SeedWriter& seeds) {
+    constexpr int kCommands = 36;
+    for (int pick = 0; pick < kCommands; ++pick)
+        seeds.Write("fuzz_server_reply", "command-" + std::to_string(pick), static_cast<char>(pick),
+                    R"({"ResultCode":1000,"Message":"","Uid":12345})");
+    seeds.Write("fuzz_server_reply", "validation", static_cast<char>(kCommands), R"({"IsValid":true})");
+    seeds.Write("fuzz_server_reply", "update-check", static_cast<char>(kCommands + 1),
+                R"({"latest_build":120,"minimum_build":100})");
+    seeds.Write("fuzz_server_reply", "notice", static_cast<char>(kCommands + 2),
+                R"([{"lang":1,"msg":"kr"},{"lang":0,"msg":"Line one\\nLine two"}])");
+    seeds.Write("fuzz_server_reply", "account", static_cast<char>(kCommands + 3),
+                "\n{\"IsValid\":true}\n{\"Gold\":100,\"Gem\":5}\n{}\n[]\n");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -194,6 +225,8 @@ int main(int argc, char** argv) {
     ok = SaveStores(seeds) && ok;
     RecordTexts(seeds);
     RecordFilesAndCipher(seeds);
+    PlayerSaves(seeds);
+    ServerReplies(seeds);
     if (seeds.Failed()) std::fprintf(stderr, "fuzz_seeds: cannot write under %s\n", argv[2]);
     std::printf("fuzz_seeds: %d seeds under %s\n", seeds.Count(), argv[2]);
     return ok && !seeds.Failed() ? 0 : 1;

@@ -23,7 +23,7 @@ rm -rf "$out/seeds"
 "$out/fuzz/fuzz_seeds" data "$out/seeds"
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=(fuzz_table_file fuzz_sheet fuzz_input_script fuzz_save_store
-  fuzz_json_container fuzz_record_text fuzz_record_file fuzz_cipher)
+  fuzz_json_container fuzz_record_text fuzz_record_file fuzz_cipher fuzz_player_save fuzz_server_reply)
 
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}

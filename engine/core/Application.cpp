@@ -28,6 +28,7 @@ struct AppState {
     std::string productName = "ostra79";
     std::string version = "0.1.0";
     bool quitRequested = false;
+    std::string fatalReason;
     Application::UrlHandler urlHandler;
     std::string lastUrl;
     std::string clipboard;
@@ -162,6 +163,11 @@ bool Application::isMobilePlatform() { return false; }
 
 void Application::Quit() { S().quitRequested = true; }
 bool Application::IsQuitRequested() { return S().quitRequested; }
+
+void Application::ReportFatal(const std::string& reason) {
+    if (S().fatalReason.empty()) S().fatalReason = reason.empty() ? "stopped by an unnamed failure" : reason;
+}
+const std::string& Application::FatalReason() { return S().fatalReason; }
 
 void Application::OpenURL(const std::string& url) {
     S().lastUrl = url;

@@ -41,6 +41,11 @@ public:
     // Quit is a request: the frame loop ends after the current frame and OnApplicationQuit runs.
     static void Quit();
     static bool IsQuitRequested();
+    // A failure that stops the game (a start-up that cannot finish): the game still shows it, and the
+    // run then ends with a failure status and this reason (the first one reported). A run without a
+    // player (headless) ends after the frame that reported it, since no one can answer the game.
+    static void ReportFatal(const std::string& reason);
+    static const std::string& FatalReason();  // "" while nothing failed
 
     // OpenURL goes to the installed handler; the default one records the URL and, with a display,
     // hands http(s) URLs to xdg-open without a shell.

@@ -97,7 +97,13 @@ std::string Crypto::Base64Encode(const Bytes& data) {
 
 std::string Crypto::Base64Encode(std::string_view data) { return Base64Encode(ToBytes(data)); }
 
-std::optional<Bytes> Crypto::Base64Decode(std::string_view text) {
+std::optional<Bytes> Crypto::Base64Decode(std::string_view encoded) {
+    // Line breaks and spaces carry no data: MIME wraps its lines, and servers and tools often end
+    // or wrap their replies.
+    std::string text;
+    text.reserve(encoded.size());
+    for (char c : encoded)
+        if (c != ' ' && c != '\t' && c != '\r' && c != '\n' && c != '\f' && c != '\v') text += c;
     if (text.size() % 4 != 0) return std::nullopt;
     Bytes out;
     out.reserve(text.size() / 4 * 3);

@@ -22,7 +22,8 @@ public:
 
     static std::string Base64Encode(const Bytes& data);
     static std::string Base64Encode(std::string_view data);
-    // Standard alphabet with padding; white space and anything malformed give std::nullopt.
+    // Standard alphabet with padding; white space (line breaks included) anywhere is skipped, as
+    // common decoders do; anything else malformed gives std::nullopt.
     static std::optional<Bytes> Base64Decode(std::string_view text);
 
     static Bytes ToBytes(std::string_view text);

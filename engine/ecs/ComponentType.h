@@ -83,9 +83,23 @@ private:
         return info;
     }
 
+    // GCC clears padding itself; other compilers apply the mask of T's field bytes, found once by
+    // walking its fields (a type the walk cannot look into counts as all field).
     template <class T>
     static void ClearPaddingOf(void* value) {
+#if __has_builtin(__builtin_clear_padding)
         __builtin_clear_padding(static_cast<T*>(value));
+#else
+        ClearPaddingByMask<T>(value);
+#endif
+    }
+
+public:
+    template <class T>
+    static void ClearPaddingByMask(void* value) {
+        static const std::vector<std::byte> mask = FieldByteMask<T>();
+        auto* bytes = static_cast<std::byte*>(value);
+        for (std::size_t i = 0; i < sizeof(T); ++i) bytes[i] &= mask[i];
     }
 };
 

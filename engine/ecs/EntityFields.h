@@ -61,18 +61,34 @@ struct IsStdArray<std::array<E, N>> : std::true_type {};
 template <class T>
 concept HasManualEntityFields = requires(std::vector<uint32_t>& v) { EntityFieldsOf<T>::Collect(v, 0u); };
 
-template <class T>
-void CollectEntityFields(std::vector<uint32_t>& offsets, uint32_t base);
+// What a walk over a type's fields finds: the offsets of its Entity fields and, when asked, the
+// byte ranges its fields fill (the rest is padding).
+struct FieldWalk {
+    std::vector<uint32_t>& Entities;
+    std::vector<std::pair<uint32_t, uint32_t>>* Filled = nullptr;  // (offset, size)
+    void Fill(uint32_t at, size_t size) {
+        if (Filled != nullptr) Filled->emplace_back(at, static_cast<uint32_t>(size));
+    }
+};
 
 template <class T>
-void CollectMember(const void* object, const T& member, std::vector<uint32_t>& offsets, uint32_t base) {
+void CollectEntityFields(FieldWalk& offsets, uint32_t base);
+
+template <class T>
+void CollectEntityFields(std::vector<uint32_t>& offsets, uint32_t base) {
+    FieldWalk walk{offsets};
+    CollectEntityFields<T>(walk, base);
+}
+
+template <class T>
+void CollectMember(const void* object, const T& member, FieldWalk& offsets, uint32_t base) {
     const auto offset = static_cast<uint32_t>(reinterpret_cast<const std::byte*>(&member) -
                                               static_cast<const std::byte*>(object));
     CollectEntityFields<std::remove_cv_t<T>>(offsets, base + offset);
 }
 
 template <class T, size_t N>
-void BindAndCollect(const T& obj, std::vector<uint32_t>& offsets, uint32_t base) {
+void BindAndCollect(const T& obj, FieldWalk& offsets, uint32_t base) {
     (void)obj; (void)offsets; (void)base;
     if constexpr (N == 0) {
     } else if constexpr (N == 1) {
@@ -320,12 +336,16 @@ void BindAndCollect(const T& obj, std::vector<uint32_t>& offsets, uint32_t base)
     }
 }
 
+// A type the walk cannot look into (a scalar, a union, a class with constructors, one that lists
+// its Entity fields by hand) fills all its bytes.
 template <class T>
-void CollectEntityFields(std::vector<uint32_t>& offsets, uint32_t base) {
+void CollectEntityFields(FieldWalk& offsets, uint32_t base) {
     if constexpr (std::is_same_v<T, Entity>) {
-        offsets.push_back(base);
+        offsets.Entities.push_back(base);
+        offsets.Fill(base, sizeof(T));
     } else if constexpr (HasManualEntityFields<T>) {
-        EntityFieldsOf<T>::Collect(offsets, base);
+        EntityFieldsOf<T>::Collect(offsets.Entities, base);
+        offsets.Fill(base, sizeof(T));
     } else if constexpr (std::is_array_v<T>) {
         using E = std::remove_cv_t<std::remove_extent_t<T>>;
         for (size_t i = 0; i < std::extent_v<T>; ++i) {
@@ -339,6 +359,8 @@ void CollectEntityFields(std::vector<uint32_t>& offsets, uint32_t base) {
     } else if constexpr (std::is_class_v<T> && std::is_aggregate_v<T> && !std::is_empty_v<T>) {
         static const T probe{};
         BindAndCollect<T, FieldCount<T>()>(probe, offsets, base);
+    } else if constexpr (!std::is_empty_v<T>) {
+        offsets.Fill(base, sizeof(T));
     }
 }
 
@@ -350,6 +372,19 @@ std::vector<uint32_t> EntityFieldOffsets() {
     std::vector<uint32_t> offsets;
     detail::CollectEntityFields<T>(offsets, 0u);
     return offsets;
+}
+
+// One byte per byte of T: 0xFF where a field lies, 0 in the padding.
+template <class T>
+std::vector<std::byte> FieldByteMask() {
+    std::vector<uint32_t> entities;
+    std::vector<std::pair<uint32_t, uint32_t>> filled;
+    detail::FieldWalk walk{entities, &filled};
+    detail::CollectEntityFields<T>(walk, 0u);
+    std::vector<std::byte> mask(sizeof(T), std::byte{0});
+    for (const auto& [at, size] : filled)
+        for (uint32_t i = 0; i < size && at + i < mask.size(); ++i) mask[at + i] = std::byte{0xFF};
+    return mask;
 }
 
 }  // namespace engine

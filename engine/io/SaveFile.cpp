@@ -68,12 +68,22 @@ void Exec(sqlite3* db, const char* sql, const std::string& path) {
 
 struct Statement {
     sqlite3_stmt* stmt = nullptr;
-    Statement(sqlite3* db, const char* sql, const std::string& path) {
+    sqlite3* db = nullptr;
+    const std::string& path;
+    Statement(sqlite3* database, const char* sql, const std::string& file) : db(database), path(file) {
         int rc = sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
         if (rc != SQLITE_OK) Throw(db, rc, path, "prepare");
     }
     ~Statement() { sqlite3_finalize(stmt); }
-    void Bind(int i, const std::string& s) { sqlite3_bind_text(stmt, i, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT); }
+    // A text the store cannot take (longer than its limit) is reported as that, before the statement
+    // runs with nothing bound and fails for a reason that hides it.
+    void Bind(int i, const std::string& s) {
+        const int rc = sqlite3_bind_text64(stmt, i, s.data(), s.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+        if (rc == SQLITE_TOOBIG)
+            throw IoError(IoError::Kind::Unwritable, "save file '" + path + "': a text of " + std::to_string(s.size()) +
+                                                         " bytes is longer than the store takes");
+        if (rc != SQLITE_OK) Throw(db, rc, path, "bind a value");
+    }
     std::optional<std::string> Text(int column) const {
         const unsigned char* text = sqlite3_column_text(stmt, column);
         if (!text) return std::nullopt;

@@ -24,6 +24,7 @@ public:
     void Poll(int waitMs);
     int Active() const { return static_cast<int>(inFlight_.size() + finished_.size()); }
     void Later(const std::shared_ptr<WebRequest>& request) { finished_.push_back(request); }
+    static std::size_t WriteBody(char* data, std::size_t size, std::size_t count, void* user);
 
 private:
     WebRequestPump() {
@@ -38,6 +39,20 @@ private:
     std::vector<std::shared_ptr<WebRequest>> finished_;  // failed before sending; completed at the next poll
 };
 
+// Receives the body as it arrives; past the request's limit it keeps nothing more and tells curl
+// to stop (a short count ends the transfer with a write error).
+std::size_t WebRequestPump::WriteBody(char* data, std::size_t size, std::size_t count, void* user) {
+    auto& r = *static_cast<WebRequest*>(user);
+    const std::size_t bytes = size * count;
+    if (bytes > r.maxBodyBytes_ || r.body_.size() > r.maxBodyBytes_ - bytes) {
+        r.bodyTooLarge_ = true;
+        std::string().swap(r.body_);
+        return 0;
+    }
+    r.body_.append(data, bytes);
+    return bytes;
+}
+
 namespace {
 
 std::string Lower(std::string s) {
@@ -46,11 +61,6 @@ std::string Lower(std::string s) {
 }
 
 bool HasLineBreak(const std::string& s) { return s.find_first_of("\r\n") != std::string::npos; }
-
-std::size_t WriteBody(char* data, std::size_t size, std::size_t count, void* user) {
-    static_cast<std::string*>(user)->append(data, size * count);
-    return size * count;
-}
 
 std::size_t WriteHeader(char* data, std::size_t size, std::size_t count, void* user) {
     auto* headers = static_cast<std::multimap<std::string, std::string>*>(user);
@@ -230,8 +240,10 @@ void WebRequestPump::Start(const std::shared_ptr<WebRequest>& r) {
     // A time-out too long to count in milliseconds (infinity among them) waits a month at most.
     constexpr float LongestTimeout = 30.0f * 24.0f * 3600.0f;
     if (r->timeout_ > 0.0f) curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(std::min(r->timeout_, LongestTimeout) * 1000.0f));
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &WriteBody);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &r->body_);
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &WebRequestPump::WriteBody);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, r.get());
+    // A declared length past the limit is refused before any of the body arrives.
+    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(r->maxBodyBytes_));
     curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &WriteHeader);
     curl_easy_setopt(easy, CURLOPT_HEADERDATA, &r->responseHeaders_);
     r->errorBuffer_.assign(CURL_ERROR_SIZE, '\0');
@@ -277,7 +289,11 @@ void WebRequestPump::Complete(CURL* easy, CURLcode code) {
     curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
     curl_multi_remove_handle(multi_, easy);
     Cleanup(*r);  // the error buffer stays with the request
-    if (code == CURLE_OK) {
+    if (r->bodyTooLarge_ || code == CURLE_FILESIZE_EXCEEDED) {
+        r->body_.clear();
+        r->Finish(WebResult::NetworkError, status,
+                  "the reply is longer than " + std::to_string(r->maxBodyBytes_) + " bytes");
+    } else if (code == CURLE_OK) {
         if (status >= 200 && status < 300)
             r->Finish(WebResult::Success, status, {});
         else

@@ -7,8 +7,11 @@
 //   req->Send();
 //   co_await engine::WaitFor(req);
 //   if (req->result() == engine::WebResult::Success) Use(req->text());
+// A reply body longer than the request's limit (DefaultMaxBodyBytes unless set) ends the transfer
+// with NetworkError and no text, so a broken or hostile server cannot fill the memory.
 // TLS peer and host verification are always on. Plain http is allowed only for loopback hosts
 // (127.0.0.1, ::1, localhost); other http URLs fail with NetworkError before anything is sent.
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <memory>
@@ -40,6 +43,9 @@ public:
 
     void SetHeader(const std::string& name, const std::string& value);
     void SetTimeout(float seconds);  // whole request; 0 = none (default 30 s)
+    static constexpr std::size_t DefaultMaxBodyBytes = 4u << 20;
+    void SetMaxBodyBytes(std::size_t bytes) { maxBodyBytes_ = bytes; }
+    std::size_t maxBodyBytes() const { return maxBodyBytes_; }
     void OnComplete(Callback callback);
     // Starts the transfer; it advances in Poll(). Sending twice is ignored.
     void Send();
@@ -74,6 +80,8 @@ private:
     std::string requestBody_;
     std::vector<std::pair<std::string, std::string>> headers_;
     float timeout_ = 30.0f;
+    std::size_t maxBodyBytes_ = DefaultMaxBodyBytes;
+    bool bodyTooLarge_ = false;
     Callback callback_;
     bool sent_ = false;
     WebResult result_ = WebResult::InProgress;

@@ -11,6 +11,9 @@ class Utf8 {
   static std::u32string Decode(std::string_view text);
   static std::string Encode(std::u32string_view text);
   static std::string Encode(char32_t codePoint);
+  // Well-formed UTF-8 only: no stray or missing continuation bytes, no over-long forms, no
+  // surrogates, nothing past U+10FFFF (what a JSON reader accepts).
+  static bool IsValid(std::string_view text);
 };
 
 }  // namespace engine

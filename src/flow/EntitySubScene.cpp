@@ -15,9 +15,10 @@ engine::Entity EntitySubScene::LoadAsync(engine::World& world) {
 
 engine::Routine EntitySubScene::LoadRoutine(engine::World* world) {
     co_await engine::NextFrame{};
-    const engine::Entity entity = ResourceEntityScene::Load(*world, DrawHitbox);
+    std::string why;
+    const engine::Entity entity = ResourceEntityScene::Load(*world, DrawHitbox, &why);
     if (entity.IsNull()) {
-        error_ = "the entity scene could not be baked (see the template settings)";
+        error_ = "the entity scene could not be baked: " + why;
         engine::Log::Error("EntitySubScene", error_);
         co_return;
     }

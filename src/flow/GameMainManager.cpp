@@ -76,6 +76,7 @@ void GameMainManager::Update() {
 void GameMainManager::ReportSubSceneFailure(const char* reason) {
     subSceneFailed_ = true;
     engine::Log::Error(kTag, std::string("start-up stopped: ") + reason);
+    engine::Application::ReportFatal(std::string("start-up stopped: ") + reason);
     GameUIManager* ui = GameUIManager::Instance();
     const GameDataManager* data = GameDataManager::Instance();
     if (ui == nullptr || data == nullptr) return;

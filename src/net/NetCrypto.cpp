@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/crypto/Crypto.h"
+#include "engine/text/Utf8.h"
 #include "framework/CipherKeyProvider.h"
 #include "net/CipherConfig.h"
 
@@ -43,38 +44,6 @@ void LoadConfigurationOnce() {
     state.Loaded = state.DefaultKey.has_value() && state.CipherIv.size() == kIvBytes;
 }
 
-bool IsUtf8(const std::vector<std::uint8_t>& bytes) {
-    std::size_t i = 0;
-    while (i < bytes.size()) {
-        const std::uint8_t c = bytes[i];
-        std::size_t extra = 0;
-        std::uint32_t cp = 0;
-        if (c < 0x80) {
-            ++i;
-            continue;
-        } else if ((c & 0xE0) == 0xC0) {
-            extra = 1;
-            cp = c & 0x1F;
-        } else if ((c & 0xF0) == 0xE0) {
-            extra = 2;
-            cp = c & 0x0F;
-        } else if ((c & 0xF8) == 0xF0) {
-            extra = 3;
-            cp = c & 0x07;
-        } else {
-            return false;
-        }
-        if (i + extra >= bytes.size()) return false;
-        for (std::size_t k = 1; k <= extra; ++k) {
-            if ((bytes[i + k] & 0xC0) != 0x80) return false;
-            cp = (cp << 6) | (bytes[i + k] & 0x3F);
-        }
-        const std::uint32_t minimum[] = {0, 0x80, 0x800, 0x10000};
-        if (cp < minimum[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
-        i += extra + 1;
-    }
-    return true;
-}
 
 // The key for a call: the given one, else the default; nothing (with an error line) when unusable.
 std::optional<engine::Bytes> CallKey(std::string_view key) {
@@ -147,7 +116,7 @@ std::optional<std::string> NetCrypto::DecryptString(std::optional<std::string_vi
         engine::Log::Error(kTag, "DecryptString: the text does not decrypt (wrong key or padding)");
         return std::nullopt;
     }
-    if (!IsUtf8(*plain)) {
+    if (!engine::Utf8::IsValid(std::string_view(reinterpret_cast<const char*>(plain->data()), plain->size()))) {
         engine::Log::Error(kTag, "DecryptString: the decrypted bytes are not UTF-8 text (wrong key)");
         return std::nullopt;
     }

@@ -51,6 +51,7 @@ engine::Routine OstraVersionHandler::RequestRoutine(OstraVersionHandler* self) {
     std::shared_ptr<engine::WebRequest> request = engine::WebRequest::PostForm(
         self->UpdateCheckUrl, {{AppFieldName, app}, {PlatformFieldName, PlatformFieldValue}});
     request->SetTimeout(self->UpdateCheckTimeoutSeconds);
+    request->SetMaxBodyBytes(ReplyMaxBytes);
     request->Send();
     // A named awaiter: GCC 12 can destroy a temporary inside a co_await expression twice, which
     // would release the request's shared count twice.

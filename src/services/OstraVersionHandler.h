@@ -4,6 +4,7 @@
 // build is older, offers (optional update) or demands (forced update) the store page in a popup.
 // A failed request or a reply without both numbers leaves the check failed and shows nothing. The
 // popup is a child of the handler's own object, which the "later" button hides.
+#include <cstddef>
 #include <string>
 
 #include "engine/core/Routine.h"
@@ -48,6 +49,8 @@ public:
     static constexpr const char* PlatformFieldValue = "android";
     // A development build asks about the released application.
     static constexpr const char* DevIdentifierPart = ".dev";
+    // The reply is two numbers: anything longer is refused rather than read.
+    static constexpr std::size_t ReplyMaxBytes = 64u << 10;
     static constexpr const char* LatestMember = "latest_build";
     static constexpr const char* MinimumMember = "minimum_build";
     static constexpr const char* OptionalUpdateMessage = "A new version is available.\nUpdate now?";

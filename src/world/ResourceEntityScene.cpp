@@ -160,11 +160,12 @@ engine::Entity ResourceEntityScene::Load(engine::World& world, const EntityTempl
     return resource;
 }
 
-engine::Entity ResourceEntityScene::Load(engine::World& world, bool drawHitbox) {
-    std::string error;
-    const auto shapes = EntityTemplateShapes::Load(ShapeNames(), error);
+engine::Entity ResourceEntityScene::Load(engine::World& world, bool drawHitbox, std::string* error) {
+    std::string why;
+    const auto shapes = EntityTemplateShapes::Load(ShapeNames(), why);
     if (!shapes) {
-        engine::Log::Error("ResourceEntityScene", "entity templates not baked: " + error);
+        engine::Log::Error("ResourceEntityScene", "entity templates not baked: " + why);
+        if (error != nullptr) *error = why;
         return engine::Entity::Null;
     }
     return Load(world, *shapes, drawHitbox);

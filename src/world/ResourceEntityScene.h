@@ -40,6 +40,6 @@ public:
     // library (installed if missing) gets the enemies' clip sets; returns the resource entity.
     static engine::Entity Load(engine::World& world, const EntityTemplateShapes& shapes, bool drawHitbox = false);
     // The same with the shapes of the config folder; Null, with the reason logged, when the
-    // settings cannot be read.
-    static engine::Entity Load(engine::World& world, bool drawHitbox = false);
+    // settings cannot be read (and the reason in *error when given).
+    static engine::Entity Load(engine::World& world, bool drawHitbox = false, std::string* error = nullptr);
 };

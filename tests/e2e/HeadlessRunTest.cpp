@@ -148,13 +148,24 @@ TEST(Headless, BadCommandLineIsRefusedClearly) {
         {{"--seed", "99999999999"}, "--seed expects a whole number"},
         {{"--workers", "0"}, "--workers expects a whole number from 1 to 64"},
         {{"--workers", "65"}, "--workers expects a whole number from 1 to 64"},
+        // The general number reader forgives a space or a plus sign; an option does not. (Headless
+        // and short, so a run that wrongly starts ends by itself.)
+        {{"--headless", "--frames", " 5"}, "--frames expects a positive whole number"},
+        {{"--headless", "--frames", "5 "}, "--frames expects a positive whole number"},
+        {{"--headless", "--frames=+5"}, "--frames expects a positive whole number"},
+        {{"--headless", "--frames", "1", "--seed", " 5"}, "--seed expects a whole number"},
+        {{"--headless", "--frames", "1", "--seed", "5 "}, "--seed expects a whole number"},
+        {{"--headless", "--frames", "1", "--seed", "+5"}, "--seed expects a whole number"},
+        {{"--headless", "--frames", "1", "--workers", " 5"}, "--workers expects a whole number from 1 to 64"},
+        {{"--headless", "--frames", "1", "--workers=5 "}, "--workers expects a whole number from 1 to 64"},
+        {{"--headless", "--frames", "1", "--workers", "+5"}, "--workers expects a whole number from 1 to 64"},
         {{"--colour"}, "unknown option '--colour'"},
         {{"--headless=yes"}, "--headless takes no value"},
         {{"--data-dir="}, "--data-dir needs a non-empty value"},
     };
     for (const auto& [args, message] : cases) {
         RunResult r = box.Run(args);
-        EXPECT_EQ(r.exitCode, 2) << args[0];
+        EXPECT_EQ(r.exitCode, 2) << args.back();
         EXPECT_NE(r.err.find(message), std::string::npos) << r.err;
         EXPECT_NE(r.err.find("usage:"), std::string::npos);
         EXPECT_TRUE(r.out.empty());
@@ -162,6 +173,33 @@ TEST(Headless, BadCommandLineIsRefusedClearly) {
     RunResult missing = box.Run({"--headless", "--frames", "1", "--data-dir", box.Path("d"), "--resources", box.Path("nowhere")});
     EXPECT_EQ(missing.exitCode, 1);
     EXPECT_NE(missing.err.find("nowhere"), std::string::npos);
+}
+
+// Without its entity templates the game cannot start: the run says why and fails instead of
+// running its frames out with no lobby and a success status.
+TEST(Headless, MissingOrBrokenEntityTemplatesEndTheRunWithAFailure) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"missing", nullptr},
+        {"not JSON", "{\"templates\": ["},
+        {"no templates", "{}"},
+    };
+    for (const auto& [what, text] : cases) {
+        E2eSandbox box("e2e");
+        fs::copy(std::string(OSTRA_BINARY_DIR) + "/resources", box.Path("res"), fs::copy_options::recursive);
+        const std::string file = box.Path("res/config/entity_templates.json");
+        fs::remove(file);
+        if (text != nullptr) std::ofstream(file) << text;
+        RunResult r = box.Run({"--headless", "--frames", "120", "--seed", "3", "--data-dir", box.Path("data"),
+                               "--resources", box.Path("res")});
+        EXPECT_EQ(r.exitCode, 1) << what << ": " << r.err;
+        EXPECT_NE(r.err.find("ostra79: start-up stopped: the entity scene could not be baked"), std::string::npos)
+            << what << ": " << r.err;
+        EXPECT_NE(r.err.find("entity_templates.json"), std::string::npos) << what << ": " << r.err;
+        const nlohmann::json line = nlohmann::json::parse(r.out, nullptr, false);
+        ASSERT_TRUE(line.is_object()) << what << ": " << r.out;
+        EXPECT_NE(line["ui"], "Lobby") << what;
+        EXPECT_LT(line["frames"].get<int>(), 120) << what << ": the run stops when start-up does";
+    }
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Text.h"
 #include "flow/GameUIManager.h"
-#include "framework/LobbyLinkSettings.h"
+#include "services/ServicesConfig.h"
 #include "ui/hud/HudScreens.h"
 #include "ui/lobby/LobbyPanelScene.h"
 #include "ui/lobby/PausePopupScene.h"
@@ -15,7 +15,7 @@
 
 void LobbyScreens::Build(GameUIManager& ui, engine::Transform* canvas) {
     HudScreens::FillSpriteBundle();
-    const LobbyLinkSettings links = LobbyLinkSettings::Load();
+    const ServicesConfig links = ServicesConfig::LoadConfigured();
     ui.PnTitle = TitlePanelScene::Build(canvas);
     ui.PnLobby = LobbyPanelScene::Build(canvas, links.NoticeUrl);
     ShopPopupsScene::BuildChestScreens(ui, canvas);

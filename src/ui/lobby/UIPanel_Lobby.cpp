@@ -4,10 +4,12 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/net/WebRequest.h"
+#include "engine/text/Utf8.h"
 #include "engine/sdk/Sdk.h"
 #include "engine/ui/RectTransform.h"
 #include "flow/GameSoundManager.h"
@@ -262,35 +264,52 @@ void UIPanel_Lobby::RefreshPetModel(bool reposition) {
 }
 
 void UIPanel_Lobby::StartNoticeFetch() {
-    if (noticeFetchRunning_) return;
+    if (IsNoticeFetchRunning()) return;
     GameUIManager* ui = GameUIManager::HasInstance() ? GameUIManager::Instance() : nullptr;
     if (ui == nullptr) return;
-    noticeFetchRunning_ = true;
-    ui->StartRoutine(DailyNoticeFetchRoutine(this, NoticeUrl));
+    auto running = std::make_shared<const bool>(true);
+    noticeFetch_ = running;
+    ui->StartRoutine(DailyNoticeFetchRoutine(this, NoticeUrl, std::move(running)));
 }
 
-engine::Routine UIPanel_Lobby::DailyNoticeFetchRoutine(UIPanel_Lobby* lobby, std::string url) {
-    const GameDataManager* data = GameDataManager::Instance();
-    if (lobby->PopupNotice == nullptr || data == nullptr || data->IsNoticeSeenToday() || url.empty()) {
-        lobby->noticeFetchRunning_ = false;
-        co_return;
+namespace {
+
+// A fetch that ends early (its routine stopped) stops its transfer too.
+struct NoticeRequestHold {
+    std::shared_ptr<engine::WebRequest> request;
+    ~NoticeRequestHold() {
+        if (request && !request->isDone()) request->Abort();
     }
-    std::shared_ptr<engine::WebRequest> request = engine::WebRequest::PostForm(url, {});
-    request->Send();
+};
+
+}  // namespace
+
+engine::Routine UIPanel_Lobby::DailyNoticeFetchRoutine(UIPanel_Lobby* lobby, std::string url,
+                                                       std::shared_ptr<const bool> running) {
+    const GameDataManager* data = GameDataManager::Instance();
+    if (lobby->PopupNotice == nullptr || data == nullptr || data->IsNoticeSeenToday() || url.empty()) co_return;
+    NoticeRequestHold hold{engine::WebRequest::PostForm(url, {})};
+    hold.request->SetTimeout(lobby->NoticeTimeoutSeconds);
+    hold.request->SetMaxBodyBytes(NoticeMaxBytes);
+    hold.request->Send();
     // A named awaiter: GCC 12 can destroy a temporary inside a co_await expression twice, which
     // would release the request's shared count twice.
-    const engine::WaitFor untilDone(request);
+    const engine::WaitFor untilDone(hold.request);
     co_await untilDone;
-    lobby->FinishNoticeFetch(request->result() == engine::WebResult::Success, request->text());
-    request.reset();
+    running.reset();
+    lobby->FinishNoticeFetch(hold.request->result() == engine::WebResult::Success, hold.request->text());
 }
 
 void UIPanel_Lobby::FinishNoticeFetch(bool succeeded, const std::string& reply) {
-    noticeFetchRunning_ = false;
     // A reply after the lobby was left changes nothing; the next lobby entry fetches again.
     if (!IsInLobby()) return;
     GameDataManager* data = GameDataManager::Instance();
     if (data == nullptr) return;
+    // The save keeps text only: a reply that is not UTF-8 counts as a failed fetch.
+    if (succeeded && !engine::Utf8::IsValid(reply)) {
+        engine::Log::Warning("UIPanel_Lobby", "the notice reply is not UTF-8 text; it was not kept");
+        succeeded = false;
+    }
     if (succeeded) {
         data->SetNoticeStr(reply);
         if (!data->GetCurrentNoticeText().empty() && PopupNotice != nullptr) PopupNotice->Show();

@@ -3,6 +3,8 @@
 // tab buttons' red dots, the models of the chosen character and pet, every lobby popup, and the
 // once-a-day fetch of the notice.
 #include <array>
+#include <cstddef>
+#include <memory>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -92,6 +94,9 @@ public:
     UIToolTip_CashGem* ToolTipCashGem = nullptr;
     // The address the daily notice is fetched from (a setting); empty fetches nothing.
     std::string NoticeUrl;
+    // The notice is a few lines of text: a longer reply is refused rather than stored in the save.
+    static constexpr std::size_t NoticeMaxBytes = 64u << 10;
+    float NoticeTimeoutSeconds = 10.0f;
 
     // Shows the tab of the state and hides the others, refreshes the battle tab's buttons and, where
     // the tab moves them, the models, then the red dots.
@@ -118,7 +123,7 @@ public:
     void RefreshRedDots();
     // Starts the notice fetch on the UI manager, so that it outlives a hidden lobby; one at a time.
     void StartNoticeFetch();
-    bool IsNoticeFetchRunning() const { return noticeFetchRunning_; }
+    bool IsNoticeFetchRunning() const { return !noticeFetch_.expired(); }
 
     engine::GameObject* GetShopTabObject() const;
     engine::GameObject* GetWeaponTabObject() const;
@@ -140,11 +145,13 @@ private:
     static void Show(OstraTweenNumberText* text, Counter& counter, int value, bool animate);
     void OpenTab(LobbyStateType state);
     bool IsInLobby() const;
-    static engine::Routine DailyNoticeFetchRoutine(UIPanel_Lobby* lobby, std::string url);
+    static engine::Routine DailyNoticeFetchRoutine(UIPanel_Lobby* lobby, std::string url, std::shared_ptr<const bool> running);
     void FinishNoticeFetch(bool succeeded, const std::string& reply);
 
     Counter gold_;
     Counter gem_;
     Counter chip_;
-    bool noticeFetchRunning_ = false;
+    // Held by the fetch's routine: it expires however the routine ends (finished, stopped with its
+    // host, never started), so a stopped fetch cannot block the next one.
+    std::weak_ptr<const bool> noticeFetch_;
 };

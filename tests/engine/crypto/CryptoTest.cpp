@@ -68,8 +68,13 @@ TEST(Crypto, Base64) {
     Bytes all;
     for (int i = 0; i < 256; ++i) all.push_back(static_cast<std::uint8_t>(i));
     EXPECT_EQ(Crypto::Base64Decode(Crypto::Base64Encode(all)), all);
-    for (const char* bad : {"Zg=", "Zg", "Z===", "Zm9v!A==", "Zm 9v", "Zh==", "=Zg=", "Zm9=Zm9v"})
+    for (const char* bad : {"Zg=", "Zg", "Z===", "Zm9v!A==", "Zh==", "=Zg=", "Zm9=Zm9v", "Zm9\x01", "Zm9v-_=="})
         EXPECT_FALSE(Crypto::Base64Decode(bad)) << bad;
+    // White space carries no data: wrapped lines, a closing line break, spaces between groups.
+    for (const char* spaced : {"Zm9v\nYmFy", "Zm9vYmFy\r\n", " Zm9v YmFy ", "Zm\t9v\r\nYm\fFy\v", "\nZm9vYmFy\n\n"})
+        EXPECT_EQ(Crypto::Base64Decode(spaced), Crypto::ToBytes("foobar")) << testing::PrintToString(spaced);
+    EXPECT_EQ(Crypto::Base64Decode("Zm9vYg\n=="), Crypto::ToBytes("foob"));
+    EXPECT_EQ(Crypto::Base64Decode(" \r\n"), Bytes{});
 }
 
 }  // namespace

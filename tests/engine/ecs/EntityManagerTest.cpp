@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstddef>
 #include <cstring>
 #include <new>
 #include <string>
@@ -276,6 +278,55 @@ TEST(EntityManager, LookupsFollowReferences) {
     em.AddComponent<EnemyTag>(b);
     EXPECT_TRUE(tags.HasComponent(b));
     EXPECT_FALSE(tags.HasComponent(a));
+}
+
+namespace {
+struct Mixed {
+    char Tag = 0;
+    double Weight = 0.0;
+    short Count = 0;
+};
+struct Holder {
+    Link Pair;
+    std::array<Flagged, 3> Flags{};
+    bool Done = false;
+    Entity Owner;
+    char Last = 0;
+};
+struct Unpadded {
+    int A = 0;
+    float B = 0.0f;
+};
+
+// Bytes 1, 2, 3, ... so that a byte left alone and a byte cleared differ everywhere.
+template <class T>
+bool MaskClearsWhatTheCompilerClears() {
+#if __has_builtin(__builtin_clear_padding)
+    alignas(T) unsigned char byMask[sizeof(T)];
+    alignas(T) unsigned char byCompiler[sizeof(T)];
+    for (std::size_t i = 0; i < sizeof(T); ++i) byMask[i] = byCompiler[i] = static_cast<unsigned char>(i + 1);
+    ComponentTypes::ClearPaddingByMask<T>(byMask);
+    __builtin_clear_padding(reinterpret_cast<T*>(byCompiler));
+    return std::memcmp(byMask, byCompiler, sizeof(T)) == 0;
+#else
+    return true;
+#endif
+}
+}  // namespace
+
+// Compilers without a padding built-in clear padding by a mask from the component's fields: it
+// clears exactly the bytes GCC's built-in does, nested structs, arrays and Entity fields included.
+TEST(EntityManager, ThePaddingMaskOfOtherCompilersMatchesGccs) {
+    EXPECT_TRUE(MaskClearsWhatTheCompilerClears<Flagged>());
+    EXPECT_TRUE(MaskClearsWhatTheCompilerClears<Mixed>());
+    EXPECT_TRUE(MaskClearsWhatTheCompilerClears<Holder>());
+    EXPECT_TRUE(MaskClearsWhatTheCompilerClears<Link>());
+    EXPECT_TRUE(MaskClearsWhatTheCompilerClears<Unpadded>());
+    EXPECT_TRUE(MaskClearsWhatTheCompilerClears<LocalTransform>());
+    const std::vector<std::byte> flagged = FieldByteMask<Flagged>();
+    ASSERT_EQ(flagged.size(), sizeof(Flagged));
+    EXPECT_EQ(flagged[0], std::byte{0xFF});
+    EXPECT_EQ(flagged[1], std::byte{0});
 }
 
 TEST(EntityManager, TheHashSeesFieldsNotPadding) {

@@ -429,6 +429,37 @@ TEST(SaveFile, StoreRefusedAfterItsChecksIsClosed) {
 
 // Numbers that do not fit the asked type are a type mismatch, never a cast that is undefined or wraps;
 // text that does not parse (a number beyond the double range) is damage, reported as an IoError.
+// Every connection opened while it is registered takes texts of 4 KiB at most, so a test reaches
+// the store's length limit without a gigabyte of text.
+int LimitTextLength(sqlite3* db, char**, const sqlite3_api_routines*) {
+    sqlite3_limit(db, SQLITE_LIMIT_LENGTH, 4096);
+    return SQLITE_OK;
+}
+
+TEST(SaveFile, ATextLongerThanTheStoreTakesIsReportedAsThat) {
+    TempDir dir;
+    const std::string path = dir.File("save.db");
+    { SaveFile save(path); save.Save("notice", std::string("short")); }
+    const auto limit = reinterpret_cast<void (*)()>(&LimitTextLength);
+    ASSERT_EQ(sqlite3_auto_extension(limit), SQLITE_OK);
+    struct Unregister {
+        void (*limit)();
+        ~Unregister() { sqlite3_cancel_auto_extension(limit); }
+    } unregister{limit};
+    SaveFile save(path);
+    try {
+        save.Save("notice", std::string(8000, 'n'));
+        ADD_FAILURE() << "a text past the limit was taken";
+    } catch (const IoError& e) {
+        EXPECT_EQ(e.kind(), IoError::Kind::Unwritable) << e.what();
+        EXPECT_NE(std::string(e.what()).find("a text of 8002 bytes is longer than the store takes"), std::string::npos)
+            << e.what();
+    }
+    EXPECT_EQ(save.Load<std::string>("notice"), "short");
+    save.Save("gold", 5);
+    EXPECT_EQ(save.Load<int>("gold"), 5);
+}
+
 TEST(SaveFile, NumbersBeyondTheAskedTypeAreMismatches) {
     TempDir dir;
     std::string path = dir.File("save.db");

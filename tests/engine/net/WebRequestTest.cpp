@@ -288,5 +288,108 @@ TEST_F(WebRequestTest, AbortCompletesOnce) {
     cv.notify_all();
 }
 
+// A reply is bounded whatever the server does: one past the limit ends the request with an error
+// and keeps none of it, whether its length is declared, streamed without end, or the server falls
+// silent or hangs up part-way.
+TEST_F(WebRequestTest, RepliesPastTheLimitOrCutShortEndWithAnError) {
+    constexpr std::size_t Limit = 1000;
+    httplib::Server server;
+    std::atomic<std::size_t> endlessSent{0};
+    server.Get("/exact", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content(std::string(Limit, 'a'), "text/plain");
+    });
+    server.Get("/over", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content(std::string(Limit + 1, 'a'), "text/plain");
+    });
+    // Chunked, so no length warns of it: 64 KiB blocks until the client hangs up (8 MiB at most).
+    server.Get("/endless", [&](const httplib::Request&, httplib::Response& res) {
+        res.set_chunked_content_provider("text/plain", [&](std::size_t, httplib::DataSink& sink) {
+            const std::string block(64 << 10, 'e');
+            for (int i = 0; i < 128; ++i) {
+                if (!sink.write(block.data(), block.size())) return false;
+                endlessSent += block.size();
+            }
+            sink.done();
+            return true;
+        });
+    });
+    // Promises 2 * Limit bytes, sends a quarter of them and closes the connection.
+    server.Get("/cut", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content_provider(2 * Limit, "text/plain", [](std::size_t, std::size_t, httplib::DataSink& sink) {
+            const std::string part(Limit / 2, 'c');
+            sink.write(part.data(), part.size());
+            return false;
+        });
+    });
+    // A byte every 50 ms, for longer than the request waits.
+    server.Get("/drip", [](const httplib::Request&, httplib::Response& res) {
+        res.set_chunked_content_provider("text/plain", [](std::size_t, httplib::DataSink& sink) {
+            for (int i = 0; i < 40; ++i) {
+                if (!sink.write("d", 1)) return false;
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            }
+            sink.done();
+            return true;
+        });
+    });
+    Running run(server);
+    const std::string base = "http://127.0.0.1:" + std::to_string(run.port());
+    struct Case {
+        const char* path;
+        WebResult result;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"/exact", WebResult::Success, ""},
+        {"/over", WebResult::NetworkError, "longer than 1000 bytes"},
+        {"/endless", WebResult::NetworkError, "longer than 1000 bytes"},
+        {"/cut", WebResult::NetworkError, ""},
+        {"/drip", WebResult::Timeout, "timed out"},
+    };
+    for (const Case& c : cases) {
+        auto r = WebRequest::Get(base + c.path);
+        r->SetMaxBodyBytes(Limit);
+        r->SetTimeout(0.5f);
+        r->Send();
+        WaitDone(r);
+        ASSERT_TRUE(r->isDone()) << c.path;
+        EXPECT_EQ(r->result(), c.result) << c.path << ": " << r->error();
+        EXPECT_NE(r->error().find(c.error), std::string::npos) << c.path << ": " << r->error();
+        if (c.result == WebResult::Success) {
+            EXPECT_EQ(r->text(), std::string(Limit, 'a'));
+        } else {
+            EXPECT_LE(r->text().size(), Limit) << c.path;
+        }
+        if (c.result == WebResult::NetworkError && c.error[0] != '\0') {
+            EXPECT_TRUE(r->text().empty()) << c.path;
+        }
+    }
+    EXPECT_LT(endlessSent.load(), std::size_t{8} << 20) << "the endless reply was read to its end";
+}
+
+// Without a limit of its own a request keeps a few megabytes at most.
+TEST_F(WebRequestTest, TheDefaultLimitRefusesAHugeReply) {
+    httplib::Server server;
+    server.Get("/huge", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content(std::string(WebRequest::DefaultMaxBodyBytes + 1, 'h'), "text/plain");
+    });
+    server.Get("/big", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content(std::string(WebRequest::DefaultMaxBodyBytes, 'b'), "text/plain");
+    });
+    Running run(server);
+    const std::string base = "http://127.0.0.1:" + std::to_string(run.port());
+    auto huge = WebRequest::Get(base + "/huge");
+    auto big = WebRequest::Get(base + "/big");
+    huge->Send();
+    big->Send();
+    WaitDone(huge);
+    WaitDone(big);
+    EXPECT_EQ(huge->result(), WebResult::NetworkError) << huge->error();
+    EXPECT_TRUE(huge->text().empty());
+    EXPECT_EQ(big->result(), WebResult::Success) << big->error();
+    EXPECT_EQ(big->text().size(), WebRequest::DefaultMaxBodyBytes);
+    EXPECT_LE(WebRequest::DefaultMaxBodyBytes, std::size_t{16} << 20);
+}
+
 }  // namespace
 }  // namespace engine

@@ -66,6 +66,24 @@ TEST(Utf8Test, RoundTripAndMalformedBytes) {
   EXPECT_EQ(Utf8::Decode(std::string("a\xE0\x80")), U"a\uFFFD");  // cut short
 }
 
+TEST(Utf8Test, OnlyWellFormedTextIsValid) {
+  const std::pair<std::string, bool> cases[] = {
+      {"", true},
+      {"plain", true},
+      {"a\u00E9\u0E01\U0001F600\U0010FFFF", true},
+      {"a\xFF" "b", false},              // no lead byte
+      {"\x80", false},                  // a lone continuation byte
+      {"a\xE0\x80", false},             // cut short
+      {"\xC3" "a", false},               // a lead byte without its continuation
+      {"\xC0\xAF", false},              // over-long '/'
+      {"\xE0\x80\xAF", false},         // over-long '/' in three bytes
+      {"\xED\xA0\x80", false},         // a surrogate
+      {"\xF4\x90\x80\x80", false},     // past U+10FFFF
+      {std::string("a\0b", 3), true},   // a NUL is a character
+  };
+  for (const auto& [text, valid] : cases) EXPECT_EQ(Utf8::IsValid(text), valid) << testing::PrintToString(text);
+}
+
 TEST(FontLibraryTest, MissingFontDirectoryGivesAClearError) {
   FontLibrary library;
   const auto empty = std::filesystem::temp_directory_path() / ("ostra_nofonts_" + std::to_string(::getpid()));

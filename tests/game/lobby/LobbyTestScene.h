@@ -83,6 +83,7 @@ protected:
         // The curtain down, as the fade-in at the end of start-up leaves it; no notice fetched from
         // the lobby's configured address (the notice tests serve their own).
         ui_->ImgFade->gameObject()->SetActive(false);
+        configuredNoticeUrl_ = ui_->PnLobby->NoticeUrl;
         ui_->PnLobby->NoticeUrl.clear();
         lobby_ = ui_->PnLobby;
         battle_ = lobby_->PnBattle;
@@ -141,6 +142,8 @@ protected:
     engine::Canvas* canvas_ = nullptr;
     GameUIManager* ui_ = nullptr;
     UIPanel_Lobby* lobby_ = nullptr;
+    // The notice address the screens were built with (the tests clear it; the notice tests serve their own).
+    std::string configuredNoticeUrl_;
     UISubPanel_Battle* battle_ = nullptr;
 };
 

@@ -25,6 +25,7 @@ protected:
                 res.status = 500;
                 return;
             }
+            if (Serve(reply_.load(), res)) return;
             res.set_content(R"([{"lang":1,"msg":"kr"},{"lang":0,"msg":"Line one\\nLine two"}])", "application/json");
         });
         // One request per connection, so stopping the server does not wait out a kept-alive one.
@@ -52,12 +53,59 @@ protected:
         EnterLobby();
     }
 
+    // The broken replies a server can give besides an error status.
+    enum class Reply { Good, Huge, Endless, Drip, CutShort, NotUtf8, NotJson, Deep };
+    static bool Serve(Reply reply, httplib::Response& res) {
+        switch (reply) {
+            case Reply::Good: return false;
+            case Reply::Huge:
+                res.set_content(R"([{"lang":0,"msg":")" + std::string(1 << 20, 'h') + R"("}])", "application/json");
+                return true;
+            case Reply::Endless:  // chunked, so no length warns of it; 8 MiB at most
+                res.set_chunked_content_provider("application/json", [](std::size_t, httplib::DataSink& sink) {
+                    const std::string block(64 << 10, ' ');
+                    for (int i = 0; i < 128; ++i)
+                        if (!sink.write(block.data(), block.size())) return false;
+                    sink.done();
+                    return true;
+                });
+                return true;
+            case Reply::Drip:  // a byte every 50 ms for 2 s
+                res.set_chunked_content_provider("application/json", [](std::size_t, httplib::DataSink& sink) {
+                    for (int i = 0; i < 40; ++i) {
+                        if (!sink.write("[", 1)) return false;
+                        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                    }
+                    sink.done();
+                    return true;
+                });
+                return true;
+            case Reply::CutShort:  // promises 400 bytes, sends 20 and hangs up
+                res.set_content_provider(400, "application/json", [](std::size_t, std::size_t, httplib::DataSink& sink) {
+                    sink.write(R"([{"lang":0,"msg":"cu)", 20);
+                    return false;
+                });
+                return true;
+            case Reply::NotUtf8:
+                res.set_content("[{\"lang\":0,\"msg\":\"caf\xE9\"}]", "application/json");
+                return true;
+            case Reply::NotJson:
+                res.set_content(R"([{"lang":0,"msg":"unclosed)", "application/json");
+                return true;
+            case Reply::Deep:
+                res.set_content(std::string(30000, '[') + std::string(30000, ']'), "application/json");
+                return true;
+        }
+        return false;
+    }
+
     httplib::Server server_;
     std::thread thread_;
     int port_ = 0;
     std::atomic<int> posts_{0};
     std::atomic<bool> fail_{false};
     std::atomic<bool> hold_{false};
+    std::atomic<Reply> reply_{Reply::Good};
 };
 
 TEST_F(NoticeFetchTest, TheNoticeIsFetchedOnceADayAndShownInThePlayersLanguage) {
@@ -110,6 +158,75 @@ TEST_F(NoticeFetchTest, OneFetchAtATimeAndAReplyAfterTheLobbyWasLeftChangesNothi
     EXPECT_EQ(data_->NoticeStr, "");
     EXPECT_FALSE(data_->IsNoticeSeenToday());
     EXPECT_FALSE(lobby_->PopupNotice->gameObject()->activeSelf());
+}
+
+// Whatever the server sends, the fetch ends within its time-out, keeps at most a bounded text of
+// UTF-8 in the save, shows only a notice that reads, and counts the day as fetched.
+TEST_F(NoticeFetchTest, ABrokenReplyEndsTheFetchAndKeepsNoMoreThanABoundedText) {
+    lobby_->NoticeTimeoutSeconds = 0.5f;
+    struct Case {
+        const char* what;
+        Reply reply;
+        bool kept;  // the reply stored as it came (it is text, though no notice)
+    };
+    const Case cases[] = {
+        {"huge", Reply::Huge, false},           {"endless", Reply::Endless, false},
+        {"slow drip", Reply::Drip, false},      {"cut short", Reply::CutShort, false},
+        {"not UTF-8", Reply::NotUtf8, false},   {"not JSON", Reply::NotJson, true},
+        {"deeply nested", Reply::Deep, true},
+    };
+    int day = 11;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        reply_ = c.reply;
+        data_->SetNoticeStr("");
+        engine::Clock::SetFixed(engine::DateTime(2026, 3, day++, 12, 0, 0));
+        const int before = posts_.load();
+        if (c.reply == cases[0].reply) {
+            EnterLobby();
+        } else {
+            ReenterLobby();
+        }
+        AwaitFetch();
+        EXPECT_EQ(posts_.load(), before + 1);
+        EXPECT_EQ(data_->NoticeStr.empty(), !c.kept);
+        EXPECT_LE(data_->NoticeStr.size(), UIPanel_Lobby::NoticeMaxBytes);
+        EXPECT_FALSE(Shown(lobby_->PopupNotice));
+        EXPECT_TRUE(data_->IsNoticeSeenToday());
+        // Counted as today's fetch: the next lobby entry does not ask again.
+        ReenterLobby();
+        AwaitFetch();
+        EXPECT_EQ(posts_.load(), before + 1);
+    }
+    // A good reply on the next day is shown as ever.
+    reply_ = Reply::Good;
+    engine::Clock::SetFixed(engine::DateTime(2026, 3, day, 12, 0, 0));
+    ReenterLobby();
+    AwaitFetch();
+    ASSERT_TRUE(Shown(lobby_->PopupNotice));
+    EXPECT_EQ(TextOf(lobby_->PopupNotice->TxtMsg), "Line one\nLine two");
+}
+
+// A fetch whose routine is stopped (its host's routines ended) neither stays "running" nor keeps
+// its transfer open; the next lobby entry fetches again.
+TEST_F(NoticeFetchTest, AStoppedFetchDoesNotBlockTheNextOne) {
+    hold_ = true;
+    EnterLobby();
+    for (int i = 0; i < 200 && posts_.load() == 0; ++i) {
+        engine::WebRequest::Poll(5);
+        Frames(1);
+    }
+    ASSERT_EQ(posts_.load(), 1);
+    ASSERT_TRUE(lobby_->IsNoticeFetchRunning());
+    ui_->StopAllRoutines();
+    EXPECT_FALSE(lobby_->IsNoticeFetchRunning());
+    EXPECT_EQ(engine::WebRequest::ActiveCount(), 0);
+    hold_ = false;
+    ReenterLobby();
+    AwaitFetch();
+    EXPECT_EQ(posts_.load(), 2);
+    ASSERT_TRUE(Shown(lobby_->PopupNotice));
+    EXPECT_EQ(TextOf(lobby_->PopupNotice->TxtMsg), "Line one\nLine two");
 }
 
 }  // namespace

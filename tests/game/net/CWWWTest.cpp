@@ -18,6 +18,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/net/WebRequest.h"
 #include "engine/ui/Texture2D.h"
 #include "game/common/FrameRunner.h"
 #include "game/common/GameTestSupport.h"
@@ -367,6 +368,16 @@ TEST_F(CWWWImageTest, ABrokenImageFailsToLoadAndLeavesNoFile) {
     const ImageOutcome gone = Download("/gone.png", "gone");
     EXPECT_EQ(gone.state, NetRequestState::Fail);
     EXPECT_EQ(gone.texture, nullptr);
+}
+
+// A download past the request's limit fails whole, even when its first bytes are a good image:
+// nothing of it is decoded or kept.
+TEST_F(CWWWImageTest, AnImagePastTheSizeLimitFailsAndLeavesNoFile) {
+    server.SetFile("/huge.png", kPng + std::string(engine::WebRequest::DefaultMaxBodyBytes, '\0'));
+    const ImageOutcome huge = Download("/huge.png", "huge");
+    EXPECT_EQ(huge.state, NetRequestState::Fail);
+    EXPECT_EQ(huge.texture, nullptr);
+    EXPECT_FALSE(std::filesystem::exists(Cached("/huge.png", "huge")));
 }
 
 TEST_F(CWWWImageTest, AFileNameThatIsNoPlainNameTouchesNothing) {

@@ -75,7 +75,7 @@ TEST_F(SettingsTest, TheServicesSettingsOfTheBuild) {
     const ServicesConfig config = ServicesConfig::LoadConfigured();
     EXPECT_TRUE(logged_.empty());
     EXPECT_FALSE(config.UpdateCheckUrl.empty());
-    EXPECT_FALSE(config.NoticeUrl.empty());
+    EXPECT_TRUE(config.NoticeUrl.empty()) << "no notice service runs for this build";
     EXPECT_FALSE(config.PrivacyUrl.empty());
     EXPECT_FALSE(config.TermsUrl.empty());
     EXPECT_EQ(config.StorePage("com.ostra79.game"), "https://store.ostra79.example/app/com.ostra79.game");

@@ -94,6 +94,19 @@ TEST_F(VersionHandlerTest, RepliesWithoutBothNumbersFailTheCheck) {
     EXPECT_EQ(Check(server_.Url(Command), 110)->GetUpdateState(), UpdateCheckState::CheckFail);
 }
 
+// The reply is read only within its bound: a long one fails the check even when its numbers
+// come first, and one nested without end fails it without harm.
+TEST_F(VersionHandlerTest, ALongOrDeeplyNestedReplyFailsTheCheck) {
+    server_.SetMode(TestGameServer::Mode::Garbage);
+    server_.SetGarbage(R"({"latest_build":120,"minimum_build":100,"pad":")" +
+                       std::string(OstraVersionHandler::ReplyMaxBytes, 'p') + R"("})");
+    EXPECT_EQ(Check(server_.Url(Command), 110)->GetUpdateState(), UpdateCheckState::CheckFail);
+    server_.SetGarbage(std::string(30000, '[') + std::string(30000, ']'));
+    EXPECT_EQ(Check(server_.Url(Command), 110)->GetUpdateState(), UpdateCheckState::CheckFail);
+    server_.SetGarbage(R"({"latest_build":120,"minimum_build":100})");
+    EXPECT_EQ(Check(server_.Url(Command), 110)->GetUpdateState(), UpdateCheckState::Recommended);
+}
+
 TEST(VersionHandlerReplyTest, BuildNumbersReadOnlyAsWholeNumbersOfAnObject) {
     EXPECT_EQ(OstraVersionHandler::ReadBuildNumber(R"({"latest_build": 120})", "latest_build"), 120);
     EXPECT_EQ(OstraVersionHandler::ReadBuildNumber(R"({"latest_build": "120"})", "latest_build"), -1);
