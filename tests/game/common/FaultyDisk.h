@@ -4,12 +4,15 @@
 // once armed, fails the n-th of them and every later one (a full disk stays full) with the given
 // code until the fault is lifted. Files outside the prefix (the stored settings, other stores) pass
 // through untouched.
-//   game_test::FaultyDisk::Watch(savePath);     // counts from 0
+//   game_test::FaultyDisk::Use(savePath);       // before the store is opened
+//   game_test::FaultyDisk::Count();             // from 0
 //   game_test::FaultyDisk::FailFrom(3, SQLITE_FULL);
 //   ... the game saves ...
 //   game_test::FaultyDisk::Lift();
-// The layer is made the default file system the first time it is used and stays so (passing
-// everything through when nothing is watched), so connections opened through it never outlive it.
+// Syncs of the files under the prefix are counted but not passed on: a test needs no durability,
+// and a sweep of many runs stays fast. The layer is made the default file system the first time it
+// is used and stays so (passing everything through when no prefix is set), so connections opened
+// through it never outlive it.
 #include <sqlite3.h>
 
 #include <cstring>
@@ -20,16 +23,25 @@ namespace game_test {
 
 class FaultyDisk {
 public:
-    // Counts the writes of files whose name starts with `prefix` (empty: none), from 0.
-    static void Watch(const std::string& prefix) {
+    // Files whose name starts with `prefix` (empty: none), opened from now on, go through the layer.
+    static void Use(const std::string& prefix) {
         Install();
+        S().prefix = prefix;
+        Count();
+        S().counting = false;
+    }
+    // Counts their writes from 0, none failing.
+    static void Count() {
         State& s = S();
-        s.prefix = prefix;
+        s.counting = true;
         s.count = 0;
         s.failFrom = 0;
         s.failed = 0;
     }
-    static void Unwatch() { Watch(std::string()); }
+    static void StopCounting() {
+        S().counting = false;
+        S().failFrom = 0;
+    }
     // The n-th write or sync from the last Watch (1-based) and all later ones fail; 0 lifts.
     static void FailFrom(int n, int code = SQLITE_FULL) {
         S().failFrom = n;
@@ -42,6 +54,7 @@ public:
 private:
     struct State {
         std::string prefix;
+        bool counting = false;
         int count = 0;
         int failFrom = 0;
         int code = SQLITE_FULL;
@@ -63,7 +76,7 @@ private:
     // Whether this write goes through; counted either way.
     static int Check(sqlite3_file* f, bool sync) {
         State& s = S();
-        if (!reinterpret_cast<File*>(f)->watched) return SQLITE_OK;
+        if (!reinterpret_cast<File*>(f)->watched || !s.counting) return SQLITE_OK;
         ++s.count;
         if (s.failFrom == 0 || s.count < s.failFrom) return SQLITE_OK;
         ++s.failed;
@@ -82,8 +95,8 @@ private:
         return rc != SQLITE_OK ? (rc == SQLITE_FULL ? rc : SQLITE_IOERR_TRUNCATE) : Real(f)->pMethods->xTruncate(Real(f), size);
     }
     static int Sync(sqlite3_file* f, int flags) {
-        const int rc = Check(f, true);
-        return rc != SQLITE_OK ? rc : Real(f)->pMethods->xSync(Real(f), flags);
+        if (reinterpret_cast<File*>(f)->watched) return Check(f, true);
+        return Real(f)->pMethods->xSync(Real(f), flags);
     }
     static int FileSize(sqlite3_file* f, sqlite3_int64* size) { return Real(f)->pMethods->xFileSize(Real(f), size); }
     static int Lock(sqlite3_file* f, int level) { return Real(f)->pMethods->xLock(Real(f), level); }
