@@ -20,6 +20,8 @@
 #include "playerdata/StageRewardEntry.h"
 #include "world/PlayerCompData.h"
 
+class GameDataManager;
+
 namespace engine {
 class AudioListener;
 class GameObject;
@@ -103,6 +105,8 @@ public:
 
 private:
     engine::Routine EndOfStageRoutine(bool isSuccess, PlayerCompData player);
+    void EndStage(bool isSuccess, const PlayerCompData& player);
+    void EnterLobbyData(GameDataManager* data);
     void ReportSubSceneFailure(const char* reason);
 
     float subSceneWaited_ = 0.0f;

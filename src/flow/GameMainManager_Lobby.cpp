@@ -1,4 +1,6 @@
 // The lobby entry that ends each account check, and the way back to the account check.
+#include <optional>
+
 #include "engine/core/DateTime.h"
 #include "engine/core/GameObject.h"
 #include "engine/text/Color.h"
@@ -11,6 +13,7 @@
 #include "playerdata/GameDataManager.h"
 #include "playerdata/MigrationManager.h"
 #include "playerdata/MissionProgressBook.h"
+#include "playerdata/PlayerSaveStore.h"
 #include "tables/TableEnums.h"
 #include "tables/TableWeapon.h"
 #include "ui/hud/UIPanel_InGame.h"
@@ -27,12 +30,8 @@ constexpr int kLastWeapon = static_cast<int>(WeaponType::DragonGun);
 }  // namespace
 
 engine::Routine GameMainManager::LobbyEntryRoutine() {
-    UnlockFreeWeapons();
-    RefreshPeriodMissions();
     GameDataManager* data = GameDataManager::Instance();
-    if (data != nullptr && data->MissionBook) data->MissionBook->AddProgress(MissionType::Login, 1);
-    const int today = GameTuningConstants::GetNow().DayOfYear();
-    if (data != nullptr && data->LastLogin != today) data->SetLastLogin(today);
+    EnterLobbyData(data);
 
     GameUIManager* ui = GameUIManager::Instance();
     if (ui != nullptr) {
@@ -50,6 +49,17 @@ engine::Routine GameMainManager::LobbyEntryRoutine() {
             });
     }
     co_await engine::NextFrame{};
+}
+
+// The catch-up unlocks, the missions of a new day or week and the login are one save.
+void GameMainManager::EnterLobbyData(GameDataManager* data) {
+    std::optional<PlayerSaveStore::Group> saved;
+    if (data != nullptr) saved.emplace(data->Save());
+    UnlockFreeWeapons();
+    RefreshPeriodMissions();
+    if (data != nullptr && data->MissionBook) data->MissionBook->AddProgress(MissionType::Login, 1);
+    const int today = GameTuningConstants::GetNow().DayOfYear();
+    if (data != nullptr && data->LastLogin != today) data->SetLastLogin(today);
 }
 
 // Catches up weapons whose unlock stage was cleared in Normal before they could be unlocked.

@@ -1,5 +1,7 @@
 // The end of a stage: rewards, mission counters, records and unlocks, the result screen; and the
 // clean-up that every way out of a stage goes through.
+#include <optional>
+
 #include "engine/audio/AudioListener.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -15,6 +17,7 @@
 #include "framework/GameTuningConstants.h"
 #include "playerdata/GameDataManager.h"
 #include "playerdata/MissionProgressBook.h"
+#include "playerdata/PlayerSaveStore.h"
 #include "tables/TableEnums.h"
 #include "tables/TableStage.h"
 #include "tables/TableWeapon.h"
@@ -46,9 +49,20 @@ void GameMainManager::OnStageEnd(bool isSuccess, const PlayerCompData& player) {
 }
 
 engine::Routine GameMainManager::EndOfStageRoutine(bool isSuccess, PlayerCompData player) {
+    EndStage(isSuccess, player);
+    co_await engine::NextFrame{};
+}
+
+// The run's rewards, records and unlocks and the end of its battle record are one save: a save
+// that fails leaves the earlier state on disk, never half a stage.
+void GameMainManager::EndStage(bool isSuccess, const PlayerCompData& player) {
     const bool isHard = CurrDifficulty == static_cast<int>(DifficultyType::Hard);
     GameDataManager* data = GameDataManager::Instance();
-    if (data != nullptr) data->UpdateStageBestValue(PlayTime());
+    std::optional<PlayerSaveStore::Group> saved;
+    if (data != nullptr) {
+        saved.emplace(data->Save());
+        data->UpdateStageBestValue(PlayTime());
+    }
     const std::vector<StageRewardEntry> rewards = BuildStageRewards(isSuccess, isHard, player);
     const Ostra79::TableWeapon* unlocked = ApplyStageProgress(isSuccess, isHard, player);
     if (data != nullptr) {
@@ -60,10 +74,10 @@ engine::Routine GameMainManager::EndOfStageRoutine(bool isSuccess, PlayerCompDat
                 default: break;
             }
         }
+        data->ClearBattleState();
     }
+    saved.reset();
     if (GameUIManager* ui = GameUIManager::Instance()) ui->ShowResult(isSuccess, isHard, player, rewards, PlayTime(), unlocked);
-    if (data != nullptr) data->ClearBattleState();
-    co_await engine::NextFrame{};
 }
 
 std::vector<StageRewardEntry> GameMainManager::BuildStageRewards(bool isSuccess, bool isHard,

@@ -36,8 +36,11 @@ bool PlayerDataSceneRelay::ShowGlobalAlert(const std::string& message, int first
     return true;
 }
 
-void PlayerDataSceneRelay::ShowSaveProblem(const std::string& message) {
-    if (GameUIManager* ui = Ui()) ui->ShowSaveAlert(message);
+bool PlayerDataSceneRelay::ShowSaveProblem(const std::string& message) {
+    GameUIManager* ui = Ui();
+    if (ui == nullptr || ui->SaveAlert == nullptr) return false;
+    ui->ShowSaveAlert(message);
+    return true;
 }
 
 bool PlayerDataSceneRelay::FadeBlack(bool fadeOut, float duration, std::function<void()> onEnd) {

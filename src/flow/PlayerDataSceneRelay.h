@@ -13,7 +13,7 @@ public:
     void ShowToast(const std::string& text, float seconds) override;
     bool ShowGlobalAlert(const std::string& message, int firstButtonTextId, int secondButtonTextId,
                          std::function<void()> onFirst, std::function<void()> onSecond) override;
-    void ShowSaveProblem(const std::string& message) override;
+    bool ShowSaveProblem(const std::string& message) override;
     bool FadeBlack(bool fadeOut, float duration, std::function<void()> onEnd) override;
     bool GetStageChoice(int& stage, int& difficulty) override;
     void SetStageChoice(int stage, int difficulty) override;

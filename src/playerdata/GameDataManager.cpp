@@ -49,8 +49,7 @@ void GameDataManager::Awake() {
     MonoSingletonDontDestory<GameDataManager>::Awake();
     LoadAllTableData();
     CheckSaveKeys();
-    save_ = std::make_unique<PlayerSaveStore>(DefaultSaveFilePath());
-    save_->SetFailureHandler([this](const engine::IoError& e) { ReportSaveFailure(e); });
+    save_ = MakeSaveStore();
 
     Uid = SavedValueReader::Read<std::int64_t>(Save(), GetSaveKey(SaveKeyType::UID), -1);
     const std::string languageKey = GetSaveKey(SaveKeyType::LANGUAGE);
@@ -63,16 +62,21 @@ void GameDataManager::Awake() {
 }
 
 PlayerSaveStore& GameDataManager::Save() {
-    if (!save_) {
-        save_ = std::make_unique<PlayerSaveStore>(DefaultSaveFilePath());
-        save_->SetFailureHandler([this](const engine::IoError& e) { ReportSaveFailure(e); });
-    }
+    if (!save_) save_ = MakeSaveStore();
     return *save_;
 }
 
+std::unique_ptr<PlayerSaveStore> GameDataManager::MakeSaveStore() {
+    return std::make_unique<PlayerSaveStore>(
+        DefaultSaveFilePath(), [this](const engine::IoError& e, bool first) { ReportSaveFailure(e, first); });
+}
+
 // The player is told why the game could not be saved and that nothing is lost while it runs: the
-// store keeps the changes and writes them with the next save.
-void GameDataManager::ReportSaveFailure(const engine::IoError& error) const {
+// store keeps the changes and writes them with the next save. Told once until a save succeeds
+// again; a failure before the screens exist is told by the first failing save after them.
+void GameDataManager::ReportSaveFailure(const engine::IoError& error, bool firstSinceGoodWrite) {
+    if (firstSinceGoodWrite) saveProblemTold_ = false;
+    if (saveProblemTold_) return;
     int reason = kTxtSaveFailedOther;
     if (error.kind() == engine::IoError::Kind::Locked) {
         reason = kTxtSaveFailedLocked;
@@ -81,7 +85,7 @@ void GameDataManager::ReportSaveFailure(const engine::IoError& error) const {
     } else if (error.cause() == engine::IoError::Cause::ReadOnly) {
         reason = kTxtSaveFailedReadOnly;
     }
-    PortSlot<PlayerDataScenePort>::Get().ShowSaveProblem(GetText(kTxtSaveFailed, {GetText(reason)}));
+    saveProblemTold_ = PortSlot<PlayerDataScenePort>::Get().ShowSaveProblem(GetText(kTxtSaveFailed, {GetText(reason)}));
 }
 
 std::string GameDataManager::DefaultSaveFilePath() {

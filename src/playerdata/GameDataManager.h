@@ -34,6 +34,7 @@
 #include "playerdata/OwnedEquipRecord.h"
 #include "playerdata/PlayerDataEnums.h"
 #include "playerdata/LoginPackageAmounts.h"
+#include "playerdata/PlayerSaveStore.h"
 #include "playerdata/ProductBonusAmounts.h"
 #include "playerdata/StageClearRecord.h"
 #include "playerdata/StageRewardEntry.h"
@@ -41,7 +42,6 @@
 #include "tables/AllTables.h"
 #include "tables/DataTable.h"
 
-class PlayerSaveStore;
 namespace engine {
 class IoError;
 }
@@ -219,6 +219,10 @@ public:
 
     // The save of the player's state (opened at creation).
     PlayerSaveStore& Save();
+    // While the group lives, the changes wait and are then saved together, in one transaction: a
+    // price and what it pays for, a reward and its record.
+    //   auto saved = data->GroupSaves();
+    PlayerSaveStore::Group GroupSaves() { return PlayerSaveStore::Group(Save()); }
     // Where the save file lives: the persistent data path, unless set before creation.
     static std::string DefaultSaveFilePath();
     static void SetSaveFilePath(const std::string& path);  // tests; empty: back to the default
@@ -428,7 +432,8 @@ private:
     void NotifyLobbyGem(bool animated) const;
     void NotifyLobbyChip(bool animated) const;
     void CheckSaveKeys() const;
-    void ReportSaveFailure(const engine::IoError& error) const;
+    std::unique_ptr<PlayerSaveStore> MakeSaveStore();
+    void ReportSaveFailure(const engine::IoError& error, bool firstSinceGoodWrite);
     void LoadPlainValues();
     void LoadRecommendPackages();
     void LoadBattleRecord();
@@ -441,4 +446,5 @@ private:
     void LoadPurchaseRecordsAndRedDots();
 
     std::unique_ptr<PlayerSaveStore> save_;
+    bool saveProblemTold_ = false;
 };

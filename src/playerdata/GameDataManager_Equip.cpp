@@ -118,6 +118,7 @@ void GameDataManager::CraftEquipment(int target, int material1, int material2) {
     if (material1 == target || material2 == target || material1 == material2) return;
     auto piece = FindValidBySlot(target);
     if (!piece || !piece->CanGradeUp()) return;
+    auto saved = GroupSaves();  // the raised piece and the two it took
     AddMissionProgress(MissionType::EquipCraft, 1);
     piece->GradeUp();
     RemoveEquipment(material1);

@@ -49,6 +49,11 @@ public:
         manager->Save().Save(manager->GetSaveKey(key), stamp);
     }
 
+    std::shared_ptr<void> GroupSaves() override {
+        GameDataManager* manager = Manager();
+        return manager ? std::make_shared<PlayerSaveStore::Group>(manager->Save()) : nullptr;
+    }
+
     const MissionProgressBook* ManagerBook() const override {
         GameDataManager* manager = Manager();
         return manager ? manager->MissionBook.get() : nullptr;

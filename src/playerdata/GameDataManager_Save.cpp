@@ -204,7 +204,9 @@ void GameDataManager::SaveStageRecord(const StageClearRecord& record) {
 
 // --- the load step ---
 
+// What the load step writes (a first start's values, defaults put in place) is one save.
 void GameDataManager::LoadAllSavedData() {
+    auto saved = GroupSaves();
     LoadPlainValues();
     LoadRecommendPackages();
     LoadBattleRecord();

@@ -3,6 +3,7 @@
 // the save. The player data manager is the host in the game (DefaultMissionBookHost); tests give a
 // book their own host with small tables and a fixed clock.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,9 @@ public:
     virtual void SaveMission(const MissionRecord& record) = 0;
     virtual void SavePointMarks(bool isDaily, const std::string& text) = 0;
     virtual void SaveResetStamp(MissionPeriodType period, const std::string& stamp) = 0;
+    // While the returned token lives, the saves above wait and then go together, in one
+    // transaction; null when the host saves each at once.
+    virtual std::shared_ptr<void> GroupSaves() { return nullptr; }
 
     // The manager's own book, for the shown progress of DailyMissionClear missions; may be null.
     virtual const MissionProgressBook* ManagerBook() const = 0;

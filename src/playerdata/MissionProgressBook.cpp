@@ -105,8 +105,10 @@ std::vector<MissionRecord>* MissionProgressBook::GetMissions(MissionPeriodType p
     return &listOf(period);
 }
 
+// The new stamp and the missions it stands for are one save.
 void MissionProgressBook::rebuild(MissionPeriodType period) {
     MissionBookHost& h = host();
+    const std::shared_ptr<void> saved = h.GroupSaves();
     const std::string stamp = StampText(h.Now());
     if (period == MissionPeriodType::Daily)
         DailyResetStamp = stamp;
@@ -136,6 +138,7 @@ void MissionProgressBook::rebuild(MissionPeriodType period) {
 
 void MissionProgressBook::AddProgress(MissionType type, std::int32_t amount) {
     MissionBookHost& h = host();
+    const std::shared_ptr<void> saved = h.GroupSaves();
     for (std::vector<MissionRecord>* list : {&DailyMissions, &WeeklyMissions}) {
         for (MissionRecord& mission : *list) {
             if (mission.Type != type || mission.State != MissionState::Ing || mission.Progress >= mission.GoalCount)

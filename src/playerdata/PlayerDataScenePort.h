@@ -27,8 +27,9 @@ public:
         return false;
     }
     // A problem with the save the player must know of (it could not be written, it was damaged),
-    // shown over whatever is up, the curtain included; closed by its one button.
-    virtual void ShowSaveProblem(const std::string& /*message*/) {}
+    // shown over whatever is up, the curtain included; closed by its one button. Whether it is up
+    // (false without the UI).
+    virtual bool ShowSaveProblem(const std::string& /*message*/) { return false; }
     // Whether the fade runs (onEnd follows it); false when there is no UI, and onEnd is not called.
     virtual bool FadeBlack(bool /*fadeOut*/, float /*duration*/, std::function<void()> /*onEnd*/) { return false; }
 

@@ -5,8 +5,32 @@
 
 #include "engine/core/Log.h"
 
-PlayerSaveStore::PlayerSaveStore(std::string path)
-    : path_(std::move(path)), file_(std::make_unique<engine::SaveFile>(path_)) {}
+PlayerSaveStore::PlayerSaveStore(std::string path, FailureHandler onFailure)
+    : path_(std::move(path)), onFailure_(std::move(onFailure)) {
+    OpenFile(!engine::SaveFile::FileExists(path_));
+}
+
+// Only a save that is not there yet may wait for a disk that takes it: an existing one that cannot
+// be opened is never replaced by what a new game would write.
+void PlayerSaveStore::OpenFile(bool creating) {
+    try {
+        file_ = std::make_unique<engine::SaveFile>(path_);
+    } catch (const engine::IoError& e) {
+        if (!creating || e.kind() != engine::IoError::Kind::Unwritable) throw;
+        engine::Log::Error("PlayerSaveStore", std::string("a new save cannot be made yet: ") + e.what());
+        Fail(e);
+    }
+}
+
+void PlayerSaveStore::Fail(const engine::IoError& error) {
+    const bool first = !failing_;
+    failing_ = true;
+    if (onFailure_) onFailure_(error, first);
+}
+
+void PlayerSaveStore::ThrowKeyNotFound(const std::string& key) const {
+    throw engine::IoError(engine::IoError::Kind::KeyNotFound, "save file '" + path_ + "' has no key '" + key + "'");
+}
 
 void PlayerSaveStore::ThrowTypeMismatch(const std::string& key) {
     throw engine::IoError(engine::IoError::Kind::TypeMismatch, "saved value '" + key + "' has another type");
@@ -26,18 +50,18 @@ void PlayerSaveStore::Change(const std::string& key, std::optional<nlohmann::jso
 
 std::optional<nlohmann::json> PlayerSaveStore::TryLoadJson(const std::string& key) const {
     auto change = changes_.find(key);
-    if (change == changes_.end()) return file_->TryLoadJson(key);
+    if (change == changes_.end()) return file_ ? file_->TryLoadJson(key) : std::nullopt;
     return change->second;
 }
 
 bool PlayerSaveStore::KeyExists(const std::string& key) const {
     auto change = changes_.find(key);
-    if (change == changes_.end()) return file_->KeyExists(key);
+    if (change == changes_.end()) return file_ && file_->KeyExists(key);
     return change->second.has_value();
 }
 
 std::vector<std::string> PlayerSaveStore::Keys() const {
-    std::vector<std::string> keys = file_->Keys();
+    std::vector<std::string> keys = file_ ? file_->Keys() : std::vector<std::string>{};
     for (const auto& [key, value] : changes_) {
         auto at = std::lower_bound(keys.begin(), keys.end(), key);
         const bool present = at != keys.end() && *at == key;
@@ -55,6 +79,15 @@ PlayerSaveStore::Group::~Group() {
 
 bool PlayerSaveStore::Flush() {
     if (changes_.empty()) return true;
+    if (!file_) {
+        if (engine::SaveFile::FileExists(path_)) {
+            // Made by someone else meanwhile: not ours to write a new game over.
+            engine::Log::Error("PlayerSaveStore", "a save appeared at '" + path_ + "'; the game's changes are kept");
+            return false;
+        }
+        OpenFile(true);
+        if (!file_) return false;
+    }
     std::vector<engine::SaveFile::Change> batch;
     batch.reserve(changes_.size());
     for (const auto& [key, value] : changes_) batch.push_back({key, value});
@@ -62,10 +95,7 @@ bool PlayerSaveStore::Flush() {
         file_->Write(batch);
     } catch (const engine::IoError& e) {
         engine::Log::Error("PlayerSaveStore", std::string("not saved, kept for the next save: ") + e.what());
-        if (!failing_) {
-            failing_ = true;
-            if (onFailure_) onFailure_(e);
-        }
+        Fail(e);
         return false;
     }
     changes_.clear();
@@ -77,6 +107,8 @@ bool PlayerSaveStore::Flush() {
 void PlayerSaveStore::DeleteFile() {
     changes_.clear();
     failing_ = false;
-    file_->DeleteFile();
-    file_ = std::make_unique<engine::SaveFile>(path_);
+    if (file_) file_->DeleteFile();
+    engine::SaveFile::DeleteFile(path_);
+    file_.reset();
+    OpenFile(true);
 }

@@ -8,10 +8,13 @@
 //   }                                 // written together, in one transaction, or neither
 // A write that fails (full disk, read-only folder, another program holding the file) throws
 // nothing: the changes stay here, reads see them, and every later save writes them again together
-// with its own, so nothing the player earned is dropped while the game runs. The first failure
-// after a good write is handed to the failure handler (the game tells the player), once.
+// with its own, so nothing the player earned is dropped while the game runs. Each failed write is
+// handed to the failure handler (the game tells the player), marked when it is the first since the
+// last good write.
 // Reads go to the file for what no change holds. The file's own errors on opening (damaged,
-// foreign, locked) are raised as by engine::SaveFile.
+// foreign, locked) are raised as by engine::SaveFile; a new save that cannot be made (a full or
+// read-only disk at the first start) is a new game kept here, the file made by the first save
+// that can make it.
 #include <functional>
 #include <map>
 #include <memory>
@@ -25,12 +28,11 @@
 
 class PlayerSaveStore {
 public:
-    using FailureHandler = std::function<void(const engine::IoError&)>;
+    using FailureHandler = std::function<void(const engine::IoError& error, bool firstSinceGoodWrite)>;
 
-    explicit PlayerSaveStore(std::string path);
+    explicit PlayerSaveStore(std::string path, FailureHandler onFailure = nullptr);
 
     const std::string& path() const { return path_; }
-    engine::SaveFile& File() { return *file_; }
 
     template <class T>
     void Save(const std::string& key, const T& value) {
@@ -43,7 +45,7 @@ public:
     template <class T>
     T Load(const std::string& key) const {
         std::optional<T> value = TryLoad<T>(key);
-        if (!value) return file_->Load<T>(key);  // raises the file's own "no key"
+        if (!value) ThrowKeyNotFound(key);
         return *value;
     }
     template <class T>
@@ -54,7 +56,7 @@ public:
     template <class T>
     std::optional<T> TryLoad(const std::string& key) const {
         auto change = changes_.find(key);
-        if (change == changes_.end()) return file_->TryLoad<T>(key);
+        if (change == changes_.end()) return file_ ? file_->TryLoad<T>(key) : std::nullopt;
         if (!change->second) return std::nullopt;
         return FromJson<T>(key, *change->second);
     }
@@ -78,7 +80,6 @@ public:
     // Writes every unwritten change in one transaction; true when nothing is left unwritten.
     bool Flush();
     bool HasUnsavedChanges() const { return !changes_.empty(); }
-    void SetFailureHandler(FailureHandler handler) { onFailure_ = std::move(handler); }
 
     // Removes the file and every unwritten change; an empty file takes its place.
     void DeleteFile();
@@ -94,13 +95,16 @@ private:
         }
     }
     [[noreturn]] static void ThrowTypeMismatch(const std::string& key);
+    [[noreturn]] void ThrowKeyNotFound(const std::string& key) const;
+    void OpenFile(bool created);
+    void Fail(const engine::IoError& error);
     void Change(const std::string& key, std::optional<nlohmann::json> value);
 
     std::string path_;
-    std::unique_ptr<engine::SaveFile> file_;
+    std::unique_ptr<engine::SaveFile> file_;  // null while a new save could not be made
     // Key order, so a retried write is the same transaction whatever order the changes came in.
     std::map<std::string, std::optional<nlohmann::json>> changes_;
     int groupDepth_ = 0;
-    bool failing_ = false;  // the last write failed and was reported
+    bool failing_ = false;  // the last write failed
     FailureHandler onFailure_;
 };

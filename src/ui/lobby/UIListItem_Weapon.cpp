@@ -100,9 +100,12 @@ void UIListItem_Weapon::OnClickLevelUp() {
     L::Click();
     GameDataManager* data = L::Data();
     const int price = CurrData->LEVELUP_PRICE;
-    data->WeaponLevelUp(CurrType);
-    data->ClearWeaponNewlyUnlocked(CurrType);
-    data->AddGold(-static_cast<std::int64_t>(price));
+    {
+        auto saved = data->GroupSaves();
+        data->WeaponLevelUp(CurrType);
+        data->ClearWeaponNewlyUnlocked(CurrType);
+        data->AddGold(-static_cast<std::int64_t>(price));
+    }
     RefreshWeaponTab();
     if (FxLevelUp != nullptr) {
         FxLevelUp->Stop(true);
@@ -118,10 +121,13 @@ void UIListItem_Weapon::OnClickUnlockByGem() {
     }
     L::Click();
     const int price = CurrData->UNLOCK_PRICE;
-    data->SetWeaponLevel(CurrType, 1);
-    if (!data->IsWeaponOwned(CurrType)) return;
-    data->AddGem(-static_cast<std::int64_t>(price));
-    data->SetEquippedWeapon(CurrType);
+    {
+        auto saved = data->GroupSaves();
+        data->SetWeaponLevel(CurrType, 1);
+        if (!data->IsWeaponOwned(CurrType)) return;
+        data->AddGem(-static_cast<std::int64_t>(price));
+        data->SetEquippedWeapon(CurrType);
+    }
     RefreshWeaponTab();
 }
 

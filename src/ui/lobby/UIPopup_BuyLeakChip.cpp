@@ -42,8 +42,11 @@ void UIPopup_BuyLeakChip::OnClickBuy() {
     GameDataManager* data = L::Data();
     if (data == nullptr || data->GemCount < Price || LeakCnt <= 0) return;
     L::Click();
-    data->AddGem(-static_cast<std::int64_t>(Price));
-    data->AddChip(LeakCnt);
+    {
+        auto saved = data->GroupSaves();
+        data->AddGem(-static_cast<std::int64_t>(Price));
+        data->AddChip(LeakCnt);
+    }
     UIPanel_Lobby* lobby = L::Lobby();
     if (lobby != nullptr && lobby->PnWeapon != nullptr) lobby->PnWeapon->RefreshRedDots();
     Close();

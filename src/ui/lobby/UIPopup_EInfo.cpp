@@ -182,8 +182,11 @@ void UIPopup_EInfo::OnClickLevelUp() {
     }
     Play(SoundType::Click);
     Play(SoundType::WeaponLevelup);
-    if (data->GetEquipmentRow(CurrData->TableId) != nullptr) data->AddGold(-static_cast<std::int64_t>(price));
-    data->EquipmentLevelUp(CurrData->Slot);
+    {
+        auto saved = data->GroupSaves();
+        if (data->GetEquipmentRow(CurrData->TableId) != nullptr) data->AddGold(-static_cast<std::int64_t>(price));
+        data->EquipmentLevelUp(CurrData->Slot);
+    }
     Init(CurrData);
     UIPanel_Lobby* lobby = Lobby();
     if (lobby != nullptr && lobby->PnEquipment != nullptr) lobby->PnEquipment->Refresh(false);

@@ -129,8 +129,11 @@ void UIPopup_WInfo::OnClickLevelUp() {
     }
     L::Click();
     const int price = CurrData->LEVELUP_PRICE;
-    data->WeaponLevelUp(type);
-    data->AddGold(-static_cast<std::int64_t>(price));
+    {
+        auto saved = data->GroupSaves();
+        data->WeaponLevelUp(type);
+        data->AddGold(-static_cast<std::int64_t>(price));
+    }
     RefreshWeaponTab();
     Init(data->GetWeaponTableRow(data->GetWeaponIdFor(type)));
     if (FxLevelUp != nullptr) {
@@ -146,9 +149,12 @@ void UIPopup_WInfo::OnClickUnlock() {
     if (data->IsWeaponOwned(type) || CurrData->UNLOCK_TYPE != kUnlockByGem || data->GemCount < CurrData->UNLOCK_PRICE) return;
     L::Click();
     const int price = CurrData->UNLOCK_PRICE;
-    data->SetWeaponLevel(type, 1);
-    if (!data->IsWeaponOwned(type)) return;
-    data->AddGem(-static_cast<std::int64_t>(price));
+    {
+        auto saved = data->GroupSaves();
+        data->SetWeaponLevel(type, 1);
+        if (!data->IsWeaponOwned(type)) return;
+        data->AddGem(-static_cast<std::int64_t>(price));
+    }
     RefreshWeaponTab();
     Close();
 }

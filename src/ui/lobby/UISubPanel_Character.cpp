@@ -284,9 +284,13 @@ void UISubPanel_Character::UnlockCharacter(int n) {
     ui->ShowAlert(question, YesTextIndex, NoTextIndex,
                   [this, price, index] {
                       GameDataManager* d = GameDataManager::Instance();
-                      if (d == nullptr || !d->TrySpendGem(price)) return;
-                      d->UnlockPlayer(index);
-                      d->SetSelectedPlayer(index);
+                      if (d == nullptr) return;
+                      {
+                          auto saved = d->GroupSaves();
+                          if (!d->TrySpendGem(price)) return;
+                          d->UnlockPlayer(index);
+                          d->SetSelectedPlayer(index);
+                      }
                       RefreshTab();
                   },
                   nullptr);
@@ -305,9 +309,13 @@ void UISubPanel_Character::UnlockPet(int n) {
     ui->ShowAlert(question, YesTextIndex, NoTextIndex,
                   [this, price, n] {
                       GameDataManager* d = GameDataManager::Instance();
-                      if (d == nullptr || !d->TrySpendGem(price)) return;
-                      d->UnlockPet(n);
-                      d->SetSelectedPet(n);
+                      if (d == nullptr) return;
+                      {
+                          auto saved = d->GroupSaves();
+                          if (!d->TrySpendGem(price)) return;
+                          d->UnlockPet(n);
+                          d->SetSelectedPet(n);
+                      }
                       RefreshTab();
                   },
                   nullptr);

@@ -50,8 +50,11 @@ void WeaponGradeUpArgs::StartGradeUpFade() {
 void WeaponGradeUpArgs::CompleteGradeUp() {
     GameDataManager* data = L::Data();
     if (data != nullptr && Popup != nullptr && Popup->CanGradeUpFor(price)) {
-        data->AddChip(-static_cast<std::int64_t>(price));
-        data->WeaponGradeUp(Popup->CurrType);
+        {
+            auto saved = data->GroupSaves();
+            data->AddChip(-static_cast<std::int64_t>(price));
+            data->WeaponGradeUp(Popup->CurrType);
+        }
         L::RefreshWeaponTab();
         UIPanel_Lobby* lobby = L::Lobby();
         if (lobby != nullptr && lobby->PopupWGradeUpSucc != nullptr) lobby->PopupWGradeUpSucc->Init(wsData);

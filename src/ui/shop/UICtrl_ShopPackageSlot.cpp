@@ -110,6 +110,7 @@ void UICtrl_ShopPackageSlot::OnClickBuy() {
     GameSoundManager::Instance()->PlaySound(SoundType::Click, 0.0f);
     const PackageType package = package_;
     ShopStore::Purchase(*row, [this, row, package] {
+        auto saved = GameDataManager::Instance()->GroupSaves();
         if (package_ == package) {
             GiveProduct(row);
         } else {

@@ -237,7 +237,9 @@ void UICtrl_ShopProductSlot::OnClickBuy() {
     GameSoundManager::Instance()->PlaySound(SoundType::Click, 0.0f);
     if (row->PriceType == static_cast<int>(PriceType::Cash)) {
         ShopStore::Purchase(*row, [this, row] {
-            if (TableData == row) GiveProduct();
+            if (TableData != row || Data() == nullptr) return;
+            auto saved = Data()->GroupSaves();
+            GiveProduct();
         });
         return;
     }
@@ -252,6 +254,7 @@ void UICtrl_ShopProductSlot::OnClickBuy() {
             return;
         }
     }
+    auto saved = data->GroupSaves();
     const bool paid = row->PriceType == static_cast<int>(PriceType::Gold) ? data->TrySpendGold(row->Price) : data->TrySpendGem(row->Price);
     if (!paid) return;
     if (draw) {
@@ -285,6 +288,7 @@ void UICtrl_ShopProductSlot::OnAdWatched(const Ostra79::TableProduct* row, engin
             return;
         }
     }
+    auto saved = data->GroupSaves();
     data->SetFreeProductReceived(row->ProductIndex, engine::Format::DateTimeText(when));
     if (draw) {
         GiveChest(*row, std::move(*draw));

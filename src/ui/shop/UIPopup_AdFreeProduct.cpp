@@ -51,7 +51,10 @@ void UIPopup_AdFreeProduct::OnClickBuy() {
     const Ostra79::TableProduct* row = GameDataManager::Instance()->GetProductRow(Product);
     if (row == nullptr) return;
     GameSoundManager::Instance()->PlaySound(SoundType::Click, 0.0f);
-    ShopStore::Purchase(*row, [this, row] { GiveProduct(row); });
+    ShopStore::Purchase(*row, [this, row] {
+        auto saved = GameDataManager::Instance()->GroupSaves();
+        GiveProduct(row);
+    });
 }
 
 // Ad-free, gems and gold go into the player data together; the notice and the reward popups follow.

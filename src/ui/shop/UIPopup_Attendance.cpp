@@ -88,6 +88,7 @@ engine::Routine UIPopup_Attendance::AttendanceReceiveRoutine(const Ostra79::Tabl
         // A box that could hand out nothing is refused before the day counts, so the day is not lost.
         engine::Log::Error(kTag, kInvalidGradeLine + std::to_string(row->ATTENDANCE_INDEX));
     } else {
+        auto saved = data->GroupSaves();  // the day and its reward
         data->CheckDailyAccess(now);
         const int amount = UICtrl_AttendanceSlot::ShownAmount(*row);
         const bool premium = row->IS_PREMIUM_BOX == 1;

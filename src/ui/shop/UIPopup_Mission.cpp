@@ -196,18 +196,22 @@ void UIPopup_Mission::MissionCompBundle::RefreshPointSlots() {
 
 void UIPopup_Mission::MissionCompBundle::ClaimAllMissions() {
     MissionProgressBook* book = Book();
-    const GameDataManager* data = Data();
+    GameDataManager* data = Data();
     if (book == nullptr || data == nullptr) return;
     MissionRewardActionQ.clear();
-    for (UIListItem_Mission* item : MissionItemList) {
-        if (item == nullptr || !item->Data() || data->GetMissionRow(item->Data()->MissionIndex) == nullptr) continue;
-        if (!book->ClaimMission(PeriodType, item->Data()->MissionIndex)) continue;
-        const MissionRecord& claimed = *item->Data();
-        MissionRewardActionQ.emplace_back(claimed.RewardGoods, claimed.RewardCount);
+    {
+        // The claimed marks and what they pay are one save.
+        auto saved = data->GroupSaves();
+        for (UIListItem_Mission* item : MissionItemList) {
+            if (item == nullptr || !item->Data() || data->GetMissionRow(item->Data()->MissionIndex) == nullptr) continue;
+            if (!book->ClaimMission(PeriodType, item->Data()->MissionIndex)) continue;
+            const MissionRecord& claimed = *item->Data();
+            MissionRewardActionQ.emplace_back(claimed.RewardGoods, claimed.RewardCount);
+        }
+        // Everything claimed is received at once; the popups that follow only show it.
+        for (const auto& [goods, count] : MissionRewardActionQ) LobbyRewardGrant::GrantGoods(goods, count);
     }
     if (MissionRewardActionQ.empty()) return;
-    // Everything claimed is received at once; the popups that follow only show it.
-    for (const auto& [goods, count] : MissionRewardActionQ) LobbyRewardGrant::GrantGoods(goods, count);
     Click();
     GrantNextMissionReward();
 }
@@ -231,6 +235,7 @@ void UIPopup_Mission::MissionCompBundle::ClaimAllPointRewards() {
     GameDataManager* data = Data();
     if (book == nullptr || data == nullptr) return;
     PointRewardActionQ.clear();
+    auto saved = data->GroupSaves();  // the claimed tiers and what they pay
     for (UICtrl_MissionPointRewardSlot* slot : PointRewardSlotList) {
         if (slot == nullptr || slot->State() != MissionState::Complete) continue;
         const MissionPointStep tier = slot->PointType;

@@ -107,6 +107,7 @@ void UIPopup_PackageProduct::OnClickBuy() {
     GameSoundManager::Instance()->PlaySound(SoundType::Click, 0.0f);
     const PackageType package = package_;
     ShopStore::Purchase(*row, [this, row, package] {
+        auto saved = GameDataManager::Instance()->GroupSaves();
         package_ = package;
         GiveProduct(row);
     });

@@ -31,7 +31,11 @@ class HeadlessGameScene : public ::testing::Test {
 protected:
     static constexpr float Dt = 1.0f / 30.0f;
 
-    explicit HeadlessGameScene(std::string folderPrefix) : folderPrefix_(std::move(folderPrefix)) {}
+    // Without `runToLobby` the case starts at the first frame of the built scene.
+    explicit HeadlessGameScene(std::string folderPrefix, bool runToLobby = true)
+        : folderPrefix_(std::move(folderPrefix)), runToLobby_(runToLobby) {}
+    // Before the scene is built, with the case's folders in place: a save to start from.
+    virtual void BeforeBuild() {}
 
     void SetUp() override {
         dir_ = game_test::MakeCaseFolder(folderPrefix_);
@@ -47,6 +51,11 @@ protected:
         std::string error;
         window_ = engine::Window::Create({.Headless = true}, &error);
         ASSERT_TRUE(window_) << error;
+        BeforeBuild();
+        if (!runToLobby_) {
+            GameScene::Build();
+            return;
+        }
         StartGame();
     }
     void TearDown() override {
@@ -95,4 +104,5 @@ protected:
 
 private:
     std::string folderPrefix_;
+    bool runToLobby_;
 };
