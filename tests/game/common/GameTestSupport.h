@@ -9,13 +9,43 @@
 #include <string>
 
 #include "playerdata/PlayerDataEnums.h"
+#include "tables/TableItem.h"
+#include "tables/TableReward.h"
 #include "tables/TableSet.h"
+#include "tables/TableTxt_EN.h"
 
 namespace game_test {
 
 template <class Row>
 void Put(Ostra79::TableSet& set, const Row& row) {
     set.Get<Row>().Add(row.GetKey(), row);
+}
+
+// An item row: ITEM_TYPE 1 gold, 2 gem, 3 chip, 4 and 5 potions, and its count.
+inline void PutItem(Ostra79::TableSet& set, int index, int type, int count) {
+    Ostra79::TableItem row;
+    row.ITEM_INDEX = index;
+    row.ITEM_TYPE = type;
+    row.ITEM_COUNT = count;
+    Put(set, row);
+}
+
+// A reward row of fixed items ("1/2/3"); the pick fields stay empty for the caller to fill.
+inline Ostra79::TableReward RewardRow(int index, int category, int boxType, const char* fixed) {
+    Ostra79::TableReward row;
+    row.REWARD_INDEX = index;
+    row.REWARD_CATEGORY = category;
+    row.REWARD_BOX_TYPE = boxType;
+    row.FIXED_ITEM_IDX = fixed;
+    return row;
+}
+
+// An English text row.
+inline void PutText(Ostra79::TableSet& set, int index, const std::string& text) {
+    Ostra79::TableTxt_EN row;
+    row.TXT_INDEX = index;
+    row.TXT_STR = text;
+    Put(set, row);
 }
 
 // Key text of a saved value: its enumeration name, with the places of a pattern key.
