@@ -10,10 +10,18 @@
 #include "engine/core/Time.h"
 #include "engine/sdk/Sdk.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
+#include "flow/GameMainManager.h"
+#include "flow/GameStageManager.h"
+#include "flow/GameUIManager.h"
+#include "flow/ResourceManager.h"
 #include "flow/ScenePorts.h"
 #include "game/common/SceneSetup.h"
+#include "playerdata/GameDataManager.h"
 
 namespace game_test {
 
@@ -71,6 +79,29 @@ public:
         Frames(1, dt);
     }
     static std::string TextOf(const engine::Text* text) { return text != nullptr ? text->text() : std::string("<none>"); }
+
+    // The managers every screen talks to, on objects of their own: the player data (loaded from the
+    // save), the main and stage managers and the resource manager.
+    struct ScreenManagers {
+        GameDataManager* Data = nullptr;
+        GameMainManager* Main = nullptr;
+        GameStageManager* Stage = nullptr;
+        ResourceManager* Resources = nullptr;
+    };
+    static ScreenManagers MakeScreenManagers() {
+        ScreenManagers m;
+        m.Data = engine::Scene::CreateGameObject("GameDataManager")->AddComponent<GameDataManager>();
+        m.Data->LoadAllSavedData();
+        m.Main = engine::Scene::CreateGameObject("GameMainManager")->AddComponent<GameMainManager>();
+        m.Stage = engine::Scene::CreateGameObject("GameStageManager")->AddComponent<GameStageManager>();
+        m.Resources = engine::Scene::CreateGameObject("ResourceManager")->AddComponent<ResourceManager>();
+        return m;
+    }
+    // The UI canvas with the UI manager on it.
+    static GameUIManager* MakeUiManager(engine::Canvas*& canvas) {
+        canvas = engine::Canvas::Create("UICanvas");
+        return canvas->gameObject()->AddComponent<GameUIManager>();
+    }
 
     const std::filesystem::path& Dir() const { return scene_.Dir(); }
 

@@ -9,7 +9,9 @@
 #include <string>
 
 #include "playerdata/PlayerDataEnums.h"
+#include "tables/TableActiveSkill.h"
 #include "tables/TableItem.h"
+#include "tables/TablePassiveSkill.h"
 #include "tables/TableReward.h"
 #include "tables/TableSet.h"
 #include "tables/TableTxt_EN.h"
@@ -46,6 +48,38 @@ inline void PutText(Ostra79::TableSet& set, int index, const std::string& text) 
     row.TXT_INDEX = index;
     row.TXT_STR = text;
     Put(set, row);
+}
+
+// The CONN_TYPE of a level in a chain of five: the first starts it (0), the fifth ends it (2).
+inline int LevelConnType(int level) { return level == 1 ? 0 : (level == 5 ? 2 : 1); }
+
+// Five levels of every active-skill kind 1..8 (index 100000 + kind x 1000 + level) and of every
+// passive kind 1..7 (200000 + ...); fill(row, kind, level) sets the values.
+template <class Fill>
+void PutActiveSkillLevels(Ostra79::TableSet& set, Fill fill) {
+    for (int kind = 1; kind <= 8; ++kind) {
+        for (int level = 1; level <= 5; ++level) {
+            Ostra79::TableActiveSkill row;
+            row.ACTIVE_SKILL_INDEX = 100000 + kind * 1000 + level;
+            row.SKILL_LEVEL = level;
+            row.CONN_TYPE = LevelConnType(level);
+            fill(row, kind, level);
+            Put(set, row);
+        }
+    }
+}
+template <class Fill>
+void PutPassiveSkillLevels(Ostra79::TableSet& set, Fill fill) {
+    for (int kind = 1; kind <= 7; ++kind) {
+        for (int level = 1; level <= 5; ++level) {
+            Ostra79::TablePassiveSkill row;
+            row.PASSIVE_SKILL_INDEX = 200000 + kind * 1000 + level;
+            row.SKILL_LEVEL = level;
+            row.CONN_TYPE = LevelConnType(level);
+            fill(row, kind, level);
+            Put(set, row);
+        }
+    }
 }
 
 // Key text of a saved value: its enumeration name, with the places of a pattern key.

@@ -52,12 +52,12 @@ protected:
         sceneSetup_.Open(options);
         dir_ = sceneSetup_.Dir();
 
-        data_ = engine::Scene::CreateGameObject("GameDataManager")->AddComponent<GameDataManager>();
-        data_->LoadAllSavedData();
+        const auto managers = game_test::EngineSceneSetup::MakeScreenManagers();
+        data_ = managers.Data;
+        main_ = managers.Main;
+        stage_ = managers.Stage;
+        resources_ = managers.Resources;
         ASSERT_NE(data_->GetStageRow(1), nullptr) << "the game's table file is missing";
-        main_ = engine::Scene::CreateGameObject("GameMainManager")->AddComponent<GameMainManager>();
-        stage_ = engine::Scene::CreateGameObject("GameStageManager")->AddComponent<GameStageManager>();
-        resources_ = engine::Scene::CreateGameObject("ResourceManager")->AddComponent<ResourceManager>();
         dots_ = engine::Scene::CreateGameObject("DotsSystemManager")->AddComponent<DotsSystemManager>();
 
         engine::GameObject* camera = engine::Scene::CreateGameObject("Main Camera");
@@ -70,8 +70,7 @@ protected:
         cameraManager_ = camera->AddComponent<GameCameraManager>();
         cameraManager_->CurrCamera = worldCamera_;
 
-        canvas_ = engine::Canvas::Create("UICanvas");
-        ui_ = canvas_->gameObject()->AddComponent<GameUIManager>();
+        ui_ = game_test::EngineSceneSetup::MakeUiManager(canvas_);
         ui_->CamMng = cameraManager_;
         HudScreens::Build(*ui_, canvas_->transform());
         engine::GameObject* lobby = engine::Scene::CreateGameObject("PnLobby", canvas_->transform());

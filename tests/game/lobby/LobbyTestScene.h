@@ -55,17 +55,16 @@ protected:
         sceneSetup_.Open(options);
         dir_ = sceneSetup_.Dir();
 
-        data_ = engine::Scene::CreateGameObject("GameDataManager")->AddComponent<GameDataManager>();
-        data_->LoadAllSavedData();
+        const auto managers = game_test::EngineSceneSetup::MakeScreenManagers();
+        data_ = managers.Data;
+        main_ = managers.Main;
+        stage_ = managers.Stage;
+        resources_ = managers.Resources;
         ASSERT_NE(data_->GetStageRow(1), nullptr) << "the game's table file is missing";
-        main_ = engine::Scene::CreateGameObject("GameMainManager")->AddComponent<GameMainManager>();
         main_->CurrStage = 1;
         main_->CurrDifficulty = 1;
-        stage_ = engine::Scene::CreateGameObject("GameStageManager")->AddComponent<GameStageManager>();
-        resources_ = engine::Scene::CreateGameObject("ResourceManager")->AddComponent<ResourceManager>();
 
-        canvas_ = engine::Canvas::Create("UICanvas");
-        ui_ = canvas_->gameObject()->AddComponent<GameUIManager>();
+        ui_ = game_test::EngineSceneSetup::MakeUiManager(canvas_);
         HudScreens::Build(*ui_, canvas_->transform());
         LobbyScreens::Build(*ui_, canvas_->transform());
         GlobalPopupsScene::Build(*ui_);

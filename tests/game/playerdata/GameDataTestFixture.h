@@ -90,31 +90,16 @@ inline Ostra79::TableSet MakeFixtureTables() {
             ws.WEAPON_TYPE = 1;
             ws.SKILL_GRADE = tier;
             ws.SKILL_LEVEL = level;
-            ws.CONN_TYPE = level == 1 ? 0 : (level == 5 ? 2 : 1);
+            ws.CONN_TYPE = game_test::LevelConnType(level);
             ws.CHIP_PRICE = level == 1 ? 50 * tier : 0;
             Put(set, ws);
         }
     }
     // Active skills kinds 1..8 and passive kinds 1..7, levels 1..5.
-    for (int kind = 1; kind <= 8; ++kind) {
-        for (int level = 1; level <= 5; ++level) {
-            Ostra79::TableActiveSkill as;
-            as.ACTIVE_SKILL_INDEX = 100000 + kind * 1000 + level;
-            as.SKILL_LEVEL = level;
-            as.CONN_TYPE = level == 1 ? 0 : (level == 5 ? 2 : 1);
-            Put(set, as);
-        }
-    }
-    for (int kind = 1; kind <= 7; ++kind) {
-        for (int level = 1; level <= 5; ++level) {
-            Ostra79::TablePassiveSkill ps;
-            ps.PASSIVE_SKILL_INDEX = 200000 + kind * 1000 + level;
-            ps.SKILL_LEVEL = level;
-            ps.CONN_TYPE = level == 1 ? 0 : (level == 5 ? 2 : 1);
-            ps.SKILL_VALUE = 0.1f * static_cast<float>(level);
-            Put(set, ps);
-        }
-    }
+    game_test::PutActiveSkillLevels(set, [](Ostra79::TableActiveSkill&, int, int) {});
+    game_test::PutPassiveSkillLevels(set, [](Ostra79::TablePassiveSkill& ps, int, int level) {
+        ps.SKILL_VALUE = 0.1f * static_cast<float>(level);
+    });
 
     // Equipment: Head/Leather (1001001..1001003, the last one ends its chain), Armor/Bio 2003005,
     // Head/Metal 1002001.

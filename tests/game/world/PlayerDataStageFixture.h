@@ -149,7 +149,7 @@ inline Ostra79::TableSet MakeStageTables() {
                 ws.WEAPON_TYPE = type;
                 ws.SKILL_GRADE = tier;
                 ws.SKILL_LEVEL = level;
-                ws.CONN_TYPE = level == 1 ? 0 : (level == 5 ? 2 : 1);
+                ws.CONN_TYPE = game_test::LevelConnType(level);
                 const std::string l = std::to_string(level);
                 if (type == 4 && tier == 1) ws.SKILL_VALUE = "1/1." + l;      // shotgun: AtkRate 1.L
                 if (type == 4 && tier == 2) ws.SKILL_VALUE = "2/0.5/1." + l;  // shotgun: flame scale 1.L
@@ -158,28 +158,14 @@ inline Ostra79::TableSet MakeStageTables() {
             }
         }
     }
-    for (int kind = 1; kind <= 8; ++kind) {
-        for (int level = 1; level <= 5; ++level) {
-            Ostra79::TableActiveSkill as;
-            as.ACTIVE_SKILL_INDEX = 100000 + kind * 1000 + level;
-            as.SKILL_LEVEL = level;
-            as.CONN_TYPE = level == 1 ? 0 : (level == 5 ? 2 : 1);
-            as.COOLTIME = 5.0f;
-            as.DURATION = 4.0f;
-            as.SKILL_VALUE = kind == 4 ? "3" : "";
-            Put(set, as);
-        }
-    }
-    for (int kind = 1; kind <= 7; ++kind) {
-        for (int level = 1; level <= 5; ++level) {
-            Ostra79::TablePassiveSkill ps;
-            ps.PASSIVE_SKILL_INDEX = 200000 + kind * 1000 + level;
-            ps.SKILL_LEVEL = level;
-            ps.CONN_TYPE = level == 1 ? 0 : (level == 5 ? 2 : 1);
-            ps.SKILL_VALUE = (kind == 4 ? 0.5f : 0.1f) * static_cast<float>(level);
-            Put(set, ps);
-        }
-    }
+    game_test::PutActiveSkillLevels(set, [](Ostra79::TableActiveSkill& as, int kind, int) {
+        as.COOLTIME = 5.0f;
+        as.DURATION = 4.0f;
+        as.SKILL_VALUE = kind == 4 ? "3" : "";
+    });
+    game_test::PutPassiveSkillLevels(set, [](Ostra79::TablePassiveSkill& ps, int kind, int level) {
+        ps.SKILL_VALUE = (kind == 4 ? 0.5f : 0.1f) * static_cast<float>(level);
+    });
 
     auto pet = [&](int index, int atk, int mag, int ult, int revive) {
         Ostra79::TablePet p;
