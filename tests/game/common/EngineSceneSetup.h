@@ -82,20 +82,13 @@ public:
 
     // The managers every screen talks to, on objects of their own: the player data (loaded from the
     // save), the main and stage managers and the resource manager.
-    struct ScreenManagers {
-        GameDataManager* Data = nullptr;
-        GameMainManager* Main = nullptr;
-        GameStageManager* Stage = nullptr;
-        ResourceManager* Resources = nullptr;
-    };
-    static ScreenManagers MakeScreenManagers() {
-        ScreenManagers m;
-        m.Data = engine::Scene::CreateGameObject("GameDataManager")->AddComponent<GameDataManager>();
-        m.Data->LoadAllSavedData();
-        m.Main = engine::Scene::CreateGameObject("GameMainManager")->AddComponent<GameMainManager>();
-        m.Stage = engine::Scene::CreateGameObject("GameStageManager")->AddComponent<GameStageManager>();
-        m.Resources = engine::Scene::CreateGameObject("ResourceManager")->AddComponent<ResourceManager>();
-        return m;
+    static void MakeScreenManagers(GameDataManager*& data, GameMainManager*& main, GameStageManager*& stage,
+                                   ResourceManager*& resources) {
+        data = engine::Scene::CreateGameObject("GameDataManager")->AddComponent<GameDataManager>();
+        data->LoadAllSavedData();
+        main = engine::Scene::CreateGameObject("GameMainManager")->AddComponent<GameMainManager>();
+        stage = engine::Scene::CreateGameObject("GameStageManager")->AddComponent<GameStageManager>();
+        resources = engine::Scene::CreateGameObject("ResourceManager")->AddComponent<ResourceManager>();
     }
     // The UI canvas with the UI manager on it.
     static GameUIManager* MakeUiManager(engine::Canvas*& canvas) {

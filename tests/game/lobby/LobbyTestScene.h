@@ -55,11 +55,7 @@ protected:
         sceneSetup_.Open(options);
         dir_ = sceneSetup_.Dir();
 
-        const auto managers = game_test::EngineSceneSetup::MakeScreenManagers();
-        data_ = managers.Data;
-        main_ = managers.Main;
-        stage_ = managers.Stage;
-        resources_ = managers.Resources;
+        game_test::EngineSceneSetup::MakeScreenManagers(data_, main_, stage_, resources_);
         ASSERT_NE(data_->GetStageRow(1), nullptr) << "the game's table file is missing";
         main_->CurrStage = 1;
         main_->CurrDifficulty = 1;
