@@ -1,7 +1,8 @@
 #pragma once
 // The hit boxes that enemies make: a thrown bullet and a short-lived area (a bomb's detonation, an
 // overload's explosion), instantiated from the capsule template (its visible enemy twin while hit
-// boxes are drawn) through a job's command-buffer writer. A Null template makes nothing.
+// boxes are drawn) through a job's command-buffer writer and the world's hit-box factory. A Null
+// template makes nothing.
 #include "engine/ecs/EntityCommandBuffer.h"
 #include "engine/math/MathTypes.h"
 #include "world/ResEntityType.h"

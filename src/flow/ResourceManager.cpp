@@ -267,9 +267,7 @@ void ResourceManager::ReleaseTicketParticles(int ticketKey, EffectDestroyScope s
     std::vector<TicketParticle>& list = ticket->second;
     for (std::size_t i = list.size(); i-- > 0;) {
         const TicketParticle entry = list[i];
-        const bool takesPart = scope == EffectDestroyScope::All ||
-                               (scope == EffectDestroyScope::StatusEffect && IsStatusEffect(entry.Type));
-        if (!takesPart) continue;
+        if (!GameTuningConstants::IsStatusEffectAllowed(entry.Type, scope)) continue;
         engine::ParticleSystem* particle = entry.Particle.get();
         if (particle != nullptr) Idle(entry.Type, particle);
         RemoveFollow(particle);

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "engine/core/DateTime.h"
+#include "framework/CommonExtensionUtil.h"
 #include "playerdata/MissionBookHost.h"
 #include "playerdata/RecordText.h"
 #include "tables/TableMission.h"
@@ -39,14 +40,6 @@ std::optional<engine::DateTime> ParseStamp(const std::string& text) {
         second < 0 || second > 59)
         return std::nullopt;
     return engine::DateTime(year, month, day, hour, minute, second);
-}
-
-// Week 1 holds 1 January; every later week begins on a Monday.
-int WeekOfYear(engine::DateTime t) {
-    const engine::DateTime firstOfYear(t.Year(), 1, 1);
-    const int jan1 = static_cast<int>(firstOfYear.GetDayOfWeek());  // Sunday 0
-    const int daysIntoFirstWeek = (jan1 - static_cast<int>(engine::DayOfWeek::Monday) + 7) % 7;
-    return (t.DayOfYear() - 1 + daysIntoFirstWeek) / 7 + 1;
 }
 
 float Threshold(MissionPointStep step) {
@@ -96,7 +89,7 @@ bool MissionProgressBook::IsResetDue(MissionPeriodType period) const {
     if (!last) return true;
     const engine::DateTime now = host().Now();
     if (period == MissionPeriodType::Daily) return now.DayOfYear() != last->DayOfYear();
-    return WeekOfYear(now) != WeekOfYear(*last);
+    return !CommonExtensionUtil::IsSameWeek(now, *last);
 }
 
 std::vector<MissionRecord>* MissionProgressBook::GetMissions(MissionPeriodType period, bool refreshIfDue) {

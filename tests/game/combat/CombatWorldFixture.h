@@ -12,6 +12,7 @@
 #include "combat/HitboxDamageSystem.h"
 #include "combat/HitboxMoveSystem.h"
 #include "engine/ecs/LocalTransform.h"
+#include "game/common/WorldSetup.h"
 #include "engine/ecs/Prefab.h"
 #include "engine/ecs/World.h"
 #include "engine/physics/PhysicsCollider.h"
@@ -39,8 +40,7 @@ public:
         world_.SetWorkerCount(1);
         MakeResources();
         player_ = MakePlayer(100.0f);
-        weapon_ = Em().CreateEntity();
-        Em().AddComponent(weapon_, WeaponCompData());
+        weapon_ = game_test::WorldSetup::AddWeapon(Em());
         collector_ = Em().CreateEntity();
         Em().AddComponent(collector_, PlayerItemCollectorTag{collector_, 1.0f});
         // In its frame slot; tests hand it contacts through Step, or run whole frames.
@@ -53,67 +53,25 @@ public:
     ResourceCompData Res() { return Em().GetSingleton<ResourceCompData>(); }
 
     void MakeResources() {
+        using game_test::WorldSetup;
         ResourceCompData r = ResourceCompData();
         r.EntResDotsPlayer = MakeTemplate();
         r.EntResHitbox_Capsule = MakeTemplate();
         r.EntResHitbox_Capsule_Test_Ally = MakeTemplate();
-        auto ticket = [&](MonoRequestType kind, auto record) {
-            const engine::Entity e = Em().CreateEntity();
-            Em().AddBuffer<decltype(record)>(e);
-            *r.ReqTicketField(kind) = e;
-        };
-        ticket(MonoRequestType::PlayShotAnim, ReqPlayShotAnimBuffer{});
-        ticket(MonoRequestType::PlayStopSound, ReqPlayStopSoundBuffer{});
-        ticket(MonoRequestType::SetFollowUnit, ReqSetFollowUnitBuffer{});
-        ticket(MonoRequestType::SetFollowUnitScale, ReqSetFollowUnitScaleBuffer{});
-        ticket(MonoRequestType::FollowUnitAction, ReqFollowUnitActionBuffer{});
-        ticket(MonoRequestType::Elite_or_Boss_Spawning, ReqEliteOrBossSpawningBuffer{});
-        ticket(MonoRequestType::RewardDropBox_Spawning, ReqRewardDropBoxSpawningBuffer{});
-        ticket(MonoRequestType::DropItemSpawning, ReqDropItemSpawningBuffer{});
-        ticket(MonoRequestType::OnGainDropItem, ReqOnGainDropItemBuffer{});
-        ticket(MonoRequestType::OnFireShotGun, ReqOnFireShotGunBuffer{});
-        ticket(MonoRequestType::OnFireGun, ReqOnFireGunBuffer{});
-        ticket(MonoRequestType::OnReloadPlayer, ReqOnReloadPlayerBuffer{});
-        ticket(MonoRequestType::OnChangeKillCnt, ReqOnChangeKillCntBuffer{});
-        ticket(MonoRequestType::OnDamagePlayer, ReqOnDamagePlayerBuffer{});
-        ticket(MonoRequestType::OnDamageEnemy, ReqOnDamageEnemyBuffer{});
-        ticket(MonoRequestType::OnDeathEnemyWithLuckyRifle, ReqOnDeathEnemyWithLuckyRifleBuffer{});
-        ticket(MonoRequestType::OnStatusEffect, ReqOnStatusEffectBuffer{});
-        ticket(MonoRequestType::CamZoom, ReqCamZoomBuffer{});
-        ticket(MonoRequestType::ParticleSpawn, ReqParticleSpawnBuffer{});
-        ticket(MonoRequestType::ParticleRotate, ReqParticleRotateBuffer{});
-        ticket(MonoRequestType::ParticleScale, ReqParticleScaleBuffer{});
-        ticket(MonoRequestType::ParticleDestroy, ReqParticleDestroyBuffer{});
-        ticket(MonoRequestType::ParticleDestroy_All, ReqParticleDestroyAllBuffer{});
-        r.EntCollRecd_Base = Em().CreateEntity();
-        Em().AddBuffer<CollRecdBuffer>(r.EntCollRecd_Base);
-        r.EntCollRecd_Reset = Em().CreateEntity();
-        Em().AddBuffer<CollRecdResetBuffer>(r.EntCollRecd_Reset);
+        WorldSetup::AddAllRequestTickets(Em(), r);
+        WorldSetup::AddHitRecordTickets(Em(), r);
         r.EntTransformCache = Em().CreateEntity();
         Em().AddComponent(r.EntTransformCache, TransformCacheCompData{});
         TransformCacheCompData::Bind(Em(), &cache_);
-        resource_ = Em().CreateEntity();
-        Em().AddComponent(resource_, r);
+        resource_ = WorldSetup::AddResource(Em(), r);
     }
 
-    engine::Entity MakeTemplate() {
-        const engine::Entity e = Em().CreateEntity();
-        Em().AddComponent(e, engine::LocalTransform{});
-        Em().AddComponent(e, engine::PhysicsCollider::Sphere(0.5f));
-        Em().AddComponent<engine::Prefab>(e);
-        return e;
-    }
+    engine::Entity MakeTemplate() { return game_test::WorldSetup::MakeTemplate(Em()); }
 
     engine::Entity MakePlayer(float hp) {
-        const engine::Entity e = Em().CreateEntity();
-        PlayerCompData p = PlayerCompData();
-        p.EntPlayer = e;
-        p.MaxHp = hp;
-        p.Hp = hp;
+        PlayerCompData p = game_test::WorldSetup::PlayerRecord(hp);
         p.GoldVar = 1.0f;
-        Em().AddComponent(e, p);
-        Em().AddComponent(e, engine::LocalTransform{});
-        return e;
+        return game_test::WorldSetup::AddPlayer(Em(), p, true);
     }
     PlayerCompData Player() { return Em().GetComponent<PlayerCompData>(player_); }
     void SetPlayer(const PlayerCompData& p) { Em().SetComponent(player_, p); }
@@ -131,13 +89,8 @@ public:
     }
 
     engine::Entity MakeEnemy(float hp, EnemyGrade grade = EnemyGrade::Normal, engine::float3 pos = engine::float3(0.0f)) {
-        const engine::Entity e = Em().CreateEntity();
-        EnemyUnitCompData d = EnemyUnitCompData();
-        d.EnemyEntity = e;
-        d.Grade = grade;
+        EnemyUnitCompData d = game_test::WorldSetup::EnemyRecord(pos, grade, hp, hp);
         d.AttackType = EnemyAttackType::Melee;
-        d.MaxHp = hp;
-        d.Hp = hp;
         d.Atk = 10.0f;
         d.MulAtk = 1.0f;
         d.MulSpeed = 1.0f;
@@ -145,11 +98,7 @@ public:
         d.Height = 2.0f;
         d.MulFrozenBossDamage = 1.5f;
         d.DotDamageInterval = 0.5f;
-        d.State = EnemyState::Chase;
-        d.Position = pos;
-        Em().AddComponent(e, d);
-        Em().AddComponent(e, engine::LocalTransform::FromPosition(pos));
-        return e;
+        return game_test::WorldSetup::AddEnemy(Em(), d);
     }
     EnemyUnitCompData Enemy(engine::Entity e) { return Em().GetComponent<EnemyUnitCompData>(e); }
     template <class F>
@@ -241,12 +190,11 @@ public:
 
     template <class Rec>
     std::vector<Rec> Requests(MonoRequestType kind) {
-        const auto buffer = Em().GetBuffer<Rec>(Res().GetReqTicket(kind));
-        return std::vector<Rec>(buffer.begin(), buffer.end());
+        return game_test::WorldSetup::Requests<Rec>(Em(), Res().GetReqTicket(kind));
     }
     template <class Rec>
     void ClearRequests(MonoRequestType kind) {
-        Em().GetBuffer<Rec>(Res().GetReqTicket(kind)).Clear();
+        game_test::WorldSetup::ClearRequests<Rec>(Em(), Res().GetReqTicket(kind));
     }
     std::vector<ReqParticleSpawnBuffer> Spawns() { return Requests<ReqParticleSpawnBuffer>(MonoRequestType::ParticleSpawn); }
     std::vector<ReqParticleSpawnBuffer> SpawnsOf(ResEntityType kind) {
@@ -262,10 +210,7 @@ public:
     std::vector<ReqOnDamagePlayerBuffer> PlayerDamage() {
         return Requests<ReqOnDamagePlayerBuffer>(MonoRequestType::OnDamagePlayer);
     }
-    std::vector<CollRecdBuffer> Records() {
-        const auto buffer = Em().GetBuffer<CollRecdBuffer>(Res().EntCollRecd_Base);
-        return std::vector<CollRecdBuffer>(buffer.begin(), buffer.end());
-    }
+    std::vector<CollRecdBuffer> Records() { return game_test::WorldSetup::Requests<CollRecdBuffer>(Em(), Res().EntCollRecd_Base); }
     void RequestReset(engine::Entity hitbox) {
         Em().GetBuffer<CollRecdResetBuffer>(Res().EntCollRecd_Reset).Add(CollRecdResetBuffer{hitbox});
     }

@@ -107,17 +107,6 @@ protected:
     // Every enemy's entity and record, in query order.
     std::vector<engine::Entity> EnemyEntities() { return Em().Query<EnemyUnitCompData>().ToEntityArray(); }
     std::vector<EnemyUnitCompData> Enemies() { return All<EnemyUnitCompData>(); }
-    template <class Rec>
-    std::vector<Rec> Requests(MonoRequestType kind) {
-        std::vector<Rec> out;
-        auto buffer = Em().GetBuffer<Rec>(Res().GetReqTicket(kind));
-        for (int i = 0; i < buffer.Length(); ++i) out.push_back(buffer[i]);
-        return out;
-    }
-    template <class Rec>
-    void ClearRequests(MonoRequestType kind) {
-        Em().GetBuffer<Rec>(Res().GetReqTicket(kind)).Clear();
-    }
 
     std::shared_ptr<game_test::RecordingPlayerDataScene> Scene = std::make_shared<game_test::RecordingPlayerDataScene>();
     game_test::ScopedPort<PlayerDataScenePort> scenePort_{Scene};

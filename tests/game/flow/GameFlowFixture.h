@@ -32,6 +32,7 @@
 #include "flow/GameUIManager.h"
 #include "flow/ScenePorts.h"
 #include "GameSceneEnd.h"
+#include "game/common/EngineSceneSetup.h"
 #include "game/common/GameTestSupport.h"
 #include "playerdata/GameDataManager.h"
 #include "scene/GameScene.h"
@@ -153,27 +154,12 @@ inline Ostra79::TableSet MakeFlowTables() {
     weapon(4, 1, 2);  // shotgun: clear stage 2
     weapon(2, 2, 500);  // katana: bought, never free
 
-    auto item = [&](int index, int type, int count) {
-        Ostra79::TableItem row;
-        row.ITEM_INDEX = index;
-        row.ITEM_TYPE = type;
-        row.ITEM_COUNT = count;
-        Put(set, row);
-    };
-    item(1, 1, 100);
-    item(2, 2, 5);
-    item(3, 3, 7);
-    auto reward = [&](int index, const char* fixed) {
-        Ostra79::TableReward row;
-        row.REWARD_INDEX = index;
-        row.REWARD_CATEGORY = 1;
-        row.REWARD_BOX_TYPE = 1;
-        row.FIXED_ITEM_IDX = fixed;
-        Put(set, row);
-    };
-    reward(10, "1/2");
-    reward(11, "3");
-    reward(20, "1");
+    game_test::PutItem(set, 1, 1, 100);
+    game_test::PutItem(set, 2, 2, 5);
+    game_test::PutItem(set, 3, 3, 7);
+    Put(set, game_test::RewardRow(10, 1, 1, "1/2"));
+    Put(set, game_test::RewardRow(11, 1, 1, "3"));
+    Put(set, game_test::RewardRow(20, 1, 1, "1"));
 
     int missionIndex = 1;
     for (MissionType type : {MissionType::Login, MissionType::KillZombie, MissionType::KillBoss, MissionType::StageClear}) {
@@ -193,17 +179,11 @@ inline Ostra79::TableSet MakeFlowTables() {
         row.EXP_FOR_LVUP = 100.0f * static_cast<float>(level);
         Put(set, row);
     }
-    auto text = [&](int index, const std::string& value) {
-        Ostra79::TableTxt_EN row;
-        row.TXT_INDEX = index;
-        row.TXT_STR = value;
-        Put(set, row);
-    };
-    text(1008, "Yes");
-    text(1009, "No");
-    text(1010, "OK");
-    text(1012, "Continue?");
-    text(5000, "An error occurred. ({0}-{1})");
+    game_test::PutText(set, 1008, "Yes");
+    game_test::PutText(set, 1009, "No");
+    game_test::PutText(set, 1010, "OK");
+    game_test::PutText(set, 1012, "Continue?");
+    game_test::PutText(set, 5000, "An error occurred. ({0}-{1})");
     return set;
 }
 
@@ -222,20 +202,15 @@ protected:
     static constexpr float Dt = 1.0f / 64.0f;
 
     void SetUp() override {
-        dir_ = game_test::MakeCaseFolder("ostra79_flow_");
-        std::filesystem::create_directories(dir_ / "resources" / "tables");
-        std::filesystem::create_directories(dir_ / "resources" / "config");
-        std::filesystem::copy_file(std::string(OSTRA_SOURCE_DIR) + "/data/config/" + EntityTemplateShapes::FileName,
-                                   dir_ / "resources" / "config" / EntityTemplateShapes::FileName);
-        engine::Engine::Instance().ResetState();
-        engine::Application::Reset();
-        engine::Application::SetResourcesPath((dir_ / "resources").string());
-        engine::Application::SetPersistentDataPath((dir_ / "data").string());
-        GameDataManager::SetSaveFilePath((dir_ / "save.db").string());
-        engine::Clock::SetFixed(engine::DateTime(2026, 3, 10, 12, 0, 0));
-        engine::Random::InitState(12345);
+        game_test::EngineSceneOptions options;
+        options.Scene.FolderPrefix = "ostra79_flow_";
+        options.Scene.TemplateShapes = true;
+        options.Scene.EnglishDevice = false;
+        // The scene the game builds installs its own tweens and event system.
+        options.Screens = false;
+        sceneSetup_.Open(options);
+        dir_ = sceneSetup_.Dir();
         engine::RunSummary::Clear();
-        ScenePorts::Install();
         WriteTables(MakeFlowTables());
         for (int i = 1; i <= 2; ++i) {
             engine::Resources::RegisterPrefab(engine::Format::String(GameMainManager::PlayerUnitPathFormat, i),
@@ -245,24 +220,14 @@ protected:
 
     void TearDown() override {
         game_test::EndGameScene();
-        ScenePorts::Uninstall();
-        GameDataManager::SetSaveFilePath("");
-        engine::Clock::Reset();
-        engine::Application::Reset();
+        sceneSetup_.Close();
         engine::RunSummary::Clear();
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
     }
 
-    void WriteTables(const Ostra79::TableSet& set) {
-        std::string error;
-        ASSERT_TRUE(Ostra79::TableFile::Save(Ostra79::TableFile::DefaultPath(), set, error)) << error;
-    }
+    void WriteTables(const Ostra79::TableSet& set) { game_test::SceneSetup::WriteTables(set); }
 
-    static void Frame(float dt = Dt) { engine::Engine::Instance().Tick(dt); }
-    static void Frames(int n, float dt = Dt) {
-        for (int i = 0; i < n; ++i) Frame(dt);
-    }
+    static void Frame(float dt = Dt) { game_test::EngineSceneSetup::Frames(1, dt); }
+    static void Frames(int n, float dt = Dt) { game_test::EngineSceneSetup::Frames(n, dt); }
     // Frames of scaled time until the condition holds; false when `seconds` of it went by first.
     static bool RunUntil(const std::function<bool()>& done, float seconds) {
         const int frames = static_cast<int>(seconds / Dt) + 1;
@@ -288,6 +253,7 @@ protected:
     static DotsSystemManager* Dots() { return DotsSystemManager::Instance(); }
     static engine::EntityManager& Em() { return DefaultWorld::Get()->GetEntityManager(); }
 
+    game_test::EngineSceneSetup sceneSetup_;
     std::filesystem::path dir_;
 };
 

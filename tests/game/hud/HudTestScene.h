@@ -29,6 +29,7 @@
 #include "flow/GameUIManager.h"
 #include "flow/ResourceManager.h"
 #include "flow/ScenePorts.h"
+#include "game/common/EngineSceneSetup.h"
 #include "game/common/GameTestSupport.h"
 #include "playerdata/GameDataManager.h"
 #include "ui/hud/HudScreens.h"
@@ -44,29 +45,15 @@ protected:
     static constexpr float Dt = 1.0f / 64.0f;
 
     void SetUp() override {
-        dir_ = game_test::MakeCaseFolder("ostra79_hud_");
-        engine::Engine::Instance().ResetState();
-        engine::TweenManager::Main().KillAll();
-        engine::TweenManager::Install();
-        engine::EventSystem::Install();
-        engine::EventSystem::Main().Reset();
-        engine::EventSystem::Main().ResetMissedPresses();
-        engine::Application::Reset();
-        engine::Application::SetResourcesPath(std::string(OSTRA_BINARY_DIR) + "/resources");
-        engine::Application::SetPersistentDataPath((dir_ / "data").string());
-        engine::Application::SetSystemLanguage(engine::SystemLanguage::English);
-        GameDataManager::SetSaveFilePath((dir_ / "save.db").string());
-        GameDataManager::SetDeviceGraphicsInfo({});
-        engine::Clock::SetFixed(engine::DateTime(2026, 3, 10, 12, 0, 0));
-        engine::Random::InitState(2026);
-        ScenePorts::Install();
+        game_test::EngineSceneOptions options;
+        options.Scene.FolderPrefix = "ostra79_hud_";
+        options.Scene.GameResources = true;
+        options.Scene.RandomSeed = 2026;
+        sceneSetup_.Open(options);
+        dir_ = sceneSetup_.Dir();
 
-        data_ = engine::Scene::CreateGameObject("GameDataManager")->AddComponent<GameDataManager>();
-        data_->LoadAllSavedData();
+        game_test::EngineSceneSetup::MakeScreenManagers(data_, main_, stage_, resources_);
         ASSERT_NE(data_->GetStageRow(1), nullptr) << "the game's table file is missing";
-        main_ = engine::Scene::CreateGameObject("GameMainManager")->AddComponent<GameMainManager>();
-        stage_ = engine::Scene::CreateGameObject("GameStageManager")->AddComponent<GameStageManager>();
-        resources_ = engine::Scene::CreateGameObject("ResourceManager")->AddComponent<ResourceManager>();
         dots_ = engine::Scene::CreateGameObject("DotsSystemManager")->AddComponent<DotsSystemManager>();
 
         engine::GameObject* camera = engine::Scene::CreateGameObject("Main Camera");
@@ -79,8 +66,7 @@ protected:
         cameraManager_ = camera->AddComponent<GameCameraManager>();
         cameraManager_->CurrCamera = worldCamera_;
 
-        canvas_ = engine::Canvas::Create("UICanvas");
-        ui_ = canvas_->gameObject()->AddComponent<GameUIManager>();
+        ui_ = game_test::EngineSceneSetup::MakeUiManager(canvas_);
         ui_->CamMng = cameraManager_;
         HudScreens::Build(*ui_, canvas_->transform());
         engine::GameObject* lobby = engine::Scene::CreateGameObject("PnLobby", canvas_->transform());
@@ -91,27 +77,14 @@ protected:
     }
 
     void TearDown() override {
-        engine::TweenManager::Main().KillAll();
-        engine::Engine::Instance().ResetState();
-        ScenePorts::Uninstall();
-        GameDataManager::SetSaveFilePath("");
-        engine::Clock::Reset();
-        engine::Application::Reset();
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
+        sceneSetup_.StopEngine();
+        sceneSetup_.Close();
     }
 
-    static void Frames(int n, float dt = Dt) {
-        for (int i = 0; i < n; ++i) engine::Engine::Instance().Tick(dt);
-    }
+    static void Frames(int n, float dt = Dt) { game_test::EngineSceneSetup::Frames(n, dt); }
     // Real seconds of frames; at time scale 0 the game clock stands still meanwhile.
-    static void Seconds(float seconds, float dt = Dt) { Frames(static_cast<int>(seconds / dt + 0.5f), dt); }
-
-    // A scripted press as an input script gives it ("Class.Handler#k"), taken by the next frame.
-    static void Press(const std::string& target) {
-        engine::Input::Queue({engine::InputEventType::Press, 0, {}, engine::Key::Other, target});
-        Frames(1);
-    }
+    static void Seconds(float seconds, float dt = Dt) { game_test::EngineSceneSetup::Seconds(seconds, dt); }
+    static void Press(const std::string& target) { game_test::EngineSceneSetup::Press(target, Dt); }
 
     // The player object standing on the ground at a point, as the stage's current player.
     PlayerUnit* SpawnPlayer(engine::float3 at = {0.0f, 0.0f, 0.0f}) {
@@ -130,8 +103,9 @@ protected:
         Frames(1);
     }
 
-    static std::string TextOf(const engine::Text* text) { return text != nullptr ? text->text() : std::string("<none>"); }
+    static std::string TextOf(const engine::Text* text) { return game_test::EngineSceneSetup::TextOf(text); }
 
+    game_test::EngineSceneSetup sceneSetup_;
     std::filesystem::path dir_;
     GameDataManager* data_ = nullptr;
     GameMainManager* main_ = nullptr;

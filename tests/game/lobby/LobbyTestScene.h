@@ -32,6 +32,7 @@
 #include "flow/GlobalPopupsScene.h"
 #include "flow/ResourceManager.h"
 #include "flow/ScenePorts.h"
+#include "game/common/EngineSceneSetup.h"
 #include "game/common/GameTestSupport.h"
 #include "playerdata/GameDataManager.h"
 #include "ui/hud/HudScreens.h"
@@ -46,36 +47,20 @@ protected:
     static constexpr float Dt = 1.0f / 64.0f;
 
     void SetUp() override {
-        dir_ = game_test::MakeCaseFolder("ostra79_lobby_");
-        engine::Engine::Instance().ResetState();
-        engine::TweenManager::Main().KillAll();
-        engine::TweenManager::Install();
-        engine::EventSystem::Install();
-        engine::EventSystem::Main().Reset();
-        engine::EventSystem::Main().ResetMissedPresses();
-        engine::Application::Reset();
-        engine::Sdk::Reset();
-        engine::Application::SetResourcesPath(std::string(OSTRA_BINARY_DIR) + "/resources");
-        engine::Application::SetPersistentDataPath((dir_ / "data").string());
-        engine::Application::SetSystemLanguage(engine::SystemLanguage::English);
-        GameDataManager::SetSaveFilePath((dir_ / "save.db").string());
-        GameDataManager::SetDeviceGraphicsInfo({});
-        engine::Clock::SetFixed(engine::DateTime(2026, 3, 10, 12, 0, 0));
-        engine::Random::InitState(2026);
-        engine::Time::SetTimeScale(1.0f);
-        ScenePorts::Install();
+        game_test::EngineSceneOptions options;
+        options.Scene.FolderPrefix = "ostra79_lobby_";
+        options.Scene.GameResources = true;
+        options.Scene.RandomSeed = 2026;
+        options.SdkAndTimeScale = true;
+        sceneSetup_.Open(options);
+        dir_ = sceneSetup_.Dir();
 
-        data_ = engine::Scene::CreateGameObject("GameDataManager")->AddComponent<GameDataManager>();
-        data_->LoadAllSavedData();
+        game_test::EngineSceneSetup::MakeScreenManagers(data_, main_, stage_, resources_);
         ASSERT_NE(data_->GetStageRow(1), nullptr) << "the game's table file is missing";
-        main_ = engine::Scene::CreateGameObject("GameMainManager")->AddComponent<GameMainManager>();
         main_->CurrStage = 1;
         main_->CurrDifficulty = 1;
-        stage_ = engine::Scene::CreateGameObject("GameStageManager")->AddComponent<GameStageManager>();
-        resources_ = engine::Scene::CreateGameObject("ResourceManager")->AddComponent<ResourceManager>();
 
-        canvas_ = engine::Canvas::Create("UICanvas");
-        ui_ = canvas_->gameObject()->AddComponent<GameUIManager>();
+        ui_ = game_test::EngineSceneSetup::MakeUiManager(canvas_);
         HudScreens::Build(*ui_, canvas_->transform());
         LobbyScreens::Build(*ui_, canvas_->transform());
         GlobalPopupsScene::Build(*ui_);
@@ -93,28 +78,13 @@ protected:
     }
 
     void TearDown() override {
-        engine::TweenManager::Main().KillAll();
-        engine::Engine::Instance().ResetState();
-        ScenePorts::Uninstall();
-        GameDataManager::SetSaveFilePath("");
-        engine::Clock::Reset();
-        engine::Application::Reset();
-        engine::Sdk::Reset();
-        engine::Time::SetTimeScale(1.0f);
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
+        sceneSetup_.StopEngine();
+        sceneSetup_.Close();
     }
 
-    static void Frames(int n, float dt = Dt) {
-        for (int i = 0; i < n; ++i) engine::Engine::Instance().Tick(dt);
-    }
-    static void Seconds(float seconds, float dt = Dt) { Frames(static_cast<int>(seconds / dt + 0.5f), dt); }
-
-    // A scripted press as an input script gives it ("Class.Handler#k"), taken by the next frame.
-    static void Press(const std::string& target) {
-        engine::Input::Queue({engine::InputEventType::Press, 0, {}, engine::Key::Other, target});
-        Frames(1);
-    }
+    static void Frames(int n, float dt = Dt) { game_test::EngineSceneSetup::Frames(n, dt); }
+    static void Seconds(float seconds, float dt = Dt) { game_test::EngineSceneSetup::Seconds(seconds, dt); }
+    static void Press(const std::string& target) { game_test::EngineSceneSetup::Press(target, Dt); }
     // A finger's tap at a screen point (pixels), down in one frame and up in the next.
     static void TapAt(glm::vec2 position) {
         engine::Input::QueuePointerDown(0, position);
@@ -132,8 +102,9 @@ protected:
 
     static bool Shown(const engine::GameObject* object) { return object != nullptr && object->activeInHierarchy(); }
     static bool Shown(const engine::Component* component) { return component != nullptr && component->gameObject()->activeInHierarchy(); }
-    static std::string TextOf(const engine::Text* text) { return text != nullptr ? text->text() : std::string("<none>"); }
+    static std::string TextOf(const engine::Text* text) { return game_test::EngineSceneSetup::TextOf(text); }
 
+    game_test::EngineSceneSetup sceneSetup_;
     std::filesystem::path dir_;
     GameDataManager* data_ = nullptr;
     GameMainManager* main_ = nullptr;

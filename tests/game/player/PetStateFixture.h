@@ -31,18 +31,12 @@ protected:
         WorldTest::SetUp();
         LoadScene();
         sys_ = &world_.CreateSystem<PetStateSystem>(engine::SystemSlot::Unmanaged);
-        player_ = Em().CreateEntity();
-        PlayerCompData p = PlayerCompData();
-        p.EntPlayer = player_;
-        p.MaxHp = 100.0f;
-        p.Hp = 100.0f;
+        PlayerCompData p = game_test::WorldSetup::PlayerRecord(100.0f);
         p.Atk = 10.0f;
-        Em().AddComponent(player_, p);
-        weapon_ = Em().CreateEntity();
+        player_ = game_test::WorldSetup::AddPlayer(Em(), p);
         WeaponCompData w = WeaponCompData();
-        w.EntWeapon = weapon_;
         w.Atk = 5.0f;
-        Em().AddComponent(weapon_, w);
+        weapon_ = game_test::WorldSetup::AddWeapon(Em(), w, true);
 
         pet_ = Em().CreateEntity();
         PetCompData pet = PetCompData();
@@ -107,19 +101,10 @@ protected:
 
     engine::Entity Enemy(const engine::float3& pos, EnemyGrade grade = EnemyGrade::Normal,
                          StatusEffectType status = StatusEffectType::None) {
-        const engine::Entity e = Em().CreateEntity();
-        EnemyUnitCompData u = EnemyUnitCompData();
-        u.EnemyEntity = e;
-        u.Grade = grade;
-        u.Position = pos;
-        u.MaxHp = 100.0f;
-        u.Hp = 100.0f;
-        u.State = EnemyState::Chase;
+        EnemyUnitCompData u = game_test::WorldSetup::EnemyRecord(pos, grade, 100.0f, 100.0f);
         u.StatusEffect1 = status;
         u.RemainSeTime1 = status == StatusEffectType::None ? 0.0f : 3.0f;
-        Em().AddComponent(e, u);
-        Em().AddComponent(e, engine::LocalTransform::FromPosition(pos));
-        return e;
+        return game_test::WorldSetup::AddEnemy(Em(), u);
     }
     EnemyUnitCompData& E(engine::Entity e) { return Em().GetComponentRW<EnemyUnitCompData>(e); }
 
@@ -145,23 +130,6 @@ protected:
         for (int i = 0; i < n; ++i) Frame(dt);
     }
 
-    std::vector<HitboxCompData> Hitboxes() {
-        std::vector<HitboxCompData> all = All<HitboxCompData>();
-        std::sort(all.begin(), all.end(),
-                  [](const HitboxCompData& a, const HitboxCompData& b) { return a.EntSelf.Index < b.EntSelf.Index; });
-        return all;
-    }
-    template <class Rec>
-    std::vector<Rec> Requests(MonoRequestType kind) {
-        std::vector<Rec> out;
-        auto buffer = Em().GetBuffer<Rec>(Res().GetReqTicket(kind));
-        for (int i = 0; i < buffer.Length(); ++i) out.push_back(buffer[i]);
-        return out;
-    }
-    template <class Rec>
-    void ClearRequests(MonoRequestType kind) {
-        Em().GetBuffer<Rec>(Res().GetReqTicket(kind)).Clear();
-    }
     std::vector<FollowUnitActionType> Actions() {
         std::vector<FollowUnitActionType> out;
         for (const auto& r : Requests<ReqFollowUnitActionBuffer>(MonoRequestType::FollowUnitAction)) out.push_back(r.ActionType);

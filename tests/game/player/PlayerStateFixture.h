@@ -25,21 +25,15 @@ protected:
         LoadScene(DrawHitbox());
         sys_ = &world_.CreateSystem<PlayerStateSystem>(engine::SystemSlot::Unmanaged);
         sys_->ResMng = Res();
-        player_ = Em().CreateEntity();
-        PlayerCompData p = PlayerCompData();
-        p.EntPlayer = player_;
-        p.MaxHp = 100.0f;
-        p.Hp = 100.0f;
+        PlayerCompData p = game_test::WorldSetup::PlayerRecord(100.0f);
         p.Atk = 10.0f;
         p.CriticalRate = 0.25f;
         p.Critical = 0.5f;
         p.DotDamageInterval = 0.5f;
         p.RemainRecoveryTime = 10.0f;
         p.MuzzlePosition = engine::float3(0.0f, 1.0f, 0.0f);
-        Em().AddComponent(player_, p);
-        weapon_ = Em().CreateEntity();
+        player_ = game_test::WorldSetup::AddPlayer(Em(), p);
         WeaponCompData w = WeaponCompData();
-        w.EntWeapon = weapon_;
         w.IsTargeting = true;
         w.Atk = 5.0f;
         w.AtkRange = 5.0f;
@@ -52,7 +46,7 @@ protected:
         w.BulletScale = 1.0f;
         w.HitboxRadius = 0.25f;
         w.FireRange = 2.0f;
-        Em().AddComponent(weapon_, w);
+        weapon_ = game_test::WorldSetup::AddWeapon(Em(), w, true);
     }
 
     virtual bool DrawHitbox() const { return false; }
@@ -84,17 +78,7 @@ protected:
     }
 
     engine::Entity Enemy(const engine::float3& pos, EnemyGrade grade = EnemyGrade::Normal) {
-        const engine::Entity e = Em().CreateEntity();
-        EnemyUnitCompData u = EnemyUnitCompData();
-        u.EnemyEntity = e;
-        u.Grade = grade;
-        u.Position = pos;
-        u.MaxHp = 10.0f;
-        u.Hp = 10.0f;
-        u.State = EnemyState::Chase;
-        Em().AddComponent(e, u);
-        Em().AddComponent(e, engine::LocalTransform::FromPosition(pos));
-        return e;
+        return game_test::WorldSetup::AddEnemy(Em(), game_test::WorldSetup::EnemyRecord(pos, grade, 10.0f, 10.0f));
     }
     engine::Entity Box(const engine::float3& pos, float delay = 0.0f) {
         const engine::Entity e = Em().CreateEntity();
@@ -123,21 +107,6 @@ protected:
         world_.BeginSimulationCommandBuffers().Update();
     }
 
-    // The hit boxes made so far, in the order they were recorded.
-    std::vector<HitboxCompData> Hitboxes() {
-        std::vector<HitboxCompData> all = All<HitboxCompData>();
-        std::sort(all.begin(), all.end(),
-                  [](const HitboxCompData& a, const HitboxCompData& b) { return a.EntSelf.Index < b.EntSelf.Index; });
-        return all;
-    }
-    // The requests of a kind waiting on their ticket.
-    template <class Rec>
-    std::vector<Rec> Requests(MonoRequestType kind) {
-        std::vector<Rec> out;
-        auto buffer = Em().GetBuffer<Rec>(Res().GetReqTicket(kind));
-        for (int i = 0; i < buffer.Length(); ++i) out.push_back(buffer[i]);
-        return out;
-    }
 
     // The flight direction of a bullet on the ground plane.
     static engine::float3 Dir(const HitboxCompData& h) { return engine::Math::NormalizeSafe(h.PosDest - h.PosStart); }

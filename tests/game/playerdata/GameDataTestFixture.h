@@ -11,6 +11,7 @@
 
 #include "engine/core/Application.h"
 #include "game/common/GameTestSupport.h"
+#include "game/common/SceneSetup.h"
 #include "game/common/RecordingPorts.h"
 #include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
@@ -89,31 +90,16 @@ inline Ostra79::TableSet MakeFixtureTables() {
             ws.WEAPON_TYPE = 1;
             ws.SKILL_GRADE = tier;
             ws.SKILL_LEVEL = level;
-            ws.CONN_TYPE = level == 1 ? 0 : (level == 5 ? 2 : 1);
+            ws.CONN_TYPE = game_test::LevelConnType(level);
             ws.CHIP_PRICE = level == 1 ? 50 * tier : 0;
             Put(set, ws);
         }
     }
     // Active skills kinds 1..8 and passive kinds 1..7, levels 1..5.
-    for (int kind = 1; kind <= 8; ++kind) {
-        for (int level = 1; level <= 5; ++level) {
-            Ostra79::TableActiveSkill as;
-            as.ACTIVE_SKILL_INDEX = 100000 + kind * 1000 + level;
-            as.SKILL_LEVEL = level;
-            as.CONN_TYPE = level == 1 ? 0 : (level == 5 ? 2 : 1);
-            Put(set, as);
-        }
-    }
-    for (int kind = 1; kind <= 7; ++kind) {
-        for (int level = 1; level <= 5; ++level) {
-            Ostra79::TablePassiveSkill ps;
-            ps.PASSIVE_SKILL_INDEX = 200000 + kind * 1000 + level;
-            ps.SKILL_LEVEL = level;
-            ps.CONN_TYPE = level == 1 ? 0 : (level == 5 ? 2 : 1);
-            ps.SKILL_VALUE = 0.1f * static_cast<float>(level);
-            Put(set, ps);
-        }
-    }
+    game_test::PutActiveSkillLevels(set, [](Ostra79::TableActiveSkill&, int, int) {});
+    game_test::PutPassiveSkillLevels(set, [](Ostra79::TablePassiveSkill& ps, int, int level) {
+        ps.SKILL_VALUE = 0.1f * static_cast<float>(level);
+    });
 
     // Equipment: Head/Leather (1001001..1001003, the last one ends its chain), Armor/Bio 2003005,
     // Head/Metal 1002001.
@@ -156,23 +142,13 @@ inline Ostra79::TableSet MakeFixtureTables() {
     Put(set, spc);
 
     // Items and rewards.
-    auto item = [&](int index, int type, int count) {
-        Ostra79::TableItem row;
-        row.ITEM_INDEX = index;
-        row.ITEM_TYPE = type;
-        row.ITEM_COUNT = count;
-        Put(set, row);
-    };
-    item(7, 1, 5);   // gold 5
-    item(8, 1, 3);   // gold 3
-    item(9, 2, 5);   // gem 5
-    item(10, 3, 4);  // chip 4
+    game_test::PutItem(set, 7, 1, 5);   // gold 5
+    game_test::PutItem(set, 8, 1, 3);   // gold 3
+    game_test::PutItem(set, 9, 2, 5);   // gem 5
+    game_test::PutItem(set, 10, 3, 4);  // chip 4
     auto reward = [&](int index, int category, const char* fixed, int minPick, int maxPick, const char* ids,
                       const char* weights) {
-        Ostra79::TableReward row;
-        row.REWARD_INDEX = index;
-        row.REWARD_CATEGORY = category;
-        row.FIXED_ITEM_IDX = fixed;
+        Ostra79::TableReward row = game_test::RewardRow(index, category, 0, fixed);
         row.MIN_PICK_CNT = minPick;
         row.MAX_PICK_CNT = maxPick;
         row.PICK_ITEM_IDX = ids;
@@ -201,12 +177,7 @@ inline Ostra79::TableSet MakeFixtureTables() {
     product(5013, 4, 0, 3600);
 
     // Texts: English, Korean, Arabic.
-    auto en = [&](int index, const std::string& text) {
-        Ostra79::TableTxt_EN row;
-        row.TXT_INDEX = index;
-        row.TXT_STR = text;
-        Put(set, row);
-    };
+    const auto en = [&](int index, const std::string& text) { game_test::PutText(set, index, text); };
     en(1, "Line\\nbreak");
     en(2, "Line n\\break");
     en(3, "Kills {0}");
@@ -235,32 +206,21 @@ inline Ostra79::TableSet MakeFixtureTables() {
 class GameDataTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = game_test::MakeCaseFolder("ostra79_playerdata_");
-        std::filesystem::create_directories(dir_ / "resources");
-        engine::Application::Reset();
-        engine::Application::SetResourcesPath((dir_ / "resources").string());
-        engine::Application::SetPersistentDataPath((dir_ / "data").string());
-        engine::Application::SetSystemLanguage(engine::SystemLanguage::English);
-        GameDataManager::SetSaveFilePath((dir_ / "save.db").string());
-        GameDataManager::SetDeviceGraphicsInfo({});
-        engine::Clock::SetFixed(engine::DateTime(2026, 3, 10, 12, 0, 0));
-        engine::Random::InitState(12345);
+        game_test::SceneSetupOptions options;
+        options.FolderPrefix = "ostra79_playerdata_";
+        sceneSetup_.Open(options);
+        dir_ = sceneSetup_.Dir();
         WriteTables(MakeFixtureTables());
     }
 
     void TearDown() override {
         engine::Scene::Clear();
-        GameDataManager::SetSaveFilePath("");
-        engine::Clock::Reset();
-        engine::Application::Reset();
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
+        sceneSetup_.Close();
     }
 
     void WriteTables(const Ostra79::TableSet& set) {
         std::filesystem::create_directories(dir_ / "resources" / "tables");
-        std::string error;
-        ASSERT_TRUE(Ostra79::TableFile::Save(Ostra79::TableFile::DefaultPath(), set, error)) << error;
+        game_test::SceneSetup::WriteTables(set);
     }
 
     // A new manager on the same files (the scene's old one removed first), created only.
@@ -276,6 +236,7 @@ protected:
         return data;
     }
 
+    game_test::SceneSetup sceneSetup_;
     std::filesystem::path dir_;
     std::shared_ptr<game_test::RecordingLobby> lobby_ = std::make_shared<game_test::RecordingLobby>();
     std::shared_ptr<game_test::RecordingPlayerDataScene> scene_ =

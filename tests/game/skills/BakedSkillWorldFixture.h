@@ -27,19 +27,13 @@ protected:
     void SetUp() override {
         WorldTest::SetUp();
         LoadScene(DrawHitbox());
-        player_ = Em().CreateEntity();
-        PlayerCompData p = PlayerCompData();
-        p.EntPlayer = player_;
-        p.MaxHp = 100.0f;
-        p.Hp = 100.0f;
+        PlayerCompData p = game_test::WorldSetup::PlayerRecord(100.0f);
         p.Atk = 10.0f;
         p.DotDamageInterval = 1.0f;
-        Em().AddComponent(player_, p);
-        weapon_ = Em().CreateEntity();
+        player_ = game_test::WorldSetup::AddPlayer(Em(), p);
         WeaponCompData w = WeaponCompData();
-        w.EntWeapon = weapon_;
         w.Atk = 5.0f;
-        Em().AddComponent(weapon_, w);
+        weapon_ = game_test::WorldSetup::AddWeapon(Em(), w, true);
     }
 
     virtual bool DrawHitbox() const { return false; }
@@ -75,43 +69,15 @@ protected:
     engine::MathRandom& Random() { return Get<RandomGenerator>().Random; }
 
     engine::Entity Enemy(const engine::float3& pos, float hp = 10.0f) {
-        const engine::Entity e = Em().CreateEntity();
-        EnemyUnitCompData u = EnemyUnitCompData();
-        u.EnemyEntity = e;
-        u.Grade = EnemyGrade::Normal;
-        u.Position = pos;
-        u.MaxHp = 10.0f;
-        u.Hp = hp;
-        u.State = EnemyState::Chase;
-        Em().AddComponent(e, u);
-        Em().AddComponent(e, engine::LocalTransform::FromPosition(pos));
-        return e;
+        return game_test::WorldSetup::AddEnemy(Em(), game_test::WorldSetup::EnemyRecord(pos, EnemyGrade::Normal, 10.0f, hp));
     }
 
-    // Hit boxes in the order they were made.
-    std::vector<HitboxCompData> Hitboxes() {
-        std::vector<HitboxCompData> all = All<HitboxCompData>();
-        std::sort(all.begin(), all.end(),
-                  [](const HitboxCompData& a, const HitboxCompData& b) { return a.EntSelf.Index < b.EntSelf.Index; });
-        return all;
-    }
     engine::LocalTransform TransformOf(engine::Entity e) { return Em().GetComponent<engine::LocalTransform>(e); }
     // Made from a visible test template rather than the hidden plain one.
     bool IsVisible(engine::Entity e) {
         return Em().HasComponent<StandInShapeCompData>(e) && Em().GetComponent<StandInShapeCompData>(e).Visible;
     }
 
-    template <class Rec>
-    std::vector<Rec> Requests(MonoRequestType kind) {
-        std::vector<Rec> out;
-        auto buffer = Em().GetBuffer<Rec>(Res().GetReqTicket(kind));
-        for (int i = 0; i < buffer.Length(); ++i) out.push_back(buffer[i]);
-        return out;
-    }
-    template <class Rec>
-    void ClearRequests(MonoRequestType kind) {
-        Em().GetBuffer<Rec>(Res().GetReqTicket(kind)).Clear();
-    }
 
     engine::Entity player_;
     engine::Entity weapon_;

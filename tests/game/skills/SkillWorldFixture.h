@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/ecs/LocalTransform.h"
+#include "game/common/WorldSetup.h"
 #include "engine/ecs/Prefab.h"
 #include "engine/ecs/World.h"
 #include "engine/physics/PhysicsCollider.h"
@@ -34,14 +35,8 @@ public:
     void SetUp() override {
         world_.SetWorkerCount(1);
         MakeResources();
-        player_ = Em().CreateEntity();
-        PlayerCompData p = PlayerCompData();
-        p.EntPlayer = player_;
-        p.MaxHp = 100.0f;
-        p.Hp = 100.0f;
-        Em().AddComponent(player_, p);
-        weapon_ = Em().CreateEntity();
-        Em().AddComponent(weapon_, WeaponCompData());
+        player_ = game_test::WorldSetup::AddPlayer(Em(), game_test::WorldSetup::PlayerRecord(100.0f));
+        weapon_ = game_test::WorldSetup::AddWeapon(Em());
         random_ = Em().CreateEntity();
         Em().AddComponent(random_, RandomGenerator{engine::MathRandom(RandomGenerator::BakedSeed)});
     }
@@ -50,43 +45,24 @@ public:
     ResourceCompData Res() { return Em().GetSingleton<ResourceCompData>(); }
 
     void MakeResources() {
+        using game_test::WorldSetup;
+        using K = MonoRequestType;
         ResourceCompData r = ResourceCompData();
         r.EntResDotsPlayer = MakeTemplate();
         r.EntResDotsPhysics = MakeTemplate();
         r.EntResHitbox_Capsule = MakeTemplate();
         r.EntResHitbox_Capsule_Test_Ally = MakeTemplate();
         r.EntResHitbox_Aggro = MakeTemplate();
-        auto ticket = [&](MonoRequestType kind, auto record) {
-            const engine::Entity e = Em().CreateEntity();
-            Em().AddBuffer<decltype(record)>(e);
-            *r.ReqTicketField(kind) = e;
-        };
-        ticket(MonoRequestType::PlayShotAnim, ReqPlayShotAnimBuffer{});
-        ticket(MonoRequestType::PlayStopSound, ReqPlayStopSoundBuffer{});
-        ticket(MonoRequestType::SetFollowUnit, ReqSetFollowUnitBuffer{});
-        ticket(MonoRequestType::SetFollowUnitScale, ReqSetFollowUnitScaleBuffer{});
-        ticket(MonoRequestType::FollowUnitAction, ReqFollowUnitActionBuffer{});
-        ticket(MonoRequestType::ParticleSpawn, ReqParticleSpawnBuffer{});
-        ticket(MonoRequestType::ParticleRotate, ReqParticleRotateBuffer{});
-        ticket(MonoRequestType::ParticleScale, ReqParticleScaleBuffer{});
-        ticket(MonoRequestType::ParticleDestroy, ReqParticleDestroyBuffer{});
-        ticket(MonoRequestType::ParticleDestroy_All, ReqParticleDestroyAllBuffer{});
-        r.EntCollRecd_Base = Em().CreateEntity();
-        Em().AddBuffer<CollRecdBuffer>(r.EntCollRecd_Base);
-        r.EntCollRecd_Reset = Em().CreateEntity();
-        Em().AddBuffer<CollRecdResetBuffer>(r.EntCollRecd_Reset);
+        WorldSetup::AddRequestTickets(Em(), r,
+                                      {K::PlayShotAnim, K::PlayStopSound, K::SetFollowUnit, K::SetFollowUnitScale,
+                                       K::FollowUnitAction, K::ParticleSpawn, K::ParticleRotate, K::ParticleScale,
+                                       K::ParticleDestroy, K::ParticleDestroy_All});
+        WorldSetup::AddHitRecordTickets(Em(), r);
         r.EntTransformCache = Em().CreateEntity();
-        resource_ = Em().CreateEntity();
-        Em().AddComponent(resource_, r);
+        resource_ = WorldSetup::AddResource(Em(), r);
     }
 
-    engine::Entity MakeTemplate() {
-        const engine::Entity e = Em().CreateEntity();
-        Em().AddComponent(e, engine::LocalTransform{});
-        Em().AddComponent(e, engine::PhysicsCollider::Sphere(0.5f));
-        Em().AddComponent<engine::Prefab>(e);
-        return e;
-    }
+    engine::Entity MakeTemplate() { return game_test::WorldSetup::MakeTemplate(Em()); }
 
     // The skill's state singleton on an entity of its own, as the player-data bridge makes it.
     template <class S>
@@ -134,19 +110,10 @@ public:
     }
 
     engine::Entity MakeEnemy(engine::float3 pos, EnemyGrade grade = EnemyGrade::Normal) {
-        const engine::Entity e = Em().CreateEntity();
-        EnemyUnitCompData d = EnemyUnitCompData();
-        d.EnemyEntity = e;
-        d.Grade = grade;
-        d.MaxHp = 100.0f;
-        d.Hp = 100.0f;
+        EnemyUnitCompData d = game_test::WorldSetup::EnemyRecord(pos, grade, 100.0f, 100.0f);
         d.Height = 2.0f;
         d.EnemySize = 1.0f;
-        d.State = EnemyState::Chase;
-        d.Position = pos;
-        Em().AddComponent(e, d);
-        Em().AddComponent(e, engine::LocalTransform::FromPosition(pos));
-        return e;
+        return game_test::WorldSetup::AddEnemy(Em(), d);
     }
     EnemyUnitCompData Enemy(engine::Entity e) { return Em().GetComponent<EnemyUnitCompData>(e); }
     template <class F>
@@ -175,8 +142,7 @@ public:
 
     template <class Rec>
     std::vector<Rec> Requests(MonoRequestType kind) {
-        const auto buffer = Em().GetBuffer<Rec>(Res().GetReqTicket(kind));
-        return std::vector<Rec>(buffer.begin(), buffer.end());
+        return game_test::WorldSetup::Requests<Rec>(Em(), Res().GetReqTicket(kind));
     }
     void ClearRequests() {
         Em().GetBuffer<ReqParticleSpawnBuffer>(Res().GetReqTicket(MonoRequestType::ParticleSpawn)).Clear();
@@ -198,8 +164,7 @@ public:
         return Requests<ReqFollowUnitActionBuffer>(MonoRequestType::FollowUnitAction);
     }
     std::vector<CollRecdResetBuffer> Resets() {
-        const auto buffer = Em().GetBuffer<CollRecdResetBuffer>(Res().EntCollRecd_Reset);
-        return std::vector<CollRecdResetBuffer>(buffer.begin(), buffer.end());
+        return game_test::WorldSetup::Requests<CollRecdResetBuffer>(Em(), Res().EntCollRecd_Reset);
     }
 
     // Every entity with the tag, in query order.

@@ -13,6 +13,8 @@
 #include "engine/core/Application.h"
 #include "game/common/GameTestSupport.h"
 #include "game/common/RecordingPorts.h"
+#include "game/common/SceneSetup.h"
+#include "game/common/WorldSetup.h"
 #include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -148,7 +150,7 @@ inline Ostra79::TableSet MakeStageTables() {
                 ws.WEAPON_TYPE = type;
                 ws.SKILL_GRADE = tier;
                 ws.SKILL_LEVEL = level;
-                ws.CONN_TYPE = level == 1 ? 0 : (level == 5 ? 2 : 1);
+                ws.CONN_TYPE = game_test::LevelConnType(level);
                 const std::string l = std::to_string(level);
                 if (type == 4 && tier == 1) ws.SKILL_VALUE = "1/1." + l;      // shotgun: AtkRate 1.L
                 if (type == 4 && tier == 2) ws.SKILL_VALUE = "2/0.5/1." + l;  // shotgun: flame scale 1.L
@@ -157,28 +159,14 @@ inline Ostra79::TableSet MakeStageTables() {
             }
         }
     }
-    for (int kind = 1; kind <= 8; ++kind) {
-        for (int level = 1; level <= 5; ++level) {
-            Ostra79::TableActiveSkill as;
-            as.ACTIVE_SKILL_INDEX = 100000 + kind * 1000 + level;
-            as.SKILL_LEVEL = level;
-            as.CONN_TYPE = level == 1 ? 0 : (level == 5 ? 2 : 1);
-            as.COOLTIME = 5.0f;
-            as.DURATION = 4.0f;
-            as.SKILL_VALUE = kind == 4 ? "3" : "";
-            Put(set, as);
-        }
-    }
-    for (int kind = 1; kind <= 7; ++kind) {
-        for (int level = 1; level <= 5; ++level) {
-            Ostra79::TablePassiveSkill ps;
-            ps.PASSIVE_SKILL_INDEX = 200000 + kind * 1000 + level;
-            ps.SKILL_LEVEL = level;
-            ps.CONN_TYPE = level == 1 ? 0 : (level == 5 ? 2 : 1);
-            ps.SKILL_VALUE = (kind == 4 ? 0.5f : 0.1f) * static_cast<float>(level);
-            Put(set, ps);
-        }
-    }
+    game_test::PutActiveSkillLevels(set, [](Ostra79::TableActiveSkill& as, int kind, int) {
+        as.COOLTIME = 5.0f;
+        as.DURATION = 4.0f;
+        as.SKILL_VALUE = kind == 4 ? "3" : "";
+    });
+    game_test::PutPassiveSkillLevels(set, [](Ostra79::TablePassiveSkill& ps, int kind, int level) {
+        ps.SKILL_VALUE = (kind == 4 ? 0.5f : 0.1f) * static_cast<float>(level);
+    });
 
     auto pet = [&](int index, int atk, int mag, int ult, int revive) {
         Ostra79::TablePet p;
@@ -227,18 +215,11 @@ protected:
     static constexpr float Dt = 1.0f / 64.0f;
 
     void SetUp() override {
-        dir_ = game_test::MakeCaseFolder("ostra79_world_");
-        std::filesystem::create_directories(dir_ / "resources" / "tables");
-        engine::Application::Reset();
-        engine::Application::SetResourcesPath((dir_ / "resources").string());
-        engine::Application::SetPersistentDataPath((dir_ / "data").string());
-        engine::Application::SetSystemLanguage(engine::SystemLanguage::English);
-        GameDataManager::SetSaveFilePath((dir_ / "save.db").string());
-        GameDataManager::SetDeviceGraphicsInfo({});
-        engine::Clock::SetFixed(engine::DateTime(2026, 3, 10, 12, 0, 0));
-        engine::Random::InitState(12345);
-        std::string error;
-        ASSERT_TRUE(Ostra79::TableFile::Save(Ostra79::TableFile::DefaultPath(), MakeStageTables(), error)) << error;
+        game_test::SceneSetupOptions options;
+        options.FolderPrefix = "ostra79_world_";
+        sceneSetup_.Open(options);
+        dir_ = sceneSetup_.Dir();
+        ASSERT_NO_FATAL_FAILURE(game_test::SceneSetup::WriteTables(MakeStageTables()));
 
         engine::Scene::Clear();
         data_ = engine::Scene::CreateGameObject("GameDataManager")->AddComponent<GameDataManager>();
@@ -258,25 +239,16 @@ protected:
     void TearDown() override {
         world_.reset();
         engine::Scene::Clear();
-        GameDataManager::SetSaveFilePath("");
-        engine::Clock::Reset();
-        engine::Application::Reset();
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
+        sceneSetup_.Close();
     }
 
     engine::EntityManager& Em() { return world_->GetEntityManager(); }
 
-    engine::Entity Template() {
-        const engine::Entity t = Em().CreateEntity<engine::Prefab, engine::LocalTransform>();
-        return t;
-    }
+    engine::Entity Template() { return game_test::WorldSetup::MakeTemplate(Em(), false); }
 
     template <class Buffer>
     engine::Entity Ticket() {
-        const engine::Entity t = Em().CreateEntity();
-        Em().AddBuffer<Buffer>(t);
-        return t;
+        return game_test::WorldSetup::MakeTicket<Buffer>(Em());
     }
 
     // What the bake and the dispatcher's first update leave: templates and tickets.
@@ -292,8 +264,7 @@ protected:
         r.EntReq_RewardDropBox_Spawning = Ticket<ReqRewardDropBoxSpawningBuffer>();
         r.EntReq_OnReloadPlayer = Ticket<ReqOnReloadPlayerBuffer>();
         r.EntTransformCache = Em().CreateEntity();
-        resource_ = Em().CreateEntity();
-        Em().AddComponent(resource_, r);
+        resource_ = game_test::WorldSetup::AddResource(Em(), r);
         baseEntityCount_ = Em().EntityCount();
     }
 
@@ -335,6 +306,7 @@ protected:
 
     std::string BattleKey() const { return data_->GetSaveKey(SaveKeyType::BATTLE_DATA); }
 
+    game_test::SceneSetup sceneSetup_;
     std::filesystem::path dir_;
     std::shared_ptr<game_test::RecordingPlayerDataScene> scene_ =
         std::make_shared<game_test::RecordingPlayerDataScene>();

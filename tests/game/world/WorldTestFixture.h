@@ -12,6 +12,8 @@
 #include "engine/core/Application.h"
 #include "game/common/GameTestSupport.h"
 #include "game/common/RecordingPorts.h"
+#include "game/common/SceneSetup.h"
+#include "game/common/WorldSetup.h"
 #include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -24,6 +26,7 @@
 #include "tables/TableSet.h"
 #include "world/DefaultWorld.h"
 #include "world/EntityTemplateShapes.h"
+#include "world/HitboxCompData.h"
 #include "world/PlayerCompData.h"
 #include "world/ReqOnDamageEnemyBuffer.h"
 #include "world/ReqMonoTicketSystemBase.h"
@@ -53,37 +56,20 @@ inline Ostra79::TableSet MakeWorldTables() {
     config.HP_POSION_S_RECOVERY = 0.1f;
     config.HP_POSION_L_RECOVERY = 0.3f;
     Put(set, config);
-    auto item = [&](int index, int type, int count) {
-        Ostra79::TableItem row;
-        row.ITEM_INDEX = index;
-        row.ITEM_TYPE = type;
-        row.ITEM_COUNT = count;
-        Put(set, row);
-    };
-    item(1, 1, 10);
-    item(2, 1, 5);
-    item(3, 5, 1);
-    item(4, 2, 2);
-    item(5, 3, 3);
-    item(6, 4, 1);
-    auto reward = [&](int index, int boxType, const char* fixed) {
-        Ostra79::TableReward row;
-        row.REWARD_INDEX = index;
-        row.REWARD_CATEGORY = 1;
-        row.REWARD_BOX_TYPE = boxType;
-        row.FIXED_ITEM_IDX = fixed;
-        Put(set, row);
-    };
-    reward(1, 1, "1/2/3");
-    reward(2, 2, "4/5/6");
-    reward(3, 1, "");
+    game_test::PutItem(set, 1, 1, 10);
+    game_test::PutItem(set, 2, 1, 5);
+    game_test::PutItem(set, 3, 5, 1);
+    game_test::PutItem(set, 4, 2, 2);
+    game_test::PutItem(set, 5, 3, 3);
+    game_test::PutItem(set, 6, 4, 1);
+    Put(set, game_test::RewardRow(1, 1, 1, "1/2/3"));
+    Put(set, game_test::RewardRow(2, 1, 2, "4/5/6"));
+    Put(set, game_test::RewardRow(3, 1, 1, ""));
     return set;
 }
 
 // The template shapes of the source tree's settings file.
-inline std::string TemplateShapesSource() {
-    return std::string(OSTRA_SOURCE_DIR) + "/data/config/" + EntityTemplateShapes::FileName;
-}
+inline std::string TemplateShapesSource() { return game_test::SceneSetup::TemplateShapesSource(); }
 inline EntityTemplateShapes SourceTemplateShapes() {
     std::string error;
     auto shapes = EntityTemplateShapes::ReadFile(TemplateShapesSource(), ResourceEntityScene::ShapeNames(), error);
@@ -94,19 +80,14 @@ inline EntityTemplateShapes SourceTemplateShapes() {
 class WorldTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = game_test::MakeCaseFolder("ostra79_world_");
-        std::filesystem::create_directories(dir_ / "resources" / "tables");
+        game_test::SceneSetupOptions options;
+        options.FolderPrefix = "ostra79_world_";
         // The real template shapes, found the way the game finds them: in the resources' config folder.
-        std::filesystem::create_directories(dir_ / "resources" / "config");
-        std::filesystem::copy_file(TemplateShapesSource(), dir_ / "resources" / "config" / EntityTemplateShapes::FileName);
-        engine::Application::Reset();
-        engine::Application::SetResourcesPath((dir_ / "resources").string());
-        engine::Application::SetPersistentDataPath((dir_ / "data").string());
-        GameDataManager::SetSaveFilePath((dir_ / "save.db").string());
-        engine::Clock::SetFixed(engine::DateTime(2026, 3, 10, 12, 0, 0));
-        engine::Random::InitState(12345);
-        std::string error;
-        ASSERT_TRUE(Ostra79::TableFile::Save(Ostra79::TableFile::DefaultPath(), MakeWorldTables(), error)) << error;
+        options.TemplateShapes = true;
+        options.EnglishDevice = false;
+        sceneSetup_.Open(options);
+        dir_ = sceneSetup_.Dir();
+        ASSERT_NO_FATAL_FAILURE(game_test::SceneSetup::WriteTables(MakeWorldTables()));
         data_ = engine::Scene::CreateGameObject("GameDataManager")->AddComponent<GameDataManager>();
 
         world_.SetWorkerCount(1);
@@ -119,11 +100,7 @@ protected:
         DefaultWorld::Set(nullptr);
         engine::Scene::Clear();
         engine::Resources::Clear();
-        GameDataManager::SetSaveFilePath("");
-        engine::Clock::Reset();
-        engine::Application::Reset();
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
+        sceneSetup_.Close();
     }
 
     engine::EntityManager& Em() { return world_.GetEntityManager(); }
@@ -178,7 +155,19 @@ protected:
     std::vector<T> All() {
         return Em().Query<T>().template ToComponentDataArray<T>();
     }
+    // The hit boxes made so far, in the order they were made.
+    std::vector<HitboxCompData> Hitboxes() { return game_test::WorldSetup::HitboxesInOrder(Em()); }
+    // The requests of a kind waiting on their ticket (no frame ran the dispatcher since).
+    template <class Rec>
+    std::vector<Rec> Requests(MonoRequestType kind) {
+        return game_test::WorldSetup::Requests<Rec>(Em(), Res().GetReqTicket(kind));
+    }
+    template <class Rec>
+    void ClearRequests(MonoRequestType kind) {
+        game_test::WorldSetup::ClearRequests<Rec>(Em(), Res().GetReqTicket(kind));
+    }
 
+    game_test::SceneSetup sceneSetup_;
     std::filesystem::path dir_;
     std::shared_ptr<RecordingSceneSink> sink_ = std::make_shared<RecordingSceneSink>();
     game_test::ScopedPort<SceneRequestSink> sinkPort_{sink_};
