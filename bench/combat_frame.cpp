@@ -6,7 +6,9 @@
 //      laser bow's and the gatling's third-tier skills active
 // and the L crowd scaled by 2, 5 and 10, on 1, 2, 4 and 8 workers. The enemies cannot die and the hit
 // boxes stand where they are made, so every frame meets the same crowd; gems the magnet brought in
-// are put back between measured frames. Each leaf system's share of the frame is a counter
+// are put back between measured frames. The crowd still grows costlier as it closes in, so every row
+// times the same frames (a fixed count after the same warm-up): a 1-worker and an 8-worker row compare
+// the same work. Each leaf system's share of the frame is a counter
 // ("%<System>"), measured with the world's system timing in a separate pass so the frame time
 // itself is taken with the timing off.
 #include <benchmark/benchmark.h>
@@ -50,6 +52,7 @@
 namespace {
 
 constexpr float kDt = 1.0f / 60.0f;
+constexpr int kMeasuredFrames = 120;
 
 struct SceneSize {
     const char* name;
@@ -294,6 +297,7 @@ void Register() {
         auto* b = benchmark::RegisterBenchmark(("BM_CombatFrame/" + c.name).c_str(),
                                                [size, scale](benchmark::State& s) { RunScene(s, *size, scale); });
         for (int workers : {1, 2, 4, 8}) b->Arg(workers);
+        b->Iterations(kMeasuredFrames);
         b->Unit(benchmark::kMillisecond);  // the Time column is the wall clock
     }
 }

@@ -21,7 +21,10 @@ bool AudioSystem::Init(bool headless, std::string* error) {
     if (error) *error = std::string("cannot start SDL audio: ") + SDL_GetError();
     return false;
   }
-  if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+  // The dummy driver's thread sleeps a buffer's length between mixes and closing waits that sleep
+  // out, so headless runs use a short buffer: quitting does not stall on a silent device.
+  const int chunk = headless ? 256 : 1024;
+  if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, chunk) != 0) {
     const std::string reason = std::string("cannot open the sound device: ") + Mix_GetError();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     // No sound card: play into the dummy driver so sources behave the same, only silent.

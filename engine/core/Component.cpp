@@ -17,7 +17,7 @@ void CloneMap::Add(const Component* original, Component* copy) {
 
 Component::Component() = default;
 
-Component::Component(const Component& other) : enabled_(other.enabled_) {}
+Component::Component(const Component& other) : phases_(other.phases_), enabled_(other.enabled_) {}
 
 Component::~Component() = default;
 

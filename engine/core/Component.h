@@ -10,7 +10,9 @@
 // (disabling only the component does not stop them).
 // Components are copied to clone an object (Scene::Instantiate of an object): keep them copyable, and
 // override OnCloned to point references into the copied tree.
+#include <cstdint>
 #include <string>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -83,18 +85,61 @@ public:
     virtual void OnApplicationQuit() {}
     virtual void OnCloned(const CloneMap& map) { (void)map; }
 
+    // The per-frame callbacks a class overrides. The scene walks each phase over only the components
+    // that have it, so a class that does nothing in LateUpdate costs nothing there.
+    enum Phase : std::uint8_t { kFixedUpdatePhase = 1, kUpdatePhase = 2, kLateUpdatePhase = 4 };
+    template <class T>
+    static constexpr std::uint8_t PhasesOf();
+
 private:
     friend class GameObject;
     friend class Scene;
+    template <class T, Phase P>
+    static constexpr bool Overrides();
+
     GameObject* gameObject_ = nullptr;
     int instanceId_ = 0;
+    int order_ = 0;               // attachment order in the scene; a replacing transform keeps its place
+    std::uint8_t phases_ = 0;     // Phase bits, from the class that was added
+    std::uint8_t listed_ = 0;     // which of the scene's phase lists hold this component
     bool enabled_ = true;
+    bool objectActive_ = true;    // the object's activeInHierarchy, kept beside the flags a walk reads
     bool awoken_ = false;
     bool started_ = false;
     bool enabledCalled_ = false;  // OnEnable ran and OnDisable not yet
     bool destroyed_ = false;
     bool pendingDestroy_ = false;
 };
+
+// A member named like a phase that is not Component's own (or is out of reach, as a non-public
+// override is) was declared by T or a class between: the phase is T's.
+template <class T, Component::Phase P>
+constexpr bool Component::Overrides() {
+    using Own = void (Component::*)();
+    if constexpr (P == kFixedUpdatePhase) {
+        if constexpr (requires { &T::FixedUpdate; })
+            return !std::is_same_v<decltype(&T::FixedUpdate), Own>;
+        else
+            return true;
+    } else if constexpr (P == kUpdatePhase) {
+        if constexpr (requires { &T::Update; })
+            return !std::is_same_v<decltype(&T::Update), Own>;
+        else
+            return true;
+    } else {
+        if constexpr (requires { &T::LateUpdate; })
+            return !std::is_same_v<decltype(&T::LateUpdate), Own>;
+        else
+            return true;
+    }
+}
+
+template <class T>
+constexpr std::uint8_t Component::PhasesOf() {
+    return static_cast<std::uint8_t>((Overrides<T, kFixedUpdatePhase>() ? kFixedUpdatePhase : 0) |
+                                     (Overrides<T, kUpdatePhase>() ? kUpdatePhase : 0) |
+                                     (Overrides<T, kLateUpdatePhase>() ? kLateUpdatePhase : 0));
+}
 
 }  // namespace engine
 

@@ -12,10 +12,15 @@ GameObject::~GameObject() = default;
 
 GameObject* GameObject::Create(const std::string& name) { return Scene::CreateGameObject(name); }
 
-bool GameObject::activeInHierarchy() const {
-    for (const GameObject* o = this; o; o = o->ParentObject())
-        if (!o->activeSelf_ || o->destroyed_) return false;
-    return true;
+void GameObject::RefreshActiveInHierarchy() {
+    const GameObject* parent = ParentObject();
+    const bool now = activeSelf_ && !destroyed_ && (!parent || parent->activeInHierarchy_);
+    if (now == activeInHierarchy_) return;
+    activeInHierarchy_ = now;
+    for (Slot& s : slots_)
+        if (s.component) s.component->objectActive_ = now;
+    if (!transform_) return;
+    for (Transform* child : transform_->children()) child->gameObject()->RefreshActiveInHierarchy();
 }
 
 void GameObject::SetActive(bool active) {
@@ -23,6 +28,7 @@ void GameObject::SetActive(bool active) {
     GameObject* parent = ParentObject();
     bool parentActive = !parent || parent->activeInHierarchy();
     activeSelf_ = active;
+    RefreshActiveInHierarchy();
     if (parentActive) Scene::OnActiveChanged(this, active);
 }
 
@@ -52,6 +58,7 @@ std::vector<Component*> GameObject::Components() const {
 Component* GameObject::Attach(std::unique_ptr<Component> component, Cloner cloner) {
     Component* raw = component.get();
     raw->gameObject_ = this;
+    raw->objectActive_ = activeInHierarchy_;
     if (destroyed_) {
         // Kept (as destroyed) so the pointer handed back stays valid until the object is reclaimed.
         Log::Error("GameObject", "AddComponent on destroyed object '" + name_ + "'");
@@ -67,10 +74,12 @@ Component* GameObject::Attach(std::unique_ptr<Component> component, Cloner clone
 Component* GameObject::AttachTransform(std::unique_ptr<Transform> transform, Cloner cloner) {
     Transform* raw = transform.get();
     raw->gameObject_ = this;
+    raw->objectActive_ = activeInHierarchy_;
     if (transform_) {
         raw->TakeHierarchyFrom(*transform_);
         for (Slot& s : slots_) {
             if (s.component.get() == transform_) {
+                raw->order_ = transform_->order_;  // the replacement takes the old one's place
                 Scene::UnregisterComponent(s.component.get());
                 std::unique_ptr<Component> old = std::move(s.component);
                 s.component = std::move(transform);

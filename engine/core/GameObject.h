@@ -34,7 +34,8 @@ public:
     int instanceId() const { return instanceId_; }
 
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    // Kept up to date when this object or a parent is switched, re-parented or destroyed.
+    bool activeInHierarchy() const { return activeInHierarchy_; }
     // Activating runs Awake (first time) and OnEnable through the newly active subtree, parents first;
     // deactivating runs OnDisable and stops routines hosted there.
     void SetActive(bool active);
@@ -76,6 +77,8 @@ private:
     Component* Attach(std::unique_ptr<Component> component, Cloner cloner);
     Component* AttachTransform(std::unique_ptr<Transform> transform, Cloner cloner);
     GameObject* ParentObject() const;
+    // Re-derives activeInHierarchy from the parent's and passes a change down the subtree.
+    void RefreshActiveInHierarchy();
     void CollectChildren(std::vector<const GameObject*>& out, bool includeInactive) const;
 
     template <class T>
@@ -93,6 +96,7 @@ private:
     int layer_ = 0;
     int instanceId_ = 0;
     bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
     bool destroyed_ = false;
     bool pendingDestroy_ = false;
     bool dontDestroyOnLoad_ = false;
@@ -111,6 +115,7 @@ T* GameObject::AddComponent(Args&&... args) {
     if constexpr (std::is_copy_constructible_v<T>) cloner = &GameObject::CloneAs<T>;
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = component.get();
+    static_cast<Component*>(raw)->phases_ = Component::PhasesOf<T>();
     if constexpr (std::is_base_of_v<Transform, T>) {
         AttachTransform(std::move(component), cloner);
     } else {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <unordered_set>
 
+#include "engine/core/ComponentPhaseList.h"
 #include "engine/core/Log.h"
 #include "engine/core/PrefabAsset.h"
 #include "engine/core/RoutineScheduler.h"
@@ -28,12 +29,35 @@ struct SceneState {
     std::vector<Component*> pendingComponentDestroy;
     std::vector<DelayedDestroy> delayed;
     bool needsReclaim = false;
+    ComponentPhaseList starting;  // enabled, not yet started
+    ComponentPhaseList fixedUpdate;
+    ComponentPhaseList update;
+    ComponentPhaseList lateUpdate;
 };
+
+// Component::listed_ bits: the three update phases use their Phase bit, Start this one.
+constexpr std::uint8_t kStartListed = 8;
 
 SceneState& S() {
     static SceneState state;
     return state;
 }
+
+ComponentPhaseList& PhaseList(std::uint8_t phase) {
+    switch (phase) {
+        case Component::kFixedUpdatePhase: return S().fixedUpdate;
+        case Component::kUpdatePhase: return S().update;
+        case Component::kLateUpdatePhase: return S().lateUpdate;
+        default: return S().starting;
+    }
+}
+
+// Objects made during a pass wait for the next frame: a walk stops at the first id not yet given.
+std::uint64_t PassLimit() { return ComponentPhaseList::Key(S().nextId, 0); }
+
+constexpr std::uint8_t kUpdatePhases[] = {Component::kFixedUpdatePhase, Component::kUpdatePhase,
+                                          Component::kLateUpdatePhase};
+
 
 template <class Fn>
 void ForSubtree(GameObject* o, Fn&& fn) {
@@ -65,6 +89,7 @@ GameObject* Scene::CreateGameObject(const std::string& name, Transform* parent) 
 
 void Scene::OnComponentAttached(GameObject* object, Component* c) {
     c->instanceId_ = NextInstanceId();
+    if (c->order_ == 0) c->order_ = c->instanceId_;
     S().alive.insert(c->instanceId_);
     if (object->activeInHierarchy()) {
         if (S().construction > 0)
@@ -86,6 +111,37 @@ void Scene::RunActivation(Component* c) {
         c->enabledCalled_ = true;
         c->OnEnable();
     }
+    Relist(c);
+}
+
+void Scene::Relist(Component* c) {
+    GameObject* o = c->gameObject_;
+    if (!o || c->destroyed_) return;
+    const std::uint64_t key = ComponentPhaseList::Key(o->instanceId_, c->order_);
+    if (!c->started_) {
+        if (c->awoken_ && c->enabledCalled_ && !(c->listed_ & kStartListed)) {
+            c->listed_ |= kStartListed;
+            S().starting.Add(key, c);
+        }
+        return;
+    }
+    if (!c->enabled_ || !o->activeInHierarchy()) return;
+    for (std::uint8_t phase : kUpdatePhases) {
+        if ((c->phases_ & phase) && !(c->listed_ & phase)) {
+            c->listed_ |= phase;
+            PhaseList(phase).Add(key, c);
+        }
+    }
+}
+
+void Scene::Unlist(Component* c) {
+    if (!c->listed_ || !c->gameObject_) return;
+    const std::uint64_t key = ComponentPhaseList::Key(c->gameObject_->instanceId_, c->order_);
+    constexpr std::uint8_t kLists[] = {Component::kFixedUpdatePhase, Component::kUpdatePhase,
+                                       Component::kLateUpdatePhase, kStartListed};
+    for (std::uint8_t phase : kLists)
+        if (c->listed_ & phase) PhaseList(phase).Remove(key, c);
+    c->listed_ = 0;
 }
 
 void Scene::BeginConstruction() { S().construction++; }
@@ -177,6 +233,7 @@ GameObject* Scene::CloneTree(const GameObject* original, Transform* parent, Clon
     copy->tag_ = original->tag_;
     copy->layer_ = original->layer_;
     copy->activeSelf_ = original->activeSelf_;
+    copy->RefreshActiveInHierarchy();
     map.Add(original, copy);
     for (const GameObject::Slot& slot : original->slots_) {
         const Component* c = slot.component.get();
@@ -286,6 +343,7 @@ void Scene::DestroyImmediate(GameObject* object) {
             S().alive.erase(c->instanceId_);
         }
         o->destroyed_ = true;
+        o->RefreshActiveInHierarchy();
         RoutineScheduler::StopAllOf(o);  // also those that OnDestroy started
         S().alive.erase(o->instanceId_);
     }
@@ -368,20 +426,18 @@ void Scene::SendTriggerEnter(GameObject* self, GameObject* other) {
     });
 }
 
-template <class Fn>
-void Scene::ForEachLive(Fn&& fn) {
-    auto& objects = S().objects;
-    std::size_t n = objects.size();  // objects created during the pass wait for the next frame
-    for (std::size_t i = 0; i < n; ++i) {
-        GameObject* o = objects[i].get();
-        if (!o || o->destroyed_) continue;
-        // Index loop over the live slots: callbacks may add components (the vector may grow).
-        for (std::size_t j = 0; j < o->slots_.size(); ++j) {
-            Component* c = o->slots_[j].component.get();
-            if (!c || c->destroyed_ || !c->enabled_ || !o->activeInHierarchy()) continue;
-            fn(c);
+// A walk over the components of one phase, in scene order; those that stopped qualifying since
+// the last walk (disabled, switched off, destroyed) drop out and come back through Relist.
+template <class Call>
+void Scene::RunPhase(std::uint8_t phase, Call&& call) {
+    PhaseList(phase).Walk(PassLimit(), [&](Component* c) {
+        if (c->destroyed_ || !c->enabled_ || !c->objectActive_) {
+            c->listed_ = static_cast<std::uint8_t>(c->listed_ & ~phase);
+            return false;
         }
-    }
+        call(c);
+        return true;
+    });
 }
 
 void Scene::RunStartPhase() {
@@ -390,30 +446,28 @@ void Scene::RunStartPhase() {
         pending.swap(S().pendingActivation);
         for (Component* c : pending) RunActivation(c);
     }
-    ForEachLive([](Component* c) {
+    S().starting.Walk(PassLimit(), [](Component* c) {
+        c->listed_ = static_cast<std::uint8_t>(c->listed_ & ~kStartListed);
+        if (c->destroyed_ || !c->enabled_ || !c->gameObject_->activeInHierarchy()) return false;
         if (c->awoken_ && c->enabledCalled_ && !c->started_) {
             c->started_ = true;
             c->Start();
+            Relist(c);
         }
+        return false;
     });
 }
 
 void Scene::RunFixedUpdate() {
-    ForEachLive([](Component* c) {
-        if (c->started_) c->FixedUpdate();
-    });
+    RunPhase(Component::kFixedUpdatePhase, [](Component* c) { c->FixedUpdate(); });
 }
 
 void Scene::RunUpdate() {
-    ForEachLive([](Component* c) {
-        if (c->started_) c->Update();
-    });
+    RunPhase(Component::kUpdatePhase, [](Component* c) { c->Update(); });
 }
 
 void Scene::RunLateUpdate() {
-    ForEachLive([](Component* c) {
-        if (c->started_) c->LateUpdate();
-    });
+    RunPhase(Component::kLateUpdatePhase, [](Component* c) { c->LateUpdate(); });
 }
 
 void Scene::RunDestroyPhase() {
@@ -441,11 +495,15 @@ void Scene::RunDestroyPhase() {
     for (auto& o : s.objects) {
         if (!o) continue;
         if (o->destroyed_) {
+            for (GameObject::Slot& slot : o->slots_)
+                if (slot.component) Unlist(slot.component.get());
             o.reset();
             continue;
         }
         std::erase_if(o->slots_, [](const GameObject::Slot& slot) {
-            return !slot.component || slot.component->destroyed_;
+            if (slot.component && !slot.component->destroyed_) return false;
+            if (slot.component) Unlist(slot.component.get());
+            return true;
         });
     }
     std::erase_if(s.objects, [](const std::unique_ptr<GameObject>& o) { return !o; });
@@ -484,6 +542,10 @@ void Scene::Clear() {
     RunDestroyPhase();
     s.objects.clear();
     s.alive.clear();
+    s.starting.Clear();
+    s.fixedUpdate.Clear();
+    s.update.Clear();
+    s.lateUpdate.Clear();
 }
 
 }  // namespace engine

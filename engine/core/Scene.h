@@ -2,6 +2,7 @@
 // The one scene: owns every GameObject, runs the lifecycle callbacks for the frame loop.
 // Update order: objects in creation order, components in attachment order.
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -80,8 +81,11 @@ private:
     static void OnActiveChanged(GameObject* object, bool nowActive);
     static void SetComponentEnabled(Component* c, bool enabled);
     static void RunActivation(Component* c);
-    template <class Fn>
-    static void ForEachLive(Fn&& fn);
+    // Puts a component on the phase lists it now qualifies for (Start, or its update phases).
+    static void Relist(Component* c);
+    static void Unlist(Component* c);
+    template <class Call>
+    static void RunPhase(std::uint8_t phase, Call&& call);
     static GameObject* CloneTree(const GameObject* original, Transform* parent, CloneMap& map);
 };
 

@@ -68,6 +68,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (oldParent) oldParent->RemoveChild(this);
     parent_ = newParent;
     if (newParent) newParent->children_.push_back(this);
+    if (object) object->RefreshActiveInHierarchy();
 
     if (worldPositionStays) {
         SetPosition(worldPos);

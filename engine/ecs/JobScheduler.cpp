@@ -8,11 +8,18 @@ JobScheduler::JobScheduler() = default;
 JobScheduler::~JobScheduler() = default;
 
 void JobScheduler::SetWorkerCount(int workers) {
+    crew_.Disband();
+    frameOpen_ = false;
     workers_ = std::max(1, workers);
     arena_.reset();
     if (workers_ > 1) {
         arena_ = std::make_unique<tbb::task_arena>(workers_);
     }
+}
+
+bool& JobScheduler::InParallel() {
+    static thread_local bool inside = false;
+    return inside;
 }
 
 JobKey& JobScheduler::CurrentKey() {

@@ -4,13 +4,18 @@
 // so results do not depend on how many workers ran it or which worker took which chunk.
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <memory>
+#include <type_traits>
+#include <unordered_map>
 
 #include <tbb/blocked_range.h>
 #include <tbb/parallel_for.h>
 #include <tbb/parallel_sort.h>
 #include <tbb/task_arena.h>
 
+#include "engine/ecs/ForkCost.h"
+#include "engine/ecs/FrameCrew.h"
 #include "engine/ecs/JobKey.h"
 
 namespace engine {
@@ -26,30 +31,48 @@ public:
 
     static JobKey& CurrentKey();
 
+    // A frame of the world: from its first fork that pays to EndFrame the workers stay awake.
+    void BeginFrame() { frameOpen_ = true; }
+    void EndFrame() {
+        frameOpen_ = false;
+        crew_.Dismiss();
+    }
+
     // Calls body(i) for i in [0, count), chunk i tagged with its job key; returns when all are done.
+    // Each call site (each body type) learns what its items cost and forks only when that pays,
+    // onto as many runners as the work is worth.
     template <class F>
     void ParallelFor(int count, F&& body) {
         const int job = nextJob_++;
         if (count <= 0) return;
-        if (workers_ <= 1 || count == 1 || !arena_) {
-            const JobKey saved = CurrentKey();
-            for (int i = 0; i < count; ++i) {
-                CurrentKey() = JobKey{job, i};
-                body(i);
-            }
-            CurrentKey() = saved;
+        if (workers_ <= 1 || count == 1 || !arena_ || InParallel()) {
+            RunInline(job, count, body);
             return;
         }
-        // One runner per worker, each taking the next chunks from a shared counter: a few
-        // microseconds to start, and the load evens out whatever the chunks cost.
-        const int runners = std::min(count, workers_);
+        ForkCost& site = sites_[SiteOf<std::remove_cvref_t<F>>()];
+        const int runners = site.Runners(count, workers_);
+        if (runners <= 1) {
+            const auto start = Clock::now();
+            RunInline(job, count, body);
+            site.Learn(Nanoseconds(Clock::now() - start), count);
+            return;
+        }
+        // Each runner takes the next chunks from a shared counter: the load evens out whatever
+        // the chunks cost.
         const int grab = std::max(1, count / (runners * 16));
+        if (frameOpen_) {
+            RunOnCrew(job, count, grab, runners, body, site);
+            return;
+        }
         std::atomic<int> next{0};
+        std::atomic<long long> busyNs{0};
         arena_->execute([&] {
             tbb::parallel_for(
                 0, runners, 1,
                 [&](int) {
+                    const auto start = Clock::now();
                     const JobKey saved = CurrentKey();
+                    InParallel() = true;
                     for (int first; (first = next.fetch_add(grab, std::memory_order_relaxed)) < count;) {
                         const int last = std::min(count, first + grab);
                         for (int i = first; i < last; ++i) {
@@ -57,10 +80,14 @@ public:
                             body(i);
                         }
                     }
+                    InParallel() = false;
                     CurrentKey() = saved;
+                    busyNs.fetch_add(static_cast<long long>(Nanoseconds(Clock::now() - start)),
+                                     std::memory_order_relaxed);
                 },
                 tbb::static_partitioner());
         });
+        site.Learn(static_cast<double>(busyNs.load()), count);
     }
 
     // Sorts [begin, end) with the workers. Give the comparison a total order (no equal keys) so
@@ -71,6 +98,7 @@ public:
             std::sort(begin, end, compare);
             return;
         }
+        crew_.Dismiss();  // the sort needs the pool threads the crew holds
         arena_->execute([&] { tbb::parallel_sort(begin, end, compare); });
     }
 
@@ -78,9 +106,61 @@ public:
     int NextJobSerial() { return nextJob_++; }
 
 private:
+    using Clock = std::chrono::steady_clock;
+    static double Nanoseconds(Clock::duration d) { return std::chrono::duration<double, std::nano>(d).count(); }
+    // True on a thread inside a runner: a loop started there runs inline.
+    static bool& InParallel();
+    // A distinct address per body type names a call site without a registry.
+    template <class F>
+    static const void* SiteOf() {
+        static char tag;
+        return &tag;
+    }
+    template <class F>
+    struct CrewContext {
+        F* body;
+        int job;
+        static void Run(void* context, int first, int last) {
+            const CrewContext& c = *static_cast<const CrewContext*>(context);
+            const JobKey saved = CurrentKey();
+            const bool wasInside = InParallel();
+            InParallel() = true;
+            for (int i = first; i < last; ++i) {
+                CurrentKey() = JobKey{c.job, i};
+                (*c.body)(i);
+            }
+            InParallel() = wasInside;
+            CurrentKey() = saved;
+        }
+    };
+    template <class F>
+    void RunOnCrew(int job, int count, int grab, int runners, F& body, ForkCost& site) {
+        crew_.Assemble(*arena_, workers_ - 1);
+        CrewContext<F> context{&body, job};
+        FrameCrew::Spec spec;
+        spec.run = &CrewContext<F>::Run;
+        spec.context = &context;
+        spec.count = count;
+        spec.grab = grab;
+        spec.runners = runners;
+        site.Learn(static_cast<double>(crew_.Run(spec)), count);
+    }
+    template <class F>
+    static void RunInline(int job, int count, F& body) {
+        const JobKey saved = CurrentKey();
+        for (int i = 0; i < count; ++i) {
+            CurrentKey() = JobKey{job, i};
+            body(i);
+        }
+        CurrentKey() = saved;
+    }
+
     int workers_ = 1;
     int nextJob_ = 0;
+    bool frameOpen_ = false;
     std::unique_ptr<tbb::task_arena> arena_;
+    FrameCrew crew_;  // after the arena: its helpers are gone before the arena goes
+    std::unordered_map<const void*, ForkCost> sites_;
 };
 
 }  // namespace engine

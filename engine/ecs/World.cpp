@@ -65,6 +65,13 @@ std::vector<SystemBase*> World::Systems() const {
 void World::Update(float deltaTime, int fixedSteps) {
     deltaTime_ = deltaTime;
     fixedSteps_ = std::max(0, fixedSteps);
+    struct FrameScope {
+        JobScheduler& jobs;
+        explicit FrameScope(JobScheduler& j) : jobs(j) { jobs.BeginFrame(); }
+        ~FrameScope() { jobs.EndFrame(); }
+        FrameScope(const FrameScope&) = delete;
+        FrameScope& operator=(const FrameScope&) = delete;
+    } frame(manager_.Jobs());
     simulation_->Update();
     elapsed_ += deltaTime;
     ++frameCount_;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -392,6 +393,155 @@ TEST_F(SceneTest, ApplicationEventsAndTriggers) {
     Scene::SendTriggerEnter(a, b);
     Scene::BroadcastApplicationQuit();
     EXPECT_EQ(l->seen, (Events{"pause", "blur", "trigger:b", "quit"}));
+}
+
+// The update phases keep the scene order (objects by creation, components by attachment) whatever
+// was switched, re-parented or added since, and a class is called in the phases it declares,
+// private overrides included.
+TEST_F(SceneTest, PhasesKeepSceneOrderThroughSwitchesAndReparenting) {
+    struct OnlyLate : Component {
+        std::string label;
+
+    private:
+        void LateUpdate() override { g_events.push_back(label + ".LateUpdate"); }
+    };
+    struct UpdateOnly : Recorder {
+        void FixedUpdate() override {}
+        void LateUpdate() override {}
+    };
+    GameObject* a = Scene::CreateGameObject("a");
+    GameObject* b = Scene::CreateGameObject("b");
+    GameObject* c = Scene::CreateGameObject("c", a->transform());
+    c->AddComponent<Recorder>()->label = "c1";
+    b->AddComponent<UpdateOnly>()->label = "b1";
+    a->AddComponent<OnlyLate>()->label = "a1";
+    a->AddComponent<Recorder>()->label = "a2";
+    c->AddComponent<Recorder>()->label = "c2";
+    Tick();
+    Take();
+
+    // Off and on again, moved under another parent and back: none of it changes the order.
+    c->SetActive(false);
+    Tick();
+    c->transform()->SetParent(b->transform());
+    c->SetActive(true);
+    a->SetActive(false);
+    a->SetActive(true);
+    b->transform()->SetParent(a->transform());
+    Take();
+    Tick();
+    EXPECT_EQ(Take(), (Events{"a2.FixedUpdate", "c1.FixedUpdate", "c2.FixedUpdate", "a2.Update", "b1.Update",
+                              "c1.Update", "c2.Update", "a1.LateUpdate", "a2.LateUpdate", "c1.LateUpdate",
+                              "c2.LateUpdate"}));
+
+    a->GetComponent<Recorder>()->SetEnabled(false);
+    c->GetComponents<Recorder>()[0]->SetEnabled(false);
+    Tick();
+    a->GetComponent<Recorder>()->SetEnabled(true);
+    c->GetComponents<Recorder>()[0]->SetEnabled(true);
+    Take();
+    Tick();
+    EXPECT_EQ(Take(), (Events{"a2.FixedUpdate", "c1.FixedUpdate", "c2.FixedUpdate", "a2.Update", "b1.Update",
+                              "c1.Update", "c2.Update", "a1.LateUpdate", "a2.LateUpdate", "c1.LateUpdate",
+                              "c2.LateUpdate"}));
+}
+
+// What one component's Update does to the others shows in the same pass exactly where the walk
+// has not reached yet: switched on ahead of it runs, switched off or destroyed ahead of it does not,
+// behind it waits; a new object waits for its Start next frame.
+TEST_F(SceneTest, ChangesMadeDuringAPassFollowTheWalk) {
+    struct Director : Component {
+        std::vector<std::function<void()>> onUpdate;
+        void Update() override {
+            g_events.push_back("director.Update");
+            for (auto& f : onUpdate) f();
+            onUpdate.clear();
+        }
+    };
+    GameObject* early = Scene::CreateGameObject("early");
+    early->AddComponent<Recorder>()->label = "early";
+    GameObject* director = Scene::CreateGameObject("director");
+    auto* d = director->AddComponent<Director>();
+    GameObject* revived = Scene::CreateGameObject("revived");
+    revived->AddComponent<Recorder>()->label = "revived";
+    GameObject* switchedOff = Scene::CreateGameObject("switchedOff");
+    switchedOff->AddComponent<Recorder>()->label = "switchedOff";
+    GameObject* destroyed = Scene::CreateGameObject("destroyed");
+    destroyed->AddComponent<Recorder>()->label = "destroyed";
+    GameObject* holder = Scene::CreateGameObject("holder");
+    auto* disabledAhead = holder->AddComponent<Recorder>();
+    disabledAhead->label = "disabledAhead";
+    Tick();
+    revived->SetActive(false);
+    Tick();  // revived drops out of the walk
+    early->GetComponent<Recorder>()->SetEnabled(false);
+    Tick();
+    Take();
+
+    d->onUpdate = {
+        [&] { revived->SetActive(true); },
+        [&] { early->GetComponent<Recorder>()->SetEnabled(true); },
+        [&] { switchedOff->SetActive(false); },
+        [&] { Scene::DestroyImmediate(destroyed); },
+        [&] { disabledAhead->SetEnabled(false); },
+        [&] {
+            Scene::BeginConstruction();  // as a prefab factory builds: named before its Awake
+            Scene::CreateGameObject("late")->AddComponent<Recorder>()->label = "late";
+            Scene::EndConstruction();
+        },
+    };
+    Engine::Instance().Tick(0.0f);  // no fixed step: Update and LateUpdate only
+    EXPECT_EQ(Take(), (Events{"director.Update", "revived.OnEnable", "early.OnEnable", "switchedOff.OnDisable",
+                              "destroyed.OnDisable", "destroyed.OnDestroy", "disabledAhead.OnDisable",
+                              "late.Awake", "late.OnEnable", "revived.Update", "early.LateUpdate",
+                              "revived.LateUpdate"}));
+    Engine::Instance().Tick(0.0f);
+    EXPECT_EQ(Take(), (Events{"late.Start", "early.Update", "director.Update", "revived.Update", "late.Update",
+                              "early.LateUpdate", "revived.LateUpdate", "late.LateUpdate"}));
+}
+
+// activeInHierarchy is kept rather than derived: after every kind of change it must equal the walk
+// up the parent chain.
+TEST_F(SceneTest, ActiveInHierarchyFollowsEveryChange) {
+    GameObject* root = Scene::CreateGameObject("root");
+    GameObject* mid = Scene::CreateGameObject("mid", root->transform());
+    GameObject* leaf = Scene::CreateGameObject("leaf", mid->transform());
+    GameObject* other = Scene::CreateGameObject("other");
+    GameObject* doomed = Scene::CreateGameObject("doomed");
+    GameObject* doomedChild = Scene::CreateGameObject("doomedChild", doomed->transform());
+    std::vector<GameObject*> all = {root, mid, leaf, other, doomed, doomedChild};
+    auto derived = [](const GameObject* o) {
+        for (const Transform* t = o->transform(); t; t = t->parent())
+            if (!t->gameObject()->activeSelf() || t->gameObject()->isDestroyed()) return false;
+        return true;
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> apply;
+    };
+    const std::vector<Step> steps = {
+        {"switch the root off", [&] { root->SetActive(false); }},
+        {"switch the leaf off under an inactive root", [&] { leaf->SetActive(false); }},
+        {"move mid out from under the root", [&] { mid->transform()->SetParent(other->transform()); }},
+        {"switch the leaf back on", [&] { leaf->SetActive(true); }},
+        {"switch the parent of mid off", [&] { other->SetActive(false); }},
+        {"move mid back under the inactive root", [&] { mid->transform()->SetParent(root->transform()); }},
+        {"switch the root on", [&] { root->SetActive(true); }},
+        {"move the leaf to the top", [&] { leaf->transform()->SetParent(nullptr); }},
+        {"clone inactive other with a child", [&] {
+             Scene::CreateGameObject("otherChild", other->transform());
+             GameObject* copy = Scene::Instantiate(other, root->transform());
+             all.push_back(copy);
+             all.push_back(copy->transform()->GetChild(0)->gameObject());
+         }},
+        {"switch the clone on", [&] { all[6]->SetActive(true); }},
+        {"destroy a parent at once", [&] { Scene::DestroyImmediate(doomed); }},
+    };
+    for (const Step& step : steps) {
+        step.apply();
+        for (const GameObject* o : all)
+            EXPECT_EQ(o->activeInHierarchy(), derived(o)) << step.what << ": " << o->name();
+    }
 }
 
 }  // namespace

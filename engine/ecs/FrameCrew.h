@@ -1,0 +1,63 @@
+#pragma once
+// The workers of one frame, kept awake from the frame's first fork to its end. A pool thread that
+// goes to sleep between two forks costs tens of microseconds to wake, which is more than many of a
+// frame's loops take; the crew watches for the next posted loop instead, and leaves when the frame
+// ends so the workers sleep between frames. Loops are posted from one thread at a time.
+#include <atomic>
+#include <cstdint>
+
+#include <tbb/task_arena.h>
+
+namespace engine {
+
+class FrameCrew {
+public:
+    // One loop: items [0, count) handed out `grab` at a time to at most `runners` threads.
+    struct Spec {
+        void (*run)(void* context, int first, int last) = nullptr;
+        void* context = nullptr;
+        int count = 0;
+        int grab = 1;
+        int runners = 1;
+    };
+
+    FrameCrew() = default;
+    FrameCrew(const FrameCrew&) = delete;
+    FrameCrew& operator=(const FrameCrew&) = delete;
+    ~FrameCrew();
+
+    // Calls `helpers` pool threads of the arena in; they stay until Dismiss.
+    void Assemble(tbb::task_arena& arena, int helpers);
+    void Dismiss();
+    // Dismisses and waits until every helper called in has left (before the arena goes).
+    void Disband();
+    bool Assembled() const { return assembled_; }
+
+    // Runs the loop on the calling thread and the crew; returns when every item is done, with the
+    // busy time of every runner together in nanoseconds.
+    long long Run(const Spec& spec);
+
+private:
+    // Two slots taken in turn: a helper late to one loop finds the next one in the other slot, and a
+    // slot is only filled again once every helper that looked into it has left.
+    struct Slot {
+        Spec spec;
+        std::atomic<std::uint64_t> serial{0};
+        std::atomic<int> next{0};
+        std::atomic<int> joined{0};
+        std::atomic<int> finished{0};
+        std::atomic<int> inside{0};
+        std::atomic<long long> busyNs{0};
+    };
+    void Help(std::uint64_t epoch);
+    static void Work(Slot& slot);
+
+    Slot slots_[2];
+    std::atomic<std::uint64_t> posted_{0};  // serial of the latest loop
+    std::atomic<std::uint64_t> epoch_{0};
+    std::atomic<int> alive_{0};  // helpers called in and not yet gone
+    std::uint64_t serial_ = 0;
+    bool assembled_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,87 @@
+// Loops of one frame on the crew that stays awake between them: every item runs once with its own
+// job key, back-to-back loops of very different sizes and a sort between them come out as on one
+// worker, and a scheduler dropped mid-frame lets its crew go.
+#include <gtest/gtest.h>
+
+#include <numeric>
+#include <vector>
+
+#include "engine/ecs/JobScheduler.h"
+
+using namespace engine;
+
+namespace {
+
+// Enough work an item that the bigger loops are worth forking once they have been measured.
+int Churn(int i) {
+    unsigned x = static_cast<unsigned>(i) * 2654435761u + 1u;
+    for (int k = 0; k < 400; ++k) x = x * 1664525u + 1013904223u;
+    return static_cast<int>(x >> 8);
+}
+
+struct LoopRecord {
+    std::vector<int> values;
+    std::vector<JobKey> keys;
+};
+
+// Three loops a frame (small, large, large again) and a sort, over several frames.
+std::vector<LoopRecord> RunFrames(JobScheduler& jobs, int frames) {
+    std::vector<LoopRecord> out;
+    for (int frame = 0; frame < frames; ++frame) {
+        jobs.BeginFrame();
+        for (int count : {3, 2000, 700}) {
+            LoopRecord r;
+            r.values.assign(static_cast<std::size_t>(count), 0);
+            r.keys.assign(static_cast<std::size_t>(count), JobKey{});
+            jobs.ParallelFor(count, [&](int i) {
+                r.values[static_cast<std::size_t>(i)] += Churn(i + frame);
+                r.keys[static_cast<std::size_t>(i)] = JobScheduler::CurrentKey();
+            });
+            out.push_back(std::move(r));
+        }
+        std::vector<int> sorted(5000);
+        for (int i = 0; i < 5000; ++i) sorted[static_cast<std::size_t>(i)] = Churn(i * 7 + frame);
+        jobs.ParallelSort(sorted.begin(), sorted.end(), [](int a, int b) { return a < b; });
+        out.push_back(LoopRecord{sorted, {}});
+        jobs.EndFrame();
+    }
+    return out;
+}
+
+bool SameKeys(const std::vector<JobKey>& a, const std::vector<JobKey>& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i].Job != b[i].Job || a[i].Chunk != b[i].Chunk) return false;
+    return true;
+}
+
+}  // namespace
+
+TEST(JobScheduler, FrameLoopsOnTheCrewMatchOneWorker) {
+    JobScheduler one;
+    const std::vector<LoopRecord> expected = RunFrames(one, 6);
+    for (int workers : {2, 8}) {
+        JobScheduler many;
+        many.SetWorkerCount(workers);
+        const std::vector<LoopRecord> got = RunFrames(many, 6);
+        ASSERT_EQ(got.size(), expected.size());
+        for (std::size_t l = 0; l < got.size(); ++l) {
+            EXPECT_EQ(got[l].values, expected[l].values) << workers << " workers, loop " << l;
+            EXPECT_TRUE(SameKeys(got[l].keys, expected[l].keys)) << workers << " workers, loop " << l;
+        }
+    }
+}
+
+TEST(JobScheduler, DroppedMidFrameItsCrewLeaves) {
+    for (int round = 0; round < 3; ++round) {
+        JobScheduler jobs;
+        jobs.SetWorkerCount(8);
+        jobs.BeginFrame();
+        std::vector<int> v(3000, 0);
+        for (int pass = 0; pass < 3; ++pass) jobs.ParallelFor(3000, [&](int i) { v[static_cast<std::size_t>(i)] += Churn(i) & 1; });
+        int expected = 0;
+        for (int i = 0; i < 3000; ++i) expected += 3 * (Churn(i) & 1);
+        EXPECT_EQ(std::accumulate(v.begin(), v.end(), 0), expected);
+        // No EndFrame: the scheduler goes with its crew still called in.
+    }
+}
