@@ -203,7 +203,8 @@ protected:
         game_test::EngineSceneOptions options;
         options.Scene.FolderPrefix = "ostra79_flow_";
         options.Scene.TemplateShapes = true;
-        options.Scene.EnglishDevice = false;
+        options.Scene.English = false;
+        options.Scene.NoDeviceGraphics = false;
         // The scene the game builds installs its own tweens and event system.
         options.Screens = false;
         sceneSetup_.Open(options);
@@ -218,10 +219,7 @@ protected:
 
     void TearDown() override {
         sceneSetup_.StopEngine();
-        engine::Engine::Instance().SetEntityWorldHook(nullptr);
-        DefaultWorld::Set(nullptr);
-        engine::Resources::Clear();
-        engine::PlayerPrefs::Close();
+        game_test::EngineSceneSetup::TakeDownGameScene();
         sceneSetup_.Close();
         engine::RunSummary::Clear();
     }

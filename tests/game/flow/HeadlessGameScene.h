@@ -21,6 +21,7 @@
 #include "engine/tween/TweenManager.h"
 #include "flow/GameUIManager.h"
 #include "flow/ScenePorts.h"
+#include "game/common/EngineSceneSetup.h"
 #include "game/common/GameTestSupport.h"
 #include "playerdata/GameDataManager.h"
 #include "scene/GameScene.h"
@@ -33,16 +34,15 @@ protected:
     explicit HeadlessGameScene(std::string folderPrefix) : folderPrefix_(std::move(folderPrefix)) {}
 
     void SetUp() override {
-        dir_ = game_test::MakeCaseFolder(folderPrefix_);
-        engine::Engine::Instance().ResetState();
-        engine::Application::Reset();
-        engine::Application::SetResourcesPath(std::string(OSTRA_BINARY_DIR) + "/resources");
-        engine::Application::SetPersistentDataPath((dir_ / "data").string());
-        engine::Application::SetSystemLanguage(engine::SystemLanguage::English);
-        GameDataManager::SetSaveFilePath((dir_ / "save.db").string());
-        engine::Clock::SetFixed(engine::DateTime(2026, 3, 10, 12, 0, 0));
-        engine::Random::InitState(7);
-        ScenePorts::Install();
+        game_test::EngineSceneOptions options;
+        options.Scene.FolderPrefix = folderPrefix_;
+        options.Scene.GameResources = true;
+        options.Scene.NoDeviceGraphics = false;
+        options.Scene.RandomSeed = 7;
+        // GameScene installs the tweens and the event system it runs on.
+        options.Screens = false;
+        sceneSetup_.Open(options);
+        dir_ = sceneSetup_.Dir();
         std::string error;
         window_ = engine::Window::Create({.Headless = true}, &error);
         ASSERT_TRUE(window_) << error;
@@ -51,25 +51,14 @@ protected:
         Seconds(1.5f);  // the lobby's fade-in
     }
     void TearDown() override {
-        engine::TweenManager::Main().KillAll();
-        engine::Engine::Instance().ResetState();
-        engine::Engine::Instance().SetEntityWorldHook(nullptr);
-        DefaultWorld::Set(nullptr);
-        engine::Resources::Clear();
-        engine::PlayerPrefs::Close();
-        ScenePorts::Uninstall();
+        sceneSetup_.StopEngine();
+        game_test::EngineSceneSetup::TakeDownGameScene();
         window_.reset();
-        GameDataManager::SetSaveFilePath("");
-        engine::Clock::Reset();
-        engine::Application::Reset();
+        sceneSetup_.Close();
         engine::RunSummary::Clear();
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
     }
 
-    static void Seconds(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds / Dt + 0.5f); ++i) engine::Engine::Instance().Tick(Dt);
-    }
+    static void Seconds(float seconds) { game_test::EngineSceneSetup::Seconds(seconds, Dt); }
     static bool RunUntil(const std::function<bool()>& done, float seconds) {
         for (int i = 0; i < static_cast<int>(seconds / Dt) + 1; ++i) {
             if (done()) return true;
@@ -88,6 +77,7 @@ protected:
         return path;
     }
 
+    game_test::EngineSceneSetup sceneSetup_;
     std::filesystem::path dir_;
     std::unique_ptr<engine::Window> window_;
 
