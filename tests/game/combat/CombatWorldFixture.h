@@ -77,15 +77,11 @@ public:
     void SetPlayer(const PlayerCompData& p) { Em().SetComponent(player_, p); }
     template <class F>
     void ChangePlayer(F&& f) {
-        PlayerCompData p = Player();
-        f(p);
-        SetPlayer(p);
+        game_test::WorldSetup::Change<PlayerCompData>(Em(), player_, f);
     }
     template <class F>
     void ChangeWeapon(F&& f) {
-        WeaponCompData w = Em().GetComponent<WeaponCompData>(weapon_);
-        f(w);
-        Em().SetComponent(weapon_, w);
+        game_test::WorldSetup::Change<WeaponCompData>(Em(), weapon_, f);
     }
 
     engine::Entity MakeEnemy(float hp, EnemyGrade grade = EnemyGrade::Normal, engine::float3 pos = engine::float3(0.0f)) {
@@ -103,9 +99,7 @@ public:
     EnemyUnitCompData Enemy(engine::Entity e) { return Em().GetComponent<EnemyUnitCompData>(e); }
     template <class F>
     void ChangeEnemy(engine::Entity e, F&& f) {
-        EnemyUnitCompData d = Enemy(e);
-        f(d);
-        Em().SetComponent(e, d);
+        game_test::WorldSetup::Change<EnemyUnitCompData>(Em(), e, f);
     }
 
     // A player bullet that hurts enemies: base damage, no bonus, no critical.

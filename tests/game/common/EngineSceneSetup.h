@@ -7,7 +7,9 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Time.h"
+#include "engine/io/PlayerPrefs.h"
 #include "engine/sdk/Sdk.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/core/GameObject.h"
@@ -22,6 +24,7 @@
 #include "flow/ScenePorts.h"
 #include "game/common/SceneSetup.h"
 #include "playerdata/GameDataManager.h"
+#include "world/DefaultWorld.h"
 
 namespace game_test {
 
@@ -57,6 +60,14 @@ public:
     void StopEngine() {
         engine::TweenManager::Main().KillAll();
         engine::Engine::Instance().ResetState();
+    }
+    // What the scene GameScene builds leaves behind: the entity world's hook and default world, the
+    // registered prefabs and the stored settings.
+    static void TakeDownGameScene() {
+        engine::Engine::Instance().SetEntityWorldHook(nullptr);
+        DefaultWorld::Set(nullptr);
+        engine::Resources::Clear();
+        engine::PlayerPrefs::Close();
     }
     // The second half, after what the fixture takes down itself.
     void Close() {

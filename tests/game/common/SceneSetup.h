@@ -28,8 +28,10 @@ struct SceneSetupOptions {
     // The source tree's entity template shapes in the private resources' config folder, where the
     // game finds them.
     bool TemplateShapes = false;
-    // English as the system language, and no device graphics information.
-    bool EnglishDevice = true;
+    // English as the system language.
+    bool English = true;
+    // No device graphics information.
+    bool NoDeviceGraphics = true;
     unsigned RandomSeed = 12345;
 };
 
@@ -46,9 +48,9 @@ public:
         engine::Application::SetResourcesPath(options.GameResources ? std::string(OSTRA_BINARY_DIR) + "/resources"
                                                                     : (dir_ / "resources").string());
         engine::Application::SetPersistentDataPath((dir_ / "data").string());
-        if (options.EnglishDevice) engine::Application::SetSystemLanguage(engine::SystemLanguage::English);
+        if (options.English) engine::Application::SetSystemLanguage(engine::SystemLanguage::English);
         GameDataManager::SetSaveFilePath((dir_ / "save.db").string());
-        if (options.EnglishDevice) GameDataManager::SetDeviceGraphicsInfo({});
+        if (options.NoDeviceGraphics) GameDataManager::SetDeviceGraphicsInfo({});
         engine::Clock::SetFixed(engine::DateTime(2026, 3, 10, 12, 0, 0));
         engine::Random::InitState(options.RandomSeed);
     }

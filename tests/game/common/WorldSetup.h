@@ -118,6 +118,14 @@ public:
         return e;
     }
 
+    // A component read, changed by f and written back.
+    template <class T, class F>
+    static void Change(engine::EntityManager& em, engine::Entity e, F&& f) {
+        T value = em.GetComponent<T>(e);
+        f(value);
+        em.SetComponent(e, value);
+    }
+
     // The records waiting on a ticket, in order.
     template <class Rec>
     static std::vector<Rec> Requests(engine::EntityManager& em, engine::Entity ticket) {

@@ -31,7 +31,6 @@
 #include "flow/GameStageManager.h"
 #include "flow/GameUIManager.h"
 #include "flow/ScenePorts.h"
-#include "GameSceneEnd.h"
 #include "game/common/EngineSceneSetup.h"
 #include "game/common/GameTestSupport.h"
 #include "playerdata/GameDataManager.h"
@@ -205,7 +204,8 @@ protected:
         game_test::EngineSceneOptions options;
         options.Scene.FolderPrefix = "ostra79_flow_";
         options.Scene.TemplateShapes = true;
-        options.Scene.EnglishDevice = false;
+        options.Scene.English = false;
+        options.Scene.NoDeviceGraphics = false;
         // The scene the game builds installs its own tweens and event system.
         options.Screens = false;
         sceneSetup_.Open(options);
@@ -219,7 +219,8 @@ protected:
     }
 
     void TearDown() override {
-        game_test::EndGameScene();
+        sceneSetup_.StopEngine();
+        game_test::EngineSceneSetup::TakeDownGameScene();
         sceneSetup_.Close();
         engine::RunSummary::Clear();
     }

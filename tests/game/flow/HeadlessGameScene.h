@@ -21,7 +21,7 @@
 #include "engine/tween/TweenManager.h"
 #include "flow/GameUIManager.h"
 #include "flow/ScenePorts.h"
-#include "GameSceneEnd.h"
+#include "game/common/EngineSceneSetup.h"
 #include "game/common/GameTestSupport.h"
 #include "playerdata/GameDataManager.h"
 #include "scene/GameScene.h"
@@ -38,16 +38,15 @@ protected:
     virtual void BeforeBuild() {}
 
     void SetUp() override {
-        dir_ = game_test::MakeCaseFolder(folderPrefix_);
-        engine::Engine::Instance().ResetState();
-        engine::Application::Reset();
-        engine::Application::SetResourcesPath(std::string(OSTRA_BINARY_DIR) + "/resources");
-        engine::Application::SetPersistentDataPath((dir_ / "data").string());
-        engine::Application::SetSystemLanguage(engine::SystemLanguage::English);
-        GameDataManager::SetSaveFilePath((dir_ / "save.db").string());
-        engine::Clock::SetFixed(engine::DateTime(2026, 3, 10, 12, 0, 0));
-        engine::Random::InitState(7);
-        ScenePorts::Install();
+        game_test::EngineSceneOptions options;
+        options.Scene.FolderPrefix = folderPrefix_;
+        options.Scene.GameResources = true;
+        options.Scene.NoDeviceGraphics = false;
+        options.Scene.RandomSeed = 7;
+        // GameScene installs the tweens and the event system it runs on.
+        options.Screens = false;
+        sceneSetup_.Open(options);
+        dir_ = sceneSetup_.Dir();
         std::string error;
         window_ = engine::Window::Create({.Headless = true}, &error);
         ASSERT_TRUE(window_) << error;
@@ -60,14 +59,9 @@ protected:
     }
     void TearDown() override {
         EndGame();
-        ScenePorts::Uninstall();
         window_.reset();
-        GameDataManager::SetSaveFilePath("");
-        engine::Clock::Reset();
-        engine::Application::Reset();
+        sceneSetup_.Close();
         engine::RunSummary::Clear();
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
     }
 
     // The scene built and run until the lobby has faded in.
@@ -77,10 +71,11 @@ protected:
         Seconds(1.5f);  // the lobby's fade-in
     }
     // Everything of the scene gone, as when the game is closed; the save and the window stay.
-    static void EndGame() { game_test::EndGameScene(); }
-    static void Seconds(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds / Dt + 0.5f); ++i) engine::Engine::Instance().Tick(Dt);
+    void EndGame() {
+        sceneSetup_.StopEngine();
+        game_test::EngineSceneSetup::TakeDownGameScene();
     }
+    static void Seconds(float seconds) { game_test::EngineSceneSetup::Seconds(seconds, Dt); }
     static bool RunUntil(const std::function<bool()>& done, float seconds) {
         for (int i = 0; i < static_cast<int>(seconds / Dt) + 1; ++i) {
             if (done()) return true;
@@ -99,6 +94,7 @@ protected:
         return path;
     }
 
+    game_test::EngineSceneSetup sceneSetup_;
     std::filesystem::path dir_;
     std::unique_ptr<engine::Window> window_;
 

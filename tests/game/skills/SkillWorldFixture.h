@@ -98,15 +98,11 @@ public:
     PlayerCompData Player() { return Em().GetComponent<PlayerCompData>(player_); }
     template <class F>
     void ChangePlayer(F&& f) {
-        PlayerCompData p = Player();
-        f(p);
-        Em().SetComponent(player_, p);
+        game_test::WorldSetup::Change<PlayerCompData>(Em(), player_, f);
     }
     template <class F>
     void ChangeWeapon(F&& f) {
-        WeaponCompData w = Em().GetComponent<WeaponCompData>(weapon_);
-        f(w);
-        Em().SetComponent(weapon_, w);
+        game_test::WorldSetup::Change<WeaponCompData>(Em(), weapon_, f);
     }
 
     engine::Entity MakeEnemy(engine::float3 pos, EnemyGrade grade = EnemyGrade::Normal) {
@@ -118,9 +114,7 @@ public:
     EnemyUnitCompData Enemy(engine::Entity e) { return Em().GetComponent<EnemyUnitCompData>(e); }
     template <class F>
     void ChangeEnemy(engine::Entity e, F&& f) {
-        EnemyUnitCompData d = Enemy(e);
-        f(d);
-        Em().SetComponent(e, d);
+        game_test::WorldSetup::Change<EnemyUnitCompData>(Em(), e, f);
     }
 
     // One frame of the default group (no fixed steps), then its begin-simulation playback.

@@ -84,7 +84,8 @@ protected:
         options.FolderPrefix = "ostra79_world_";
         // The real template shapes, found the way the game finds them: in the resources' config folder.
         options.TemplateShapes = true;
-        options.EnglishDevice = false;
+        options.English = false;
+        options.NoDeviceGraphics = false;
         sceneSetup_.Open(options);
         dir_ = sceneSetup_.Dir();
         ASSERT_NO_FATAL_FAILURE(game_test::SceneSetup::WriteTables(MakeWorldTables()));
