@@ -10,15 +10,17 @@ namespace engine {
 
 class ForkCost {
 public:
-    // Total work below which the loop runs on the calling thread, and the least each runner gets.
+    // Total work below which the loop runs on the calling thread (while the workers are awake, and
+    // when they must first be woken), and the least each runner gets.
     static constexpr double kForkNs = 40'000.0;
+    static constexpr double kWakeNs = 150'000.0;
     static constexpr double kRunnerNs = 20'000.0;
 
     // 1: run inline. Unknown loops run inline once, to be measured.
-    int Runners(int count, int workers) const {
+    int Runners(int count, int workers, bool workersAwake) const {
         if (!known_ || count <= 1) return 1;
         const double work = perItemNs_ * count;
-        if (work < kForkNs) return 1;
+        if (work < (workersAwake ? kForkNs : kWakeNs)) return 1;
         return std::clamp(static_cast<int>(work / kRunnerNs), 2, std::min(workers, count));
     }
 

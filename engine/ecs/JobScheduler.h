@@ -50,7 +50,7 @@ public:
             return;
         }
         ForkCost& site = sites_[SiteOf<std::remove_cvref_t<F>>()];
-        const int runners = site.Runners(count, workers_);
+        const int runners = site.Runners(count, workers_, frameOpen_ && crew_.Assembled());
         if (runners <= 1) {
             const auto start = Clock::now();
             RunInline(job, count, body);
@@ -92,14 +92,25 @@ public:
 
     // Sorts [begin, end) with the workers. Give the comparison a total order (no equal keys) so
     // the result is the same for any worker count.
+    // Like a loop, a sort forks only once its measured cost pays for waking the pool.
     template <class It, class Compare>
     void ParallelSort(It begin, It end, Compare compare) {
-        if (workers_ <= 1 || !arena_ || end - begin < 4096) {
+        const int count = static_cast<int>(end - begin);
+        if (workers_ <= 1 || !arena_ || count < 4096 || InParallel()) {
             std::sort(begin, end, compare);
+            return;
+        }
+        ForkCost& site = sites_[SiteOf<Compare>()];
+        const auto start = Clock::now();
+        if (site.Runners(count, workers_, false) <= 1) {
+            std::sort(begin, end, compare);
+            site.Learn(Nanoseconds(Clock::now() - start), count);
             return;
         }
         crew_.Dismiss();  // the sort needs the pool threads the crew holds
         arena_->execute([&] { tbb::parallel_sort(begin, end, compare); });
+        // The workers' busy time is not seen here: count the wall time at half of every worker.
+        site.Learn(Nanoseconds(Clock::now() - start) * workers_ * 0.5, count);
     }
 
     // A job number for work recorded from the main thread between jobs.

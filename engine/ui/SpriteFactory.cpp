@@ -44,12 +44,25 @@ std::shared_ptr<Sprite> SpriteFactory::Disc(int diameter, const Color& color, co
   const std::uint32_t inside = ToRGBA8(color);
   const std::uint32_t outside = ToRGBA8(outsideColor);
   std::vector<std::uint32_t> pixels(static_cast<std::size_t>(diameter) * static_cast<std::size_t>(diameter));
-  for (int y = 0; y < diameter; ++y)
+  for (int y = 0; y < diameter; ++y) {
+    const float dy = static_cast<float>(y) + 0.5f - r;
+    // Pixels this far inside or outside the rim (a pixel and more of margin) need no square root.
+    const float inner = r - 2.0f;
+    const float outer = r + 2.0f;
+    const float innerSq = inner > 0.0f ? inner * inner - dy * dy : -1.0f;
+    const float outerSq = outer * outer - dy * dy;
     for (int x = 0; x < diameter; ++x) {
       const float dx = static_cast<float>(x) + 0.5f - r;
-      const float dy = static_cast<float>(y) + 0.5f - r;
-      const float coverage = std::clamp(r - std::sqrt(dx * dx + dy * dy) + 0.5f, 0.0f, 1.0f);
       std::uint32_t& px = pixels[static_cast<std::size_t>(y * diameter + x)];
+      if (dx * dx < innerSq) {
+        px = inside;
+        continue;
+      }
+      if (dx * dx > outerSq) {
+        px = outside;
+        continue;
+      }
+      const float coverage = std::clamp(r - std::sqrt(dx * dx + dy * dy) + 0.5f, 0.0f, 1.0f);
       if (coverage >= 1.0f) {
         px = inside;
       } else if (coverage <= 0.0f) {
@@ -60,6 +73,7 @@ std::shared_ptr<Sprite> SpriteFactory::Disc(int diameter, const Color& color, co
         px = ToRGBA8(c);
       }
     }
+  }
   texture->SetPixels(pixels);
   return Sprite::Create(texture, name);
 }

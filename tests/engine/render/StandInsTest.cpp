@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -130,6 +133,31 @@ TEST_F(StandIns, GeneratedSprites) {
   int inked = 0;
   for (std::uint32_t px : glyph->texture()->pixels()) inked += (px & 0xFF) > 128;
   EXPECT_GT(inked, 50);
+}
+
+// Discs are made fast (most pixels skip the distance), but every pixel must come out as the
+// plain per-pixel coverage gives it, rim and all, for even, odd, tiny and icon sizes.
+TEST_F(StandIns, GeneratedDiscsMatchTheirPerPixelCoverage) {
+  const Color colors[] = {Colors::Green, Color{0.3f, 0.6f, 0.9f, 0.5f}};
+  for (int diameter : {1, 2, 3, 5, 17, 64, 255, 256}) {
+    for (const Color& color : colors) {
+      auto disc = SpriteFactory::Disc(diameter, color, "disc");
+      const Texture2D& t = *disc->texture();
+      const int d = std::max(diameter, 2);
+      ASSERT_EQ(t.width(), d);
+      const float r = static_cast<float>(d) * 0.5f;
+      int mismatches = 0;
+      for (int y = 0; y < d; ++y)
+        for (int x = 0; x < d; ++x) {
+          const float dx = static_cast<float>(x) + 0.5f - r;
+          const float dy = static_cast<float>(y) + 0.5f - r;
+          Color c = color;
+          c.a *= std::clamp(r - std::sqrt(dx * dx + dy * dy) + 0.5f, 0.0f, 1.0f);
+          mismatches += t.GetPixel32(x, y) != ToRGBA8(c);
+        }
+      EXPECT_EQ(mismatches, 0) << "diameter " << diameter;
+    }
+  }
 }
 
 }  // namespace
