@@ -147,6 +147,27 @@ void RemoveAbandonedCreations(const std::string& path) {
     }
 }
 
+// A name beside the path that nothing holds yet: "<path><tag>", else "<path><tag>-2", "-3" ...
+std::string FreeNameBeside(const std::string& path, const std::string& tag) {
+    std::string name = path + tag;
+    for (int n = 2; PathIsThere(name); ++n) name = path + tag + "-" + std::to_string(n);
+    return name;
+}
+
+// A write-ahead log without its database holds the last saves of a writer that was stopped after the
+// database went (a deletion cut short, a file removed by hand). It is not replayed into a new store,
+// and not thrown away either: it is moved aside under a free name, which is returned.
+std::optional<std::string> KeepOrphanedLog(const std::string& path) {
+    const std::string wal = path + "-wal";
+    struct stat st {};
+    if (::lstat(wal.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size == 0) return std::nullopt;
+    const std::string kept = FreeNameBeside(path, ".orphaned-wal");
+    if (::rename(wal.c_str(), kept.c_str()) != 0)
+        throw IoError(IoError::Kind::Unwritable, "save file '" + path + "': cannot move the orphaned '" + wal +
+                                                     "' aside: " + std::strerror(errno));
+    return kept;
+}
+
 // Builds the empty store under a temporary name and renames it into place, so the path never holds a
 // half-made file.
 void CreateComplete(const std::string& path) {
@@ -252,7 +273,10 @@ SaveFile::~SaveFile() { CloseDb(db_); }
 void SaveFile::Open() {
     if (db_) return;
     RemoveAbandonedCreations(path_);
-    if (!FileIsThere(path_)) CreateComplete(path_);
+    if (!FileIsThere(path_)) {
+        if (std::optional<std::string> kept = KeepOrphanedLog(path_)) keptAside_ = *kept;
+        CreateComplete(path_);
+    }
     CheckHeader(path_);
     const bool hadShm = PathIsThere(path_ + "-shm");
     int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr);
@@ -385,6 +409,16 @@ std::vector<std::string> SaveFile::Keys() const {
 void SaveFile::DeleteFile() {
     CloseDb(db_);
     DeleteFile(path_);
+}
+
+std::string SaveFile::KeepCopy(const std::string& tag) {
+    const std::string copy = FreeNameBeside(path_, tag);
+    sqlite3* db = Db();
+    Statement vacuum(db, "VACUUM INTO ?1", path_);
+    vacuum.Bind(1, copy);
+    const int rc = sqlite3_step(vacuum.stmt);
+    if (rc != SQLITE_DONE) Throw(db, rc, path_, "keep a copy as '" + copy + "'");
+    return copy;
 }
 
 bool SaveFile::FileExists(const std::string& path) { return FileSystem::Exists(path); }

@@ -72,6 +72,12 @@ public:
     std::vector<std::string> Keys() const;  // sorted
     // Closes and removes the file (and its WAL side files). The object is closed afterwards.
     void DeleteFile();
+    // A whole copy of the store as it reads now, beside it under a free name ("<path><tag>", then
+    // with "-2" ...); its path.
+    std::string KeepCopy(const std::string& tag);
+    // The write-ahead log found without its store when this one was created, moved aside under this
+    // path (it holds the last saves of a writer stopped after its store was removed); empty if none.
+    const std::string& keptAside() const { return keptAside_; }
 
     // Static form, for code that names files rather than holding them.
     static bool FileExists(const std::string& path);
@@ -93,6 +99,7 @@ private:
 
     std::string path_;
     sqlite3* db_ = nullptr;
+    std::string keptAside_;
 };
 
 }  // namespace engine
