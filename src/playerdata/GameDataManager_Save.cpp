@@ -17,6 +17,7 @@ namespace {
 constexpr std::string_view kTag = "GameDataManager";
 constexpr int kTxtSaveDamaged = 5105;
 constexpr int kTxtSaveLogKeptAside = 5106;
+constexpr int kTxtSaveLogDamaged = 5107;
 
 std::string_view DifficultyName(int difficulty) {
     switch (difficulty) {
@@ -270,11 +271,10 @@ void GameDataManager::TellSaveNotice() {
     if (!notice) return;
     auto name = [](const std::string& path) { return std::filesystem::path(path).filename().string(); };
     std::string text;
-    if (!notice->KeptLog.empty()) text = GetText(kTxtSaveLogKeptAside, {name(notice->KeptLog)});
-    if (!notice->DamagedCopy.empty()) {
-        if (!text.empty()) text += "\n\n";
-        text += GetText(kTxtSaveDamaged, {name(notice->DamagedCopy)});
-    }
+    auto add = [&text](const std::string& line) { text += (text.empty() ? "" : "\n\n") + line; };
+    if (!notice->KeptLog.empty()) add(GetText(kTxtSaveLogKeptAside, {name(notice->KeptLog)}));
+    if (!notice->DamagedLog.empty()) add(GetText(kTxtSaveLogDamaged, {name(notice->DamagedLog)}));
+    if (!notice->DamagedCopy.empty()) add(GetText(kTxtSaveDamaged, {name(notice->DamagedCopy)}));
     PortSlot<PlayerDataScenePort>::Get().ShowSaveProblem(text);
 }
 

@@ -122,8 +122,11 @@ std::optional<PlayerSaveStore::Notice> PlayerSaveStore::TakeNotice() {
     if (noticeTaken_) return std::nullopt;
     Notice notice;
     if (damaged_) notice.DamagedCopy = damagedCopy_.empty() ? path_ : damagedCopy_;
-    if (file_) notice.KeptLog = file_->keptAside();
-    if (notice.DamagedCopy.empty() && notice.KeptLog.empty()) return std::nullopt;
+    if (file_) {
+        notice.KeptLog = file_->keptAside();
+        notice.DamagedLog = file_->damagedLog();
+    }
+    if (notice.DamagedCopy.empty() && notice.KeptLog.empty() && notice.DamagedLog.empty()) return std::nullopt;
     noticeTaken_ = true;
     return notice;
 }

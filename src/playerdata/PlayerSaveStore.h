@@ -89,10 +89,12 @@ public:
     // anything is written over it.
     void NoteDamage(const std::string& key, const std::string& what);
     // What the player is to be told of the save, once: the copy kept of a damaged save, the
-    // write-ahead log found without its save and kept aside. Empty paths for none.
+    // write-ahead log found without its save and kept aside, the copy of a damaged log whose last
+    // saves were not read back. Empty paths for none.
     struct Notice {
         std::string DamagedCopy;
         std::string KeptLog;
+        std::string DamagedLog;
     };
     std::optional<Notice> TakeNotice();
 

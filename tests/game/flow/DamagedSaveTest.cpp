@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "engine/io/SaveFile.h"
@@ -62,6 +63,7 @@ protected:
         };
         text(5105, "Damaged; kept as {0}");
         text(5106, "Kept aside as {0}");
+        text(5107, "Lost; a copy is {0}");
         WriteTables(tables);
     }
 };
@@ -142,6 +144,41 @@ TEST_F(DamagedSaveTest, SavesFoundWithoutTheirFileAreKeptAsideAndTold) {
     EXPECT_TRUE(fs::exists(kept));
     EXPECT_GT(fs::file_size(kept), 0u);
     EXPECT_EQ(Told(), "Kept aside as save.db.orphaned-wal");
+}
+
+// A killed writer's log is replayed when sound; one whose frames no longer check loses the saves
+// after the damage, and that is told, with a copy of the log kept, not passed over in silence.
+TEST_F(DamagedSaveTest, ALogThatLosesTheLastSavesIsToldAndKept) {
+    for (const bool damaged : {false, true}) {
+        SCOPED_TRACE(damaged ? "damaged log" : "sound log");
+        if (damaged) {
+            TearDown();
+            SetUp();
+        }
+        Seed({{"FIRSTLOGINDAY", "60"}});
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(SavePath().c_str(), &db), SQLITE_OK);
+        sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        ASSERT_EQ(sqlite3_exec(db, "PRAGMA journal_mode=WAL; INSERT OR REPLACE INTO kv VALUES('GOLD', '100');"
+                                   "INSERT OR REPLACE INTO kv VALUES('GOLD', '900');", nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(db);
+        const std::string wal = SavePath() + "-wal";
+        ASSERT_GT(fs::file_size(wal), 32u + 24u + 4096u);
+        if (damaged) {
+            std::fstream log(wal, std::ios::in | std::ios::out | std::ios::binary);
+            log.seekp(32 + 24 + 4000);
+            log.put('\x5a');
+        }
+        StartGame();
+        if (damaged) {
+            EXPECT_EQ(Told(), "Lost; a copy is save.db.damaged-wal");
+            EXPECT_TRUE(fs::exists(SavePath() + ".damaged-wal"));
+        } else {
+            EXPECT_EQ(Told(), "");
+            EXPECT_EQ(Data()->GoldCount, 900);
+        }
+    }
 }
 
 }  // namespace
