@@ -11,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string_view>
+#include <vector>
 
 #include "engine/io/FileSystem.h"
 
@@ -157,6 +158,74 @@ void RemoveAbandonedCreations(const std::string& path) {
     }
 }
 
+// A name beside the path that nothing holds yet: "<path><tag>", else "<path><tag>-2", "-3" ...
+std::string FreeNameBeside(const std::string& path, const std::string& tag) {
+    std::string name = path + tag;
+    for (int n = 2; PathIsThere(name); ++n) name = path + tag + "-" + std::to_string(n);
+    return name;
+}
+
+// A write-ahead log without its database holds the last saves of a writer that was stopped after the
+// database went (a deletion cut short, a file removed by hand). It is not replayed into a new store,
+// and not thrown away either: it is moved aside under a free name, which is returned.
+std::optional<std::string> KeepOrphanedLog(const std::string& path) {
+    const std::string wal = path + "-wal";
+    struct stat st {};
+    if (::lstat(wal.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size == 0) return std::nullopt;
+    const std::string kept = FreeNameBeside(path, ".orphaned-wal");
+    if (::rename(wal.c_str(), kept.c_str()) != 0)
+        throw IoError(IoError::Kind::Unwritable, "save file '" + path + "': cannot move the orphaned '" + wal +
+                                                     "' aside: " + std::strerror(errno));
+    return kept;
+}
+
+// Whether SQLite's reading of the write-ahead log would drop saves that were made: the log's header
+// does not check, or a frame of the log's current generation does not check while a commit of that
+// generation comes at or after it (recovery stops at the first bad frame and keeps only the commits
+// before it). Frames of an earlier generation after the current ones, and a last transaction that
+// never committed (a writer stopped in it), are how a sound log ends and drop nothing.
+bool LogDropsCommits(const std::string& wal) {
+    std::optional<std::vector<std::uint8_t>> bytes = FileSystem::ReadAllBytes(wal);
+    if (!bytes || bytes->size() <= 32) return false;
+    const std::vector<std::uint8_t>& b = *bytes;
+    auto word = [&b](std::size_t at) {
+        return (std::uint32_t{b[at]} << 24) | (std::uint32_t{b[at + 1]} << 16) | (std::uint32_t{b[at + 2]} << 8) | b[at + 3];
+    };
+    const std::uint32_t magic = word(0);
+    if (magic != 0x377f0682u && magic != 0x377f0683u) return true;
+    const bool bigEndianSums = magic == 0x377f0683u;
+    // The sums run over the file's 32-bit words in the byte order the magic names.
+    auto sumWord = [&](std::size_t at) {
+        if (bigEndianSums) return word(at);
+        return std::uint32_t{b[at]} | (std::uint32_t{b[at + 1]} << 8) | (std::uint32_t{b[at + 2]} << 16) | (std::uint32_t{b[at + 3]} << 24);
+    };
+    std::uint32_t s1 = 0, s2 = 0;
+    auto sum = [&](std::size_t from, std::size_t length) {
+        for (std::size_t at = from; at + 8 <= from + length; at += 8) {
+            s1 += sumWord(at) + s2;
+            s2 += sumWord(at + 4) + s1;
+        }
+    };
+    sum(0, 24);
+    if (s1 != word(24) || s2 != word(28)) return true;
+    const std::uint32_t pageSize = word(8) == 1 ? 65536u : word(8);
+    if (pageSize < 512 || (pageSize & (pageSize - 1)) != 0) return true;
+    const std::uint32_t salt1 = word(16), salt2 = word(20);
+    const std::size_t frameSize = 24 + static_cast<std::size_t>(pageSize);
+    bool broken = false;
+    for (std::size_t at = 32; at + frameSize <= b.size(); at += frameSize) {
+        if (word(at + 8) != salt1 || word(at + 12) != salt2) break;  // an earlier generation
+        const bool commit = word(at + 4) != 0;
+        if (!broken) {
+            sum(at, 8);
+            sum(at + 24, pageSize);
+            broken = s1 != word(at + 16) || s2 != word(at + 20);
+        }
+        if (broken && commit) return true;
+    }
+    return false;
+}
+
 // Builds the empty store under a temporary name and renames it into place, so the path never holds a
 // half-made file.
 void CreateComplete(const std::string& path) {
@@ -262,8 +331,20 @@ SaveFile::~SaveFile() { CloseDb(db_); }
 void SaveFile::Open() {
     if (db_) return;
     RemoveAbandonedCreations(path_);
-    if (!FileIsThere(path_)) CreateComplete(path_);
+    if (!FileIsThere(path_)) {
+        if (std::optional<std::string> kept = KeepOrphanedLog(path_)) keptAside_ = *kept;
+        CreateComplete(path_);
+    }
     CheckHeader(path_);
+    // Opening replays the log and a later write starts it over: a log that would drop saves is
+    // copied first, and told.
+    if (LogDropsCommits(path_ + "-wal")) {
+        const std::string copy = FreeNameBeside(path_, ".damaged-wal");
+        std::string error;
+        std::optional<std::vector<std::uint8_t>> log = FileSystem::ReadAllBytes(path_ + "-wal");
+        if (log && FileSystem::WriteAllBytes(copy, *log, &error)) damagedLog_ = copy;
+        if (damagedLog_.empty()) damagedLog_ = path_ + "-wal";
+    }
     const bool hadShm = PathIsThere(path_ + "-shm");
     int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr);
     if (rc != SQLITE_OK) {
@@ -395,6 +476,16 @@ std::vector<std::string> SaveFile::Keys() const {
 void SaveFile::DeleteFile() {
     CloseDb(db_);
     DeleteFile(path_);
+}
+
+std::string SaveFile::KeepCopy(const std::string& tag) {
+    const std::string copy = FreeNameBeside(path_, tag);
+    sqlite3* db = Db();
+    Statement vacuum(db, "VACUUM INTO ?1", path_);
+    vacuum.Bind(1, copy);
+    const int rc = sqlite3_step(vacuum.stmt);
+    if (rc != SQLITE_DONE) Throw(db, rc, path_, "keep a copy as '" + copy + "'");
+    return copy;
 }
 
 bool SaveFile::FileExists(const std::string& path) { return FileSystem::Exists(path); }

@@ -72,6 +72,15 @@ public:
     std::vector<std::string> Keys() const;  // sorted
     // Closes and removes the file (and its WAL side files). The object is closed afterwards.
     void DeleteFile();
+    // A whole copy of the store as it reads now, beside it under a free name ("<path><tag>", then
+    // with "-2" ...); its path.
+    std::string KeepCopy(const std::string& tag);
+    // The write-ahead log found without its store when this one was created, moved aside under this
+    // path (it holds the last saves of a writer stopped after its store was removed); empty if none.
+    const std::string& keptAside() const { return keptAside_; }
+    // The write-ahead log found damaged on opening, so that the last saves it held were not read
+    // back: the copy kept of it (or the log itself when no copy could be made); empty if none.
+    const std::string& damagedLog() const { return damagedLog_; }
 
     // Static form, for code that names files rather than holding them.
     static bool FileExists(const std::string& path);
@@ -93,6 +102,8 @@ private:
 
     std::string path_;
     sqlite3* db_ = nullptr;
+    std::string keptAside_;
+    std::string damagedLog_;
 };
 
 }  // namespace engine

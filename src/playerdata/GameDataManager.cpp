@@ -50,6 +50,7 @@ void GameDataManager::Awake() {
     LoadAllTableData();
     CheckSaveKeys();
     save_ = MakeSaveStore();
+    CheckSavedValues();
 
     Uid = SavedValueReader::Read<std::int64_t>(Save(), GetSaveKey(SaveKeyType::UID), -1);
     const std::string languageKey = GetSaveKey(SaveKeyType::LANGUAGE);

@@ -434,6 +434,9 @@ private:
     void CheckSaveKeys() const;
     std::unique_ptr<PlayerSaveStore> MakeSaveStore();
     void ReportSaveFailure(const engine::IoError& error, bool firstSinceGoodWrite);
+    bool IsKnownSaveKey(const std::string& key) const;
+    void CheckSavedValues();
+    void TellSaveNotice();
     void LoadPlainValues();
     void LoadRecommendPackages();
     void LoadBattleRecord();

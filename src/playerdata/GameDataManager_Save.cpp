@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <initializer_list>
 #include <string_view>
 
@@ -14,6 +15,9 @@
 namespace {
 
 constexpr std::string_view kTag = "GameDataManager";
+constexpr int kTxtSaveDamaged = 5105;
+constexpr int kTxtSaveLogKeptAside = 5106;
+constexpr int kTxtSaveLogDamaged = 5107;
 
 std::string_view DifficultyName(int difficulty) {
     switch (difficulty) {
@@ -36,7 +40,7 @@ void ReadInto(T& field, std::optional<T> value) {
 }
 
 // A stored record text; a value of another type reads as the empty text (the record's defaults).
-std::string StoredText(const PlayerSaveStore& save, const std::string& key) {
+std::string StoredText(PlayerSaveStore& save, const std::string& key) {
     return SavedValueReader::Read<std::string>(save, key, std::string());
 }
 
@@ -206,17 +210,72 @@ void GameDataManager::SaveStageRecord(const StageClearRecord& record) {
 
 // What the load step writes (a first start's values, defaults put in place) is one save.
 void GameDataManager::LoadAllSavedData() {
-    auto saved = GroupSaves();
-    LoadPlainValues();
-    LoadRecommendPackages();
-    LoadBattleRecord();
-    LoadMissionBook();
-    LoadOwnedEquipment();
-    LoadUnlockLists();
-    LoadStageRecords();
-    LoadWeapons();
-    LoadPurchaseRecordsAndRedDots();
-    IsInitialized = true;
+    {
+        auto saved = GroupSaves();
+        LoadPlainValues();
+        LoadRecommendPackages();
+        LoadBattleRecord();
+        LoadMissionBook();
+        LoadOwnedEquipment();
+        LoadUnlockLists();
+        LoadStageRecords();
+        LoadWeapons();
+        LoadPurchaseRecordsAndRedDots();
+        IsInitialized = true;
+    }
+    TellSaveNotice();
+}
+
+// Whether the game writes a value under this key: one of the save-key table's keys, or one its
+// pattern keys make ("MISSION_{0}", "STAGE_RECORD_{0}_{1}").
+bool GameDataManager::IsKnownSaveKey(const std::string& key) const {
+    for (int v = 1; v < SaveKeyTypeCount; ++v) {
+        const std::string pattern = GetSaveKey(static_cast<SaveKeyType>(v));
+        if (pattern.empty()) continue;
+        const std::size_t first = pattern.find("{0}");
+        if (first == std::string::npos) {
+            if (key == pattern) return true;
+            continue;
+        }
+        const std::string head = pattern.substr(0, first);
+        const std::size_t last = pattern.rfind('}');
+        const std::string tail = pattern.substr(last + 1);
+        if (key.size() > head.size() + tail.size() && key.starts_with(head) && key.ends_with(tail)) return true;
+    }
+    return false;
+}
+
+// Before anything is written: every stored value reads, and every key is one the game writes. A
+// key that is none of them is what a changed byte in a key name leaves (the value it held is then
+// missing and would read as a new game's): damage, kept and told, not a new start.
+void GameDataManager::CheckSavedValues() {
+    PlayerSaveStore& save = Save();
+    for (const std::string& key : save.Keys()) {
+        if (!IsKnownSaveKey(key)) {
+            save.NoteDamage(key, "no value of the game is saved under this key");
+            continue;
+        }
+        try {
+            (void)save.TryLoadJson(key);
+        } catch (const engine::IoError& e) {
+            if (!SavedValueReader::IsDamage(e)) throw;
+            save.NoteDamage(key, e.what());
+        }
+    }
+}
+
+// The player hears once of a damaged save (and where its copy is) and of saves found without their
+// file and kept aside.
+void GameDataManager::TellSaveNotice() {
+    std::optional<PlayerSaveStore::Notice> notice = Save().TakeNotice();
+    if (!notice) return;
+    auto name = [](const std::string& path) { return std::filesystem::path(path).filename().string(); };
+    std::string text;
+    auto add = [&text](const std::string& line) { text += (text.empty() ? "" : "\n\n") + line; };
+    if (!notice->KeptLog.empty()) add(GetText(kTxtSaveLogKeptAside, {name(notice->KeptLog)}));
+    if (!notice->DamagedLog.empty()) add(GetText(kTxtSaveLogDamaged, {name(notice->DamagedLog)}));
+    if (!notice->DamagedCopy.empty()) add(GetText(kTxtSaveDamaged, {name(notice->DamagedCopy)}));
+    PortSlot<PlayerDataScenePort>::Get().ShowSaveProblem(text);
 }
 
 void GameDataManager::LoadPlainValues() {
@@ -312,6 +371,11 @@ void GameDataManager::LoadOwnedEquipment() {
         if (!piece->IsValid()) {
             engine::Log::Warning(kTag, "unreadable equipment entry at slot " + std::to_string(slot));
             continue;
+        }
+        // A piece is where its key puts it: one naming another slot would be saved there as well.
+        if (piece->Slot != slot) {
+            Save().NoteDamage(key, "it names slot " + std::to_string(piece->Slot));
+            piece->Slot = slot;
         }
         OwnedEquipList.push_back(std::move(piece));
     }

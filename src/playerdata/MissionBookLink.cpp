@@ -5,7 +5,7 @@
 #include "playerdata/SavedValueReader.h"
 #include "tables/TableMission.h"
 
-std::shared_ptr<MissionProgressBook> MissionBookLink::Load(const PlayerSaveStore& save, const SavedKeys& keys,
+std::shared_ptr<MissionProgressBook> MissionBookLink::Load(PlayerSaveStore& save, const SavedKeys& keys,
                                                            const std::vector<const Ostra79::TableMission*>& rows) {
     auto book = std::make_shared<MissionProgressBook>();
     // A value of another type (a damaged save) reads as absent, as everywhere in the load step.
@@ -16,6 +16,12 @@ std::shared_ptr<MissionProgressBook> MissionBookLink::Load(const PlayerSaveStore
         const std::optional<std::string> saved = text(keys.MissionKey(row->MISSION_INDEX));
         if (!saved) continue;
         MissionRecord record = MissionRecord::Parse(*saved);
+        // A record under another mission's key would be saved back over that mission: refused.
+        if (record.MissionIndex != row->MISSION_INDEX) {
+            save.NoteDamage(keys.MissionKey(row->MISSION_INDEX),
+                            "it holds mission " + std::to_string(record.MissionIndex));
+            continue;
+        }
         if (row->MISSION_PERIOD == static_cast<int>(MissionPeriodType::Daily)) {
             book->DailyMissions.push_back(record);
         } else {

@@ -25,7 +25,7 @@ public:
 
     // A new book from the save: both stamps when present, every saved mission of the rows (table
     // order) in the list of its row's period, both mark arrays when present.
-    static std::shared_ptr<MissionProgressBook> Load(const PlayerSaveStore& save, const SavedKeys& keys,
+    static std::shared_ptr<MissionProgressBook> Load(PlayerSaveStore& save, const SavedKeys& keys,
                                                      const std::vector<const Ostra79::TableMission*>& rows);
     static void AddProgress(MissionProgressBook* book, int missionType, int amount);
     static bool HasAnyClaimable(const MissionProgressBook* book);

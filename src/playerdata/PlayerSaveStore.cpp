@@ -104,6 +104,33 @@ bool PlayerSaveStore::Flush() {
     return true;
 }
 
+void PlayerSaveStore::NoteDamage(const std::string& key, const std::string& what) {
+    engine::Log::Warning("PlayerSaveStore", "saved value '" + key + "' is damaged (" + what + "); its default is used");
+    if (damaged_) return;
+    damaged_ = true;
+    noticeTaken_ = false;
+    if (!file_) return;
+    try {
+        damagedCopy_ = file_->KeepCopy(".damaged");
+        engine::Log::Warning("PlayerSaveStore", "the damaged save is kept as '" + damagedCopy_ + "'");
+    } catch (const engine::IoError& e) {
+        engine::Log::Error("PlayerSaveStore", std::string("no copy of the damaged save could be kept: ") + e.what());
+    }
+}
+
+std::optional<PlayerSaveStore::Notice> PlayerSaveStore::TakeNotice() {
+    if (noticeTaken_) return std::nullopt;
+    Notice notice;
+    if (damaged_) notice.DamagedCopy = damagedCopy_.empty() ? path_ : damagedCopy_;
+    if (file_) {
+        notice.KeptLog = file_->keptAside();
+        notice.DamagedLog = file_->damagedLog();
+    }
+    if (notice.DamagedCopy.empty() && notice.KeptLog.empty() && notice.DamagedLog.empty()) return std::nullopt;
+    noticeTaken_ = true;
+    return notice;
+}
+
 void PlayerSaveStore::DeleteFile() {
     changes_.clear();
     failing_ = false;

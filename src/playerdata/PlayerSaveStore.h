@@ -84,6 +84,20 @@ public:
     // Removes the file and every unwritten change; an empty file takes its place.
     void DeleteFile();
 
+    // A value or record found damaged (it does not read, or its key is none the game writes): the
+    // reader takes its default. The first one keeps a whole copy of the file beside it, before
+    // anything is written over it.
+    void NoteDamage(const std::string& key, const std::string& what);
+    // What the player is to be told of the save, once: the copy kept of a damaged save, the
+    // write-ahead log found without its save and kept aside, the copy of a damaged log whose last
+    // saves were not read back. Empty paths for none.
+    struct Notice {
+        std::string DamagedCopy;
+        std::string KeptLog;
+        std::string DamagedLog;
+    };
+    std::optional<Notice> TakeNotice();
+
 private:
     template <class T>
     static std::optional<T> FromJson(const std::string& key, const nlohmann::json& j) {
@@ -106,5 +120,8 @@ private:
     std::map<std::string, std::optional<nlohmann::json>> changes_;
     int groupDepth_ = 0;
     bool failing_ = false;  // the last write failed
+    bool damaged_ = false;
+    bool noticeTaken_ = false;
+    std::string damagedCopy_;
     FailureHandler onFailure_;
 };

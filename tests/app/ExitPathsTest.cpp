@@ -60,8 +60,8 @@ TEST(ExitPaths, EveryEndIsOrderly) {
              return args;
          },
          1, "ostra79: "},
-        {"a damaged value in the save stops a frame", [](const E2eSandbox& box) { SaveWithValue(box, "GOLD", "12x"); },
-         Plain, 1, "value 'GOLD' is damaged"},
+        {"a damaged value in the save is its default, the run goes on",
+         [](const E2eSandbox& box) { SaveWithValue(box, "GOLD", "12x"); }, Plain, 0, "", true},
         {"a screenshot that cannot be written", nullptr,
          [](const E2eSandbox& box) {
              std::vector<std::string> args = box.HeadlessArgs(4);
