@@ -57,7 +57,7 @@ public:
     }
 
     // The first half of closing: tweens outlive the scene, and none of a case may run into the next.
-    void StopEngine() {
+    static void StopEngine() {
         engine::TweenManager::Main().KillAll();
         engine::Engine::Instance().ResetState();
     }

@@ -71,8 +71,8 @@ protected:
         Seconds(1.5f);  // the lobby's fade-in
     }
     // Everything of the scene gone, as when the game is closed; the save and the window stay.
-    void EndGame() {
-        sceneSetup_.StopEngine();
+    static void EndGame() {
+        game_test::EngineSceneSetup::StopEngine();
         game_test::EngineSceneSetup::TakeDownGameScene();
     }
     static void Seconds(float seconds) { game_test::EngineSceneSetup::Seconds(seconds, Dt); }
