@@ -202,6 +202,11 @@ inline Ostra79::TableSet MakeFlowTables() {
     text(1010, "OK");
     text(1012, "Continue?");
     text(5000, "An error occurred. ({0}-{1})");
+    text(5100, "Not saved: {0}.");
+    text(5101, "the storage is full");
+    text(5105, "Damaged; kept as {0}");
+    text(5106, "Kept aside as {0}");
+    text(5107, "Lost; a copy is {0}");
     return set;
 }
 
