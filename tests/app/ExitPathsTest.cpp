@@ -2,8 +2,6 @@
 // nothing after it (no heap corruption at exit, no sanitizer report). Under the sanitizer build the
 // executable itself runs under AddressSanitizer, so a scene torn down after the objects it calls
 // is caught here.
-#include <sqlite3.h>
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -13,6 +11,7 @@
 #include <vector>
 
 #include "e2e/E2eSandbox.h"
+#include "game/common/StoredTexts.h"
 
 namespace {
 
@@ -22,15 +21,7 @@ namespace fs = std::filesystem;
 void SaveWithValue(const E2eSandbox& box, const std::string& key, const std::string& text) {
     E2eSandbox::RunResult first = box.Run(box.HeadlessArgs(24));
     ASSERT_EQ(first.exitCode, 0) << first.err;
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(box.SavePath().c_str(), &db), SQLITE_OK);
-    sqlite3_stmt* put = nullptr;
-    ASSERT_EQ(sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO kv(key, value) VALUES(?1, ?2)", -1, &put, nullptr), SQLITE_OK);
-    sqlite3_bind_text(put, 1, key.c_str(), -1, SQLITE_TRANSIENT);
-    sqlite3_bind_text(put, 2, text.c_str(), -1, SQLITE_TRANSIENT);
-    EXPECT_EQ(sqlite3_step(put), SQLITE_DONE);
-    sqlite3_finalize(put);
-    sqlite3_close(db);
+    game_test::PutStoredTexts(box.SavePath(), {{key, text}});
 }
 
 struct ExitCase {

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "HeadlessGameScene.h"
+#include "game/common/StoredTexts.h"
 #include "ui/lobby/UIPopup_Alert.h"
 
 namespace {
@@ -41,6 +42,28 @@ TEST_F(AlertsAboveCurtainTest, TheAccountMoveNoticeIsPressedBeforeTheLobbyFadesI
     EXPECT_EQ(engine::EventSystem::Main().MissedPresses(), 0);
     // The press started the move: the curtain closes over the screen for it.
     EXPECT_TRUE(ui->IsFadedBlack());
+}
+
+// A save found damaged is told by the save's own alert at the load step, before the lobby fades in,
+// and pressed away like the others.
+class DamagedSaveAlertTest : public AlertsAboveCurtainTest {
+protected:
+    void BeforeBuild() override {
+        { engine::SaveFile make((dir_ / "save.db").string()); }
+        game_test::PutStoredTexts((dir_ / "save.db").string(), {{"GOLD", "12x"}, {"FIRST_LOGIN_DAY", "60"}});
+    }
+};
+
+TEST_F(DamagedSaveAlertTest, TheSavesAlertStandsAboveEverythingAndIsPressed) {
+    GameUIManager* ui = GameUIManager::Instance();
+    ASSERT_TRUE(RunUntil([ui] { return ui->SaveAlert->IsOpen(); }, 5.0f));
+    EXPECT_EQ(ui->SaveAlert->TxtDesc->text(), GameDataManager::Instance()->GetText(5105, {"save.db.damaged"}));
+    Shoot("save_damaged_alert.png");
+    engine::EventSystem::Main().ResetMissedPresses();
+    Press("UIPopup_Alert.OnClickYes");
+    Seconds(0.1f);
+    EXPECT_FALSE(ui->SaveAlert->IsOpen());
+    EXPECT_EQ(engine::EventSystem::Main().MissedPresses(), 0);
 }
 
 }  // namespace

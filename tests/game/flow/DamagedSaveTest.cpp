@@ -13,6 +13,7 @@
 #include "engine/io/SaveFile.h"
 #include "engine/ui/Text.h"
 #include "GameFlowFixture.h"
+#include "game/common/StoredTexts.h"
 #include "playerdata/MissionProgressBook.h"
 #include "playerdata/MissionRecord.h"
 #include "ui/lobby/UIPopup_Alert.h"
@@ -29,17 +30,7 @@ protected:
     // A save of an earlier start with these stored texts, written as they lie in the file.
     void Seed(const std::vector<std::pair<std::string, std::string>>& texts) {
         { engine::SaveFile make(SavePath()); }
-        sqlite3* db = nullptr;
-        ASSERT_EQ(sqlite3_open(SavePath().c_str(), &db), SQLITE_OK);
-        for (const auto& [key, text] : texts) {
-            sqlite3_stmt* put = nullptr;
-            ASSERT_EQ(sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO kv(key, value) VALUES(?1, ?2)", -1, &put, nullptr), SQLITE_OK);
-            sqlite3_bind_text(put, 1, key.c_str(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_text(put, 2, text.c_str(), -1, SQLITE_TRANSIENT);
-            EXPECT_EQ(sqlite3_step(put), SQLITE_DONE);
-            sqlite3_finalize(put);
-        }
-        sqlite3_close(db);
+        game_test::PutStoredTexts(SavePath(), texts);
     }
     static std::string Stored(const std::string& path, const std::string& key) {
         engine::SaveFile file(path);
@@ -52,20 +43,6 @@ protected:
         return value ? value->dump() : "(none)";
     }
     static std::string Told() { return Ui()->SaveAlert->IsOpen() ? Ui()->SaveAlert->TxtDesc->text() : std::string(); }
-    void SetUp() override {
-        GameFlowTest::SetUp();
-        Ostra79::TableSet tables = MakeFlowTables();
-        auto text = [&](int index, const std::string& value) {
-            Ostra79::TableTxt_EN row;
-            row.TXT_INDEX = index;
-            row.TXT_STR = value;
-            Put(tables, row);
-        };
-        text(5105, "Damaged; kept as {0}");
-        text(5106, "Kept aside as {0}");
-        text(5107, "Lost; a copy is {0}");
-        WriteTables(tables);
-    }
 };
 
 TEST_F(DamagedSaveTest, AValueThatDoesNotReadIsItsDefaultTheFileIsKeptAndThePlayerToldOnce) {
@@ -73,7 +50,7 @@ TEST_F(DamagedSaveTest, AValueThatDoesNotReadIsItsDefaultTheFileIsKeptAndThePlay
     StartGame();
     EXPECT_EQ(Data()->GoldCount, 0);
     EXPECT_EQ(Data()->GemCount, 50);
-    EXPECT_EQ(Told(), "Damaged; kept as save.db.damaged");
+    EXPECT_EQ(Told(), Data()->GetText(5105, {"save.db.damaged"}));
     // The copy is the save as it was found, taken before the game wrote anything over it.
     const std::string copy = SavePath() + ".damaged";
     ASSERT_TRUE(fs::exists(copy));
@@ -94,7 +71,7 @@ TEST_F(DamagedSaveTest, AValueThatDoesNotReadIsItsDefaultTheFileIsKeptAndThePlay
 TEST_F(DamagedSaveTest, AKeyTheGameNeverWritesIsDamageNotANewGame) {
     Seed({{"FIRSTLOGINDAY", "60"}, {"GOLE", "500"}, {"GEM", "50"}});
     StartGame();
-    EXPECT_EQ(Told(), "Damaged; kept as save.db.damaged");
+    EXPECT_EQ(Told(), Data()->GetText(5105, {"save.db.damaged"}));
     EXPECT_EQ(Stored(SavePath() + ".damaged", "GOLE"), "500");
 }
 
@@ -143,7 +120,7 @@ TEST_F(DamagedSaveTest, SavesFoundWithoutTheirFileAreKeptAsideAndTold) {
     const std::string kept = SavePath() + ".orphaned-wal";
     EXPECT_TRUE(fs::exists(kept));
     EXPECT_GT(fs::file_size(kept), 0u);
-    EXPECT_EQ(Told(), "Kept aside as save.db.orphaned-wal");
+    EXPECT_EQ(Told(), Data()->GetText(5106, {"save.db.orphaned-wal"}));
 }
 
 // A killed writer's log is replayed when sound; one whose frames no longer check loses the saves
@@ -172,7 +149,7 @@ TEST_F(DamagedSaveTest, ALogThatLosesTheLastSavesIsToldAndKept) {
         }
         StartGame();
         if (damaged) {
-            EXPECT_EQ(Told(), "Lost; a copy is save.db.damaged-wal");
+            EXPECT_EQ(Told(), Data()->GetText(5107, {"save.db.damaged-wal"}));
             EXPECT_TRUE(fs::exists(SavePath() + ".damaged-wal"));
         } else {
             EXPECT_EQ(Told(), "");

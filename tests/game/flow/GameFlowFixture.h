@@ -183,6 +183,11 @@ inline Ostra79::TableSet MakeFlowTables() {
     game_test::PutText(set, 1010, "OK");
     game_test::PutText(set, 1012, "Continue?");
     game_test::PutText(set, 5000, "An error occurred. ({0}-{1})");
+    game_test::PutText(set, 5100, "Not saved: {0}.");
+    game_test::PutText(set, 5101, "the storage is full");
+    game_test::PutText(set, 5105, "Damaged; kept as {0}");
+    game_test::PutText(set, 5106, "Kept aside as {0}");
+    game_test::PutText(set, 5107, "Lost; a copy is {0}");
     return set;
 }
 
