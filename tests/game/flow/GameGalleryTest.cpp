@@ -16,6 +16,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "flow/DotsSystemManager.h"
 #include "flow/GameMainManager.h"
@@ -96,8 +97,8 @@ protected:
 TEST_P(GameGalleryTest, AWeaponUnlockedByAClear) {
     StartStage(2);
     DotsSystemManager::Instance()->PlayerDataSystem->FinishStage(true);
-    ASSERT_TRUE(RunUntil([] { return Shown(Ui()->CtrlGacha); }, 30.0f));
-    Seconds(0.5f);
+    // The chest as it stands once the white flash has cleared.
+    ASSERT_TRUE(RunUntil([] { return Shown(Ui()->CtrlGacha) && !Ui()->ImgFade->gameObject()->activeSelf(); }, 30.0f));
     Picture("result_weapon_chest");
     UIPopup_ShopGachaRes* card = Ui()->PopupGachaResult;
     ASSERT_TRUE(RunUntil([card] { return card->CanClose(); }, 30.0f));
