@@ -206,13 +206,7 @@ TEST_P(GameGalleryTest, TheOpenTabsAfterALanguageChange) {
     Ui()->RefreshTexts();
     Ui()->ApplyTextDirection();
     Press("UIPanel_Lobby.OnClickLobbyMode#1");  // the weapons
-    // The current language's button takes no press, so the buttons after it count one less.
-    const int button = wanted > from ? wanted - 1 : wanted;
-    Press("GameUIManager.OnClickPause");
-    Press("UIPopup_Pause.OnClickActivateLanguagePopup");
-    Press("UIPopup_Pause.OnClickLanguage#" + std::to_string(button));
-    Press("UIPopup_Alert.OnClickYes");
-    Press("UIPopup_Pause.OnClickResume");
+    road_input::ChooseLanguage(from, wanted, Dt);
     Seconds(0.5f);
     ASSERT_EQ(Data()->Language, wanted);
     Picture("language_weapon_tab");
