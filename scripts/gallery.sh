@@ -7,7 +7,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 preset=${1:-release}
 build="$root/build/$preset"
-targets=(game_lobby_tests game_shop_tests game_hud_tests game_servicesflow_tests)
+targets=(game_lobby_tests game_shop_tests game_hud_tests game_servicesflow_tests game_flow_tests)
 
 "$root/scripts/install-deps.sh"
 cd "$root"

@@ -162,8 +162,9 @@ void ActionButtons(UISubPanel_Character* tab, engine::Transform* root) {
                                                   [tab] { tab->OnClickUnlockBtn(); });
     HudLook::StaticLabel("Label", unlock->transform(), {{-80, 0}, {220, 100}}, 38, HudLook::Ink, kTxtUnlock);
     tab->TxtGemPrice = HudLook::Label("TxtGemPrice", unlock->transform(), {{140, 0}, {110, 80}}, 34, HudLook::Ink, TextAnchor::MiddleLeft);
-    // The gem icon belongs to the gem price: a price in another currency shows without it.
-    engine::Image* gem = HudLook::Picture("GemIcon", tab->TxtGemPrice->transform(), {{-80, 0}, {48, 48}});
+    // The gem icon belongs to the gem price: a price in another currency shows without it. It stands a
+    // little apart from the digits, which start at the price box's left edge.
+    engine::Image* gem = HudLook::Picture("GemIcon", tab->TxtGemPrice->transform(), {{-86, 0}, {48, 48}});
     if (ResourceManager::HasInstance()) gem->SetSprite(ResourceManager::Instance()->ResSpriteBundle.GetItemIcon(GoodsType::Gem));
     tab->TxtCashPrice = HudLook::Label("TxtCashPrice", unlock->transform(), {{110, 0}, {180, 80}}, 34, HudLook::Ink);
     tab->GoUnlockBtnDim = LobbyLook::DimCover(unlock->transform(), place.Size);

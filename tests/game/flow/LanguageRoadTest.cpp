@@ -35,16 +35,10 @@ protected:
     static UIPanel_Lobby* Lobby() { return GameUIManager::Instance()->PnLobby; }
     static int Missed() { return road_input::MissedPresses(); }
     static void Press(const std::string& handler) { road_input::Press(handler, Dt); }
-    // The settings button, the language list, the language and the question's yes. The current
-    // language's button takes no press, so the buttons after it count one less.
+    // The settings button, the language list, the language and the question's yes.
     static void ChangeLanguage(LanguageType language) {
         const int wanted = static_cast<int>(language);
-        const int button = wanted > Data()->Language ? wanted - 1 : wanted;
-        Press("GameUIManager.OnClickPause");
-        Press("UIPopup_Pause.OnClickActivateLanguagePopup");
-        Press("UIPopup_Pause.OnClickLanguage#" + std::to_string(button));
-        Press("UIPopup_Alert.OnClickYes");
-        Press("UIPopup_Pause.OnClickResume");
+        road_input::ChooseLanguage(Data()->Language, wanted, Dt);
         Seconds(0.5f);
         ASSERT_EQ(Data()->Language, wanted);
     }

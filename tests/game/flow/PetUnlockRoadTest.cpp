@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "HeadlessGameScene.h"
 #include "RoadInput.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "flow/GameUIManager.h"
 #include "playerdata/GameDataManager.h"
@@ -36,6 +38,12 @@ protected:
         }
         return nullptr;
     }
+    // The left and right edges of an element on the screen.
+    static std::pair<float, float> Span(const engine::GameObject& object) {
+        glm::vec3 corners[4];
+        object.GetComponent<engine::RectTransform>()->GetWorldCorners(corners);
+        return {corners[0].x, corners[2].x};
+    }
 };
 
 TEST_F(PetUnlockRoadTest, EveryPetShowsItsGemPriceAndIsBoughtWithIt) {
@@ -58,6 +66,10 @@ TEST_F(PetUnlockRoadTest, EveryPetShowsItsGemPriceAndIsBoughtWithIt) {
         EXPECT_TRUE(Shown(gemIcon));
         EXPECT_FALSE(Shown(tab->GetCashPriceObject()));
         EXPECT_EQ(tab->TxtGemPrice->text(), std::to_string(product->Price));
+        // The icon stands between the button's label and the digits, touching neither.
+        const auto icon = Span(*gemIcon);
+        EXPECT_GE(Span(*tab->TxtGemPrice->gameObject()).first - icon.second, 6.0f) << "the gem icon runs into the price";
+        EXPECT_GE(icon.first, Span(*tab->GoUnlockBtn->transform()->Find("Label")->gameObject()).second) << "the gem icon runs into the label";
         EXPECT_FALSE(Shown(tab->GoUnlockBtnDim));
         if (pet == 4) Shoot("pet_gem_price.png");
         Press("UISubPanel_Character.OnClickUnlockBtn");

@@ -33,6 +33,17 @@ inline void BackKey(engine::Window& window, float dt, int frames = 1) {
     Frames(frames, dt);
 }
 
+// A language chosen in the settings popup: its button, the question's yes and the resume. The
+// current language's button takes no press, so the buttons after it count one less.
+inline void ChooseLanguage(int current, int wanted, float dt) {
+    const int button = wanted > current ? wanted - 1 : wanted;
+    Press("GameUIManager.OnClickPause", dt);
+    Press("UIPopup_Pause.OnClickActivateLanguagePopup", dt);
+    Press("UIPopup_Pause.OnClickLanguage#" + std::to_string(button), dt);
+    Press("UIPopup_Alert.OnClickYes", dt);
+    Press("UIPopup_Pause.OnClickResume", dt);
+}
+
 inline int MissedPresses() { return engine::EventSystem::Main().MissedPresses(); }
 
 }  // namespace road_input
