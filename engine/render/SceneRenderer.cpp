@@ -272,8 +272,48 @@ void SceneRenderer::DrawGraphic(Graphic& g, float alpha) {
     const Uint8 a = static_cast<Uint8>(std::lround(static_cast<float>(v.color.a) * alpha));
     verts.push_back({{s.x, s.y}, {v.color.r, v.color.g, v.color.b, a}, {v.uv0.x, 1.0f - v.uv0.y}});
   }
+  if (sdlTexture && DrawAsCopy(sdlTexture, verts)) return;
   SDL_RenderGeometry(renderer_, sdlTexture, verts.data(), static_cast<int>(verts.size()), mesh.indices().data(),
                      static_cast<int>(mesh.indices().size()));
+}
+
+// SDL's software triangle fill leaves out the last rows and columns of a stretched texture (a large
+// disc loses a flat slice on its right and bottom), so a plain upright quad of one colour, most of the
+// UI, is drawn as a scaled copy instead.
+bool SceneRenderer::DrawAsCopy(SDL_Texture* texture, const std::vector<SDL_Vertex>& verts) {
+  if (verts.size() != 4) return false;
+  float x0 = verts[0].position.x, x1 = x0, y0 = verts[0].position.y, y1 = y0;
+  float u0 = verts[0].tex_coord.x, u1 = u0, v0 = verts[0].tex_coord.y, v1 = v0;
+  for (const SDL_Vertex& v : verts) {
+    const SDL_Color c = v.color, c0 = verts[0].color;
+    if (c.r != c0.r || c.g != c0.g || c.b != c0.b || c.a != c0.a) return false;
+    x0 = std::min(x0, v.position.x), x1 = std::max(x1, v.position.x);
+    y0 = std::min(y0, v.position.y), y1 = std::max(y1, v.position.y);
+    u0 = std::min(u0, v.tex_coord.x), u1 = std::max(u1, v.tex_coord.x);
+    v0 = std::min(v0, v.tex_coord.y), v1 = std::max(v1, v.tex_coord.y);
+  }
+  // Each corner must sit on the box's corners with the texture the right way round.
+  for (const SDL_Vertex& v : verts) {
+    const bool left = v.position.x == x0, right = v.position.x == x1;
+    const bool top = v.position.y == y0, bottom = v.position.y == y1;
+    if ((!left && !right) || (!top && !bottom)) return false;
+    if (v.tex_coord.x != (left ? u0 : u1) || v.tex_coord.y != (top ? v0 : v1)) return false;
+  }
+  if (x1 <= x0 || y1 <= y0) return true;
+  int tw = 0, th = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+  const SDL_Rect src{static_cast<int>(std::lround(u0 * static_cast<float>(tw))), static_cast<int>(std::lround(v0 * static_cast<float>(th))),
+                     static_cast<int>(std::lround((u1 - u0) * static_cast<float>(tw))),
+                     static_cast<int>(std::lround((v1 - v0) * static_cast<float>(th)))};
+  if (src.w <= 0 || src.h <= 0) return false;
+  const SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
+  const SDL_Color c = verts[0].color;
+  SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(texture, c.a);
+  SDL_RenderCopyF(renderer_, texture, &src, &dst);
+  SDL_SetTextureColorMod(texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture, 255);
+  return true;
 }
 
 void SceneRenderer::DrawText(Text& text, float alpha) {

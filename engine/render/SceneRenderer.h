@@ -14,6 +14,7 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Vertex;
 
 namespace engine {
 
@@ -48,6 +49,7 @@ class SceneRenderer {
   };
   SDL_Texture* Upload(const Texture2D& texture);
   void DrawGraphic(Graphic& g, float alpha);
+  bool DrawAsCopy(SDL_Texture* texture, const std::vector<SDL_Vertex>& verts);
   void DrawText(Text& t, float alpha);
   void FillPolygon(const std::vector<glm::vec2>& screenPoints, const Color& color);
   glm::vec2 ToSdl(glm::vec2 screen) const;

@@ -224,5 +224,34 @@ TEST_F(ScreenshotTest, ScreenshotToAnUnwritablePathFailsClearly) {
   EXPECT_NE(error.find("frame.png"), std::string::npos) << error;
 }
 
+// A small texture stretched over a large image keeps its whole shape: a disc reaches as far right and
+// down as it does left and up.
+TEST_F(ScreenshotTest, AStretchedDiscIsRoundOnEverySide) {
+  std::string error;
+  auto window = Window::Create({.Headless = true}, &error);
+  ASSERT_TRUE(window) << error;
+  Canvas* canvas = Canvas::Create("Canvas");
+  // Off the pixel grid, as a popup's growing scale puts it.
+  RectTransform* rect = UIBuilder::Rect("disc", canvas->transform(), {0, 0}, {400, 400});
+  rect->SetPosition({540.4f, 960.4f, 0});
+  rect->SetLocalScale({0.93f, 0.93f, 1.0f});
+  auto* disc = rect->gameObject()->AddComponent<Image>();
+  disc->SetSprite(SpriteFactory::Disc(16, Colors::White, "disc"));
+  window->Present();
+  const std::string path = (dir_ / "disc.png").string();
+  ASSERT_TRUE(window->Screenshot(path, &error)) << error;
+  const Picture picture(path);
+  ASSERT_NE(picture.surface, nullptr);
+  auto white = [](SDL_Color c) { return c.r > 128; };
+  auto reach = [&](int stepX, int stepY) {
+    int n = 0;
+    while (n < 300 && white(picture.At(540 + stepX * (n + 1), 960 + stepY * (n + 1)))) ++n;
+    return n;
+  };
+  EXPECT_NEAR(reach(1, 0), reach(-1, 0), 1);
+  EXPECT_NEAR(reach(0, -1), reach(0, 1), 1);
+  EXPECT_GE(reach(1, 0), 160);
+}
+
 }  // namespace
 }  // namespace engine
