@@ -47,7 +47,7 @@ bool IsAscii(const std::string& text) {
 template <class Draw>
 std::vector<std::uint32_t> CachedPixels(const std::string& key, int width, int height, Draw&& draw) {
   SpritePixelCache& cache = SpritePixelCache::Main();
-  if (auto hit = cache.Find(key); hit && hit->Width == width && hit->Height == height) return std::move(hit->Rgba);
+  if (const auto hit = cache.Find(key, width, height); !hit.empty()) return {hit.begin(), hit.end()};
   std::vector<std::uint32_t> pixels = draw();
   cache.Store(key, {width, height, pixels});
   return pixels;

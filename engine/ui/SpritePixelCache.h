@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <map>
 #include <mutex>
-#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -22,6 +22,10 @@ class SpritePixelCache {
   };
 
   static SpritePixelCache& Main();
+  SpritePixelCache() = default;
+  SpritePixelCache(const SpritePixelCache&) = delete;
+  SpritePixelCache& operator=(const SpritePixelCache&) = delete;
+  ~SpritePixelCache();
 
   // Reads the file if it was made by `signature`; later Save writes there. Returns whether entries
   // were loaded.
@@ -30,7 +34,8 @@ class SpritePixelCache {
   // Forgets the file and every entry (tests).
   void Close();
 
-  std::optional<Pixels> Find(const std::string& key) const;
+  // The pixels kept under `key` if they are `width` x `height`, else empty. Valid until Close or Open.
+  std::span<const std::uint32_t> Find(const std::string& key, int width, int height) const;
   // Kept only while a file is open.
   void Store(const std::string& key, const Pixels& pixels);
 
@@ -44,7 +49,19 @@ class SpritePixelCache {
   mutable std::mutex mutex_;
   std::string path_;
   std::string signature_;
-  std::map<std::string, Pixels> entries_;
+  // Loaded entries point into the mapped file (read once by the kernel, copied once into a texture);
+  // stored ones own their pixels.
+  struct Entry {
+    int Width = 0;
+    int Height = 0;
+    const std::uint32_t* Mapped = nullptr;
+    std::vector<std::uint32_t> Owned;
+    std::span<const std::uint32_t> View() const;
+  };
+  void Unmap();
+  std::map<std::string, Entry> entries_;
+  void* map_ = nullptr;
+  std::size_t mapBytes_ = 0;
   bool changed_ = false;
 };
 
