@@ -135,11 +135,6 @@ bool SpritePixelCache::Open(const std::string& path, const std::string& signatur
   return !entries_.empty();
 }
 
-bool SpritePixelCache::IsOpen() const {
-  std::lock_guard lock(mutex_);
-  return !path_.empty();
-}
-
 void SpritePixelCache::Close() {
   std::lock_guard lock(mutex_);
   path_.clear();

@@ -30,7 +30,6 @@ class SpritePixelCache {
   // Reads the file if it was made by `signature`; later Save writes there. Returns whether entries
   // were loaded.
   bool Open(const std::string& path, const std::string& signature);
-  bool IsOpen() const;
   // Forgets the file and every entry (tests).
   void Close();
 

@@ -80,6 +80,19 @@ TEST_F(SpritePixelCacheTest, LoadedPixelsAreTheDrawnOnesAndNothingIsDrawnAgain) 
   const auto written = fs::last_write_time(path_);
   EXPECT_TRUE(cache.SaveIfChanged());
   EXPECT_EQ(fs::last_write_time(path_), written);
+  cache.Close();
+
+  // The pixels come from the file: one changed there shows in its sprite.
+  {
+    std::fstream file(path_, std::ios::binary | std::ios::in | std::ios::out);
+    file.seekp(-4, std::ios::end);
+    file.write("\x01\x02\x03\x04", 4);
+  }
+  ASSERT_TRUE(cache.Open(path_, SpriteFactory::CacheSignature()));
+  const auto loadedPixels = MakeAll();
+  int differing = 0;
+  for (std::size_t i = 0; i < drawn_.size(); ++i) differing += loadedPixels[i] != drawn_[i] ? 1 : 0;
+  EXPECT_EQ(differing, 1);
 }
 
 TEST_F(SpritePixelCacheTest, AFileThatDoesNotReadBackOrComesFromAnotherGeneratorIsIgnored) {
