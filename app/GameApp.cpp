@@ -19,6 +19,8 @@
 #include "engine/core/Time.h"
 #include "engine/io/FileSystem.h"
 #include "engine/render/Window.h"
+#include "engine/ui/SpriteFactory.h"
+#include "engine/ui/SpritePixelCache.h"
 #include "flow/GameEntityWorld.h"
 #include "flow/ScenePorts.h"
 #include "world/DefaultWorld.h"
@@ -63,6 +65,16 @@ bool PreparePaths(const AppOptions& o, std::string& error) {
         engine::Application::SetResourcesPath(fs::absolute(o.resourcesDir).lexically_normal().string());
     }
     return true;
+}
+
+// Generated sprites are drawn once and kept beside the resources; a start then loads their pixels.
+void OpenSpriteCache() {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path resources = engine::Application::ResourcesPath();
+    if (!fs::is_directory(resources, ec)) return;
+    engine::SpritePixelCache::Main().Open((resources / "generated" / "sprite-pixels.bin").string(),
+                                          engine::SpriteFactory::CacheSignature());
 }
 
 // Read whole through the file system, so a device, a FIFO, a folder or a huge file is refused with a
@@ -149,6 +161,7 @@ int GameApp::Run(const AppOptions& o) {
     }
     std::string error;
     if (!PreparePaths(o, error)) return Fail(error);
+    OpenSpriteCache();
 
     engine::InputScript script;
     if (!o.inputScript.empty() && !LoadInputScript(o.inputScript, script, error)) return Fail(error);
@@ -183,6 +196,9 @@ int GameApp::Run(const AppOptions& o) {
     } catch (...) {
         failure = "stopped by an error of unknown kind";
     }
+
+    // A folder that cannot be written to only means the next start draws the sprites again.
+    if (!engine::SpritePixelCache::Main().SaveIfChanged()) engine::Log::Info("App", "sprite pixels were not kept");
 
     int code = 0;
     if (!failure.empty()) {

@@ -24,6 +24,14 @@ public:
         return std::clamp(static_cast<int>(work / kRunnerNs), 2, std::min(workers, count));
     }
 
+    // Whether a run that goes inline is timed. Reading the clock around a loop far below the fork
+    // threshold costs a good share of the loop: such a loop is timed one run in kSampleEvery, enough
+    // to notice when it grows.
+    bool TimesInline(int count) {
+        if (!known_ || perItemNs_ * count >= kForkNs / 4.0) return true;
+        return ++untimed_ % kSampleEvery == 0;
+    }
+
     // `ns` is the busy time of every runner together: the work as one thread would have done it.
     void Learn(double ns, int count) {
         const double sample = ns / std::max(1, count);
@@ -32,7 +40,9 @@ public:
     }
 
 private:
+    static constexpr unsigned kSampleEvery = 16;
     double perItemNs_ = 0.0;
+    unsigned untimed_ = 0;
     bool known_ = false;
 };
 

@@ -17,6 +17,11 @@ void JobScheduler::SetWorkerCount(int workers) {
     }
 }
 
+int JobScheduler::NextSite() {
+    static std::atomic<int> next{0};
+    return next.fetch_add(1, std::memory_order_relaxed);
+}
+
 bool& JobScheduler::InParallel() {
     static thread_local bool inside = false;
     return inside;

@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <deque>
 #include <memory>
 #include <type_traits>
-#include <unordered_map>
 
 #include <tbb/blocked_range.h>
 #include <tbb/parallel_for.h>
@@ -49,9 +49,13 @@ public:
             RunInline(job, count, body);
             return;
         }
-        ForkCost& site = sites_[SiteOf<std::remove_cvref_t<F>>()];
+        ForkCost& site = Site(SiteOf<std::remove_cvref_t<F>>());
         const int runners = site.Runners(count, workers_, frameOpen_ && crew_.Assembled());
         if (runners <= 1) {
+            if (!site.TimesInline(count)) {
+                RunInline(job, count, body);
+                return;
+            }
             const auto start = Clock::now();
             RunInline(job, count, body);
             site.Learn(Nanoseconds(Clock::now() - start), count);
@@ -100,7 +104,7 @@ public:
             std::sort(begin, end, compare);
             return;
         }
-        ForkCost& site = sites_[SiteOf<Compare>()];
+        ForkCost& site = Site(SiteOf<Compare>());
         const auto start = Clock::now();
         if (site.Runners(count, workers_, false) <= 1) {
             std::sort(begin, end, compare);
@@ -121,11 +125,17 @@ private:
     static double Nanoseconds(Clock::duration d) { return std::chrono::duration<double, std::nano>(d).count(); }
     // True on a thread inside a runner: a loop started there runs inline.
     static bool& InParallel();
-    // A distinct address per body type names a call site without a registry.
+    // A number per body type names a call site: an index, so finding its costs is no hash look-up.
+    static int NextSite();
     template <class F>
-    static const void* SiteOf() {
-        static char tag;
-        return &tag;
+    static int SiteOf() {
+        static const int site = NextSite();
+        return site;
+    }
+    // A deque keeps the sites in place as it grows: a loop inside a loop's body may add one.
+    ForkCost& Site(int site) {
+        if (static_cast<std::size_t>(site) >= sites_.size()) sites_.resize(static_cast<std::size_t>(site) + 1);
+        return sites_[static_cast<std::size_t>(site)];
     }
     template <class F>
     struct CrewContext {
@@ -171,7 +181,7 @@ private:
     bool frameOpen_ = false;
     std::unique_ptr<tbb::task_arena> arena_;
     FrameCrew crew_;  // after the arena: its helpers are gone before the arena goes
-    std::unordered_map<const void*, ForkCost> sites_;
+    std::deque<ForkCost> sites_;
 };
 
 }  // namespace engine

@@ -5,21 +5,56 @@
 #include <cstdint>
 #include <vector>
 
+#include <bit>
+#include <cstdio>
+#include <filesystem>
+
+#include "engine/text/FontLibrary.h"
 #include "engine/text/TextRasterizer.h"
 #include "engine/text/Utf8.h"
+#include "engine/ui/SpritePixelCache.h"
 
 namespace engine {
 
-std::shared_ptr<Sprite> SpriteFactory::Solid(const Color& color, const std::string& name) {
-  auto texture = std::make_shared<Texture2D>(4, 4, name);
-  texture->Fill(color);
-  return Sprite::Create(texture, name);
+namespace {
+
+// Raised whenever a change below alters the pixels drawn for the same arguments, so files made by an
+// older generator are not loaded.
+constexpr int kGeneratorVersion = 1;
+
+void AddNumber(std::string& key, float v) {
+  char b[16];
+  std::snprintf(b, sizeof b, "|%08x", std::bit_cast<std::uint32_t>(v));
+  key += b;
 }
 
-std::shared_ptr<Sprite> SpriteFactory::Frame(int size, int border, const Color& fill, const Color& edge, const std::string& name) {
-  size = std::max(size, 3);
-  border = std::clamp(border, 1, (size - 1) / 2);
-  auto texture = std::make_shared<Texture2D>(size, size, name);
+void AddNumber(std::string& key, int v) { key += "|" + std::to_string(v); }
+
+void AddColor(std::string& key, const Color& c) {
+  AddNumber(key, c.r);
+  AddNumber(key, c.g);
+  AddNumber(key, c.b);
+  AddNumber(key, c.a);
+}
+
+bool IsAscii(const std::string& text) {
+  for (unsigned char ch : text)
+    if (ch >= 0x80) return false;
+  return true;
+}
+
+// The pixels cached under `key`, or those `draw` makes (then cached).
+template <class Draw>
+std::vector<std::uint32_t> CachedPixels(const std::string& key, int width, int height, Draw&& draw) {
+  SpritePixelCache& cache = SpritePixelCache::Main();
+  if (const auto hit = cache.Find(key, width, height); !hit.empty()) return {hit.begin(), hit.end()};
+  std::vector<std::uint32_t> pixels = draw();
+  cache.Store(key, {width, height, pixels});
+  return pixels;
+}
+
+std::vector<std::uint32_t> FramePixels(int size, int border, const Color& fill, const Color& edge) {
+
   // Start-up makes hundreds of these: each colour is converted once, not once a pixel.
   const std::uint32_t edge32 = ToRGBA8(edge);
   const std::uint32_t fill32 = ToRGBA8(fill);
@@ -29,14 +64,10 @@ std::shared_ptr<Sprite> SpriteFactory::Frame(int size, int border, const Color& 
       const bool onEdge = x < border || y < border || x >= size - border || y >= size - border;
       pixels[static_cast<std::size_t>(y * size + x)] = onEdge ? edge32 : fill32;
     }
-  texture->SetPixels(pixels);
-  const float b = static_cast<float>(border);
-  return Sprite::Create(texture, name, {b, b, b, b});
+  return pixels;
 }
 
-std::shared_ptr<Sprite> SpriteFactory::Disc(int diameter, const Color& color, const std::string& name) {
-  diameter = std::max(diameter, 2);
-  auto texture = std::make_shared<Texture2D>(diameter, diameter, name);
+std::vector<std::uint32_t> DiscPixels(int diameter, const Color& color) {
   const float r = static_cast<float>(diameter) * 0.5f;
   // Only the rim is partly covered: the inside and the outside are one colour each, converted once.
   Color outsideColor = color;
@@ -74,20 +105,17 @@ std::shared_ptr<Sprite> SpriteFactory::Disc(int diameter, const Color& color, co
       }
     }
   }
-  texture->SetPixels(pixels);
-  return Sprite::Create(texture, name);
+  return pixels;
 }
 
-std::shared_ptr<Sprite> SpriteFactory::Glyph(const std::string& text, int size, const Color& foreground, const Color& background,
-                                             const std::string& name) {
-  std::shared_ptr<Sprite> base = background.a > 0.0f ? Disc(size, background, name) : Solid(Colors::Clear, name);
-  auto texture = std::make_shared<Texture2D>(std::max(size, 2), std::max(size, 2), name);
-  const auto& src = *base->texture();
-  if (src.width() == texture->width() && src.height() == texture->height()) {
-    texture->SetPixels(src.pixels());
-  } else {
-    texture->SetPixels(std::vector<std::uint32_t>(texture->pixels().size(), ToRGBA8(Colors::Clear)));
-  }
+// `side` is the texture's side (the size, at least 2).
+std::vector<std::uint32_t> GlyphPixels(const std::string& text, int size, int side, const Color& foreground,
+                                       const Color& background) {
+  auto texture = std::make_shared<Texture2D>(side, side);
+  // A small clear background was once a 4 x 4 solid, which only a 4-pixel glyph could take whole:
+  // either way the square starts clear.
+  texture->SetPixels(background.a > 0.0f ? DiscPixels(side, background)
+                                         : std::vector<std::uint32_t>(texture->pixels().size(), ToRGBA8(Colors::Clear)));
   const TextMask mask = TextRasterizer::Main().Render(Utf8::Decode(text), std::max(1, size / 2));
   const int ox = (texture->width() - mask.Width) / 2;
   const int oy = (texture->height() - mask.Height) / 2;
@@ -103,7 +131,70 @@ std::shared_ptr<Sprite> SpriteFactory::Glyph(const std::string& text, int size, 
       over.a = std::max(under.a, a * foreground.a);
       texture->SetPixel(x, y, over);
     }
+  return texture->pixels();
+}
+
+}  // namespace
+
+std::shared_ptr<Sprite> SpriteFactory::Solid(const Color& color, const std::string& name) {
+  auto texture = std::make_shared<Texture2D>(4, 4, name);
+  texture->Fill(color);
   return Sprite::Create(texture, name);
+}
+
+std::shared_ptr<Sprite> SpriteFactory::Frame(int size, int border, const Color& fill, const Color& edge, const std::string& name) {
+  size = std::max(size, 3);
+  border = std::clamp(border, 1, (size - 1) / 2);
+  std::string key = "frame";
+  AddNumber(key, size);
+  AddNumber(key, border);
+  AddColor(key, fill);
+  AddColor(key, edge);
+  auto texture = std::make_shared<Texture2D>(size, size, name);
+  texture->SetPixels(CachedPixels(key, size, size, [&] { return FramePixels(size, border, fill, edge); }));
+  const float b = static_cast<float>(border);
+  return Sprite::Create(texture, name, {b, b, b, b});
+}
+
+std::shared_ptr<Sprite> SpriteFactory::Disc(int diameter, const Color& color, const std::string& name) {
+  diameter = std::max(diameter, 2);
+  std::string key = "disc";
+  AddNumber(key, diameter);
+  AddColor(key, color);
+  auto texture = std::make_shared<Texture2D>(diameter, diameter, name);
+  texture->SetPixels(CachedPixels(key, diameter, diameter, [&] { return DiscPixels(diameter, color); }));
+  return Sprite::Create(texture, name);
+}
+
+std::shared_ptr<Sprite> SpriteFactory::Glyph(const std::string& text, int size, const Color& foreground, const Color& background,
+                                             const std::string& name) {
+  const int side = std::max(size, 2);
+  auto texture = std::make_shared<Texture2D>(side, side, name);
+  const auto draw = [&] { return GlyphPixels(text, size, side, foreground, background); };
+  if (!IsAscii(text)) {
+    // Other scripts draw with other faces than the one the cache's signature names.
+    texture->SetPixels(draw());
+    return Sprite::Create(texture, name);
+  }
+  std::string key = "glyph";
+  AddNumber(key, size);
+  AddColor(key, foreground);
+  AddColor(key, background);
+  key += "|" + text;
+  texture->SetPixels(CachedPixels(key, side, side, draw));
+  return Sprite::Create(texture, name);
+}
+
+std::string SpriteFactory::CacheSignature() {
+  // The face ASCII text is drawn with, and its file's size and time, so a changed font is noticed.
+  const FontFace face = FontLibrary::Main().Find(Script::Latin);
+  std::string signature = "sprites " + std::to_string(kGeneratorVersion) + " " + face.Path + "#" + std::to_string(face.FaceIndex);
+  std::error_code ec;
+  const auto bytes = std::filesystem::file_size(face.Path, ec);
+  if (!ec) signature += " " + std::to_string(bytes);
+  const auto time = std::filesystem::last_write_time(face.Path, ec);
+  if (!ec) signature += " " + std::to_string(time.time_since_epoch().count());
+  return signature;
 }
 
 }  // namespace engine

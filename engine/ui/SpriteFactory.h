@@ -1,6 +1,7 @@
 #pragma once
 // Sprites made at start-up, since the game ships no art: flat colours, framed panels for nine-slicing,
-// discs, and glyph icons (a short text drawn into a texture).
+// discs, and glyph icons (a short text drawn into a texture). Pixels come from SpritePixelCache when
+// it holds them.
 #include <memory>
 #include <string>
 
@@ -19,6 +20,10 @@ class SpriteFactory {
   // A disc (or transparent square when `background` is clear) with centred text in `foreground`.
   static std::shared_ptr<Sprite> Glyph(const std::string& text, int size, const Color& foreground, const Color& background,
                                        const std::string& name);
+
+  // Names what the pixels depend on beyond the arguments (the generator, the font): the signature
+  // of a SpritePixelCache file that may be loaded.
+  static std::string CacheSignature();
 };
 
 }  // namespace engine
