@@ -59,6 +59,16 @@ struct BodyColumns {
     bool UseWorld;
     bool OnGround;
 };
+
+// The filters of the bodies [begin, end) of a chunk as the rule leaves them; without a rule, the
+// colliders' own (read in place, so nothing is copied).
+const CollisionFilter* FiltersOf(const ChunkView& c, const PhysicsCollider* colliders, int begin, int end,
+                                 PhysicsTriggerSystem::FilterRule rule, CollisionFilter* scratch) {
+    if (rule == nullptr) return nullptr;
+    for (int i = begin; i < end; ++i) scratch[i - begin] = colliders[i].Filter;
+    rule(c, begin, end, scratch);
+    return scratch;
+}
 }  // namespace
 
 PhysicsTriggerSystem& PhysicsTriggerSystem::Install(World& world) {
@@ -94,11 +104,13 @@ void PhysicsTriggerSystem::Gather(bool file) {
         const ChunkView c(chunks[static_cast<size_t>(piece.Chunk)], piece.Chunk, piece.FirstInQuery);
         const BodyColumns columns(c, groundPlane_);
         if (file) finder_.StartBlock(pi);
+        CollisionFilter scratch[BodiesPerPiece];
+        const CollisionFilter* filters = FiltersOf(c, columns.Colliders, piece.Begin, piece.End, filterRule_, scratch);
         for (int i = piece.Begin; i < piece.End; ++i) {
             const WorldShape w = columns.Place(i);
             const Aabb bb = w.Bounds();
             const uint32_t slot = static_cast<uint32_t>(piece.FirstInQuery + i);
-            const CollisionFilter filter = columns.Colliders[i].Filter;
+            const CollisionFilter filter = filters != nullptr ? filters[i - piece.Begin] : columns.Colliders[i].Filter;
             if (w.Shape == ColliderShape::Sphere) {
                 if (file) finder_.File(pi, TriggerBody::Sphere(w.A, w.Radius, filter, columns.Ids[i]), bb);
             } else {
@@ -177,9 +189,12 @@ void PhysicsTriggerSystem::StepAllPairs() {
     for (const Piece& piece : pieces_) {
         const ChunkView c(chunks[static_cast<size_t>(piece.Chunk)], piece.Chunk, piece.FirstInQuery);
         const BodyColumns columns(c, groundPlane_);
+        CollisionFilter scratch[BodiesPerPiece];
+        const CollisionFilter* filters = FiltersOf(c, columns.Colliders, piece.Begin, piece.End, filterRule_, scratch);
         for (int i = piece.Begin; i < piece.End; ++i) {
             const WorldShape w = columns.Place(i);
-            placed.push_back(Placed{columns.Ids[i], columns.Colliders[i].Filter, w, w.Bounds()});
+            const CollisionFilter filter = filters != nullptr ? filters[i - piece.Begin] : columns.Colliders[i].Filter;
+            placed.push_back(Placed{columns.Ids[i], filter, w, w.Bounds()});
         }
     }
     // Bodies in entity-index order, so pairs come out sorted with A the lower index.

@@ -17,6 +17,11 @@ namespace engine {
 
 class PhysicsTriggerSystem : public SystemBase {
 public:
+    // Narrows, for one step, the filters of the bodies [begin, end) of a chunk (filters[0] is the
+    // body at begin) from the rest of their components: layers that follow from the game's state
+    // rather than being kept in the colliders.
+    using FilterRule = void (*)(const ChunkView& chunk, int begin, int end, CollisionFilter* filters);
+
     // Creates the system at the head of the fixed-step group.
     static PhysicsTriggerSystem& Install(World& world);
 
@@ -30,6 +35,8 @@ public:
     // ground meet. Off by default.
     void SetGroundPlane(bool on) { groundPlane_ = on; }
     bool GroundPlane() const { return groundPlane_; }
+    // None by default: every body meets others by its collider's filter.
+    void SetFilterRule(FilterRule rule) { filterRule_ = rule; }
 
     // One step now (what OnUpdate does), and the same result by testing every pair (a reference).
     void Step();
@@ -64,6 +71,7 @@ private:
     EntityQuery query_;
     float cellSize_ = 0.0f;
     bool groundPlane_ = false;
+    FilterRule filterRule_ = nullptr;
     std::vector<Piece> pieces_;
     std::vector<PieceSums> pieceSums_;
     std::vector<PlacedShape> shapes_;

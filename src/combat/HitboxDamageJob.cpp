@@ -106,7 +106,7 @@ void HitboxDamageJob::Handle(const Contact& c) {
     }
 }
 
-bool HitboxDamageJob::IsSurelyIdle(const Contact& c) const {
+bool HitboxDamageJob::IsSurelyIdle(const Contact& c, bool* onRecord) const {
     switch (c.Kind) {
         case ContactKind::None:
             return true;
@@ -121,8 +121,11 @@ bool HitboxDamageJob::IsSurelyIdle(const Contact& c) const {
             if (e.IsDead() || h.CollisionDelay > 0.0f) return true;
             // A hit box's layers may still widen (a slash sends a bullet back at the enemies).
             if (h.BulletParticle == ResEntityType::AS_AggroRobot) return false;
-            return e.HasStatusEffect(StatusEffectType::Overload) || IsCollidedAlready(h, e.EnemyEntity) ||
-                   h.EntOwner == e.EnemyEntity;
+            if (IsCollidedAlready(h, e.EnemyEntity)) {
+                if (onRecord != nullptr) *onRecord = true;
+                return true;
+            }
+            return e.HasStatusEffect(StatusEffectType::Overload) || h.EntOwner == e.EnemyEntity;
         }
         case ContactKind::HitboxAndPlayer: {
             const PlayerCompData& p = *PlayerLookup.GetPtr(c.First);

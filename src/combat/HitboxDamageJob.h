@@ -117,7 +117,9 @@ struct HitboxDamageJob {
     // what no contact of the same step can undo: component sets, hit records of earlier steps,
     // collision delays, owners, and states a step only ever enters (dead, overloaded, a gem already
     // pulled, an item already taken). Reads only, like Classify. A contact it keeps may still do nothing.
-    bool IsSurelyIdle(const Contact& contact) const;
+    // With `onRecord`, tells (by setting it) when the verdict rests on the hit box having hit that
+    // enemy already, which stays so while no hit record is dropped.
+    bool IsSurelyIdle(const Contact& contact, bool* onRecord = nullptr) const;
     bool IsCollidedAlready(const HitboxCompData& hitbox, engine::Entity entTarget) const;
     // Whether handling the contact may run the electric chain (a tier-3 laser-bow bullet on an enemy).
     bool MayChain(const Contact& contact) const;

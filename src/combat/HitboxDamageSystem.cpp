@@ -81,22 +81,42 @@ void HitboxDamageSystem::ClassifyContacts(const HitboxDamageJob& job, std::span<
     const int chunks = (count + ClassifyChunk - 1) / ClassifyChunk;
     classified_.resize(events.size());
     keptInChunk_.resize(static_cast<std::size_t>(chunks));
+    // A hit box standing in an enemy it has hit stays idle there from step to step: such a contact
+    // is known from the last step's, found in one walk alongside, as both lists are sorted by
+    // (EntityA.Index, EntityB.Index).
+    knownNext_.resize(events.size());
+    const auto before = [](const KnownContact& k, const engine::TriggerEvent& e) {
+        return k.A.Index != e.EntityA.Index ? k.A.Index < e.EntityA.Index : k.B.Index < e.EntityB.Index;
+    };
     jobs.ParallelFor(chunks, [&](int chunk) {
         // Each chunk closes up its kept contacts at its own start, in their order.
         const int first = chunk * ClassifyChunk;
         const int last = std::min(count, first + ClassifyChunk);
+        auto known = std::lower_bound(known_.cbegin(), known_.cend(), events[static_cast<std::size_t>(first)], before);
         int kept = first;
         for (int i = first; i < last; ++i) {
-            const HitboxDamageJob::Contact c = job.Classify(events[static_cast<std::size_t>(i)]);
-            if (!job.IsSurelyIdle(c)) classified_[static_cast<std::size_t>(kept++)] = c;
+            const engine::TriggerEvent& e = events[static_cast<std::size_t>(i)];
+            while (known != known_.cend() && before(*known, e)) ++known;
+            const bool same = known != known_.cend() && known->A == e.EntityA && known->B == e.EntityB;
+            const HitboxDamageJob::Contact c = job.Classify(e);
+            bool onRecord = same && IsStillOnRecord(&*known, c);
+            if (!onRecord && !job.IsSurelyIdle(c, &onRecord)) classified_[static_cast<std::size_t>(kept++)] = c;
+            knownNext_[static_cast<std::size_t>(i)] = KnownContact{e.EntityA, e.EntityB, c.First, onRecord};
         }
         keptInChunk_[static_cast<std::size_t>(chunk)] = kept - first;
     });
+    known_.swap(knownNext_);
     contacts_.clear();
     for (int chunk = 0; chunk < chunks; ++chunk) {
         const auto first = classified_.begin() + static_cast<std::ptrdiff_t>(chunk) * ClassifyChunk;
         contacts_.insert(contacts_.end(), first, first + keptInChunk_[static_cast<std::size_t>(chunk)]);
     }
+}
+
+bool HitboxDamageSystem::IsStillOnRecord(const KnownContact* known, const HitboxDamageJob::Contact& c) const {
+    // The record's key (the hit box's EntSelf, the enemy's EnemyEntity) and the particle that keeps
+    // a decoy out of this are set when an entity is made, so the same entities give the same verdict.
+    return recordsKept_ && known->OnRecord && c.Kind == HitboxDamageJob::ContactKind::HitboxAndEnemy && known->First == c.First;
 }
 
 void HitboxDamageSystem::FillJob(HitboxDamageJob& job, engine::EntityManager& em) {
@@ -185,6 +205,7 @@ void HitboxDamageSystem::PruneCollisionRecords(engine::EntityManager& em) {
         sums.Kept = at;  // now where the block's kept records go
     }
     if (!kept) records_.Clear();
+    recordsKept_ = kept && closed == length;
     for (int i = 0; i < length; ++i) {
         const bool known = kept && i < seen;
         const bool keep = keepRecord_[static_cast<std::size_t>(i)] != 0;

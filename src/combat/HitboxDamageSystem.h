@@ -50,6 +50,18 @@ private:
     void ClassifyContacts(const HitboxDamageJob& job, std::span<const engine::TriggerEvent> events,
                           engine::JobScheduler& jobs);
 
+    // A contact of the last sort-out, and whether it was a hit box on an enemy it had hit already
+    // (First is the enemy).
+    struct KnownContact {
+        engine::Entity A;
+        engine::Entity B;
+        engine::Entity First;
+        bool OnRecord = false;
+    };
+    // Whether a contact the last sort-out found on a hit record is surely idle again: the same
+    // entities and roles, and no record dropped since.
+    bool IsStillOnRecord(const KnownContact* known, const HitboxDamageJob::Contact& c) const;
+
     static constexpr int ClassifyChunk = 512;
     static constexpr int PruneBlock = 4096;
 
@@ -61,6 +73,11 @@ private:
     std::vector<HitboxDamageJob::Contact> classified_;
     std::vector<int> keptInChunk_;
     std::vector<HitboxDamageJob::Contact> contacts_;
+    // The last sort-out's contacts in the step's order, and this one's.
+    std::vector<KnownContact> known_;
+    std::vector<KnownContact> knownNext_;
+    // The hit records only grew since the last sort-out (none dropped, the set kept).
+    bool recordsKept_ = false;
     // The records as this system left the buffer, and those records as a set.
     std::vector<CollRecdBuffer> left_;
     // Per block of records: whether it begins as the last pass left it, and how many it keeps

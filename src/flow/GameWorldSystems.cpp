@@ -4,6 +4,7 @@
 #include "combat/DropRewardBoxSystem.h"
 #include "combat/HitboxDamageSystem.h"
 #include "combat/HitboxMoveSystem.h"
+#include "combat/SlashCollisionLayer.h"
 #include "enemies/EnemyAnimationSystem.h"
 #include "enemies/EnemyAttackPatternSystem.h"
 #include "enemies/EnemySpawnSystemBase.h"
@@ -35,7 +36,10 @@ void GameWorldSystems::Create(engine::World& world) {
     engine::CrowdSteeringSystem::Install(world);
     // The damage pass reads the contacts of the trigger step just before it. Bodies meet by their
     // footprints: the pet's shots fly at its height and flying skills above the enemies they hit.
-    engine::PhysicsTriggerSystem::Install(world).SetGroundPlane(true);
+    engine::PhysicsTriggerSystem& physics = engine::PhysicsTriggerSystem::Install(world);
+    physics.SetGroundPlane(true);
+    // Standing hit boxes meet each other only where a slash is among them.
+    physics.SetFilterRule(&SlashCollisionLayer::Narrow);
     world.CreateSystem<HitboxDamageSystem>(engine::SystemSlot::FixedStep);
     // Right after the begin playback: what a stage still makes after its end goes before anyone sees it.
     world.CreateSystem<StageLeftoverSweepSystem>(engine::SystemSlot::BeginSimulation);

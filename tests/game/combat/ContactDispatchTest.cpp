@@ -111,6 +111,31 @@ TEST_F(CombatWorld, AHitBoxActsOnceOnATargetUntilAResetNamesIt) {
     EXPECT_EQ(Em().GetBuffer<CollRecdResetBuffer>(Res().EntCollRecd_Reset).Length(), 0);
 }
 
+TEST_F(CombatWorld, AHitBoxStandingInAnEnemyStepAfterStepHitsAgainOnlyAfterAResetNamesIt) {
+    const Entity enemy = MakeEnemy(100.0f);
+    const Entity blade = MakeHitbox(Bullet(10.0f));
+    const Entity other = MakeHitbox(Bullet(1.0f));
+    // The same contacts in the same order every step, as the trigger step reports a standing pair.
+    const auto standing = [&] { Step({engine::TriggerEvent{enemy, blade}, engine::TriggerEvent{enemy, other}}); };
+    for (int i = 0; i < 4; ++i) standing();
+    EXPECT_EQ(Enemy(enemy).Hp, 89.0f);
+    RequestReset(blade);
+    standing();
+    EXPECT_EQ(Enemy(enemy).Hp, 79.0f);
+    for (int i = 0; i < 3; ++i) standing();
+    EXPECT_EQ(Enemy(enemy).Hp, 79.0f);
+    RequestReset(other);
+    standing();
+    standing();
+    EXPECT_EQ(Enemy(enemy).Hp, 78.0f);
+    // A new enemy in the place of the old one is another target.
+    Em().DestroyEntity(enemy);
+    const Entity next = MakeEnemy(100.0f);
+    ASSERT_EQ(next.Index, enemy.Index);
+    Step({engine::TriggerEvent{next, blade}, engine::TriggerEvent{next, other}});
+    EXPECT_EQ(Enemy(next).Hp, 89.0f);
+}
+
 TEST_F(CombatWorld, RecordsOfGoneHitBoxesAndNullEntriesArePruned) {
     const Entity enemy = MakeEnemy(100.0f);
     const Entity kept = MakeHitbox(Bullet(1.0f));
