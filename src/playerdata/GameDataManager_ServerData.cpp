@@ -238,7 +238,7 @@ bool GameDataManager::ApplyServerPlayerData(const std::map<PlayerDataSection, st
     if (everySectionApplied) {
         save.Put(GetSaveKey(SaveKeyType::HASMIGRATIONONREMOVESERVER), true);
         // One group: a write the disk refuses keeps the whole account for the next save, never a part.
-        PlayerSaveStore::Group one(Save());
+        auto saved = GroupSaves();
         for (const auto& [key, value] : save.Values()) Save().SaveJson(key, value);
     }
     if (everySectionApplied) {

@@ -69,6 +69,11 @@ public:
         engine::Resources::Clear();
         engine::PlayerPrefs::Close();
     }
+    // Everything of a GameScene gone, as when the game is closed; the save stays.
+    static void EndGameScene() {
+        StopEngine();
+        TakeDownGameScene();
+    }
     // The second half, after what the fixture takes down itself.
     void Close() {
         ScenePorts::Uninstall();

@@ -224,8 +224,7 @@ protected:
     }
 
     void TearDown() override {
-        sceneSetup_.StopEngine();
-        game_test::EngineSceneSetup::TakeDownGameScene();
+        game_test::EngineSceneSetup::EndGameScene();
         sceneSetup_.Close();
         engine::RunSummary::Clear();
     }

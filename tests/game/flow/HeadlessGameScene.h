@@ -72,8 +72,7 @@ protected:
     }
     // Everything of the scene gone, as when the game is closed; the save and the window stay.
     static void EndGame() {
-        game_test::EngineSceneSetup::StopEngine();
-        game_test::EngineSceneSetup::TakeDownGameScene();
+        game_test::EngineSceneSetup::EndGameScene();
     }
     static void Seconds(float seconds) { game_test::EngineSceneSetup::Seconds(seconds, Dt); }
     static bool RunUntil(const std::function<bool()>& done, float seconds) {
