@@ -35,9 +35,10 @@ void FrameCrew::Assemble(tbb::task_arena& arena, int helpers) {
     if (assembled_) return;
     assembled_ = true;
     const std::uint64_t epoch = epoch_.fetch_add(1, std::memory_order_acq_rel) + 1;
-    for (int i = 0; i < helpers; ++i) {
+    const int seats = helpers < kMaxRunners - 1 ? helpers : kMaxRunners - 1;
+    for (int seat = 1; seat <= seats; ++seat) {
         alive_.fetch_add(1, std::memory_order_acq_rel);
-        arena.enqueue([this, epoch] { Help(epoch); });
+        arena.enqueue([this, epoch, seat] { Help(epoch, seat); });
     }
 }
 
@@ -55,18 +56,23 @@ long long FrameCrew::Run(const Spec& spec) {
     slot.serial.store(0, std::memory_order_seq_cst);
     for (int spins = 0; slot.inside.load(std::memory_order_seq_cst) != 0;) Backoff(spins);
     slot.spec = spec;
-    slot.next.store(0, std::memory_order_relaxed);
-    slot.joined.store(1, std::memory_order_relaxed);  // the caller
+    slot.spec.runners = spec.runners < 1 ? 1 : spec.runners < kMaxRunners ? spec.runners : kMaxRunners;
+    const int runners = slot.spec.runners;
+    for (int seat = 0; seat < runners; ++seat) {
+        Share& share = slot.shares[seat];
+        share.next.store(static_cast<int>(static_cast<long long>(spec.count) * seat / runners), std::memory_order_relaxed);
+        share.end = static_cast<int>(static_cast<long long>(spec.count) * (seat + 1) / runners);
+    }
     slot.finished.store(0, std::memory_order_relaxed);
     slot.busyNs.store(0, std::memory_order_relaxed);
     slot.serial.store(serial, std::memory_order_seq_cst);
     posted_.store(serial, std::memory_order_release);
-    Work(slot);
+    Work(slot, 0);
     for (int spins = 0; slot.finished.load(std::memory_order_acquire) < spec.count;) Backoff(spins);
     return slot.busyNs.load(std::memory_order_relaxed);
 }
 
-void FrameCrew::Help(std::uint64_t epoch) {
+void FrameCrew::Help(std::uint64_t epoch, int seat) {
     std::uint64_t last = 0;
     int spins = 0;
     while (epoch_.load(std::memory_order_acquire) == epoch) {
@@ -79,23 +85,30 @@ void FrameCrew::Help(std::uint64_t epoch) {
         spins = 0;
         Slot& slot = slots_[serial & 1];
         slot.inside.fetch_add(1, std::memory_order_seq_cst);
-        if (slot.serial.load(std::memory_order_seq_cst) == serial &&
-            slot.joined.fetch_add(1, std::memory_order_relaxed) < slot.spec.runners) {
-            Work(slot);
-        }
+        if (slot.serial.load(std::memory_order_seq_cst) == serial && seat < slot.spec.runners) Work(slot, seat);
         slot.inside.fetch_sub(1, std::memory_order_seq_cst);
     }
     alive_.fetch_sub(1, std::memory_order_acq_rel);
 }
 
-void FrameCrew::Work(Slot& slot) {
-    const auto start = std::chrono::steady_clock::now();
+int FrameCrew::TakeFrom(Slot& slot, Share& share) {
     const Spec& spec = slot.spec;
-    for (int first; (first = slot.next.fetch_add(spec.grab, std::memory_order_relaxed)) < spec.count;) {
-        const int last = first + spec.grab < spec.count ? first + spec.grab : spec.count;
+    int done = 0;
+    for (int first; (first = share.next.fetch_add(spec.grab, std::memory_order_relaxed)) < share.end;) {
+        const int last = first + spec.grab < share.end ? first + spec.grab : share.end;
         spec.run(spec.context, first, last);
-        slot.finished.fetch_add(last - first, std::memory_order_release);
+        done += last - first;
     }
+    return done;
+}
+
+void FrameCrew::Work(Slot& slot, int seat) {
+    const auto start = std::chrono::steady_clock::now();
+    const int runners = slot.spec.runners;
+    // Its own share first, then the others' in seat order from its own.
+    int done = 0;
+    for (int k = 0; k < runners; ++k) done += TakeFrom(slot, slot.shares[(seat + k) % runners]);
+    if (done > 0) slot.finished.fetch_add(done, std::memory_order_release);
     const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start);
     slot.busyNs.fetch_add(static_cast<long long>(ns.count()), std::memory_order_relaxed);
 }

@@ -3,6 +3,10 @@
 // goes to sleep between two forks costs tens of microseconds to wake, which is more than many of a
 // frame's loops take; the crew watches for the next posted loop instead, and leaves when the frame
 // ends so the workers sleep between frames. Loops are posted from one thread at a time.
+// Every runner has a seat (the caller 0, each helper its own) and a share of the items by its seat:
+// runners do not meet on one counter per item, and a loop after a loop over the same entities hands
+// each runner the part it has just had in its cache. A runner done with its share takes from the
+// others', so a late or slow runner holds nobody up.
 #include <atomic>
 #include <cstdint>
 
@@ -12,7 +16,9 @@ namespace engine {
 
 class FrameCrew {
 public:
-    // One loop: items [0, count) handed out `grab` at a time to at most `runners` threads.
+    static constexpr int kMaxRunners = 64;
+
+    // One loop: items [0, count) handed out `grab` at a time to the runners in seats [0, runners).
     struct Spec {
         void (*run)(void* context, int first, int last) = nullptr;
         void* context = nullptr;
@@ -26,7 +32,7 @@ public:
     FrameCrew& operator=(const FrameCrew&) = delete;
     ~FrameCrew();
 
-    // Calls `helpers` pool threads of the arena in; they stay until Dismiss.
+    // Calls `helpers` pool threads of the arena in (at most kMaxRunners - 1); they stay until Dismiss.
     void Assemble(tbb::task_arena& arena, int helpers);
     void Dismiss();
     // Dismisses and waits until every helper called in has left (before the arena goes).
@@ -40,17 +46,22 @@ public:
 private:
     // Two slots taken in turn: a helper late to one loop finds the next one in the other slot, and a
     // slot is only filled again once every helper that looked into it has left.
+    // One runner's share, on a line of its own: its owner takes from it undisturbed until done.
+    struct alignas(64) Share {
+        std::atomic<int> next{0};
+        int end = 0;
+    };
     struct Slot {
         Spec spec;
         std::atomic<std::uint64_t> serial{0};
-        std::atomic<int> next{0};
-        std::atomic<int> joined{0};
-        std::atomic<int> finished{0};
-        std::atomic<int> inside{0};
-        std::atomic<long long> busyNs{0};
+        alignas(64) std::atomic<int> finished{0};
+        alignas(64) std::atomic<int> inside{0};
+        alignas(64) std::atomic<long long> busyNs{0};
+        Share shares[kMaxRunners];
     };
-    void Help(std::uint64_t epoch);
-    static void Work(Slot& slot);
+    void Help(std::uint64_t epoch, int seat);
+    static void Work(Slot& slot, int seat);
+    static int TakeFrom(Slot& slot, Share& share);
 
     Slot slots_[2];
     std::atomic<std::uint64_t> posted_{0};  // serial of the latest loop

@@ -9,6 +9,7 @@ namespace engine {
 
 namespace {
 constexpr int BodiesPerTask = 512;
+constexpr int BodiesPerBand = 256;
 constexpr float CellLimit = 1.0e8f;
 // The range of a body entered in no cell: every loop over it is empty.
 constexpr GridCellRange NoCells{0, 0, -1, -1};
@@ -21,7 +22,9 @@ void SpatialGrid::BuildDense(JobScheduler& jobs) {
     const int n = static_cast<int>(ranges_.size());
     const size_t cells = static_cast<size_t>(width_) * static_cast<size_t>(height_);
     cellStart_.assign(cells + 1, 0);
-    const int bands = std::min(height_, std::max(1, jobs.WorkerCount() * 2));
+    // Two bands a worker while every band has bodies enough to be worth its bookkeeping: a small
+    // crowd is not cut finer on more workers, where its loops run inline anyway.
+    const int bands = std::min(height_, std::max(1, std::min(jobs.WorkerCount() * 2, n / BodiesPerBand)));
     const int rowsPerBand = (height_ + bands - 1) / bands;
     bandTotals_.assign(static_cast<size_t>(bands) + 1, 0);
     bandBodies_.resize(static_cast<size_t>(bands));

@@ -8,6 +8,7 @@ namespace engine {
 namespace {
 constexpr int MaxBands = 256;
 constexpr int BodiesPerBand = 512;
+constexpr int MinBodiesPerBand = 64;
 constexpr int IndicesPerBucket = 512;
 constexpr int MaxBuckets = 256;
 
@@ -53,7 +54,9 @@ void TriggerPairFinder::Plan(const Aabb& area, float cellSize, int bodies, int w
     width_ = empty ? 1 : Cell(area.Max.x) - minX_ + 1;
     height_ = empty ? 1 : Cell(area.Max.z) - minZ_ + 1;
     // Bands of a power-of-two number of rows, so a row finds its band by a shift.
-    const int wanted = std::clamp(std::max(4 * workers, bodies / BodiesPerBand), 1, MaxBands);
+    // Four bands a worker while each holds bodies enough to pay for its lists, and more for a big
+    // crowd: a small one is cut no finer on more workers, where its loops run inline anyway.
+    const int wanted = std::clamp(std::max(std::min(4 * workers, bodies / MinBodiesPerBand), bodies / BodiesPerBand), 1, MaxBands);
     bandShift_ = CeilLog2((static_cast<long long>(height_) + wanted - 1) / wanted);
     bandCount_ = static_cast<int>(((static_cast<long long>(height_) - 1) >> bandShift_) + 1);
 }
