@@ -1,49 +1,87 @@
 #pragma once
-// What the items of one parallel loop cost, learnt from its own past runs, and so how many runners
-// a run of it pays for. Forking is only worth it above a few tens of microseconds of work: handing
-// work to the workers and joining them costs several microseconds even when they are awake, and a
-// memory-bound loop gains little from runners that each get only a sliver. The choice only decides
-// who runs which items, never what they compute, so learning from timings keeps results the same.
+// How long one parallel loop takes on each number of runners, learnt from its own past runs, and so
+// how many runners a run of it gets. The loop's wall time is what counts, not its work: handing work
+// out and joining costs several microseconds, a memory-bound loop gains little from runners that
+// each get a sliver, and a loop over what the runners have just written can be faster on them than
+// on the calling thread, which would first have to pull it all out of their caches. So a loop tries
+// each choice, keeps to the fastest and now and then tries a neighbour of it, in case the work
+// changed. The choice only decides who runs which items, never what they compute, so learning from
+// timings keeps results the same.
 #include <algorithm>
 
 namespace engine {
 
 class ForkCost {
 public:
-    // Total work below which the loop runs on the calling thread (while the workers are awake, and
-    // when they must first be woken), and the least each runner gets.
-    static constexpr double kForkNs = 40'000.0;
+    // Inline work below which a loop never forks (no choice can beat it), and below which it does
+    // not wake sleeping workers.
+    static constexpr double kTinyNs = 4'000.0;
     static constexpr double kWakeNs = 150'000.0;
-    static constexpr double kRunnerNs = 20'000.0;
 
-    // 1: run inline. Unknown loops run inline once, to be measured.
-    int Runners(int count, int workers, bool workersAwake) const {
-        if (!known_ || count <= 1) return 1;
-        const double work = perItemNs_ * count;
-        if (work < (workersAwake ? kForkNs : kWakeNs)) return 1;
-        return std::clamp(static_cast<int>(work / kRunnerNs), 2, std::min(workers, count));
+    // 1: run inline. Unknown loops run inline first, to be measured.
+    int Runners(int count, int workers, bool workersAwake) {
+        if (count <= 1 || workers <= 1 || !choices_[0].known) return 1;
+        const double inlineNs = choices_[0].perItemNs * count;
+        if (inlineNs < kTinyNs) return 1;
+        const int cap = std::min(count, workers);
+        const int last = ChoiceOf(cap);
+        if (!workersAwake) {
+            if (inlineNs < kWakeNs) return 1;
+            int best = -1;
+            for (int k = 1; k <= last; ++k)
+                if (choices_[k].known && (best < 0 || choices_[k].perItemNs < choices_[best].perItemNs)) best = k;
+            return best < 0 ? RunnersOf(last, cap) : RunnersOf(best, cap);
+        }
+        for (int k = 1; k <= last; ++k)
+            if (!choices_[k].known) return RunnersOf(k, cap);
+        int best = 0;
+        for (int k = 1; k <= last; ++k)
+            if (choices_[k].perItemNs < choices_[best].perItemNs) best = k;
+        if (++calls_ % kProbeEvery == 0) {
+            const int step = (calls_ / kProbeEvery) % 2 == 0 ? 1 : -1;
+            const int neighbour = best + step;
+            if (neighbour >= 0 && neighbour <= last) best = neighbour;
+        }
+        return RunnersOf(best, cap);
     }
 
     // Whether a run that goes inline is timed. Reading the clock around a loop far below the fork
     // threshold costs a good share of the loop: such a loop is timed one run in kSampleEvery, enough
     // to notice when it grows.
     bool TimesInline(int count) {
-        if (!known_ || perItemNs_ * count >= kForkNs / 4.0) return true;
+        if (!choices_[0].known || choices_[0].perItemNs * count >= kTinyNs / 2.0) return true;
         return ++untimed_ % kSampleEvery == 0;
     }
 
-    // `ns` is the busy time of every runner together: the work as one thread would have done it.
-    void Learn(double ns, int count) {
-        const double sample = ns / std::max(1, count);
-        perItemNs_ = known_ ? 0.75 * perItemNs_ + 0.25 * sample : sample;
-        known_ = true;
+    // The wall time of a run on `runners` runners (1: inline).
+    void Learn(double ns, int count, int runners) {
+        Choice& c = choices_[ChoiceOf(runners)];
+        double sample = ns / std::max(1, count);
+        // One run the system took the core away from says little about the loop.
+        if (c.known) sample = std::min(sample, 4.0 * c.perItemNs);
+        c.perItemNs = c.known ? 0.8 * c.perItemNs + 0.2 * sample : sample;
+        c.known = true;
     }
 
 private:
+    // Choices: 1, 2, 4, ... runners, the last one every worker.
+    static constexpr int kChoices = 8;
     static constexpr unsigned kSampleEvery = 16;
-    double perItemNs_ = 0.0;
+    static constexpr unsigned kProbeEvery = 16;
+    struct Choice {
+        double perItemNs = 0.0;
+        bool known = false;
+    };
+    static int RunnersOf(int choice, int cap) { return std::min(cap, 1 << choice); }
+    static int ChoiceOf(int runners) {
+        int k = 0;
+        while (k + 1 < kChoices && (1 << k) < runners) ++k;
+        return k;
+    }
+
+    Choice choices_[kChoices];
+    unsigned calls_ = 0;
     unsigned untimed_ = 0;
-    bool known_ = false;
 };
 
 }  // namespace engine

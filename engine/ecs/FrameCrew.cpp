@@ -1,6 +1,5 @@
 #include "engine/ecs/FrameCrew.h"
 
-#include <chrono>
 #include <thread>
 
 #if defined(__x86_64__) || defined(__i386__)
@@ -49,7 +48,7 @@ void FrameCrew::Dismiss() {
     epoch_.fetch_add(1, std::memory_order_acq_rel);
 }
 
-long long FrameCrew::Run(const Spec& spec) {
+void FrameCrew::Run(const Spec& spec) {
     const std::uint64_t serial = ++serial_;
     Slot& slot = slots_[serial & 1];
     // Closed first, so a helper that comes in from here on sees it is not its loop.
@@ -64,12 +63,10 @@ long long FrameCrew::Run(const Spec& spec) {
         share.end = static_cast<int>(static_cast<long long>(spec.count) * (seat + 1) / runners);
     }
     slot.finished.store(0, std::memory_order_relaxed);
-    slot.busyNs.store(0, std::memory_order_relaxed);
     slot.serial.store(serial, std::memory_order_seq_cst);
     posted_.store(serial, std::memory_order_release);
     Work(slot, 0);
     for (int spins = 0; slot.finished.load(std::memory_order_acquire) < spec.count;) Backoff(spins);
-    return slot.busyNs.load(std::memory_order_relaxed);
 }
 
 void FrameCrew::Help(std::uint64_t epoch, int seat) {
@@ -103,14 +100,11 @@ int FrameCrew::TakeFrom(Slot& slot, Share& share) {
 }
 
 void FrameCrew::Work(Slot& slot, int seat) {
-    const auto start = std::chrono::steady_clock::now();
     const int runners = slot.spec.runners;
     // Its own share first, then the others' in seat order from its own.
     int done = 0;
     for (int k = 0; k < runners; ++k) done += TakeFrom(slot, slot.shares[(seat + k) % runners]);
     if (done > 0) slot.finished.fetch_add(done, std::memory_order_release);
-    const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start);
-    slot.busyNs.fetch_add(static_cast<long long>(ns.count()), std::memory_order_relaxed);
 }
 
 }  // namespace engine

@@ -39,9 +39,8 @@ public:
     void Disband();
     bool Assembled() const { return assembled_; }
 
-    // Runs the loop on the calling thread and the crew; returns when every item is done, with the
-    // busy time of every runner together in nanoseconds.
-    long long Run(const Spec& spec);
+    // Runs the loop on the calling thread and the crew; returns when every item is done.
+    void Run(const Spec& spec);
 
 private:
     // Two slots taken in turn: a helper late to one loop finds the next one in the other slot, and a
@@ -56,7 +55,6 @@ private:
         std::atomic<std::uint64_t> serial{0};
         alignas(64) std::atomic<int> finished{0};
         alignas(64) std::atomic<int> inside{0};
-        alignas(64) std::atomic<long long> busyNs{0};
         Share shares[kMaxRunners];
     };
     void Help(std::uint64_t epoch, int seat);

@@ -58,40 +58,19 @@ public:
             }
             const auto start = Clock::now();
             RunInline(job, count, body);
-            site.Learn(Nanoseconds(Clock::now() - start), count);
+            site.Learn(Nanoseconds(Clock::now() - start), count, 1);
             return;
         }
-        // Each runner takes the next chunks from a shared counter: the load evens out whatever
-        // the chunks cost.
+        const auto start = Clock::now();
+        // Each runner takes its share in pieces, then helps with the others': the load evens out
+        // whatever the items cost.
         const int grab = std::max(1, count / (runners * 16));
         if (frameOpen_) {
-            RunOnCrew(job, count, grab, runners, body, site);
-            return;
+            RunOnCrew(job, count, grab, runners, body);
+        } else {
+            RunOnPool(job, count, grab, runners, body);
         }
-        std::atomic<int> next{0};
-        std::atomic<long long> busyNs{0};
-        arena_->execute([&] {
-            tbb::parallel_for(
-                0, runners, 1,
-                [&](int) {
-                    const auto start = Clock::now();
-                    const JobKey saved = CurrentKey();
-                    InParallel() = true;
-                    for (int first; (first = next.fetch_add(grab, std::memory_order_relaxed)) < count;) {
-                        const int last = std::min(count, first + grab);
-                        for (int i = first; i < last; ++i) {
-                            CurrentKey() = JobKey{job, i};
-                            body(i);
-                        }
-                    }
-                    InParallel() = false;
-                    CurrentKey() = saved;
-                    busyNs.fetch_add(static_cast<long long>(Nanoseconds(Clock::now() - start)),
-                                     std::memory_order_relaxed);
-                },
-                tbb::static_partitioner());
-        });
-        site.Learn(static_cast<double>(busyNs.load()), count);
+        site.Learn(Nanoseconds(Clock::now() - start), count, runners);
     }
 
     // Sorts [begin, end) with the workers. Give the comparison a total order (no equal keys) so
@@ -108,13 +87,12 @@ public:
         const auto start = Clock::now();
         if (site.Runners(count, workers_, false) <= 1) {
             std::sort(begin, end, compare);
-            site.Learn(Nanoseconds(Clock::now() - start), count);
+            site.Learn(Nanoseconds(Clock::now() - start), count, 1);
             return;
         }
         crew_.Dismiss();  // the sort needs the pool threads the crew holds
         arena_->execute([&] { tbb::parallel_sort(begin, end, compare); });
-        // The workers' busy time is not seen here: count the wall time at half of every worker.
-        site.Learn(Nanoseconds(Clock::now() - start) * workers_ * 0.5, count);
+        site.Learn(Nanoseconds(Clock::now() - start), count, workers_);
     }
 
     // A job number for work recorded from the main thread between jobs.
@@ -155,7 +133,29 @@ private:
         }
     };
     template <class F>
-    void RunOnCrew(int job, int count, int grab, int runners, F& body, ForkCost& site) {
+    void RunOnPool(int job, int count, int grab, int runners, F& body) {
+        std::atomic<int> next{0};
+        arena_->execute([&] {
+            tbb::parallel_for(
+                0, runners, 1,
+                [&](int) {
+                    const JobKey saved = CurrentKey();
+                    InParallel() = true;
+                    for (int first; (first = next.fetch_add(grab, std::memory_order_relaxed)) < count;) {
+                        const int last = std::min(count, first + grab);
+                        for (int i = first; i < last; ++i) {
+                            CurrentKey() = JobKey{job, i};
+                            body(i);
+                        }
+                    }
+                    InParallel() = false;
+                    CurrentKey() = saved;
+                },
+                tbb::static_partitioner());
+        });
+    }
+    template <class F>
+    void RunOnCrew(int job, int count, int grab, int runners, F& body) {
         crew_.Assemble(*arena_, workers_ - 1);
         CrewContext<F> context{&body, job};
         FrameCrew::Spec spec;
@@ -164,7 +164,7 @@ private:
         spec.count = count;
         spec.grab = grab;
         spec.runners = runners;
-        site.Learn(static_cast<double>(crew_.Run(spec)), count);
+        crew_.Run(spec);
     }
     template <class F>
     static void RunInline(int job, int count, F& body) {
