@@ -56,7 +56,7 @@ void TriggerPairFinder::Plan(const Aabb& area, float cellSize, int bodies, int w
     // Bands of a power-of-two number of rows, so a row finds its band by a shift.
     // Four bands a worker while each holds bodies enough to pay for its lists, and more for a big
     // crowd: a small one is cut no finer on more workers, where its loops run inline anyway.
-    const int wanted = std::clamp(std::max(std::min(4 * workers, bodies / MinBodiesPerBand), bodies / BodiesPerBand), 1, MaxBands);
+    const int wanted = std::clamp(std::max(std::min(8 * workers, bodies / MinBodiesPerBand), bodies / BodiesPerBand), 1, MaxBands);
     bandShift_ = CeilLog2((static_cast<long long>(height_) + wanted - 1) / wanted);
     bandCount_ = static_cast<int>(((static_cast<long long>(height_) - 1) >> bandShift_) + 1);
 }
