@@ -4,10 +4,12 @@
 // prefix) for the save and the persistent data; Shoot writes build/<preset>/screenshots/<name>.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <utility>
 
 #include "engine/core/Application.h"
@@ -78,6 +80,17 @@ protected:
     static bool RunUntil(const std::function<bool()>& done, float seconds) {
         for (int i = 0; i < static_cast<int>(seconds / Dt) + 1; ++i) {
             if (done()) return true;
+            engine::Engine::Instance().Tick(Dt);
+        }
+        return done();
+    }
+    // As RunUntil, but frames go no faster than the wall clock: a reply from another thread (the
+    // loopback server) gets the time the game's own timeouts give it, however loaded the machine.
+    static bool RunUntilInRealTime(const std::function<bool()>& done, float seconds) {
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < static_cast<int>(seconds / Dt) + 1; ++i) {
+            if (done()) return true;
+            std::this_thread::sleep_until(start + std::chrono::duration<double>(i * static_cast<double>(Dt)));
             engine::Engine::Instance().Tick(Dt);
         }
         return done();

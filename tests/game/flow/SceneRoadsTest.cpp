@@ -307,14 +307,14 @@ TEST_F(SceneRoadsTest, TheServersSessionEndStartsOverBehindTheCurtain) {
     net->m_strHost = "127.0.0.1";
     net->m_strPort = std::to_string(server.port());
     net->StartRoutine(net->Send(std::make_shared<CDataNetSelectPet>(false, false), false));
-    ASSERT_TRUE(RunUntil([] { return Ui()->GlobalAlert->IsOpen(); }, 10.0f));
+    ASSERT_TRUE(RunUntilInRealTime([] { return Ui()->GlobalAlert->IsOpen(); }, 10.0f));
     ASSERT_EQ(Lobby()->LobbyState, LobbyStateType::Battle);
     ASSERT_TRUE(Lobby()->CharModelInstances[0] != nullptr && Lobby()->CharModelInstances[0]->activeSelf());
     // The account as the check will find it: another character chosen on it.
     Data()->SetSelectedPlayer(3);
     Press("UIPopup_Alert.OnClickYes");
     ASSERT_TRUE(RunUntil([] { return Ui()->IsFadedOut(); }, 1.0f));
-    ASSERT_TRUE(RunUntil([] { return Ui()->UIState == UIStateType::Lobby && !Ui()->ImgFade->gameObject()->activeSelf(); }, 5.0f));
+    ASSERT_TRUE(RunUntilInRealTime([] { return Ui()->UIState == UIStateType::Lobby && !Ui()->ImgFade->gameObject()->activeSelf(); }, 5.0f));
     EXPECT_FALSE(Ui()->PnTitle->gameObject()->activeSelf());
     EXPECT_EQ(Lobby()->LobbyState, LobbyStateType::Battle);
     ASSERT_NE(Lobby()->CharModelInstances[2], nullptr);
