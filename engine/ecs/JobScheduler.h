@@ -43,9 +43,16 @@ public:
     // onto as many runners as the work is worth.
     template <class F>
     void ParallelFor(int count, F&& body) {
+        // A loop inside a loop's body runs there, under the enclosing item's key, on every worker
+        // count alike: it takes no job number, which runners side by side would take from the one
+        // counter in whatever order they came.
+        if (InParallel()) {
+            for (int i = 0; i < count; ++i) body(i);
+            return;
+        }
         const int job = nextJob_++;
         if (count <= 0) return;
-        if (workers_ <= 1 || count == 1 || !arena_ || InParallel()) {
+        if (workers_ <= 1 || count == 1 || !arena_) {
             RunInline(job, count, body);
             return;
         }
@@ -101,7 +108,8 @@ public:
 private:
     using Clock = std::chrono::steady_clock;
     static double Nanoseconds(Clock::duration d) { return std::chrono::duration<double, std::nano>(d).count(); }
-    // True on a thread inside a runner: a loop started there runs inline.
+    // True on a thread running a loop's items (inline or as a runner): a loop started there runs
+    // inline.
     static bool& InParallel();
     // A number per body type names a call site: an index, so finding its costs is no hash look-up.
     static int NextSite();
@@ -168,12 +176,19 @@ private:
     }
     template <class F>
     static void RunInline(int job, int count, F& body) {
-        const JobKey saved = CurrentKey();
+        // Put back even when an item throws: the frame that catches it goes on with later loops.
+        struct Restore {
+            JobKey key = CurrentKey();
+            ~Restore() {
+                InParallel() = false;
+                CurrentKey() = key;
+            }
+        } restore;
+        InParallel() = true;
         for (int i = 0; i < count; ++i) {
             CurrentKey() = JobKey{job, i};
             body(i);
         }
-        CurrentKey() = saved;
     }
 
     int workers_ = 1;

@@ -1,6 +1,7 @@
 // Loops of one frame on the crew that stays awake between them: every item runs once with its own
 // job key, back-to-back loops of very different sizes and a sort between them come out as on one
-// worker, and a scheduler dropped mid-frame lets its crew go.
+// worker, a loop inside an item runs under its key, and a scheduler dropped mid-frame lets its crew
+// go.
 #include <gtest/gtest.h>
 
 #include <numeric>
@@ -84,4 +85,34 @@ TEST(JobScheduler, DroppedMidFrameItsCrewLeaves) {
         EXPECT_EQ(std::accumulate(v.begin(), v.end(), 0), expected);
         // No EndFrame: the scheduler goes with its crew still called in.
     }
+}
+
+// A loop started inside a loop's item runs there, under that item's key, and takes no job number:
+// side by side on several workers the inner loops would otherwise number themselves in whatever
+// order they ran.
+TEST(JobScheduler, ALoopInsideAnItemRunsUnderTheItemsKeyOnAnyWorkerCount) {
+    auto run = [](int workers) {
+        JobScheduler jobs;
+        jobs.SetWorkerCount(workers);
+        std::vector<JobKey> inner(2000 * 2);
+        std::vector<JobKey> after;
+        for (int frame = 0; frame < 4; ++frame) {
+            jobs.BeginFrame();
+            jobs.ParallelFor(2000, [&](int i) {
+                Churn(i);
+                jobs.ParallelFor(2, [&](int k) { inner[static_cast<std::size_t>(i * 2 + k)] = JobScheduler::CurrentKey(); });
+            });
+            jobs.ParallelFor(1, [&](int) { after.push_back(JobScheduler::CurrentKey()); });
+            jobs.EndFrame();
+        }
+        return std::make_pair(inner, after);
+    };
+    const auto [inner, after] = run(1);
+    for (int i = 0; i < 2000; ++i) {
+        EXPECT_EQ(inner[static_cast<std::size_t>(i * 2)].Chunk, i);
+        EXPECT_EQ(inner[static_cast<std::size_t>(i * 2 + 1)].Chunk, i);
+    }
+    const auto [innerMany, afterMany] = run(8);
+    EXPECT_TRUE(SameKeys(innerMany, inner));
+    EXPECT_TRUE(SameKeys(afterMany, after));
 }
