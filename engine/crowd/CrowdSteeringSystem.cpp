@@ -27,45 +27,70 @@ void CrowdSteeringSystem::OnCreate() {
     colliders_ = GetEntityQuery(QueryDesc().With<LocalTransform, AgentShape, AgentCollider>());
 }
 
+namespace {
+// Walks toward the destination; the agent's own record only.
+void Steer(LocalTransform& t, AgentBody& body, const AgentLocomotion& loco, float dt) {
+    body.Velocity = float3(0.0f);
+    if (body.IsStopped) return;
+    float3 to = body.Destination - t.Position;
+    to.y = 0.0f;
+    const float distance = std::sqrt(to.x * to.x + to.z * to.z);
+    const float travel = std::min(loco.Speed * dt, std::max(0.0f, distance - loco.StoppingDistance));
+    if (!(travel > 0.0f)) return;
+    const float3 dir = to / distance;
+    t.Position += dir * travel;
+    t.Rotation = Math::LookRotationSafe(dir, Math::Up());
+    body.Velocity = dir * (travel / dt);
+}
+}  // namespace
+
 void CrowdSteeringSystem::OnUpdate() {
     const float dt = DeltaTime();
     // A frame without time (pause, the level-up choice) moves nobody: neither steering nor
     // separation, which would otherwise keep pushing overlapping agents apart on a frozen screen.
     if (!(dt > 0.0f)) return;
-    agents_.ScheduleParallel([dt](LocalTransform& t, AgentBody& body, const AgentLocomotion& loco) {
-        body.Velocity = float3(0.0f);
-        if (body.IsStopped) return;
-        float3 to = body.Destination - t.Position;
-        to.y = 0.0f;
-        const float distance = std::sqrt(to.x * to.x + to.z * to.z);
-        const float travel = std::min(loco.Speed * dt, std::max(0.0f, distance - loco.StoppingDistance));
-        if (!(travel > 0.0f)) return;
-        const float3 dir = to / distance;
-        t.Position += dir * travel;
-        t.Rotation = Math::LookRotationSafe(dir, Math::Up());
-        body.Velocity = dir * (travel / dt);
-    });
-    Separate();
+    // When every collider is an agent and every agent a collider (the usual crowd), steering and
+    // taking the positions for the separation are one pass: each reads and writes only its own agent.
+    if (agents_.Chunks() == colliders_.Chunks()) {
+        Separate(dt);
+        return;
+    }
+    agents_.ScheduleParallel([dt](LocalTransform& t, AgentBody& body, const AgentLocomotion& loco) { Steer(t, body, loco, dt); });
+    Separate(0.0f);
 }
 
-void CrowdSteeringSystem::Separate() {
+void CrowdSteeringSystem::Separate(float steerDt) {
     const int n = colliders_.CalculateEntityCount();
-    if (n < 2) return;
+    if (n < 2) {
+        if (steerDt > 0.0f)
+            agents_.ScheduleParallel([steerDt](LocalTransform& t, AgentBody& body, const AgentLocomotion& loco) { Steer(t, body, loco, steerDt); });
+        return;
+    }
     positions_.resize(static_cast<size_t>(n));
     radii_.resize(static_cast<size_t>(n));
     bounds_.resize(static_cast<size_t>(n));
-    pushes_.assign(static_cast<size_t>(n), float3(0.0f));
-    colliders_.ScheduleParallel([this](const LocalTransform& t, const AgentShape& s, ForEachIndex idx) {
+    transforms_.resize(static_cast<size_t>(n));
+    const auto take = [this](LocalTransform& t, const AgentShape& s, ForEachIndex idx) {
         const size_t i = static_cast<size_t>(idx.EntityInQueryIndex);
+        transforms_[i] = &t;
         positions_[i] = t.Position;
         radii_[i] = s.Radius * std::fabs(t.Scale);
         bounds_[i] = Aabb{t.Position - float3(radii_[i]), t.Position + float3(radii_[i])};
-    });
+    };
+    if (steerDt > 0.0f) {
+        colliders_.ScheduleParallel([&take, steerDt](LocalTransform& t, AgentBody& body, const AgentLocomotion& loco,
+                                                     const AgentShape& s, ForEachIndex idx) {
+            Steer(t, body, loco, steerDt);
+            take(t, s, idx);
+        });
+    } else {
+        colliders_.ScheduleParallel(take);
+    }
     JobScheduler& jobs = GetEntityManager().Jobs();
     grid_.Build(jobs, bounds_, SpatialGrid::SuggestCellSize(bounds_));
     const int tasks = (n + AgentsPerTask - 1) / AgentsPerTask;
     if (static_cast<int>(neighbours_.size()) < tasks) neighbours_.resize(static_cast<size_t>(tasks));
-    // Every push is computed from the positions before any is applied, neighbours in index order.
+    // Every push is computed from the positions before any was applied, neighbours in index order.
     jobs.ParallelFor(tasks, [&](int task) {
         std::vector<int>& near = neighbours_[static_cast<size_t>(task)].Bodies;
         const int end = std::min(n, (task + 1) * AgentsPerTask);
@@ -92,11 +117,11 @@ void CrowdSteeringSystem::Separate() {
                 const float3 dir = dist > 1e-6f ? d / dist : float3(i > j ? 1.0f : -1.0f, 0.0f, 0.0f);
                 push += dir * ((reach - dist) * 0.5f);
             }
-            pushes_[static_cast<size_t>(i)] = push;
+            // Pushes are worked out from the copied positions, so an agent moves as soon as its
+            // push is known: no pass of its own.
+            transforms_[static_cast<size_t>(i)]->Position += push;
         }
     });
-    colliders_.ScheduleParallel(
-        [this](LocalTransform& t, ForEachIndex idx) { t.Position += pushes_[static_cast<size_t>(idx.EntityInQueryIndex)]; });
 }
 
 }  // namespace engine

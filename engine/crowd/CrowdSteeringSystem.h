@@ -6,6 +6,7 @@
 // A frame of no time (paused) leaves every agent where it is.
 #include <vector>
 
+#include "engine/ecs/LocalTransform.h"
 #include "engine/ecs/World.h"
 #include "engine/physics/SpatialGrid.h"
 
@@ -21,14 +22,15 @@ protected:
     void OnUpdate() override;
 
 private:
-    void Separate();
+    // Steers the agents first when steerDt > 0 (every agent a collider and every collider an agent).
+    void Separate(float steerDt);
 
     EntityQuery agents_;
     EntityQuery colliders_;
     std::vector<float3> positions_;
     std::vector<float> radii_;
     std::vector<Aabb> bounds_;
-    std::vector<float3> pushes_;
+    std::vector<LocalTransform*> transforms_;  // by place in the collider query, for the pushes
     // Each task's list on lines of its own: its size changes with every neighbour it takes, and
     // tasks side by side run at the same time.
     struct alignas(64) NeighbourList {

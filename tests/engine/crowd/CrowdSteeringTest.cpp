@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "engine/crowd/AgentBody.h"
 #include "engine/crowd/AgentCollider.h"
@@ -112,4 +113,31 @@ TEST(CrowdSteering, SameResultOnAnyWorkerCount) {
     const uint64_t one = run(1);
     EXPECT_EQ(run(2), one);
     EXPECT_EQ(run(8), one);
+}
+
+// A crowd whose agents are all colliders steers and takes its positions in one pass; one with a
+// collider that is no agent (a far, lone post) takes two. Both move the agents alike.
+TEST(CrowdSteering, OnePassOrTwoTheAgentsEndAlike) {
+    auto run = [](bool post) {
+        World world;
+        CrowdSteeringSystem::Install(world);
+        EntityManager& em = world.GetEntityManager();
+        MathRandom r(9u);
+        std::vector<Entity> agents;
+        for (int i = 0; i < 400; ++i) {
+            agents.push_back(Agent(em, {r.NextFloat(-8, 8), 0, r.NextFloat(-8, 8)}, {r.NextFloat(-2, 2), 0, r.NextFloat(-2, 2)},
+                                   1.0f + r.NextFloat() * 2.0f));
+        }
+        if (post) {
+            const Entity e = em.CreateEntity();
+            em.AddComponent(e, LocalTransform::FromPosition({500, 0, 500}));
+            em.AddComponent(e, AgentShape{0.5f, 2.0f});
+            em.AddComponent<AgentCollider>(e);
+        }
+        for (int i = 0; i < 20; ++i) world.Update(1.0f / 30.0f, 1);
+        std::vector<float3> at;
+        for (Entity a : agents) at.push_back(em.GetComponent<LocalTransform>(a).Position);
+        return at;
+    };
+    EXPECT_EQ(run(true), run(false));
 }
