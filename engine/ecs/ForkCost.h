@@ -32,6 +32,15 @@ public:
         return ++untimed_ % kSampleEvery == 0;
     }
 
+    // A caller that knows its items are heavy (work run once a process, which could never be
+    // measured before it is done) gives what one item costs; the site then starts from that guess
+    // instead of running inline once to measure, and learns from its runs as any other.
+    void Expect(double perItemNs) {
+        if (known_ || !(perItemNs > 0.0)) return;
+        perItemNs_ = perItemNs;
+        known_ = true;
+    }
+
     // `ns` is the busy time of every runner together: the work as one thread would have done it.
     void Learn(double ns, int count) {
         const double sample = ns / std::max(1, count);

@@ -1,5 +1,6 @@
 #include "flow/GameSoundManager.h"
 
+#include <memory>
 #include <string>
 
 #include "engine/audio/AudioClip.h"
@@ -8,8 +9,10 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/ecs/JobScheduler.h"
 #include "flow/SoundCtrl_Effect.h"
 #include "playerdata/GameDataManager.h"
+#include "world/DefaultWorld.h"
 
 namespace {
 
@@ -26,7 +29,42 @@ bool Loops(SoundType sound) {
 
 std::string SourceName(int id) { return "AS_" + std::to_string(id); }
 
+// Roughly what one tone costs to make (the music phrases several times an effect's blip), so the
+// one making of them at start-up can fork on its first run.
+constexpr double kToneNs = 250'000.0;
+
 }  // namespace
+
+engine::GameObject* GameSoundManager::SourceChild(int id) const {
+    engine::GameObject* child = nullptr;
+    for (engine::Transform* t : transform()->children()) {
+        if (t->gameObject()->name() == SourceName(id)) child = t->gameObject();
+    }
+    return child;
+}
+
+// The tones of the ids that get a new source, made apart (each from its id alone) on the entity
+// world's workers when there are some; the others stay null.
+std::vector<std::shared_ptr<engine::AudioClip>> GameSoundManager::MakeTones() const {
+    std::vector<int> ids;
+    for (int id = 0; id < SoundTypeCount; ++id) {
+        const engine::GameObject* child = SourceChild(id);
+        const bool hasSource = child != nullptr && child->GetComponent<engine::AudioSource>() != nullptr;
+        if (!hasSource && static_cast<SoundType>(id) != SoundType::Empty) ids.push_back(id);
+    }
+    std::vector<std::shared_ptr<engine::AudioClip>> tones(SoundTypeCount);
+    const auto make = [&](int i) {
+        const int id = ids[static_cast<std::size_t>(i)];
+        tones[static_cast<std::size_t>(id)] = engine::AudioClip::Tone(id, id < MusicChannelCount);
+    };
+    const int count = static_cast<int>(ids.size());
+    if (engine::JobScheduler* jobs = DefaultWorld::Jobs()) {
+        jobs->ParallelFor(count, make, kToneNs);
+    } else {
+        for (int i = 0; i < count; ++i) make(i);
+    }
+    return tones;
+}
 
 void GameSoundManager::Awake() {
     MonoSingletonWithCreateDontDestory<GameSoundManager>::Awake();
@@ -42,17 +80,15 @@ void GameSoundManager::Awake() {
 // taken as it is), so a child missing or out of place never shifts the ids of the others.
 void GameSoundManager::CreateSources() {
     AudioSources.assign(SoundTypeCount, nullptr);
+    std::vector<std::shared_ptr<engine::AudioClip>> tones = MakeTones();
     for (int id = 0; id < SoundTypeCount; ++id) {
-        engine::GameObject* child = nullptr;
-        for (engine::Transform* t : transform()->children()) {
-            if (t->gameObject()->name() == SourceName(id)) child = t->gameObject();
-        }
+        engine::GameObject* child = SourceChild(id);
         engine::AudioSource* source = child != nullptr ? child->GetComponent<engine::AudioSource>() : nullptr;
         if (source == nullptr) {
             if (child == nullptr) child = engine::Scene::CreateGameObject(SourceName(id), transform());
             source = child->AddComponent<engine::AudioSource>();
             const auto sound = static_cast<SoundType>(id);
-            if (sound != SoundType::Empty) source->SetClip(engine::AudioClip::Tone(id, id < MusicChannelCount));
+            if (sound != SoundType::Empty) source->SetClip(std::move(tones[static_cast<std::size_t>(id)]));
             source->SetLoop(Loops(sound));
         }
         AudioSources[static_cast<size_t>(id)] = source;
