@@ -9,7 +9,6 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
-#include "engine/ecs/JobScheduler.h"
 #include "flow/SoundCtrl_Effect.h"
 #include "playerdata/GameDataManager.h"
 #include "world/DefaultWorld.h"
@@ -29,10 +28,6 @@ bool Loops(SoundType sound) {
 
 std::string SourceName(int id) { return "AS_" + std::to_string(id); }
 
-// Roughly what one tone costs to make (the music phrases several times an effect's blip), so the
-// one making of them at start-up can fork on its first run.
-constexpr double kToneNs = 250'000.0;
-
 }  // namespace
 
 engine::GameObject* GameSoundManager::SourceChild(int id) const {
@@ -43,25 +38,19 @@ engine::GameObject* GameSoundManager::SourceChild(int id) const {
     return child;
 }
 
-// The tones of the ids that get a new source, made apart (each from its id alone) on the entity
-// world's workers when there are some; the others stay null.
+// The tones of the ids that get a new source, made on the entity world's workers when there are
+// some; the others stay null.
 std::vector<std::shared_ptr<engine::AudioClip>> GameSoundManager::MakeTones() const {
-    std::vector<int> ids;
+    std::vector<engine::AudioClip::ToneRequest> requests;
     for (int id = 0; id < SoundTypeCount; ++id) {
         const engine::GameObject* child = SourceChild(id);
         const bool hasSource = child != nullptr && child->GetComponent<engine::AudioSource>() != nullptr;
-        if (!hasSource && static_cast<SoundType>(id) != SoundType::Empty) ids.push_back(id);
+        if (!hasSource && static_cast<SoundType>(id) != SoundType::Empty) requests.push_back({id, id < MusicChannelCount});
     }
+    std::vector<std::shared_ptr<engine::AudioClip>> made = engine::AudioClip::Tones(requests, DefaultWorld::Jobs());
     std::vector<std::shared_ptr<engine::AudioClip>> tones(SoundTypeCount);
-    const auto make = [&](int i) {
-        const int id = ids[static_cast<std::size_t>(i)];
-        tones[static_cast<std::size_t>(id)] = engine::AudioClip::Tone(id, id < MusicChannelCount);
-    };
-    const int count = static_cast<int>(ids.size());
-    if (engine::JobScheduler* jobs = DefaultWorld::Jobs()) {
-        jobs->ParallelFor(count, make, kToneNs);
-    } else {
-        for (int i = 0; i < count; ++i) make(i);
+    for (std::size_t i = 0; i < requests.size(); ++i) {
+        tones[static_cast<std::size_t>(requests[i].SoundId)] = std::move(made[i]);
     }
     return tones;
 }
