@@ -17,8 +17,6 @@ namespace {
 constexpr std::size_t kPieceBytes = 16 * 1024;
 // Roughly what parsing a byte costs, so the one parse of a file can fork on its first run.
 constexpr double kParseNsPerByte = 20.0;
-// Roughly what freeing one table row costs.
-constexpr double kReleaseNs = 1'000.0;
 
 // Consecutive elements of one member (or its whole value, when it is no array).
 struct Piece {
@@ -137,42 +135,7 @@ nlohmann::json ParseWhole(const std::string& text, const std::string& sourceName
     }
 }
 
-// Every member's value, or each element of an array value, set to null on the workers: the values'
-// own memory is freed there, and what is left for the caller is a few small nodes.
-void ReleaseOnWorkers(nlohmann::json& root, JobScheduler& jobs) {
-    if (jobs.WorkerCount() <= 1) {  // one piece, as the parse: the loop runs on every worker count
-        jobs.ParallelFor(1, [&](int) { root = nullptr; });
-        return;
-    }
-    std::vector<nlohmann::json*> parts;
-    for (nlohmann::json& value : root) {
-        if (!value.is_array()) {
-            parts.push_back(&value);
-            continue;
-        }
-        for (nlohmann::json& element : value) parts.push_back(&element);
-    }
-    jobs.ParallelFor(
-        static_cast<int>(parts.size()), [&](int i) { *parts[static_cast<std::size_t>(i)] = nullptr; }, kReleaseNs);
-}
-
 }  // namespace
-
-JsonContainer::~JsonContainer() {
-    if (jobs_ != nullptr && root_.is_object()) ReleaseOnWorkers(root_, *jobs_);
-}
-
-JsonContainer::JsonContainer(JsonContainer&& other) noexcept
-    : root_(std::move(other.root_)), source_(std::move(other.source_)), jobs_(std::exchange(other.jobs_, nullptr)) {}
-
-JsonContainer& JsonContainer::operator=(JsonContainer&& other) noexcept {
-    if (this == &other) return *this;
-    if (jobs_ != nullptr && root_.is_object()) ReleaseOnWorkers(root_, *jobs_);
-    root_ = std::move(other.root_);
-    source_ = std::move(other.source_);
-    jobs_ = std::exchange(other.jobs_, nullptr);
-    return *this;
-}
 
 JsonContainer JsonContainer::Open(const std::string& path, JobScheduler* jobs) {
     std::string error;
@@ -186,7 +149,7 @@ JsonContainer JsonContainer::FromText(const std::string& text, const std::string
     nlohmann::json root = parsed ? std::move(*parsed) : ParseWhole(text, sourceName);
     if (!root.is_object())
         throw IoError(IoError::Kind::Corrupt, sourceName + ": the top level must be an object of keys");
-    return JsonContainer(std::move(root), sourceName, jobs);
+    return JsonContainer(std::move(root), sourceName);
 }
 
 bool JsonContainer::KeyExists(const std::string& key) const { return root_.contains(key); }
@@ -195,6 +158,12 @@ const nlohmann::json& JsonContainer::LoadJson(const std::string& key) const {
     auto it = root_.find(key);
     if (it == root_.end()) throw IoError(IoError::Kind::KeyNotFound, source_ + ": no key '" + key + "'");
     return *it;
+}
+
+nlohmann::json JsonContainer::Take(const std::string& key) {
+    auto it = root_.find(key);
+    if (it == root_.end()) throw IoError(IoError::Kind::KeyNotFound, source_ + ": no key '" + key + "'");
+    return std::move(*it);
 }
 
 std::vector<std::string> JsonContainer::Keys() const {

@@ -4,7 +4,7 @@
 //   auto rows = tables.Load<std::vector<Row>>("StageTable");  // IoError(TypeMismatch) for a mistyped value
 // Never throws anything but IoError: a number beyond the double range ({"a":1e400}) is Corrupt.
 // Given the job scheduler, a big file is parsed in pieces on its workers: the same document, the
-// same errors. The scheduler must outlive the container.
+// same errors.
 #include <string>
 #include <vector>
 
@@ -40,18 +40,15 @@ public:
     std::vector<std::string> Keys() const;  // sorted
     const std::string& source() const { return source_; }
 
-    // A container parsed on the workers is taken apart on them too: freeing memory that other
-    // threads allocated costs the calling thread alone several times what it took to parse.
-    ~JsonContainer();
-    JsonContainer(JsonContainer&& other) noexcept;
-    JsonContainer& operator=(JsonContainer&& other) noexcept;
+    // Moves the value out, leaving null under the key (what is read once need not be kept; a value
+    // parsed on the workers is best freed there too: memory other threads allocated costs the
+    // calling thread several times over to free). Calls for different keys may run at once.
+    nlohmann::json Take(const std::string& key);  // IoError(KeyNotFound)
 
 private:
-    JsonContainer(nlohmann::json root, std::string source, JobScheduler* jobs)
-        : root_(std::move(root)), source_(std::move(source)), jobs_(jobs) {}
+    JsonContainer(nlohmann::json root, std::string source) : root_(std::move(root)), source_(std::move(source)) {}
     nlohmann::json root_;
     std::string source_;
-    JobScheduler* jobs_ = nullptr;
 };
 
 }  // namespace engine

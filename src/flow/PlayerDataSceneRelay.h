@@ -2,8 +2,7 @@
 // The managers' side of what the player data and the account move ask of the scene: the sound
 // manager, the UI manager's toasts, alert and fade, the main manager's stage choice and lobby entry,
 // the running stage as the main and stage managers and the player object show it, and the entity
-// world's workers. Installed at
-// start-up (ScenePorts).
+// world's workers. Installed at start-up (ScenePorts).
 #include "playerdata/PlayerDataScenePort.h"
 
 class PlayerDataSceneRelay : public PlayerDataScenePort {

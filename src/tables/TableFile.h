@@ -43,7 +43,8 @@ public:
     static nlohmann::json ToJson(const TableSet& tables);
 
 private:
-    static bool LoadFrom(const engine::JsonContainer& file, TableSet& out, std::string& error, engine::JobScheduler* jobs);
+    // On the workers each entry is taken out of `file` as it is read.
+    static bool LoadFrom(engine::JsonContainer& file, TableSet& out, std::string& error, engine::JobScheduler* jobs);
 };
 
 }  // namespace Ostra79
