@@ -11,6 +11,8 @@ struct Mix_Chunk;
 
 namespace engine {
 
+class JobScheduler;
+
 class AudioClip {
  public:
   AudioClip(std::string name, std::vector<std::int16_t> interleavedStereo, int sampleRate);
@@ -20,6 +22,14 @@ class AudioClip {
 
   // A tone for a sound id; `music` makes a longer phrase meant to loop.
   static std::shared_ptr<AudioClip> Tone(int soundId, bool music, int sampleRate = 44100);
+  // Many tones, the same as Tone makes them, in the order asked; given the scheduler, their parts
+  // (a phrase's notes) are made apart on its workers.
+  struct ToneRequest {
+    int SoundId = 0;
+    bool Music = false;
+  };
+  static std::vector<std::shared_ptr<AudioClip>> Tones(const std::vector<ToneRequest>& requests, JobScheduler* jobs,
+                                                       int sampleRate = 44100);
 
   const std::string& name() const { return name_; }
   float length() const;

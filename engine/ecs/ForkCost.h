@@ -53,6 +53,16 @@ public:
         return ++untimed_ % kSampleEvery == 0;
     }
 
+    // A caller that knows its items are heavy (work run once a process, which could never be
+    // measured before it is done) gives what one item costs inline; the site then starts from that
+    // guess instead of running inline once to measure, and learns from its runs as any other.
+    void Expect(double perItemNs) {
+        Choice& inlined = choices_[0];
+        if (inlined.known || !(perItemNs > 0.0)) return;
+        inlined.perItemNs = perItemNs;
+        inlined.known = true;
+    }
+
     // The wall time of a run on `runners` runners (1: inline).
     void Learn(double ns, int count, int runners) {
         Choice& c = choices_[ChoiceOf(runners)];

@@ -8,6 +8,7 @@
 #include <deque>
 #include <memory>
 #include <type_traits>
+#include <utility>
 
 #include <tbb/blocked_range.h>
 #include <tbb/parallel_for.h>
@@ -78,6 +79,14 @@ public:
             RunOnPool(job, count, grab, runners, body);
         }
         site.Learn(Nanoseconds(Clock::now() - start), count, runners);
+    }
+
+    // The same, for items the caller knows to be heavy: `expectedItemNs` is what one is thought to
+    // cost, taken as the call site's cost until a run of it has been measured.
+    template <class F>
+    void ParallelFor(int count, F&& body, double expectedItemNs) {
+        if (workers_ > 1 && arena_ && !InParallel()) Site(SiteOf<std::remove_cvref_t<F>>()).Expect(expectedItemNs);
+        ParallelFor(count, std::forward<F>(body));
     }
 
     // Sorts [begin, end) with the workers. Give the comparison a total order (no equal keys) so

@@ -43,14 +43,18 @@ bool IsAscii(const std::string& text) {
   return true;
 }
 
-// The pixels cached under `key`, or those `draw` makes (then cached).
+// The texture gets the pixels cached under `key` (copied straight from the cache: start-up makes
+// hundreds of these), or those `draw` makes, then cached.
 template <class Draw>
-std::vector<std::uint32_t> CachedPixels(const std::string& key, int width, int height, Draw&& draw) {
+void SetCachedPixels(Texture2D& texture, const std::string& key, Draw&& draw) {
   SpritePixelCache& cache = SpritePixelCache::Main();
-  if (const auto hit = cache.Find(key, width, height); !hit.empty()) return {hit.begin(), hit.end()};
+  if (const auto hit = cache.Find(key, texture.width(), texture.height()); !hit.empty()) {
+    texture.SetPixels(hit);
+    return;
+  }
   std::vector<std::uint32_t> pixels = draw();
-  cache.Store(key, {width, height, pixels});
-  return pixels;
+  cache.Store(key, {texture.width(), texture.height(), pixels});
+  texture.SetPixels(pixels);
 }
 
 std::vector<std::uint32_t> FramePixels(int size, int border, const Color& fill, const Color& edge) {
@@ -151,7 +155,7 @@ std::shared_ptr<Sprite> SpriteFactory::Frame(int size, int border, const Color& 
   AddColor(key, fill);
   AddColor(key, edge);
   auto texture = std::make_shared<Texture2D>(size, size, name);
-  texture->SetPixels(CachedPixels(key, size, size, [&] { return FramePixels(size, border, fill, edge); }));
+  SetCachedPixels(*texture, key, [&] { return FramePixels(size, border, fill, edge); });
   const float b = static_cast<float>(border);
   return Sprite::Create(texture, name, {b, b, b, b});
 }
@@ -162,7 +166,7 @@ std::shared_ptr<Sprite> SpriteFactory::Disc(int diameter, const Color& color, co
   AddNumber(key, diameter);
   AddColor(key, color);
   auto texture = std::make_shared<Texture2D>(diameter, diameter, name);
-  texture->SetPixels(CachedPixels(key, diameter, diameter, [&] { return DiscPixels(diameter, color); }));
+  SetCachedPixels(*texture, key, [&] { return DiscPixels(diameter, color); });
   return Sprite::Create(texture, name);
 }
 
@@ -181,7 +185,7 @@ std::shared_ptr<Sprite> SpriteFactory::Glyph(const std::string& text, int size, 
   AddColor(key, foreground);
   AddColor(key, background);
   key += "|" + text;
-  texture->SetPixels(CachedPixels(key, side, side, draw));
+  SetCachedPixels(*texture, key, draw);
   return Sprite::Create(texture, name);
 }
 

@@ -40,9 +40,11 @@ Color Texture2D::GetPixelBilinear(float u, float v) const {
   return (a * (1 - tx) + b * tx) * (1 - ty) + (c * (1 - tx) + d * tx) * ty;
 }
 
-void Texture2D::SetPixels(const std::vector<std::uint32_t>& rgba) {
+void Texture2D::SetPixels(const std::vector<std::uint32_t>& rgba) { SetPixels(std::span<const std::uint32_t>(rgba)); }
+
+void Texture2D::SetPixels(std::span<const std::uint32_t> rgba) {
   if (rgba.size() != pixels_.size()) return;
-  pixels_ = rgba;
+  std::copy(rgba.begin(), rgba.end(), pixels_.begin());
   ++version_;
 }
 

@@ -4,6 +4,7 @@
 // always readable.
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,7 @@ class Texture2D {
   void Fill(const Color& color);
   // Replaces every pixel (row 0 at the bottom); ignored when the count does not match the size.
   void SetPixels(const std::vector<std::uint32_t>& rgba);
+  void SetPixels(std::span<const std::uint32_t> rgba);
   const std::vector<std::uint32_t>& pixels() const { return pixels_; }
   // Bumped on every change, so a renderer knows when to upload again.
   std::uint64_t version() const { return version_; }

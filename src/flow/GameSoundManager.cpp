@@ -1,5 +1,6 @@
 #include "flow/GameSoundManager.h"
 
+#include <memory>
 #include <string>
 
 #include "engine/audio/AudioClip.h"
@@ -10,6 +11,7 @@
 #include "engine/core/Time.h"
 #include "flow/SoundCtrl_Effect.h"
 #include "playerdata/GameDataManager.h"
+#include "world/DefaultWorld.h"
 
 namespace {
 
@@ -28,6 +30,31 @@ std::string SourceName(int id) { return "AS_" + std::to_string(id); }
 
 }  // namespace
 
+engine::GameObject* GameSoundManager::SourceChild(int id) const {
+    engine::GameObject* child = nullptr;
+    for (engine::Transform* t : transform()->children()) {
+        if (t->gameObject()->name() == SourceName(id)) child = t->gameObject();
+    }
+    return child;
+}
+
+// The tones of the ids that get a new source, made on the entity world's workers when there are
+// some; the others stay null.
+std::vector<std::shared_ptr<engine::AudioClip>> GameSoundManager::MakeTones() const {
+    std::vector<engine::AudioClip::ToneRequest> requests;
+    for (int id = 0; id < SoundTypeCount; ++id) {
+        const engine::GameObject* child = SourceChild(id);
+        const bool hasSource = child != nullptr && child->GetComponent<engine::AudioSource>() != nullptr;
+        if (!hasSource && static_cast<SoundType>(id) != SoundType::Empty) requests.push_back({id, id < MusicChannelCount});
+    }
+    std::vector<std::shared_ptr<engine::AudioClip>> made = engine::AudioClip::Tones(requests, DefaultWorld::Jobs());
+    std::vector<std::shared_ptr<engine::AudioClip>> tones(SoundTypeCount);
+    for (std::size_t i = 0; i < requests.size(); ++i) {
+        tones[static_cast<std::size_t>(requests[i].SoundId)] = std::move(made[i]);
+    }
+    return tones;
+}
+
 void GameSoundManager::Awake() {
     MonoSingletonWithCreateDontDestory<GameSoundManager>::Awake();
     CreateSources();
@@ -42,17 +69,15 @@ void GameSoundManager::Awake() {
 // taken as it is), so a child missing or out of place never shifts the ids of the others.
 void GameSoundManager::CreateSources() {
     AudioSources.assign(SoundTypeCount, nullptr);
+    std::vector<std::shared_ptr<engine::AudioClip>> tones = MakeTones();
     for (int id = 0; id < SoundTypeCount; ++id) {
-        engine::GameObject* child = nullptr;
-        for (engine::Transform* t : transform()->children()) {
-            if (t->gameObject()->name() == SourceName(id)) child = t->gameObject();
-        }
+        engine::GameObject* child = SourceChild(id);
         engine::AudioSource* source = child != nullptr ? child->GetComponent<engine::AudioSource>() : nullptr;
         if (source == nullptr) {
             if (child == nullptr) child = engine::Scene::CreateGameObject(SourceName(id), transform());
             source = child->AddComponent<engine::AudioSource>();
             const auto sound = static_cast<SoundType>(id);
-            if (sound != SoundType::Empty) source->SetClip(engine::AudioClip::Tone(id, id < MusicChannelCount));
+            if (sound != SoundType::Empty) source->SetClip(std::move(tones[static_cast<std::size_t>(id)]));
             source->SetLoop(Loops(sound));
         }
         AudioSources[static_cast<size_t>(id)] = source;

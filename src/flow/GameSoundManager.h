@@ -9,14 +9,17 @@
 // (SoundCtrl_Effect) follow the effect mute and the time scale with them.
 #include <cstddef>
 #include <deque>
+#include <memory>
 #include <vector>
 
 #include "framework/MonoSingletonWithCreateDontDestory.h"
 #include "playerdata/SoundType.h"
 
 namespace engine {
+class AudioClip;
 class AudioSource;
-}
+class GameObject;
+}  // namespace engine
 class SoundCtrl_Effect;
 
 class GameSoundManager : public MonoSingletonWithCreateDontDestory<GameSoundManager> {
@@ -69,6 +72,9 @@ public:
 
 private:
     void CreateSources();
+    // The child made for the id's source (the last of that name), or null.
+    engine::GameObject* SourceChild(int id) const;
+    std::vector<std::shared_ptr<engine::AudioClip>> MakeTones() const;
     void ApplyTimeScale(float timeScale);
 
     bool bgmMuted_ = false;

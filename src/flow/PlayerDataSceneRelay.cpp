@@ -9,6 +9,7 @@
 #include "flow/GameStageManager.h"
 #include "flow/GameUIManager.h"
 #include "units/PlayerUnit.h"
+#include "world/DefaultWorld.h"
 
 namespace {
 
@@ -93,3 +94,5 @@ BattleStageSnapshot PlayerDataSceneRelay::ReadRunningStage() {
     }
     return snapshot;
 }
+
+engine::JobScheduler* PlayerDataSceneRelay::Workers() { return DefaultWorld::Jobs(); }

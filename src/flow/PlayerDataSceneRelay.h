@@ -1,8 +1,8 @@
 #pragma once
 // The managers' side of what the player data and the account move ask of the scene: the sound
 // manager, the UI manager's toasts, alert and fade, the main manager's stage choice and lobby entry,
-// and the running stage as the main and stage managers and the player object show it. Installed at
-// start-up (ScenePorts).
+// the running stage as the main and stage managers and the player object show it, and the entity
+// world's workers. Installed at start-up (ScenePorts).
 #include "playerdata/PlayerDataScenePort.h"
 
 class PlayerDataSceneRelay : public PlayerDataScenePort {
@@ -19,4 +19,5 @@ public:
     void SetStageChoice(int stage, int difficulty) override;
     engine::Routine LobbyEntryRoutine() override;
     BattleStageSnapshot ReadRunningStage() override;
+    engine::JobScheduler* Workers() override;
 };

@@ -41,7 +41,8 @@ void GameDataManager::LoadAllTableData() {
     std::string error;
     const std::string path = Ostra79::TableFile::DefaultPath();
     // The start-up that created the manager reports the failure once, as it ends the run.
-    if (!Ostra79::TableFile::Load(path, set, error)) throw std::runtime_error("table file " + path + ": " + error);
+    engine::JobScheduler* workers = PortSlot<PlayerDataScenePort>::Get().Workers();
+    if (!Ostra79::TableFile::Load(path, set, error, workers)) throw std::runtime_error("table file " + path + ": " + error);
     TablePlayer = std::move(set.Get<Ostra79::TablePlayer>());
     TablePet = std::move(set.Get<Ostra79::TablePet>());
     TableStage = std::move(set.Get<Ostra79::TableStage>());

@@ -1,15 +1,20 @@
 #pragma once
 // What the player data and the account move ask of the scene side, besides the lobby: sounds and
 // their mutes, toasts, the global alert and the black fade, the stage chosen in the main manager,
-// the lobby entry that ends start-up, and the running stage for the battle-resume record. The front
-// layer installs the managers' side at start-up (PortSlot); until then nothing is shown or played,
-// no stage is chosen and no stage runs.
+// the lobby entry that ends start-up, the running stage for the battle-resume record, and the
+// entity world's workers for the table file. The front layer installs the managers' side at start-up
+// (PortSlot); until then nothing is shown or played, no stage is chosen, no stage runs and the
+// tables are read on the calling thread.
 #include <functional>
 #include <string>
 
 #include "engine/core/Routine.h"
 #include "playerdata/BattleStageSnapshot.h"
 #include "playerdata/SoundType.h"
+
+namespace engine {
+class JobScheduler;
+}
 
 class PlayerDataScenePort {
 public:
@@ -41,4 +46,6 @@ public:
     virtual engine::Routine LobbyEntryRoutine() { return {}; }
     // The running stage as the main, stage and map managers and the player object show it.
     virtual BattleStageSnapshot ReadRunningStage() { return {}; }
+    // The workers of the game's entity world, or null (the work then runs on the caller).
+    virtual engine::JobScheduler* Workers() { return nullptr; }
 };

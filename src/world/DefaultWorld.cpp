@@ -5,3 +5,7 @@
 engine::EntityManager* DefaultWorld::Manager() {
     return world_ ? &world_->GetEntityManager() : nullptr;
 }
+
+engine::JobScheduler* DefaultWorld::Jobs() {
+    return world_ ? &world_->GetEntityManager().Jobs() : nullptr;
+}

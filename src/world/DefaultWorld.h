@@ -4,6 +4,7 @@
 namespace engine {
 class World;
 class EntityManager;
+class JobScheduler;
 }  // namespace engine
 
 class DefaultWorld {
@@ -12,6 +13,8 @@ public:
     static void Set(engine::World* world) { world_ = world; }
     // The default world's entity manager, or null.
     static engine::EntityManager* Manager();
+    // The workers the default world runs on (start-up work borrows them), or null.
+    static engine::JobScheduler* Jobs();
 
 private:
     static inline engine::World* world_ = nullptr;

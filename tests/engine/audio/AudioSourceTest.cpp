@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/ecs/JobScheduler.h"
 
 namespace engine {
 namespace {
@@ -42,6 +43,23 @@ TEST_F(AudioTest, TonesDifferPerSoundIdAndMusicIsLonger) {
   EXPECT_GT(a->length(), 0.05f);
   EXPECT_LT(a->length(), 0.3f);
   EXPECT_GT(music->length(), 3.0f);
+}
+
+// Made together, on the calling thread or in parts on the workers: each tone as Tone makes it alone.
+TEST_F(AudioTest, TonesMadeTogetherAreThoseMadeOneByOne) {
+  const std::vector<AudioClip::ToneRequest> requests = {{1, true}, {7, false}, {0, true}, {-3, false}, {9, false}};
+  JobScheduler one;
+  JobScheduler eight;
+  eight.SetWorkerCount(8);
+  for (JobScheduler* jobs : {static_cast<JobScheduler*>(nullptr), &one, &eight}) {
+    const auto tones = AudioClip::Tones(requests, jobs);
+    ASSERT_EQ(tones.size(), requests.size());
+    for (std::size_t i = 0; i < requests.size(); ++i) {
+      const auto alone = AudioClip::Tone(requests[i].SoundId, requests[i].Music);
+      EXPECT_EQ(tones[i]->name(), alone->name()) << i;
+      EXPECT_EQ(tones[i]->samples(), alone->samples()) << i;
+    }
+  }
 }
 
 TEST_F(AudioTest, PlayDelayStopAndEnd) {

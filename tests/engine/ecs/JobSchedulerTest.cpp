@@ -1,10 +1,14 @@
 // Loops of one frame on the crew that stays awake between them: every item runs once with its own
 // job key, back-to-back loops of very different sizes and a sort between them come out as on one
-// worker, a loop inside an item runs under its key, and a scheduler dropped mid-frame lets its crew
-// go.
+// worker, a loop inside an item runs under its key, a scheduler dropped mid-frame lets its crew go,
+// and a loop said to be heavy forks at once.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <mutex>
 #include <numeric>
+#include <set>
+#include <thread>
 #include <vector>
 
 #include "engine/ecs/JobScheduler.h"
@@ -115,4 +119,55 @@ TEST(JobScheduler, ALoopInsideAnItemRunsUnderTheItemsKeyOnAnyWorkerCount) {
     const auto [innerMany, afterMany] = run(8);
     EXPECT_TRUE(SameKeys(innerMany, inner));
     EXPECT_TRUE(SameKeys(afterMany, after));
+}
+
+namespace {
+
+struct OnceRun {
+    std::vector<JobKey> keys;
+    std::set<std::thread::id> threads;
+    int nextJob = 0;
+};
+
+// A loop that runs once, its items said to cost `expectedNs` each (0: nothing said), then a plain
+// loop to read the job number that follows.
+OnceRun RunOnce(JobScheduler& jobs, double expectedNs) {
+    OnceRun run;
+    run.keys.resize(16);
+    std::mutex mutex;
+    const auto body = [&](int i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        const std::lock_guard lock(mutex);
+        run.keys[static_cast<std::size_t>(i)] = JobScheduler::CurrentKey();
+        run.threads.insert(std::this_thread::get_id());
+    };
+    if (expectedNs > 0.0) {
+        jobs.ParallelFor(16, body, expectedNs);
+    } else {
+        jobs.ParallelFor(16, body);
+    }
+    jobs.ParallelFor(1, [&](int) { run.nextJob = JobScheduler::CurrentKey().Job; });
+    return run;
+}
+
+}  // namespace
+
+// Work done once a process can never be measured before it runs: said to be heavy, it forks on its
+// first run, with the keys and job numbers of one worker; unsaid, it runs inline once.
+TEST(JobScheduler, ALoopSaidToBeHeavyForksOnItsFirstRun) {
+    JobScheduler one;
+    const OnceRun expected = RunOnce(one, 5'000'000.0);
+    EXPECT_EQ(expected.threads.size(), 1u);
+    for (double said : {5'000'000.0, 0.0}) {
+        JobScheduler eight;
+        eight.SetWorkerCount(8);
+        const OnceRun got = RunOnce(eight, said);
+        EXPECT_TRUE(SameKeys(got.keys, expected.keys)) << said;
+        EXPECT_EQ(got.nextJob, expected.nextJob) << said;
+        if (said > 0.0) {
+            EXPECT_GT(got.threads.size(), 1u);
+        } else {
+            EXPECT_EQ(got.threads, std::set<std::thread::id>{std::this_thread::get_id()});
+        }
+    }
 }

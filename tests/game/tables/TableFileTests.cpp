@@ -8,6 +8,7 @@
 #include "Diagnostics.h"
 #include "SheetLoader.h"
 #include "TablesTestSupport.h"
+#include "engine/ecs/JobScheduler.h"
 #include "tables/TableFile.h"
 
 using namespace Ostra79;
@@ -140,18 +141,30 @@ TEST(TableFile, BrokenFilesAreRefusedWithTheReasonAndLeaveTheTablesAlone) {
          "entry Ostra79.TableItem, pair 0 (key 1): field ITEM_COUNT is not an int: \"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx..."},
         {"pair without a key", [](nlohmann::json& f) { f["Ostra79.TableLevel"][0].erase("Key"); },
          "entry Ostra79.TableLevel, pair 0: not a {\"Key\": int, \"Value\": row} pair"},
+        {"two tables broken: the first in table order",
+         [](nlohmann::json& f) {
+             f["Ostra79.TableTxt_HI"] = 1;
+             f["Ostra79.TableItem"][1]["Key"] = 7;
+         },
+         "entry Ostra79.TableItem, pair 1: key 7 holds the row of index 2"},
     };
+    // Read on the calling thread, and on the workers (one: the same loops, inline).
+    engine::JobScheduler one;
+    engine::JobScheduler eight;
+    eight.SetWorkerCount(8);
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
         nlohmann::json file = FixtureFileJson();
         c.breakIt(file);
-        TableSet tables;
-        tables.Get<TableLevel>().Add(42, TableLevel{.LEVEL_INDEX = 42, .EXP_FOR_LVUP = 1.0f});
-        std::string error;
-        EXPECT_FALSE(TableFile::LoadFromText(file.dump(), tables, error));
-        EXPECT_EQ(error, "table file: " + std::string(c.message));
-        EXPECT_EQ(tables.Get<TableLevel>().Count(), 1u);
-        EXPECT_TRUE(tables.Get<TableLevel>().Contains(42));
+        for (engine::JobScheduler* jobs : {static_cast<engine::JobScheduler*>(nullptr), &one, &eight}) {
+            SCOPED_TRACE(std::string(c.what) + ", workers " + std::to_string(jobs ? jobs->WorkerCount() : 0));
+            TableSet tables;
+            tables.Get<TableLevel>().Add(42, TableLevel{.LEVEL_INDEX = 42, .EXP_FOR_LVUP = 1.0f});
+            std::string error;
+            EXPECT_FALSE(TableFile::LoadFromText(file.dump(), tables, error, jobs));
+            EXPECT_EQ(error, "table file: " + std::string(c.message));
+            EXPECT_EQ(tables.Get<TableLevel>().Count(), 1u);
+            EXPECT_TRUE(tables.Get<TableLevel>().Contains(42));
+        }
     }
 }
 
@@ -204,4 +217,14 @@ TEST(TableFile, TheGameDataLoadsWhole) {
     EXPECT_NE(tables.Get<TablePassiveSkill>().Find(205001), nullptr);
     std::size_t english = tables.Get<TableTxt_EN>().Count();
     TextTableTypes::ForEach([&]<class L>() { EXPECT_EQ(tables.Get<L>().Count(), english) << TableTraits<L>::Name; });
+
+    // Parsed and read on the workers, every table and row the same, in the same order.
+    const std::string expected = TableFile::ToJson(tables).dump();
+    for (int workers : {1, 2, 8}) {
+        engine::JobScheduler jobs;
+        jobs.SetWorkerCount(workers);
+        TableSet onWorkers;
+        ASSERT_TRUE(TableFile::Load(OSTRA_TABLE_FILE, onWorkers, error, &jobs)) << error;
+        EXPECT_EQ(TableFile::ToJson(onWorkers).dump(), expected) << workers << " workers";
+    }
 }
