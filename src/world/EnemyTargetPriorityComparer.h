@@ -22,6 +22,11 @@ struct EnemyTargetPriorityComparer {
     // The same order on keys already taken (grade, SortDistance, entity), for sorts of keys.
     static bool Precedes(std::int32_t gradeA, float distanceA, engine::Entity a, std::int32_t gradeB, float distanceB,
                          engine::Entity b);
+    // The same order as two plain numbers, the rank first and then the entity, for sorts that
+    // compare or count keys: a higher grade makes a lower rank, and a distance from SortDistance
+    // (+0 up to +inf) orders by its bits.
+    static std::uint64_t RankKey(std::int32_t grade, float distance);
+    static std::uint64_t EntityKey(engine::Entity e);
     // The squared distance the sort compares; one that is not a number counts as infinitely far,
     // so it sorts last instead of breaking the order.
     static float SortDistance(const engine::float3& from, const engine::float3& to);
