@@ -1,6 +1,5 @@
 #include "world/EnemyTargetPriorityComparer.h"
 
-#include <bit>
 #include <cmath>
 #include <limits>
 
@@ -30,17 +29,4 @@ bool EnemyTargetPriorityComparer::Precedes(std::int32_t gradeA, float distanceA,
     if (gradeA != gradeB) return gradeA > gradeB;
     if (distanceA != distanceB) return distanceA < distanceB;
     return a < b;
-}
-
-std::uint64_t EnemyTargetPriorityComparer::RankKey(std::int32_t grade, float distance) {
-    // Flipping all but the sign bit turns signed-ascending into unsigned-descending.
-    const std::uint32_t gradeDescending = static_cast<std::uint32_t>(grade) ^ 0x7FFFFFFFu;
-    return (static_cast<std::uint64_t>(gradeDescending) << 32) | std::bit_cast<std::uint32_t>(distance);
-}
-
-std::uint64_t EnemyTargetPriorityComparer::EntityKey(engine::Entity e) {
-    // Flipping the sign bits turns signed-ascending into unsigned-ascending.
-    const std::uint32_t index = static_cast<std::uint32_t>(e.Index) ^ 0x80000000u;
-    const std::uint32_t version = static_cast<std::uint32_t>(e.Version) ^ 0x80000000u;
-    return (static_cast<std::uint64_t>(index) << 32) | version;
 }
