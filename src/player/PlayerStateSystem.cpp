@@ -101,7 +101,7 @@ void PlayerStateSystem::BuildEnemyLists(const engine::float3& from, float range2
     });
     // The comparer's order: higher grade first, then nearer, then the entity. A sort of a few
     // thousand keys on counting passes takes less than handing it to the workers would.
-    const size_t living = enemySort_.Sort(enemyOrder_, [keys](std::uint32_t a, std::uint32_t b) { return keys[a].Entity < keys[b].Entity; });
+    const size_t living = enemySort_.Sort(enemyOrder_, [keys](std::uint32_t a, std::uint32_t b) { return keys[a].EntityKey < keys[b].EntityKey; });
     const engine::KeyRadixSort::Item* ranked = enemyOrder_.data();  // the sort may hand back another buffer
     SortedEnemyList.resize(living);
     const int blocks = static_cast<int>((living + GatherBlock - 1) / GatherBlock);

@@ -209,7 +209,7 @@ private:
     // Enemies ranked by key (the comparer's rank, then the entity) and then gathered once, instead
     // of moving whole records in the sort: the same order, at a fraction of the cost for a crowd.
     struct EnemySortKey {
-        std::uint64_t Entity;
+        std::uint64_t EntityKey;  // settles equal ranks
         const EnemyUnitCompData* Source;
         bool InRange;
         bool InZoomBand;  // counted for the camera's zoom check
