@@ -5,16 +5,19 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstddef>
 #include <deque>
+#include <iterator>
 #include <memory>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include <tbb/blocked_range.h>
 #include <tbb/parallel_for.h>
-#include <tbb/parallel_sort.h>
 #include <tbb/task_arena.h>
 
+#include "engine/ecs/BlockMergeSort.h"
 #include "engine/ecs/ForkCost.h"
 #include "engine/ecs/FrameCrew.h"
 #include "engine/ecs/JobKey.h"
@@ -89,9 +92,10 @@ public:
         ParallelFor(count, std::forward<F>(body));
     }
 
-    // Sorts [begin, end) with the workers. Give the comparison a total order (no equal keys) so
-    // the result is the same for any worker count.
-    // Like a loop, a sort forks only once its measured cost pays for waking the pool.
+    // Sorts [begin, end) with the workers: blocks side by side, then merged in rounds, each step a
+    // loop on the frame's crew, so the crew stays awake for the loops after it. Give the comparison
+    // a total order (no equal keys) so the result is the same for any worker count.
+    // Like a loop, a sort forks only once its measured cost pays.
     template <class It, class Compare>
     void ParallelSort(It begin, It end, Compare compare) {
         const int count = static_cast<int>(end - begin);
@@ -100,15 +104,26 @@ public:
             return;
         }
         ForkCost& site = Site(SiteOf<Compare>());
-        const auto start = Clock::now();
-        if (site.Runners(count, workers_, false) <= 1) {
+        const int runners = site.Runners(count, workers_, frameOpen_ && crew_.Assembled());
+        if (runners <= 1) {
+            const auto start = Clock::now();
             std::sort(begin, end, compare);
             site.Learn(Nanoseconds(Clock::now() - start), count, 1);
             return;
         }
-        crew_.Dismiss();  // the sort needs the pool threads the crew holds
-        arena_->execute([&] { tbb::parallel_sort(begin, end, compare); });
-        site.Learn(Nanoseconds(Clock::now() - start), count, workers_);
+        using T = std::iter_value_t<It>;
+        static_assert(std::contiguous_iterator<It> && std::is_trivially_copyable_v<T> &&
+                      alignof(T) <= alignof(std::max_align_t), "the merge rounds copy items through raw scratch room");
+        sortScratch_.resize((static_cast<std::size_t>(count) * sizeof(T) + sizeof(std::max_align_t) - 1) / sizeof(std::max_align_t));
+        // The sort records nothing: its loops take no job numbers, so the loops after it are
+        // numbered as on one worker.
+        const int job = nextJob_;
+        const auto start = Clock::now();
+        BlockMergeSort::Sort(std::to_address(begin), reinterpret_cast<T*>(sortScratch_.data()),
+                                                   static_cast<std::size_t>(count), runners, compare,
+                                                   [this](int n, auto&& body) { ParallelFor(n, body); });
+        nextJob_ = job;
+        site.Learn(Nanoseconds(Clock::now() - start), count, runners);
     }
 
     // A job number for work recorded from the main thread between jobs.
@@ -206,6 +221,7 @@ private:
     std::unique_ptr<tbb::task_arena> arena_;
     FrameCrew crew_;  // after the arena: its helpers are gone before the arena goes
     std::deque<ForkCost> sites_;
+    std::vector<std::max_align_t> sortScratch_;  // kept between sorts: a steady sort allocates nothing
 };
 
 }  // namespace engine

@@ -81,38 +81,42 @@ void PlayerStateSystem::BuildEnemyLists(const engine::float3& from, float range2
         SortedTargetList.clear();
         return;
     }
-    enemyKeys_.resize(static_cast<size_t>(enemies_.CalculateEntityCount()));
+    const size_t count = static_cast<size_t>(enemies_.CalculateEntityCount());
+    enemyKeys_.resize(count);
+    enemyOrder_.resize(count);
     EnemySortKey* keys = enemyKeys_.data();
-    enemies_.ScheduleParallel([keys, from, range2, countZoom](const EnemyUnitCompData& e, engine::ForEachIndex at) {
-        EnemySortKey& key = keys[at.EntityInQueryIndex];
+    engine::KeyRadixSort::Item* order = enemyOrder_.data();
+    enemies_.ScheduleParallel([keys, order, from, range2, countZoom](const EnemyUnitCompData& e, engine::ForEachIndex at) {
+        const int i = at.EntityInQueryIndex;
+        order[i].Index = static_cast<std::uint32_t>(i);
         if (e.IsDead() || e.HasStatusEffect(StatusEffectType::Overload)) {
-            key = EnemySortKey::Left(at.EntityInQueryIndex);
+            order[i].Key = engine::KeyRadixSort::kLeftOut;
             return;
         }
         const float d2 = engine::Math::DistanceSq(from, e.Position);
         const bool zoom = countZoom && d2 > GameTuningConstants::ZoomBandMinSqrDist && d2 < GameTuningConstants::ZoomBandMaxSqrDist;
-        key = EnemySortKey{static_cast<std::int32_t>(e.Grade), EnemyTargetPriorityComparer::SortDistance(from, e.Position),
-                           e.EnemyEntity, &e, d2 <= range2, zoom};
+        order[i].Key = EnemyTargetPriorityComparer::RankKey(static_cast<std::int32_t>(e.Grade),
+                                                            EnemyTargetPriorityComparer::SortDistance(from, e.Position));
+        keys[i] = EnemySortKey{EnemyTargetPriorityComparer::EntityKey(e.EnemyEntity), &e, d2 <= range2, zoom};
     });
-    // The comparer's order: higher grade first, then nearer, then the entity; enemies left out last.
-    engine::JobScheduler& jobs = GetEntityManager().Jobs();
-    jobs.ParallelSort(enemyKeys_.begin(), enemyKeys_.end(), [](const EnemySortKey& a, const EnemySortKey& b) {
-        return EnemyTargetPriorityComparer::Precedes(a.Grade, a.Distance, a.Entity, b.Grade, b.Distance, b.Entity);
-    });
-    size_t living = enemyKeys_.size();
-    while (living > 0 && enemyKeys_[living - 1].Source == nullptr) --living;
+    // The comparer's order: higher grade first, then nearer, then the entity. A sort of a few
+    // thousand keys on counting passes takes less than handing it to the workers would.
+    const size_t living = enemySort_.Sort(enemyOrder_, [keys](std::uint32_t a, std::uint32_t b) { return keys[a].EntityKey < keys[b].EntityKey; });
+    const engine::KeyRadixSort::Item* ranked = enemyOrder_.data();  // the sort may hand back another buffer
     SortedEnemyList.resize(living);
     const int blocks = static_cast<int>((living + GatherBlock - 1) / GatherBlock);
     inRangeBefore_.resize(static_cast<size_t>(blocks) + 1);
     zoomCounts_.resize(static_cast<size_t>(blocks));
+    engine::JobScheduler& jobs = GetEntityManager().Jobs();
     jobs.ParallelFor(blocks, [&](int block) {
         const size_t last = std::min(living, static_cast<size_t>(block + 1) * GatherBlock);
         int inRange = 0;
         int zoom = 0;
         for (size_t k = static_cast<size_t>(block) * GatherBlock; k < last; ++k) {
-            std::memcpy(static_cast<void*>(&SortedEnemyList[k]), enemyKeys_[k].Source, sizeof(EnemyUnitCompData));
-            inRange += enemyKeys_[k].InRange ? 1 : 0;
-            zoom += enemyKeys_[k].InZoomBand ? 1 : 0;
+            const EnemySortKey& key = keys[ranked[k].Index];
+            std::memcpy(static_cast<void*>(&SortedEnemyList[k]), key.Source, sizeof(EnemyUnitCompData));
+            inRange += key.InRange ? 1 : 0;
+            zoom += key.InZoomBand ? 1 : 0;
         }
         inRangeBefore_[static_cast<size_t>(block) + 1] = inRange;
         zoomCounts_[static_cast<size_t>(block)] = zoom;
@@ -122,11 +126,14 @@ void PlayerStateSystem::BuildEnemyLists(const engine::float3& from, float range2
     inRangeBefore_[0] = 0;
     for (int b = 0; b < blocks; ++b) inRangeBefore_[static_cast<size_t>(b) + 1] += inRangeBefore_[static_cast<size_t>(b)];
     SortedTargetList.resize(static_cast<size_t>(inRangeBefore_.back()));
+    if (SortedTargetList.empty()) return;
     jobs.ParallelFor(blocks, [&](int block) {
-        const size_t last = std::min(living, static_cast<size_t>(block + 1) * GatherBlock);
         size_t at = static_cast<size_t>(inRangeBefore_[static_cast<size_t>(block)]);
+        if (at == static_cast<size_t>(inRangeBefore_[static_cast<size_t>(block) + 1])) return;
+        const size_t last = std::min(living, static_cast<size_t>(block + 1) * GatherBlock);
         for (size_t k = static_cast<size_t>(block) * GatherBlock; k < last; ++k) {
-            if (enemyKeys_[k].InRange) std::memcpy(static_cast<void*>(&SortedTargetList[at++]), enemyKeys_[k].Source, sizeof(EnemyUnitCompData));
+            const EnemySortKey& key = keys[ranked[k].Index];
+            if (key.InRange) std::memcpy(static_cast<void*>(&SortedTargetList[at++]), key.Source, sizeof(EnemyUnitCompData));
         }
     });
 }

@@ -19,6 +19,7 @@
 
 #include "engine/ecs/EntityCommandBuffer.h"
 #include "engine/ecs/EntityQuery.h"
+#include "engine/ecs/KeyRadixSort.h"
 #include "engine/ecs/SystemBase.h"
 #include "engine/math/MathRandom.h"
 #include "engine/math/MathTypes.h"
@@ -205,23 +206,20 @@ private:
     engine::EntityQuery enemies_;
     engine::EntityQuery dropBoxes_;
     engine::EntityQuery dragons_;
-    // Enemies ranked by key (grade, distance, entity) and then gathered once, instead of moving
-    // whole records in the sort: the same order, at a fraction of the cost for a crowd.
+    // Enemies ranked by key (the comparer's rank, then the entity) and then gathered once, instead
+    // of moving whole records in the sort: the same order, at a fraction of the cost for a crowd.
     struct EnemySortKey {
-        std::int32_t Grade;
-        float Distance;
-        engine::Entity Entity;
-        const EnemyUnitCompData* Source;  // null: dead or Overloaded, in no list
+        std::uint64_t EntityKey;  // settles equal ranks
+        const EnemyUnitCompData* Source;
         bool InRange;
         bool InZoomBand;  // counted for the camera's zoom check
-        // Below every grade, so it sorts after the living; unique by its place in the query.
-        static EnemySortKey Left(int inQuery) {
-            return EnemySortKey{INT32_MIN, 0.0f, engine::Entity{INT32_MAX, inQuery}, nullptr, false, false};
-        }
     };
     static constexpr size_t GatherBlock = 256;
     // Kept between frames so an ordinary frame allocates nothing.
-    std::vector<EnemySortKey> enemyKeys_;
+    std::vector<EnemySortKey> enemyKeys_;  // at each enemy's place in the query
+    // Each enemy's rank and place, then ranked; the dead and Overloaded are left out, in no list.
+    std::vector<engine::KeyRadixSort::Item> enemyOrder_;
+    engine::KeyRadixSort enemySort_;
     std::vector<int> zoomCounts_;  // per block of sorted keys
     // Per block of sorted keys, how many keys in range come before it.
     std::vector<int> inRangeBefore_;

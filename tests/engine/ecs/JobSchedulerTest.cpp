@@ -1,9 +1,12 @@
 // Loops of one frame on the crew that stays awake between them: every item runs once with its own
 // job key, back-to-back loops of very different sizes and a sort between them come out as on one
-// worker, a loop inside an item runs under its key, a scheduler dropped mid-frame lets its crew go,
-// and a loop said to be heavy forks at once.
+// worker, a sort gives std::sort's order on any worker count, in a frame or outside one, a loop
+// inside an item runs under its key, a scheduler dropped mid-frame lets its crew go, and a loop said
+// to be heavy forks at once.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <mutex>
 #include <numeric>
@@ -74,6 +77,41 @@ TEST(JobScheduler, FrameLoopsOnTheCrewMatchOneWorker) {
             EXPECT_EQ(got[l].values, expected[l].values) << workers << " workers, loop " << l;
             EXPECT_TRUE(SameKeys(got[l].keys, expected[l].keys)) << workers << " workers, loop " << l;
         }
+    }
+}
+
+TEST(JobScheduler, ASortGivesStdSortsOrderOnAnyWorkerCount) {
+    struct Pair {
+        int key;
+        int tie;
+    };
+    for (int workers : {1, 3, 8}) {
+        JobScheduler jobs;
+        jobs.SetWorkerCount(workers);
+        std::atomic<bool> onWorker{false};
+        const std::thread::id caller = std::this_thread::get_id();
+        // Sorts of one call site learn what they cost: the later rounds are worth forking.
+        for (int round = 0; round < 4; ++round) {
+            for (const int count : {4096, 30011, 120011}) {
+                std::vector<Pair> values(static_cast<std::size_t>(count));
+                for (int i = 0; i < count; ++i) values[static_cast<std::size_t>(i)] = Pair{Churn(i + round) % 97, i};
+                std::vector<Pair> expected = values;
+                auto less = [](const Pair& a, const Pair& b) { return a.key != b.key ? a.key < b.key : a.tie < b.tie; };
+                std::sort(expected.begin(), expected.end(), less);
+                const bool inFrame = round % 2 == 1;
+                if (inFrame) jobs.BeginFrame();
+                jobs.ParallelSort(values.begin(), values.end(), [&](const Pair& a, const Pair& b) {
+                    if (std::this_thread::get_id() != caller) onWorker.store(true, std::memory_order_relaxed);
+                    return less(a, b);
+                });
+                if (inFrame) jobs.EndFrame();
+                bool same = true;
+                for (std::size_t i = 0; i < values.size() && same; ++i)
+                    same = values[i].key == expected[i].key && values[i].tie == expected[i].tie;
+                EXPECT_TRUE(same) << workers << " workers, " << count << " items, round " << round;
+            }
+        }
+        EXPECT_EQ(onWorker.load(), workers > 1) << workers << " workers";
     }
 }
 

@@ -64,6 +64,48 @@ TEST_F(PlayerStateTest, BossesRankBeforeElitesBeforeNormalsAndAHeldTargetStays) 
     EXPECT_EQ(cmp.Compare(list[2], list[2]), 0);
 }
 
+// Ties in grade, in distance and in both are settled by the entity whatever the enemies' order in
+// the world (moved to the back of their chunk, an index used again with a higher version); one at a
+// position that is not a number ranks last of its grade; the dead and Overloaded are in no list.
+TEST_F(PlayerStateTest, TheListIsTheComparersOrderWithTiesAndNumbersThatAreNot) {
+    std::vector<engine::Entity> all;
+    for (int k = 0; k < 4; ++k) all.push_back(Enemy({2.0f, 0.0f, 0.0f}));  // equal grade and distance
+    all.push_back(Enemy({0.0f, 0.0f, 2.0f}));                              // the same distance elsewhere
+    all.push_back(Enemy({0.0f, 0.0f, -2.0f}, EnemyGrade::Elite));
+    all.push_back(Enemy({1.0f, 0.0f, 0.0f}, EnemyGrade::Elite));
+    all.push_back(Enemy({std::nanf(""), 0.0f, 0.0f}));
+    all.push_back(Enemy({9.0f, 0.0f, 0.0f}));
+    const engine::Entity gone = Em().CreateEntity();
+    Em().DestroyEntity(gone);
+    const engine::Entity again = Enemy({2.0f, 0.0f, 0.0f});  // the index of `gone`, a higher version
+    ASSERT_EQ(again.Index, gone.Index);
+    all.push_back(again);
+    for (const engine::Entity e : {all[0], all[1]}) {  // to the back of the query, behind higher entities
+        Em().RemoveComponent<engine::LocalTransform>(e);
+        Em().AddComponent(e, engine::LocalTransform::FromPosition({2.0f, 0.0f, 0.0f}));
+    }
+    const engine::Entity dead = Enemy({0.5f, 0.0f, 0.0f}, EnemyGrade::Boss);
+    Em().GetComponentRW<EnemyUnitCompData>(dead).Hp = 0.0f;
+    const engine::Entity overloaded = Enemy({0.5f, 0.0f, 0.0f}, EnemyGrade::Boss);
+    Em().GetComponentRW<EnemyUnitCompData>(overloaded).StatusEffect2 = StatusEffectType::Overload;
+    Frame();
+
+    std::vector<EnemyUnitCompData> expected;
+    for (const engine::Entity e : all) expected.push_back(Em().GetComponent<EnemyUnitCompData>(e));
+    std::sort(expected.begin(), expected.end(), EnemyTargetPriorityComparer(P().Position));
+    std::vector<engine::Entity> want, got;
+    for (const auto& e : expected) want.push_back(e.EnemyEntity);
+    for (const auto& e : Sys().SortedEnemyList) got.push_back(e.EnemyEntity);
+    EXPECT_EQ(got, want);
+    ASSERT_EQ(got.size(), all.size());
+    EXPECT_EQ(got[0], all[6]);
+    EXPECT_EQ(got[all.size() - 1], all[7]);  // not a number: last
+    std::vector<engine::Entity> inRange;
+    for (const auto& e : Sys().SortedTargetList) inRange.push_back(e.EnemyEntity);
+    want.erase(std::remove_if(want.begin(), want.end(), [&](engine::Entity e) { return e == all[7] || e == all[8]; }), want.end());
+    EXPECT_EQ(inRange, want);
+}
+
 TEST_F(PlayerStateTest, AReachableBoxIsTheTargetBeforeEnemiesAndBoxesStillDelayedAreLeftOut) {
     Enemy({1.0f, 0.0f, 0.0f});
     Box({0.0f, 0.0f, 2.0f}, 0.5f);  // not yet available

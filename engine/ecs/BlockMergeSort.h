@@ -1,0 +1,87 @@
+#pragma once
+// A sort in loops that workers share: blocks sorted side by side, then merged in rounds, two runs
+// into one each round. Every round is cut into as many pieces as there are blocks, each piece
+// finding where it starts in both runs by a binary search, so the last merge keeps every runner
+// busy too. Ties go to the earlier run as in std::merge; with a total order the result does not
+// depend on the number of blocks.
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstddef>
+
+namespace engine {
+
+class BlockMergeSort {
+public:
+    // Sorts data[0, count) with scratch room for as many items; loop(n, body) calls body(i) for i
+    // in [0, n). Returns the busy time of every item together, in nanoseconds.
+    template <class T, class Compare, class Loop>
+    static double Sort(T* data, T* scratch, std::size_t count, int blocks, Compare& compare, Loop&& loop) {
+        const std::size_t b = static_cast<std::size_t>(blocks);
+        auto start = [count, b](std::size_t block) { return std::min(block, b) * count / b; };
+        int rounds = 0;
+        for (std::size_t width = 1; width < b; width *= 2) ++rounds;
+        // Sorted in the scratch when the rounds are odd, so the last round writes into data.
+        T* from = rounds % 2 == 0 ? data : scratch;
+        T* to = rounds % 2 == 0 ? scratch : data;
+        std::atomic<long long> busyNs{0};
+        loop(blocks, [&](int block) {
+            const auto begun = Clock::now();
+            const std::size_t first = start(static_cast<std::size_t>(block));
+            const std::size_t last = start(static_cast<std::size_t>(block) + 1);
+            if (from != data) std::copy(data + first, data + last, from + first);
+            std::sort(from + first, from + last, compare);
+            busyNs.fetch_add(Since(begun), std::memory_order_relaxed);
+        });
+        for (std::size_t width = 1; width < b; width *= 2) {
+            loop(blocks, [&](int piece) {
+                const auto begun = Clock::now();
+                const std::size_t p = static_cast<std::size_t>(piece);
+                const std::size_t pair = p / (2 * width);
+                const std::size_t firstBlock = pair * 2 * width;
+                const std::size_t lo = start(firstBlock);
+                const std::size_t mid = start(firstBlock + width);
+                const std::size_t hi = start(firstBlock + 2 * width);
+                const std::size_t pieces = std::min(2 * width, b - firstBlock);
+                const std::size_t q = p - firstBlock;
+                const std::size_t k0 = (hi - lo) * q / pieces;
+                const std::size_t k1 = (hi - lo) * (q + 1) / pieces;
+                const T* a = from + lo;
+                const T* c = from + mid;
+                const std::size_t m = mid - lo;
+                const std::size_t n = hi - mid;
+                const std::size_t i0 = TakenFromFirst(a, m, c, n, k0, compare);
+                const std::size_t i1 = TakenFromFirst(a, m, c, n, k1, compare);
+                std::merge(a + i0, a + i1, c + (k0 - i0), c + (k1 - i1), to + lo + k0, compare);
+                busyNs.fetch_add(Since(begun), std::memory_order_relaxed);
+            });
+            std::swap(from, to);
+        }
+        return static_cast<double>(busyNs.load());
+    }
+
+    // How many of the first k items of the merge of a[0, m) and b[0, n) come from a.
+    template <class T, class Compare>
+    static std::size_t TakenFromFirst(const T* a, std::size_t m, const T* b, std::size_t n, std::size_t k, Compare& compare) {
+        std::size_t lo = k > n ? k - n : 0;
+        std::size_t hi = std::min(k, m);
+        while (lo < hi) {
+            const std::size_t i = lo + (hi - lo) / 2;
+            // a[i] is among the first k unless the k - i items of b up to b[k - i - 1] precede it.
+            if (compare(b[k - i - 1], a[i])) {
+                hi = i;
+            } else {
+                lo = i + 1;
+            }
+        }
+        return lo;
+    }
+
+private:
+    using Clock = std::chrono::steady_clock;
+    static long long Since(Clock::time_point begun) {
+        return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - begun).count();
+    }
+};
+
+}  // namespace engine
