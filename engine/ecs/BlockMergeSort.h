@@ -5,8 +5,6 @@
 // busy too. Ties go to the earlier run as in std::merge; with a total order the result does not
 // depend on the number of blocks.
 #include <algorithm>
-#include <atomic>
-#include <chrono>
 #include <cstddef>
 
 namespace engine {
@@ -14,9 +12,9 @@ namespace engine {
 class BlockMergeSort {
 public:
     // Sorts data[0, count) with scratch room for as many items; loop(n, body) calls body(i) for i
-    // in [0, n). Returns the busy time of every item together, in nanoseconds.
+    // in [0, n).
     template <class T, class Compare, class Loop>
-    static double Sort(T* data, T* scratch, std::size_t count, int blocks, Compare& compare, Loop&& loop) {
+    static void Sort(T* data, T* scratch, std::size_t count, int blocks, Compare& compare, Loop&& loop) {
         const std::size_t b = static_cast<std::size_t>(blocks);
         auto start = [count, b](std::size_t block) { return std::min(block, b) * count / b; };
         int rounds = 0;
@@ -24,18 +22,14 @@ public:
         // Sorted in the scratch when the rounds are odd, so the last round writes into data.
         T* from = rounds % 2 == 0 ? data : scratch;
         T* to = rounds % 2 == 0 ? scratch : data;
-        std::atomic<long long> busyNs{0};
         loop(blocks, [&](int block) {
-            const auto begun = Clock::now();
             const std::size_t first = start(static_cast<std::size_t>(block));
             const std::size_t last = start(static_cast<std::size_t>(block) + 1);
             if (from != data) std::copy(data + first, data + last, from + first);
             std::sort(from + first, from + last, compare);
-            busyNs.fetch_add(Since(begun), std::memory_order_relaxed);
         });
         for (std::size_t width = 1; width < b; width *= 2) {
             loop(blocks, [&](int piece) {
-                const auto begun = Clock::now();
                 const std::size_t p = static_cast<std::size_t>(piece);
                 const std::size_t pair = p / (2 * width);
                 const std::size_t firstBlock = pair * 2 * width;
@@ -53,11 +47,9 @@ public:
                 const std::size_t i0 = TakenFromFirst(a, m, c, n, k0, compare);
                 const std::size_t i1 = TakenFromFirst(a, m, c, n, k1, compare);
                 std::merge(a + i0, a + i1, c + (k0 - i0), c + (k1 - i1), to + lo + k0, compare);
-                busyNs.fetch_add(Since(begun), std::memory_order_relaxed);
             });
             std::swap(from, to);
         }
-        return static_cast<double>(busyNs.load());
     }
 
     // How many of the first k items of the merge of a[0, m) and b[0, n) come from a.
@@ -75,12 +67,6 @@ public:
             }
         }
         return lo;
-    }
-
-private:
-    using Clock = std::chrono::steady_clock;
-    static long long Since(Clock::time_point begun) {
-        return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - begun).count();
     }
 };
 

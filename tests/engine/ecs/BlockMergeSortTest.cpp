@@ -32,11 +32,10 @@ TEST(BlockMergeSort, EveryBlockCountGivesStdSortsOrder) {
             std::vector<Pair> data = input;
             std::vector<Pair> scratch(count);
             int calls = 0;
-            const double busy = engine::BlockMergeSort::Sort(data.data(), scratch.data(), count, blocks, compare, [&](int n, auto&& body) {
+            engine::BlockMergeSort::Sort(data.data(), scratch.data(), count, blocks, compare, [&](int n, auto&& body) {
                 ++calls;
                 for (int i = n - 1; i >= 0; --i) body(i);  // any order of the items
             });
-            EXPECT_GE(busy, 0.0);
             int rounds = 0;
             for (int width = 1; width < blocks; width *= 2) ++rounds;
             EXPECT_EQ(calls, 1 + rounds);
