@@ -51,21 +51,16 @@ void CrowdSteeringSystem::OnUpdate() {
     if (!(dt > 0.0f)) return;
     // When every collider is an agent and every agent a collider (the usual crowd), steering and
     // taking the positions for the separation are one pass: each reads and writes only its own agent.
-    if (agents_.Chunks() == colliders_.Chunks()) {
-        Separate(dt);
+    const int n = colliders_.CalculateEntityCount();
+    if (n >= 2 && agents_.Chunks() == colliders_.Chunks()) {
+        Separate(n, dt);
         return;
     }
     agents_.ScheduleParallel([dt](LocalTransform& t, AgentBody& body, const AgentLocomotion& loco) { Steer(t, body, loco, dt); });
-    Separate(0.0f);
+    if (n >= 2) Separate(n, 0.0f);
 }
 
-void CrowdSteeringSystem::Separate(float steerDt) {
-    const int n = colliders_.CalculateEntityCount();
-    if (n < 2) {
-        if (steerDt > 0.0f)
-            agents_.ScheduleParallel([steerDt](LocalTransform& t, AgentBody& body, const AgentLocomotion& loco) { Steer(t, body, loco, steerDt); });
-        return;
-    }
+void CrowdSteeringSystem::Separate(int n, float steerDt) {
     positions_.resize(static_cast<size_t>(n));
     radii_.resize(static_cast<size_t>(n));
     bounds_.resize(static_cast<size_t>(n));

@@ -22,8 +22,9 @@ protected:
     void OnUpdate() override;
 
 private:
-    // Steers the agents first when steerDt > 0 (every agent a collider and every collider an agent).
-    void Separate(float steerDt);
+    // Pushes the n (at least two) colliders apart; steers them first when steerDt > 0 (every agent
+    // a collider and every collider an agent).
+    void Separate(int n, float steerDt);
 
     EntityQuery agents_;
     EntityQuery colliders_;

@@ -43,13 +43,13 @@ public:
     void Run(const Spec& spec);
 
 private:
-    // Two slots taken in turn: a helper late to one loop finds the next one in the other slot, and a
-    // slot is only filled again once every helper that looked into it has left.
     // One runner's share, on a line of its own: its owner takes from it undisturbed until done.
     struct alignas(64) Share {
         std::atomic<int> next{0};
         int end = 0;
     };
+    // Two slots taken in turn: a helper late to one loop finds the next one in the other slot, and a
+    // slot is only filled again once every helper that looked into it has left.
     struct Slot {
         Spec spec;
         std::atomic<std::uint64_t> serial{0};

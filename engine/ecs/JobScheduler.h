@@ -119,9 +119,8 @@ public:
         // numbered as on one worker.
         const int job = nextJob_;
         const auto start = Clock::now();
-        BlockMergeSort::Sort(std::to_address(begin), reinterpret_cast<T*>(sortScratch_.data()),
-                                                   static_cast<std::size_t>(count), runners, compare,
-                                                   [this](int n, auto&& body) { ParallelFor(n, body); });
+        BlockMergeSort::Sort(std::to_address(begin), reinterpret_cast<T*>(sortScratch_.data()), static_cast<std::size_t>(count),
+                             runners, compare, [this](int n, auto&& body) { ParallelFor(n, body); });
         nextJob_ = job;
         site.Learn(Nanoseconds(Clock::now() - start), count, runners);
     }
@@ -147,21 +146,29 @@ private:
         if (static_cast<std::size_t>(site) >= sites_.size()) sites_.resize(static_cast<std::size_t>(site) + 1);
         return sites_[static_cast<std::size_t>(site)];
     }
+    // While a thread runs a loop's items: marks it inside and puts its key back afterwards, even
+    // when an item throws (the frame that catches it goes on with later loops).
+    struct RunningItems {
+        JobKey saved = CurrentKey();
+        RunningItems() { InParallel() = true; }
+        ~RunningItems() {
+            InParallel() = false;
+            CurrentKey() = saved;
+        }
+        RunningItems(const RunningItems&) = delete;
+        RunningItems& operator=(const RunningItems&) = delete;
+    };
     template <class F>
     struct CrewContext {
         F* body;
         int job;
         static void Run(void* context, int first, int last) {
             const CrewContext& c = *static_cast<const CrewContext*>(context);
-            const JobKey saved = CurrentKey();
-            const bool wasInside = InParallel();
-            InParallel() = true;
+            const RunningItems running;
             for (int i = first; i < last; ++i) {
                 CurrentKey() = JobKey{c.job, i};
                 (*c.body)(i);
             }
-            InParallel() = wasInside;
-            CurrentKey() = saved;
         }
     };
     template <class F>
@@ -171,8 +178,7 @@ private:
             tbb::parallel_for(
                 0, runners, 1,
                 [&](int) {
-                    const JobKey saved = CurrentKey();
-                    InParallel() = true;
+                    const RunningItems running;
                     for (int first; (first = next.fetch_add(grab, std::memory_order_relaxed)) < count;) {
                         const int last = std::min(count, first + grab);
                         for (int i = first; i < last; ++i) {
@@ -180,8 +186,6 @@ private:
                             body(i);
                         }
                     }
-                    InParallel() = false;
-                    CurrentKey() = saved;
                 },
                 tbb::static_partitioner());
         });
@@ -200,15 +204,7 @@ private:
     }
     template <class F>
     static void RunInline(int job, int count, F& body) {
-        // Put back even when an item throws: the frame that catches it goes on with later loops.
-        struct Restore {
-            JobKey key = CurrentKey();
-            ~Restore() {
-                InParallel() = false;
-                CurrentKey() = key;
-            }
-        } restore;
-        InParallel() = true;
+        const RunningItems running;
         for (int i = 0; i < count; ++i) {
             CurrentKey() = JobKey{job, i};
             body(i);
