@@ -1,18 +1,14 @@
 #pragma once
-// What the damage pass's sort-out asks of each entity of a contact, for every living entity of a
-// step at once: which of the contact components it has, and whether a hit box is a sword slash.
-// Filled from the queries of those components in one sweep per step, so that sorting out tens of
-// thousands of contacts reads one small table instead of following each entity to its chunk many
-// times. The chunks of all those queries are marked in one parallel loop. An entry answers only for the version of the entity it was filled for.
+// What the damage pass's sort-out asks of each entity of a contact: which of the contact
+// components it has. The six queries match whole archetypes, so one step's answers are kept per
+// archetype (a handful) and an entity is answered from its archetype as the entity store places it,
+// instead of marking every living entity of the step in a table of its own.
 #include <cstdint>
 #include <vector>
 
 #include "engine/ecs/Entity.h"
+#include "engine/ecs/EntityManager.h"
 #include "engine/ecs/EntityQuery.h"
-
-namespace engine {
-class EntityManager;
-}
 
 class ContactKindTable {
 public:
@@ -23,37 +19,28 @@ public:
         Gem = 1u << 3,
         Item = 1u << 4,
         Box = 1u << 5,
-        // A hit box whose particle is the sword slash (it never changes within a step).
-        Slash = 1u << 6,
     };
 
     void Create(engine::EntityManager& em);
-    // Fills the table from the world as it stands.
+    // Takes the archetypes of the queries as the world stands.
     void Fill(engine::EntityManager& em);
-    // The bits of e, none for an entity that is gone or was not there at the fill.
+    // The bits of e, none for an entity that is gone. Asked only while no entity changes archetype
+    // since the fill (the sort-out, before any contact is handled).
     std::uint8_t Of(engine::Entity e) const {
-        if (e.Index <= 0 || static_cast<std::size_t>(e.Index) >= entries_.size()) return 0;
-        const Entry& entry = entries_[static_cast<std::size_t>(e.Index)];
-        return entry.Version == e.Version ? entry.Bits : 0;
+        const engine::EntityManager::Record* record = em_ != nullptr ? em_->Find(e) : nullptr;
+        if (record == nullptr) return 0;
+        const auto at = static_cast<std::size_t>(record->InChunk->Owner->Sequence());
+        return at < bits_.size() ? bits_[at] : 0;
     }
 
 private:
-    struct Entry {
-        alignas(4) std::int32_t Version = 0;
-        std::uint8_t Bits = 0;
-    };
-    struct MarkedChunk {
-        engine::Chunk* Chunk;
-        std::uint8_t Bit;
-    };
-    void Mark(const MarkedChunk& marked);
-
+    const engine::EntityManager* em_ = nullptr;
     engine::EntityQuery players_;
     engine::EntityQuery enemies_;
     engine::EntityQuery hitboxes_;
     engine::EntityQuery gems_;
     engine::EntityQuery items_;
     engine::EntityQuery boxes_;
-    std::vector<Entry> entries_;
-    std::vector<MarkedChunk> chunks_;
+    // By archetype sequence.
+    std::vector<std::uint8_t> bits_;
 };

@@ -134,7 +134,6 @@ bool HitboxDamageJob::IsSurelyIdle(const Contact& c, bool* onRecord) const {
         }
         case ContactKind::HitboxAndHitbox: {
             // Only a slash acts on another hit box.
-            if (Kinds != nullptr && ((Kinds->Of(c.First) | Kinds->Of(c.Second)) & ContactKindTable::Slash) == 0) return true;
             const HitboxCompData& a = *HitboxLookup.GetPtr(c.First);
             const HitboxCompData& b = *HitboxLookup.GetPtr(c.Second);
             const auto isSlash = [](const HitboxCompData& h) { return h.BulletParticle == ResEntityType::BulletSwordSlash; };
