@@ -82,7 +82,7 @@ void CrowdSteeringSystem::Separate(int n, float steerDt) {
         colliders_.ScheduleParallel(take);
     }
     JobScheduler& jobs = GetEntityManager().Jobs();
-    grid_.Build(jobs, bounds_, SpatialGrid::SuggestCellSize(bounds_));
+    grid_.Build(jobs, bounds_, grid_.SuggestCellSize(jobs, bounds_));
     const int tasks = (n + AgentsPerTask - 1) / AgentsPerTask;
     if (static_cast<int>(neighbours_.size()) < tasks) neighbours_.resize(static_cast<size_t>(tasks));
     // Every push is computed from the positions before any was applied, neighbours in index order.

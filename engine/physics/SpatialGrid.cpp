@@ -27,15 +27,7 @@ void SpatialGrid::BuildDense(JobScheduler& jobs) {
     const int bands = std::min(height_, std::max(1, std::min(jobs.WorkerCount() * 2, n / BodiesPerBand)));
     const int rowsPerBand = (height_ + bands - 1) / bands;
     bandTotals_.assign(static_cast<size_t>(bands) + 1, 0);
-    bandBodies_.resize(static_cast<size_t>(bands));
-    for (auto& list : bandBodies_) list.clear();
-    for (int i = 0; i < n; ++i) {
-        const GridCellRange& r = ranges_[static_cast<size_t>(i)];
-        if (r.MaxX < r.MinX) continue;
-        const int first = (r.MinZ - minZ_) / rowsPerBand;
-        const int last = (r.MaxZ - minZ_) / rowsPerBand;
-        for (int b = first; b <= last; ++b) bandBodies_[static_cast<size_t>(b)].push_back(i);
-    }
+    ListBandBodies(jobs, bands, rowsPerBand);
     auto cellOf = [&](int cx, int cz) {
         return static_cast<size_t>(cz - minZ_) * static_cast<size_t>(width_) + static_cast<size_t>(cx - minX_);
     };
@@ -43,13 +35,13 @@ void SpatialGrid::BuildDense(JobScheduler& jobs) {
         const int z0 = minZ_ + band * rowsPerBand;
         const int z1 = std::min(minZ_ + height_, z0 + rowsPerBand);
         if (z1 <= z0) return;
-        for (int i : bandBodies_[static_cast<size_t>(band)]) {
+        ForEachBandBody(band, [&](int i) {
             const GridCellRange& r = ranges_[static_cast<size_t>(i)];
             const int lo = std::max(r.MinZ, z0);
             const int hi = std::min(r.MaxZ, z1 - 1);
             for (int cz = lo; cz <= hi; ++cz)
                 for (int cx = r.MinX; cx <= r.MaxX; ++cx) ++cellStart_[cellOf(cx, cz) + 1];
-        }
+        });
         const size_t c0 = cellOf(minX_, z0);
         const size_t c1 = cellOf(minX_, z1 - 1) + static_cast<size_t>(width_);
         long long sum = 0;
@@ -70,7 +62,7 @@ void SpatialGrid::BuildDense(JobScheduler& jobs) {
         for (size_t c = c0; c < c1; ++c) cellStart_[c + 1] += base;
         // cellStart_[c0] belongs to the previous band; the band's first cell starts at `base`.
         for (size_t c = c0; c < c1; ++c) cursor_[c] = (c == c0 ? base : cellStart_[c]);
-        for (int i : bandBodies_[static_cast<size_t>(band)]) {
+        ForEachBandBody(band, [&](int i) {
             const GridCellRange& r = ranges_[static_cast<size_t>(i)];
             const int lo = std::max(r.MinZ, z0);
             const int hi = std::min(r.MaxZ, z1 - 1);
@@ -79,7 +71,7 @@ void SpatialGrid::BuildDense(JobScheduler& jobs) {
                     const size_t c = cellOf(cx, cz);
                     entries_[static_cast<size_t>(cursor_[c]++)] = Entry{CellKey(cx, cz), i};
                 }
-        }
+        });
     });
     cellStart_[0] = 0;
 }
@@ -89,11 +81,43 @@ int SpatialGrid::Cell(float v) const {
     return static_cast<int>(std::clamp(c, -CellLimit, CellLimit));
 }
 
-float SpatialGrid::SuggestCellSize(std::span<const Aabb> bounds, float minimum) {
+float SpatialGrid::SuggestCellSize(JobScheduler& jobs, std::span<const Aabb> bounds, float minimum) {
     if (bounds.empty()) return 1.0f;
+    const int n = static_cast<int>(bounds.size());
+    const int blocks = (n + BodiesPerTask - 1) / BodiesPerTask;
+    extentSums_.resize(static_cast<size_t>(blocks));
+    jobs.ParallelFor(blocks, [&](int t) {
+        double sum = 0.0;
+        const int end = std::min(n, (t + 1) * BodiesPerTask);
+        for (int i = t * BodiesPerTask; i < end; ++i) {
+            const Aabb& b = bounds[static_cast<size_t>(i)];
+            sum += std::max(b.Max.x - b.Min.x, b.Max.z - b.Min.z);
+        }
+        extentSums_[static_cast<size_t>(t)] = sum;
+    });
     double sum = 0.0;
-    for (const Aabb& b : bounds) sum += std::max(b.Max.x - b.Min.x, b.Max.z - b.Min.z);
-    return std::max(minimum, static_cast<float>(2.0 * sum / static_cast<double>(bounds.size())));
+    for (const double s : extentSums_) sum += s;
+    return std::max(minimum, static_cast<float>(2.0 * sum / static_cast<double>(n)));
+}
+
+void SpatialGrid::ListBandBodies(JobScheduler& jobs, int bands, int rowsPerBand) {
+    const int n = static_cast<int>(ranges_.size());
+    bands_ = bands;
+    const size_t lists = static_cast<size_t>(tasks_) * static_cast<size_t>(bands);
+    // Lists only grow, so their capacity carries over from build to build.
+    if (bandBodies_.size() < lists) bandBodies_.resize(lists);
+    jobs.ParallelFor(tasks_, [&](int t) {
+        std::vector<int>* mine = &bandBodies_[static_cast<size_t>(t) * static_cast<size_t>(bands)];
+        for (int b = 0; b < bands; ++b) mine[b].clear();
+        const int end = std::min(n, (t + 1) * BodiesPerTask);
+        for (int i = t * BodiesPerTask; i < end; ++i) {
+            const GridCellRange& r = ranges_[static_cast<size_t>(i)];
+            if (r.MaxX < r.MinX) continue;
+            const int first = (r.MinZ - minZ_) / rowsPerBand;
+            const int last = (r.MaxZ - minZ_) / rowsPerBand;
+            for (int b = first; b <= last; ++b) mine[b].push_back(i);
+        }
+    });
 }
 
 void SpatialGrid::Build(JobScheduler& jobs, std::span<const Aabb> bounds, float cellSize) {
@@ -102,9 +126,11 @@ void SpatialGrid::Build(JobScheduler& jobs, std::span<const Aabb> bounds, float 
     const int n = static_cast<int>(bounds.size());
     ranges_.resize(static_cast<size_t>(n));
     const int tasks = (n + BodiesPerTask - 1) / BodiesPerTask;
+    tasks_ = tasks;
     taskOffsets_.assign(static_cast<size_t>(tasks) + 1, 0);
+    taskSums_.resize(static_cast<size_t>(tasks));
     jobs.ParallelFor(tasks, [&](int t) {
-        long long count = 0;
+        TaskSums sums{0, GridCellRange{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN}};
         const int end = std::min(n, (t + 1) * BodiesPerTask);
         for (int i = t * BodiesPerTask; i < end; ++i) {
             const Aabb& b = bounds[static_cast<size_t>(i)];
@@ -114,26 +140,24 @@ void SpatialGrid::Build(JobScheduler& jobs, std::span<const Aabb> bounds, float 
             const GridCellRange r = placed ? GridCellRange{Cell(b.Min.x), Cell(b.Min.z), Cell(b.Max.x), Cell(b.Max.z)}
                                            : NoCells;
             ranges_[static_cast<size_t>(i)] = r;
-            count += static_cast<long long>(r.MaxX - r.MinX + 1) * (r.MaxZ - r.MinZ + 1);
+            sums.Entries += static_cast<long long>(r.MaxX - r.MinX + 1) * (r.MaxZ - r.MinZ + 1);
+            if (r.MaxX < r.MinX) continue;
+            sums.Reach = GridCellRange{std::min(sums.Reach.MinX, r.MinX), std::min(sums.Reach.MinZ, r.MinZ),
+                                       std::max(sums.Reach.MaxX, r.MaxX), std::max(sums.Reach.MaxZ, r.MaxZ)};
         }
-        taskOffsets_[static_cast<size_t>(t) + 1] = count;
+        taskSums_[static_cast<size_t>(t)] = sums;
     });
-    for (int t = 0; t < tasks; ++t) taskOffsets_[static_cast<size_t>(t) + 1] += taskOffsets_[static_cast<size_t>(t)];
+    long long minX = INT32_MAX, minZ = INT32_MAX, maxX = INT32_MIN, maxZ = INT32_MIN;
+    for (int t = 0; t < tasks; ++t) {
+        const TaskSums& sums = taskSums_[static_cast<size_t>(t)];
+        taskOffsets_[static_cast<size_t>(t) + 1] = taskOffsets_[static_cast<size_t>(t)] + sums.Entries;
+        minX = std::min<long long>(minX, sums.Reach.MinX);
+        minZ = std::min<long long>(minZ, sums.Reach.MinZ);
+        maxX = std::max<long long>(maxX, sums.Reach.MaxX);
+        maxZ = std::max<long long>(maxZ, sums.Reach.MaxZ);
+    }
     const long long total = taskOffsets_.back();
     entries_.resize(static_cast<size_t>(total));
-
-    long long minX = 0, minZ = 0, maxX = -1, maxZ = -1;
-    if (n > 0) {
-        minX = minZ = INT32_MAX;
-        maxX = maxZ = INT32_MIN;
-        for (const GridCellRange& r : ranges_) {
-            if (r.MaxX < r.MinX) continue;
-            minX = std::min<long long>(minX, r.MinX);
-            minZ = std::min<long long>(minZ, r.MinZ);
-            maxX = std::max<long long>(maxX, r.MaxX);
-            maxZ = std::max<long long>(maxZ, r.MaxZ);
-        }
-    }
     if (maxX < minX) minX = minZ = 0, maxX = maxZ = -1;  // no body has a cell
     const long long cells = (maxX - minX + 1) * (maxZ - minZ + 1);
     dense_ = n > 0 && cells > 0 && cells <= std::max<long long>(4 * total, 4096);

@@ -62,16 +62,31 @@ public:
         for (size_t k = lo; k < hi; ++k) f(entries_[k].Body);
     }
 
-    // A cell size twice the mean horizontal extent of the bounds (at least `minimum`).
-    static float SuggestCellSize(std::span<const Aabb> bounds, float minimum = 0.01f);
+    // A cell size twice the mean horizontal extent of the bounds (at least `minimum`), summed by
+    // blocks on the workers, the blocks in order: the same for any worker count.
+    float SuggestCellSize(JobScheduler& jobs, std::span<const Aabb> bounds, float minimum = 0.01f);
 
 private:
+    // What one task of bodies found: entries, and the cells its bodies reach.
+    struct TaskSums {
+        long long Entries = 0;
+        GridCellRange Reach;
+    };
     void BuildDense(JobScheduler& jobs);
+    // Each band's bodies in body order, listed by each task for its own bodies.
+    void ListBandBodies(JobScheduler& jobs, int bands, int rowsPerBand);
+    template <class F>
+    void ForEachBandBody(int band, F&& f) const {
+        for (int t = 0; t < tasks_; ++t)
+            for (int i : bandBodies_[static_cast<size_t>(t) * static_cast<size_t>(bands_) + static_cast<size_t>(band)]) f(i);
+    }
 
     float cellSize_ = 1.0f;
     float inverse_ = 1.0f;
     std::vector<GridCellRange> ranges_;
     std::vector<long long> taskOffsets_;
+    std::vector<TaskSums> taskSums_;
+    std::vector<double> extentSums_;
     std::vector<Entry> entries_;
     bool dense_ = false;
     int minX_ = 0;
@@ -81,6 +96,9 @@ private:
     std::vector<int> cellStart_;
     std::vector<int> cursor_;
     std::vector<long long> bandTotals_;
+    int tasks_ = 0;
+    int bands_ = 0;
+    // Task t's bodies in band b: bandBodies_[t * bands_ + b].
     std::vector<std::vector<int>> bandBodies_;
 };
 

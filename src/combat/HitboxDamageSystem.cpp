@@ -188,13 +188,15 @@ void HitboxDamageSystem::PruneCollisionRecords(engine::EntityManager& em) {
         const int last = std::min(length, first + PruneBlock);
         const int known = std::max(0, std::min(last, seen) - first);
         int keptHere = 0;
+        bool changes = false;
         for (int i = first; i < last; ++i) {
             const bool keep = !records[i].EntTarget.IsNull() && IsLiveHitbox(records[i].EntHitbox);
             keepRecord_[static_cast<std::size_t>(i)] = keep ? 1 : 0;
             keptHere += keep ? 1 : 0;
+            changes = changes || keep != (i < seen);
         }
         const bool same = known == 0 || std::memcmp(records + first, left_.data() + first, static_cast<std::size_t>(known) * sizeof(CollRecdBuffer)) == 0;
-        pruneBlocks_[static_cast<std::size_t>(b)] = PruneBlockSums{same, keptHere};
+        pruneBlocks_[static_cast<std::size_t>(b)] = PruneBlockSums{same, changes, keptHere};
     });
     bool kept = seen <= length;
     int closed = 0;
@@ -206,11 +208,16 @@ void HitboxDamageSystem::PruneCollisionRecords(engine::EntityManager& em) {
     }
     if (!kept) records_.Clear();
     recordsKept_ = kept && closed == length;
-    for (int i = 0; i < length; ++i) {
-        const bool known = kept && i < seen;
-        const bool keep = keepRecord_[static_cast<std::size_t>(i)] != 0;
-        if (known && !keep) records_.Erase(records[i].EntHitbox, records[i].EntTarget);
-        if (!known && keep) records_.Insert(records[i].EntHitbox, records[i].EntTarget);
+    for (int b = 0; b < blocks; ++b) {
+        // A kept set changes only where a record the last pass left goes or a new one stays.
+        if (kept && !pruneBlocks_[static_cast<std::size_t>(b)].Changes) continue;
+        const int last = std::min(length, (b + 1) * PruneBlock);
+        for (int i = b * PruneBlock; i < last; ++i) {
+            const bool known = kept && i < seen;
+            const bool keep = keepRecord_[static_cast<std::size_t>(i)] != 0;
+            if (known && !keep) records_.Erase(records[i].EntHitbox, records[i].EntTarget);
+            if (!known && keep) records_.Insert(records[i].EntHitbox, records[i].EntTarget);
+        }
     }
     if (closed == length) {
         // Nothing dropped: the buffer stays, and what this pass leaves is it.

@@ -80,10 +80,11 @@ private:
     bool recordsKept_ = false;
     // The records as this system left the buffer, and those records as a set.
     std::vector<CollRecdBuffer> left_;
-    // Per block of records: whether it begins as the last pass left it, and how many it keeps
-    // (then where they go).
+    // Per block of records: whether it begins as the last pass left it, whether a record the last
+    // pass left goes or one it did not leave stays, and how many it keeps (then where they go).
     struct PruneBlockSums {
         bool Same = true;
+        bool Changes = false;
         int Kept = 0;
     };
     std::vector<PruneBlockSums> pruneBlocks_;
