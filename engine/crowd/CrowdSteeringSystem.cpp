@@ -85,33 +85,42 @@ void CrowdSteeringSystem::Separate(int n, float steerDt) {
     grid_.Build(jobs, bounds_, grid_.SuggestCellSize(jobs, bounds_));
     const int tasks = (n + AgentsPerTask - 1) / AgentsPerTask;
     if (static_cast<int>(neighbours_.size()) < tasks) neighbours_.resize(static_cast<size_t>(tasks));
-    // Every push is computed from the positions before any was applied, neighbours in index order.
+    // Every push is computed from the positions before any was applied and summed in neighbour
+    // index order. A neighbour is met in each cell the two share; it counts only in the lowest of
+    // them, so no list of the neighbours needs sorting, only the few that overlap.
     jobs.ParallelFor(tasks, [&](int task) {
-        std::vector<int>& near = neighbours_[static_cast<size_t>(task)].Bodies;
+        std::vector<Push>& pushes = neighbours_[static_cast<size_t>(task)].Pushes;
         const int end = std::min(n, (task + 1) * AgentsPerTask);
         for (int i = task * AgentsPerTask; i < end; ++i) {
-            near.clear();
+            pushes.clear();
             const GridCellRange& r = grid_.RangeOf(i);
+            const float3 pi = positions_[static_cast<size_t>(i)];
+            const float ri = radii_[static_cast<size_t>(i)];
             for (int cx = r.MinX; cx <= r.MaxX; ++cx)
                 for (int cz = r.MinZ; cz <= r.MaxZ; ++cz)
                     grid_.ForEachInCell(cx, cz, [&](int j) {
-                        if (j != i) near.push_back(j);
+                        if (j == i) return;
+                        const GridCellRange& rj = grid_.RangeOf(j);
+                        if (cx != std::max(r.MinX, rj.MinX) || cz != std::max(r.MinZ, rj.MinZ)) return;
+                        float3 d = pi - positions_[static_cast<size_t>(j)];
+                        d.y = 0.0f;
+                        const float reach = ri + radii_[static_cast<size_t>(j)];
+                        const float dist2 = d.x * d.x + d.z * d.z;
+                        if (dist2 >= reach * reach) return;
+                        const float dist = std::sqrt(dist2);
+                        // Agents on the same spot part along X, the higher index to +X.
+                        const float3 dir = dist > 1e-6f ? d / dist : float3(i > j ? 1.0f : -1.0f, 0.0f, 0.0f);
+                        pushes.push_back(Push{j, dir * ((reach - dist) * 0.5f)});
                     });
-            std::sort(near.begin(), near.end());
-            near.erase(std::unique(near.begin(), near.end()), near.end());
-            float3 push(0.0f);
-            const float3 pi = positions_[static_cast<size_t>(i)];
-            for (int j : near) {
-                float3 d = pi - positions_[static_cast<size_t>(j)];
-                d.y = 0.0f;
-                const float reach = radii_[static_cast<size_t>(i)] + radii_[static_cast<size_t>(j)];
-                const float dist2 = d.x * d.x + d.z * d.z;
-                if (dist2 >= reach * reach) continue;
-                const float dist = std::sqrt(dist2);
-                // Agents on the same spot part along X, the higher index to +X.
-                const float3 dir = dist > 1e-6f ? d / dist : float3(i > j ? 1.0f : -1.0f, 0.0f, 0.0f);
-                push += dir * ((reach - dist) * 0.5f);
+            // Few overlap: an insertion sort by neighbour.
+            for (size_t k = 1; k < pushes.size(); ++k) {
+                const Push p = pushes[k];
+                size_t at = k;
+                for (; at > 0 && pushes[at - 1].Body > p.Body; --at) pushes[at] = pushes[at - 1];
+                pushes[at] = p;
             }
+            float3 push(0.0f);
+            for (const Push& p : pushes) push += p.Amount;
             // Pushes are worked out from the copied positions, so an agent moves as soon as its
             // push is known: no pass of its own.
             transforms_[static_cast<size_t>(i)]->Position += push;

@@ -32,10 +32,15 @@ private:
     std::vector<float> radii_;
     std::vector<Aabb> bounds_;
     std::vector<LocalTransform*> transforms_;  // by place in the collider query, for the pushes
-    // Each task's list on lines of its own: its size changes with every neighbour it takes, and
-    // tasks side by side run at the same time.
+    // What one neighbour adds to an agent's push.
+    struct Push {
+        int Body;
+        float3 Amount;
+    };
+    // Each task's list on lines of its own: its size changes with every push it takes, and tasks
+    // side by side run at the same time.
     struct alignas(64) NeighbourList {
-        std::vector<int> Bodies;
+        std::vector<Push> Pushes;
     };
     std::vector<NeighbourList> neighbours_;
     SpatialGrid grid_;
