@@ -217,12 +217,7 @@ void TriggerPairFinder::FillSparse(Band& my, int z0, int z1) const {
 void TriggerPairFinder::RunBand(int band, std::span<const PlacedShape> shapes) {
     Band& my = bands_[static_cast<size_t>(band)];
     my.Found.clear();
-    // The band's bodies in block order, copied in so that the pair tests read only this band's lines.
-    my.Bodies.clear();
-    for (int t = 0; t < blocks_; ++t) {
-        const std::vector<TriggerBody>& items = lists_[static_cast<size_t>(t) * static_cast<size_t>(bandCount_) + static_cast<size_t>(band)].Items;
-        my.Bodies.insert(my.Bodies.end(), items.begin(), items.end());
-    }
+    TakeBodies(band, my);
     // Their cells again, as the filing found them (the same bounds on the same plan).
     my.Cells.resize(my.Bodies.size());
     for (size_t i = 0; i < my.Bodies.size(); ++i) {
@@ -251,12 +246,22 @@ void TriggerPairFinder::RunBand(int band, std::span<const PlacedShape> shapes) {
         const int* start = my.CellStart.data();
         const uint32_t* entries = my.Entries.data();
         const size_t cells = my.CellStart.size() - 1;
+        const FilterGroups& groups = my.Groups;
         for (size_t c = 0; c < cells; ++c) {
             const int lo = start[c];
             const int hi = start[c + 1];
+            // A cell lists its bodies in band order, so group by group: the pairs of a group that
+            // cannot meet itself are skipped whole.
+            int group = 0;
+            int groupEnd = lo;
             for (int x = lo; x + 1 < hi; ++x) {
                 const uint32_t ea = entries[x];
-                for (int y = x + 1; y < hi; ++y) {
+                if (x >= groupEnd) {
+                    while ((ea & SlotMask) >= groups.Start[group + 1]) ++group;
+                    groupEnd = x + 1;
+                    while (groupEnd < hi && (entries[groupEnd] & SlotMask) < groups.Start[group + 1]) ++groupEnd;
+                }
+                for (int y = groups.MeetsItself[group] ? x + 1 : groupEnd; y < hi; ++y) {
                     const uint32_t eb = entries[y];
                     if (((ea | eb) & BothLowest) == BothLowest) consider(ea, eb);
                 }
@@ -289,6 +294,51 @@ void TriggerPairFinder::RunBand(int band, std::span<const PlacedShape> shapes) {
         }
     }
     GroupByBucket(band);
+}
+
+int TriggerPairFinder::FilterGroups::Of(const CollisionFilter& f) {
+    for (int k = 0; k < Count; ++k) {
+        if (Filters[k].BelongsTo == f.BelongsTo && Filters[k].CollidesWith == f.CollidesWith) return k;
+    }
+    if (Count == kMaxFilters) return kMaxFilters - 1;
+    Filters[Count] = f;
+    // The last group may gather several filters: its bodies are always tested.
+    MeetsItself[Count] = Count == kMaxFilters - 1 || CollisionFilter::CanCollide(f, f);
+    return Count++;
+}
+
+void TriggerPairFinder::TakeBodies(int band, Band& my) {
+    // Copied in so that the pair tests read only this band's lines.
+    FilterGroups& groups = my.Groups;
+    groups.Count = 0;
+    uint32_t counts[kMaxFilters] = {};
+    size_t total = 0;
+    my.Group.clear();
+    int last = -1;
+    CollisionFilter lastFilter;
+    for (int t = 0; t < blocks_; ++t) {
+        const std::vector<TriggerBody>& items = lists_[static_cast<size_t>(t) * static_cast<size_t>(bandCount_) + static_cast<size_t>(band)].Items;
+        for (const TriggerBody& b : items) {
+            // Bodies of one chunk come together, and mostly share their filter.
+            if (last < 0 || b.Filter.BelongsTo != lastFilter.BelongsTo || b.Filter.CollidesWith != lastFilter.CollidesWith) {
+                last = groups.Of(b.Filter);
+                lastFilter = b.Filter;
+            }
+            my.Group.push_back(static_cast<uint8_t>(last));
+            ++counts[last];
+        }
+        total += items.size();
+    }
+    groups.Start[0] = 0;
+    for (int k = 0; k < kMaxFilters; ++k) groups.Start[k + 1] = groups.Start[k] + counts[k];
+    uint32_t at[kMaxFilters];
+    std::copy(groups.Start, groups.Start + kMaxFilters, at);
+    my.Bodies.resize(total);
+    size_t i = 0;
+    for (int t = 0; t < blocks_; ++t) {
+        const std::vector<TriggerBody>& items = lists_[static_cast<size_t>(t) * static_cast<size_t>(bandCount_) + static_cast<size_t>(band)].Items;
+        for (const TriggerBody& b : items) my.Bodies[at[my.Group[i++]]++] = b;
+    }
 }
 
 void TriggerPairFinder::GroupByBucket(int band) {

@@ -85,8 +85,24 @@ private:
         uint64_t Cell;
         uint32_t Entry;
     };
+    // The band's bodies are kept grouped by filter: bodies of one filter that cannot meet each
+    // other (a crowd of gems, of enemies) share cells by the thousand, and their pairs are passed
+    // over as a whole. Filters past the first kMaxFilters - 1 share the last group, which is tested
+    // pair by pair.
+    static constexpr int kMaxFilters = 16;
+    struct FilterGroups {
+        CollisionFilter Filters[kMaxFilters];
+        int Count = 0;
+        // Bodies of group k are the band's [Start[k], Start[k + 1]).
+        uint32_t Start[kMaxFilters + 1] = {};
+        // Whether two bodies of the group may meet.
+        bool MeetsItself[kMaxFilters] = {};
+        int Of(const CollisionFilter& f);
+    };
     struct alignas(64) Band {
         std::vector<TriggerBody> Bodies;
+        std::vector<uint8_t> Group;
+        FilterGroups Groups;
         std::vector<GridCellRange> Cells;
         std::vector<int> CellStart;
         std::vector<int> Cursor;
@@ -101,6 +117,8 @@ private:
     // tells whether the bounds reach out of the grid.
     bool CellsOf(const Aabb& bounds, GridCellRange& cells, bool& outside) const;
     void RunBand(int band, std::span<const PlacedShape> shapes);
+    // Copies in the band's bodies from every block's list, in block order within each filter group.
+    void TakeBodies(int band, Band& my);
     void CountDense(Band& my, int z0, int z1) const;
     void FillDense(Band& my, int z0, int z1) const;
     void FillSparse(Band& my, int z0, int z1) const;

@@ -264,6 +264,38 @@ TEST_F(TriggerWorld, GridMatchesAllPairsOnAnyWorkerCountAndCellSize) {
     }
 }
 
+TEST_F(TriggerWorld, GridMatchesAllPairsInACrowdOfMoreFiltersThanItGroups) {
+    // Forty filters in one crowd, none of which meets its own kind while any two of different
+    // layers meet: pairs of one filter are passed over as a group, and filters past the grouped
+    // ones, which share one group, are tested pair by pair.
+    auto build = [](World& w) {
+        EntityManager& m = w.GetEntityManager();
+        MathRandom r(17u);
+        for (int i = 0; i < 2000; ++i) {
+            const uint32_t kind = static_cast<uint32_t>(r.NextInt(0, 40));
+            const uint32_t belongs = (1u << (kind % 16)) | (kind << 16);
+            const uint32_t collides = 0xFFFFu & ~(1u << (kind % 16));
+            const Entity e = m.CreateEntity();
+            m.AddComponent(e, PhysicsCollider::Sphere(0.3f + r.NextFloat() * 0.5f, CollisionFilter{belongs, collides}));
+            m.AddComponent(e, LocalTransform{float3(r.NextFloat(-12, 12), 0.0f, r.NextFloat(-12, 12)), Math::Identity(), 1.0f});
+        }
+    };
+    World reference;
+    build(reference);
+    auto& all = PhysicsTriggerSystem::Install(reference);
+    all.StepAllPairs();
+    const std::vector<TriggerEvent> expected = all.TriggerEvents();
+    ASSERT_GT(expected.size(), 1000u);
+    for (int workers : {1, 8}) {
+        World w;
+        w.SetWorkerCount(workers);
+        build(w);
+        auto& p = PhysicsTriggerSystem::Install(w);
+        p.Step();
+        EXPECT_EQ(p.TriggerEvents(), expected) << workers << " workers";
+    }
+}
+
 TEST_F(TriggerWorld, GridMatchesAllPairsInASparseWorld) {
     // Clusters far apart leave most of the grid's extent empty, so cells are sorted, not counted.
     auto build = [](World& w) {
