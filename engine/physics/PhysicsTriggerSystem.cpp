@@ -35,6 +35,22 @@ struct BodyColumns {
           UseWorld(Worlds && (!Locals || c.Has<Parent>())),
           OnGround(onGround) {}
 
+    // A sphere's centre and radius as Place gives them. Built as a whole shape, its fields would be
+    // stored one by one and read back together, which stalls the load for every body.
+    void PlaceSphere(int i, float3& center, float& radius) const {
+        const PhysicsCollider& c = Colliders[i];
+        if (UseWorld) {
+            const float4x4& m = Worlds[i].Value;
+            const float scale = Math::Length(float3(m[0]));
+            center = WorldShape::PlacedPoint(c.Center, Math::Translation(m), Math::RotationOf(m), scale);
+            radius = WorldShape::PlacedLength(c.Radius, scale);
+        } else {
+            center = WorldShape::PlacedPoint(c.Center, Locals[i].Position, Locals[i].Rotation, Locals[i].Scale);
+            radius = WorldShape::PlacedLength(c.Radius, Locals[i].Scale);
+        }
+        if (OnGround) center.y = 0.0f;
+    }
+
     WorldShape Place(int i) const {
         WorldShape w;
         if (UseWorld) {
@@ -107,13 +123,18 @@ void PhysicsTriggerSystem::Gather(bool file) {
         CollisionFilter scratch[BodiesPerPiece];
         const CollisionFilter* filters = FiltersOf(c, columns.Colliders, piece.Begin, piece.End, filterRule_, scratch);
         for (int i = piece.Begin; i < piece.End; ++i) {
-            const WorldShape w = columns.Place(i);
-            const Aabb bb = w.Bounds();
             const uint32_t slot = static_cast<uint32_t>(piece.FirstInQuery + i);
             const CollisionFilter filter = filters != nullptr ? filters[i - piece.Begin] : columns.Colliders[i].Filter;
-            if (w.Shape == ColliderShape::Sphere) {
-                if (file) finder_.File(pi, TriggerBody::Sphere(w.A, w.Radius, filter, columns.Ids[i]), bb);
+            Aabb bb;
+            if (columns.Colliders[i].Shape == ColliderShape::Sphere) {
+                float3 center;
+                float radius;
+                columns.PlaceSphere(i, center, radius);
+                bb = Aabb{center - float3(radius), center + float3(radius)};
+                if (file) finder_.File(pi, TriggerBody::Sphere(center, radius, filter, columns.Ids[i]), bb);
             } else {
+                const WorldShape w = columns.Place(i);
+                bb = w.Bounds();
                 shapes_[slot] = PlacedShape{w, bb};
                 if (file) finder_.File(pi, TriggerBody::Aside(slot, filter, columns.Ids[i]), bb);
             }

@@ -18,25 +18,29 @@ struct WorldShape {
     static WorldShape Place(const PhysicsCollider& c, const float3& position, const quaternion& rotation, float scale) {
         WorldShape w;
         w.Shape = c.Shape;
-        const float s = scale < 0.0f ? -scale : scale;
         switch (c.Shape) {
             case ColliderShape::Sphere:
-                w.A = position + rotation * (c.Center * scale);
-                w.Radius = c.Radius * s;
+                w.A = PlacedPoint(c.Center, position, rotation, scale);
+                w.Radius = PlacedLength(c.Radius, scale);
                 break;
             case ColliderShape::Capsule:
-                w.A = position + rotation * (c.Vertex0 * scale);
-                w.B = position + rotation * (c.Vertex1 * scale);
-                w.Radius = c.Radius * s;
+                w.A = PlacedPoint(c.Vertex0, position, rotation, scale);
+                w.B = PlacedPoint(c.Vertex1, position, rotation, scale);
+                w.Radius = PlacedLength(c.Radius, scale);
                 break;
             case ColliderShape::Box:
-                w.A = position + rotation * (c.Center * scale);
-                w.B = c.HalfExtents * s;
+                w.A = PlacedPoint(c.Center, position, rotation, scale);
+                w.B = c.HalfExtents * (scale < 0.0f ? -scale : scale);
                 w.Rotation = rotation;
                 break;
         }
         return w;
     }
+    // A collider's point and length as Place puts them in the world.
+    static float3 PlacedPoint(const float3& local, const float3& position, const quaternion& rotation, float scale) {
+        return position + rotation * (local * scale);
+    }
+    static float PlacedLength(float length, float scale) { return length * (scale < 0.0f ? -scale : scale); }
     Aabb Bounds() const {
         if (Shape == ColliderShape::Sphere) return Aabb{A - float3(Radius), A + float3(Radius)};
         return SlowBounds();
