@@ -220,17 +220,19 @@ void TriggerPairFinder::RunBand(int band, std::span<const PlacedShape> shapes) {
     TakeBodies(band, my);
     // Their cells again, as the filing found them (the same bounds on the same plan).
     my.Cells.resize(my.Bodies.size());
+    my.Bounds.resize(my.Bodies.size());
     for (size_t i = 0; i < my.Bodies.size(); ++i) {
         bool outside = false;
-        CellsOf(BoundsOf(my.Bodies[i], shapes), my.Cells[i], outside);
+        my.Bounds[i] = BoundsOf(my.Bodies[i], shapes);
+        CellsOf(my.Bounds[i], my.Cells[i], outside);
     }
     const int z0 = minZ_ + (band << bandShift_);
     const int z1 = static_cast<int>(std::min<long long>(static_cast<long long>(minZ_) + height_, static_cast<long long>(z0) + (1LL << bandShift_)));
 
     // A pair of entries of one cell whose bits say it is the lowest cell both touch: there one of
     // them is in its lowest column and one in its lowest row.
-    auto test = [&](const TriggerBody& a, const TriggerBody& b) {
-        if (!CollisionFilter::CanCollide(a.Filter, b.Filter) || !BoundsOf(a, shapes).Overlaps(BoundsOf(b, shapes))) return;
+    // The exact test, for a pair whose filters and bounds meet.
+    auto meet = [&](const TriggerBody& a, const TriggerBody& b) {
         const bool aFirst = a.Id.Index < b.Id.Index;
         const TriggerBody& lo = aFirst ? a : b;
         const TriggerBody& hi = aFirst ? b : a;
@@ -238,7 +240,18 @@ void TriggerPairFinder::RunBand(int band, std::span<const PlacedShape> shapes) {
                                                     : WorldShape::Overlap(ShapeOf(lo, shapes), ShapeOf(hi, shapes));
         if (hit) my.Found.push_back(TriggerEvent{lo.Id, hi.Id});
     };
-    auto consider = [&](uint32_t ea, uint32_t eb) { test(my.Bodies[ea & SlotMask], my.Bodies[eb & SlotMask]); };
+    auto test = [&](const TriggerBody& a, const TriggerBody& b) {
+        if (CollisionFilter::CanCollide(a.Filter, b.Filter) && BoundsOf(a, shapes).Overlaps(BoundsOf(b, shapes))) meet(a, b);
+    };
+    // Most pairs of a cell fail on their filters or bounds: those checks stay in the cell's loop,
+    // on bounds worked out once per body.
+    auto consider = [&](uint32_t ea, uint32_t eb) {
+        const uint32_t sa = ea & SlotMask;
+        const uint32_t sb = eb & SlotMask;
+        const TriggerBody& a = my.Bodies[sa];
+        const TriggerBody& b = my.Bodies[sb];
+        if (CollisionFilter::CanCollide(a.Filter, b.Filter) && my.Bounds[sa].Overlaps(my.Bounds[sb])) meet(a, b);
+    };
 
     if (dense_) {
         CountDense(my, z0, z1);

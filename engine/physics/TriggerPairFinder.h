@@ -104,6 +104,7 @@ private:
         std::vector<uint8_t> Group;
         FilterGroups Groups;
         std::vector<GridCellRange> Cells;
+        std::vector<Aabb> Bounds;
         std::vector<int> CellStart;
         std::vector<int> Cursor;
         std::vector<uint32_t> Entries;
