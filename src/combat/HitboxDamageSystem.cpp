@@ -100,8 +100,19 @@ void HitboxDamageSystem::ClassifyContacts(const HitboxDamageJob& job, std::span<
             const bool same = known != known_.cend() && known->A == e.EntityA && known->B == e.EntityB;
             const HitboxDamageJob::Contact c = job.Classify(e);
             bool onRecord = same && IsStillOnRecord(&*known, c);
-            if (!onRecord && !job.IsSurelyIdle(c, &onRecord)) classified_[static_cast<std::size_t>(kept++)] = c;
-            knownNext_[static_cast<std::size_t>(i)] = KnownContact{e.EntityA, e.EntityB, c.First, onRecord};
+            // Field by field: a record built in pieces and then copied whole is read back before
+            // its pieces are stored, and that load waits for every store before it.
+            if (!onRecord && !job.IsSurelyIdle(c, &onRecord)) {
+                HitboxDamageJob::Contact& out = classified_[static_cast<std::size_t>(kept++)];
+                out.First = c.First;
+                out.Second = c.Second;
+                out.Kind = c.Kind;
+            }
+            KnownContact& next = knownNext_[static_cast<std::size_t>(i)];
+            next.A = e.EntityA;
+            next.B = e.EntityB;
+            next.First = c.First;
+            next.OnRecord = onRecord;
         }
         keptInChunk_[static_cast<std::size_t>(chunk)] = kept - first;
     });
