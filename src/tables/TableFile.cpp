@@ -48,17 +48,7 @@ bool ReadRows(const nlohmann::json& entry, DataTable<T>& table, std::string& err
     return true;
 }
 
-template <class T>
-bool LoadEntry(const engine::JsonContainer& file, DataTable<T>& table, std::string& error) {
-    const std::string name(TableTraits<T>::FullName);
-    if (!file.KeyExists(name)) {
-        error = "entry " + name + " is missing";
-        return false;
-    }
-    return ReadRows(file.LoadJson(name), table, error);
-}
-
-// The same, the entry taken out of the file and freed once read, by the thread that read it.
+// The entry taken out of the file and freed once read, by the thread that read it.
 template <class T>
 bool TakeEntry(engine::JsonContainer& file, DataTable<T>& table, std::string& error) {
     const std::string name(TableTraits<T>::FullName);
@@ -135,7 +125,7 @@ bool TableFile::LoadFromText(std::string_view text, TableSet& out, std::string& 
 bool TableFile::LoadFrom(engine::JsonContainer& file, TableSet& out, std::string& error, engine::JobScheduler* jobs) {
     TableSet loaded;
     bool ok = jobs != nullptr ? LoadEntries(file, loaded, error, *jobs)
-                              : AllTableTypes::ForEach([&]<class T>() { return LoadEntry<T>(file, loaded.Get<T>(), error); });
+                              : AllTableTypes::ForEach([&]<class T>() { return TakeEntry<T>(file, loaded.Get<T>(), error); });
     if (ok && !loaded.Get<TableConfig>().Contains(1)) {
         error = "entry Ostra79.TableConfig has no row 1";
         ok = false;

@@ -36,6 +36,28 @@ protected:
     PhysicsTriggerSystem& physics;
     EntityManager& em;
 };
+
+// The pairs of a world that `build` fills, found by testing every pair: what the grid must find.
+template <class Build>
+std::vector<TriggerEvent> AllPairsOf(Build&& build) {
+    World reference;
+    build(reference);
+    auto& all = PhysicsTriggerSystem::Install(reference);
+    all.StepAllPairs();
+    return all.TriggerEvents();
+}
+
+// The pairs the grid finds in one step of the same world on `workers` workers (cell size 0: its own).
+template <class Build>
+std::vector<TriggerEvent> GridPairsOf(Build&& build, int workers, float cell = 0.0f) {
+    World w;
+    w.SetWorkerCount(workers);
+    build(w);
+    auto& p = PhysicsTriggerSystem::Install(w);
+    p.SetCellSize(cell);
+    p.Step();
+    return p.TriggerEvents();
+}
 }  // namespace
 
 TEST_F(TriggerWorld, TouchingCountsAndEveryShapePairIsExact) {
@@ -245,21 +267,11 @@ TEST_F(TriggerWorld, GridMatchesAllPairsOnAnyWorkerCountAndCellSize) {
                                              Math::RotateY(r.NextFloat(0, 6.28f)), 0.5f + r.NextFloat()});
         }
     };
-    World reference;
-    build(reference);
-    auto& all = PhysicsTriggerSystem::Install(reference);
-    all.StepAllPairs();
-    const std::vector<TriggerEvent> expected = all.TriggerEvents();
+    const std::vector<TriggerEvent> expected = AllPairsOf(build);
     ASSERT_GT(expected.size(), 500u);
     for (int workers : {1, 2, 8}) {
         for (float cell : {0.0f, 0.25f, 3.0f, 100.0f}) {
-            World w;
-            w.SetWorkerCount(workers);
-            build(w);
-            auto& p = PhysicsTriggerSystem::Install(w);
-            p.SetCellSize(cell);
-            p.Step();
-            EXPECT_EQ(p.TriggerEvents(), expected) << workers << " workers, cell " << cell;
+            EXPECT_EQ(GridPairsOf(build, workers, cell), expected) << workers << " workers, cell " << cell;
         }
     }
 }
@@ -280,20 +292,9 @@ TEST_F(TriggerWorld, GridMatchesAllPairsInACrowdOfMoreFiltersThanItGroups) {
             m.AddComponent(e, LocalTransform{float3(r.NextFloat(-12, 12), 0.0f, r.NextFloat(-12, 12)), Math::Identity(), 1.0f});
         }
     };
-    World reference;
-    build(reference);
-    auto& all = PhysicsTriggerSystem::Install(reference);
-    all.StepAllPairs();
-    const std::vector<TriggerEvent> expected = all.TriggerEvents();
+    const std::vector<TriggerEvent> expected = AllPairsOf(build);
     ASSERT_GT(expected.size(), 1000u);
-    for (int workers : {1, 8}) {
-        World w;
-        w.SetWorkerCount(workers);
-        build(w);
-        auto& p = PhysicsTriggerSystem::Install(w);
-        p.Step();
-        EXPECT_EQ(p.TriggerEvents(), expected) << workers << " workers";
-    }
+    for (int workers : {1, 8}) EXPECT_EQ(GridPairsOf(build, workers), expected) << workers << " workers";
 }
 
 TEST_F(TriggerWorld, GridMatchesAllPairsInASparseWorld) {
@@ -313,20 +314,9 @@ TEST_F(TriggerWorld, GridMatchesAllPairsInASparseWorld) {
                                              Math::RotateY(r.NextFloat(0, 6.28f)), 1.0f});
         }
     };
-    World reference;
-    build(reference);
-    auto& all = PhysicsTriggerSystem::Install(reference);
-    all.StepAllPairs();
-    const std::vector<TriggerEvent> expected = all.TriggerEvents();
+    const std::vector<TriggerEvent> expected = AllPairsOf(build);
     ASSERT_GT(expected.size(), 200u);
-    for (int workers : {1, 2, 8}) {
-        World w;
-        w.SetWorkerCount(workers);
-        build(w);
-        auto& p = PhysicsTriggerSystem::Install(w);
-        p.Step();
-        EXPECT_EQ(p.TriggerEvents(), expected) << workers << " workers";
-    }
+    for (int workers : {1, 2, 8}) EXPECT_EQ(GridPairsOf(build, workers), expected) << workers << " workers";
 }
 
 TEST_F(TriggerWorld, GridCarriedOverFromTheLastStepStillMatchesAllPairsAsBodiesMove) {
