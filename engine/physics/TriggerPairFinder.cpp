@@ -7,10 +7,19 @@ namespace engine {
 
 namespace {
 constexpr int MaxBands = 256;
-constexpr int BodiesPerBand = 512;
+constexpr int BodiesPerBand = 1024;
 constexpr int MinBodiesPerBand = 64;
 constexpr int IndicesPerBucket = 512;
 constexpr int MaxBuckets = 256;
+// Bands a worker: enough for a runner done early to help with the others' rows, few enough that
+// not many bodies reaching over a band's edge are taken into two bands.
+constexpr int BandsPerWorker = 3;
+constexpr int MaxSlices = 1024;
+constexpr int MaxSeats = 64;
+// What a band's search costs, as measured: an entry of a cell (filing, copying, counting and
+// listing it) and a pair of a cell that passes the bits (its filters and bounds read).
+constexpr uint64_t EntryWork = 5;
+constexpr uint64_t PairWork = 3;
 
 int CeilLog2(long long v) {
     int s = 0;
@@ -53,12 +62,88 @@ void TriggerPairFinder::Plan(const Aabb& area, float cellSize, int bodies, int w
     minZ_ = empty ? 0 : Cell(area.Min.z);
     width_ = empty ? 1 : Cell(area.Max.x) - minX_ + 1;
     height_ = empty ? 1 : Cell(area.Max.z) - minZ_ + 1;
-    // Bands of a power-of-two number of rows, so a row finds its band by a shift.
-    // Four bands a worker while each holds bodies enough to pay for its lists, and more for a big
+    sliceShift_ = CeilLog2((static_cast<long long>(height_) + MaxSlices - 1) / MaxSlices);
+    sliceCount_ = static_cast<int>(((static_cast<long long>(height_) - 1) >> sliceShift_) + 1);
+    // A few bands a worker while each holds bodies enough to pay for its lists, and more for a big
     // crowd: a small one is cut no finer on more workers, where its loops run inline anyway.
-    const int wanted = std::clamp(std::max(std::min(8 * workers, bodies / MinBodiesPerBand), bodies / BodiesPerBand), 1, MaxBands);
-    bandShift_ = CeilLog2((static_cast<long long>(height_) + wanted - 1) / wanted);
-    bandCount_ = static_cast<int>(((static_cast<long long>(height_) - 1) >> bandShift_) + 1);
+    const int wanted = std::clamp(std::max(std::min(BandsPerWorker * workers, bodies / MinBodiesPerBand), bodies / BodiesPerBand), 1, MaxBands);
+    CutBands(wanted, workers);
+}
+
+void TriggerPairFinder::CutBands(int wanted, int workers) {
+    // The last search's work, moved onto this grid by where each measured slice lies; every slice
+    // weighs a little, so a grid never searched before is cut into runs of equal rows.
+    weights_.assign(static_cast<size_t>(sliceCount_), 1);
+    const double rows = static_cast<double>(1LL << measuredShift_);
+    for (size_t s = 0; s < measured_.size(); ++s) {
+        if (measured_[s] == 0) continue;
+        const double z = (static_cast<double>(measuredMinZ_) + static_cast<double>(s) * rows + 0.5 * rows) * measuredCell_;
+        if (!(z == z)) continue;  // an endless cell at the origin
+        const int row = std::clamp(Cell(static_cast<float>(z)), minZ_, minZ_ + height_ - 1);
+        weights_[static_cast<size_t>((row - minZ_) >> sliceShift_)] += measured_[s];
+    }
+    uint64_t total = 0;
+    for (const uint64_t w : weights_) total += w;
+    sliceBand_.resize(static_cast<size_t>(sliceCount_));
+    bandSlice_.assign(1, 0);
+    const int bands = std::min(wanted, sliceCount_);
+    uint64_t done = 0;
+    int band = 0;
+    for (int s = 0; s < sliceCount_; ++s) {
+        sliceBand_[static_cast<size_t>(s)] = band;
+        done += weights_[static_cast<size_t>(s)];
+        // The band closes once it reaches its share of the whole, unless it is the last.
+        if (band + 1 < bands && s + 1 < sliceCount_ && done * static_cast<uint64_t>(bands) >= total * static_cast<uint64_t>(band + 1)) {
+            bandSlice_.push_back(s + 1);
+            ++band;
+        }
+    }
+    bandSlice_.push_back(sliceCount_);
+    bandCount_ = band + 1;
+    HandOut(workers);
+}
+
+void TriggerPairFinder::HandOut(int runners) {
+    // A row is never split, so a band of one heavy row can weigh far more than a light one. The
+    // crew gives each runner a run of the loop's items by its seat: each run gets bands of about
+    // equal work in all, heaviest first, so what is left to take from another run at the end is
+    // light and nobody waits behind a heavy band.
+    bandWork_.assign(static_cast<size_t>(bandCount_), 0);
+    for (int s = 0; s < sliceCount_; ++s) bandWork_[static_cast<size_t>(sliceBand_[static_cast<size_t>(s)])] += weights_[static_cast<size_t>(s)];
+    byWork_.resize(static_cast<size_t>(bandCount_));
+    for (int b = 0; b < bandCount_; ++b) byWork_[static_cast<size_t>(b)] = b;
+    std::sort(byWork_.begin(), byWork_.end(), [&](int a, int b) {
+        const uint64_t wa = bandWork_[static_cast<size_t>(a)];
+        const uint64_t wb = bandWork_[static_cast<size_t>(b)];
+        return wa != wb ? wa > wb : a < b;
+    });
+    const int seats = std::clamp(runners, 1, std::min(bandCount_, MaxSeats));
+    uint64_t load[MaxSeats] = {};
+    int next[MaxSeats];
+    int end[MaxSeats];
+    for (int k = 0; k < seats; ++k) {
+        next[k] = static_cast<int>(static_cast<long long>(bandCount_) * k / seats);
+        end[k] = static_cast<int>(static_cast<long long>(bandCount_) * (k + 1) / seats);
+    }
+    bandOrder_.resize(static_cast<size_t>(bandCount_));
+    for (const int b : byWork_) {
+        int best = -1;
+        for (int k = 0; k < seats; ++k)
+            if (next[k] < end[k] && (best < 0 || load[k] < load[best])) best = k;
+        bandOrder_[static_cast<size_t>(next[best]++)] = b;
+        load[best] += bandWork_[static_cast<size_t>(b)];
+    }
+}
+
+void TriggerPairFinder::KeepWork() {
+    measured_.assign(static_cast<size_t>(sliceCount_), 0);
+    for (int b = 0; b < bandCount_; ++b) {
+        const std::vector<uint64_t>& work = bands_[static_cast<size_t>(b)].Work;
+        std::copy(work.begin(), work.end(), measured_.begin() + bandSlice_[static_cast<size_t>(b)]);
+    }
+    measuredMinZ_ = minZ_;
+    measuredShift_ = sliceShift_;
+    measuredCell_ = cellSize_;
 }
 
 void TriggerPairFinder::BeginFiling(int blocks) {
@@ -106,7 +191,8 @@ void TriggerPairFinder::Find(JobScheduler& jobs, std::span<const PlacedShape> sh
 
     if (static_cast<int>(bands_.size()) < bandCount_) bands_.resize(static_cast<size_t>(bandCount_));
     bandStart_.resize(static_cast<size_t>(bandCount_) * static_cast<size_t>(bucketCount_ + 1));
-    jobs.ParallelFor(bandCount_, [&](int b) { RunBand(b, shapes); });
+    jobs.ParallelFor(bandCount_, [&](int i) { RunBand(bandOrder_[static_cast<size_t>(i)], shapes); });
+    KeepWork();
 
     // Each range of EntityA's index gets its place in the output, then orders itself there.
     bucketStart_.assign(static_cast<size_t>(bucketCount_) + 1, 0);
@@ -226,8 +312,13 @@ void TriggerPairFinder::RunBand(int band, std::span<const PlacedShape> shapes) {
         my.Bounds[i] = BoundsOf(my.Bodies[i], shapes);
         CellsOf(my.Bounds[i], my.Cells[i], outside);
     }
-    const int z0 = minZ_ + (band << bandShift_);
-    const int z1 = static_cast<int>(std::min<long long>(static_cast<long long>(minZ_) + height_, static_cast<long long>(z0) + (1LL << bandShift_)));
+    const int firstSlice = bandSlice_[static_cast<size_t>(band)];
+    const int z0 = static_cast<int>(static_cast<long long>(minZ_) + (static_cast<long long>(firstSlice) << sliceShift_));
+    const int z1 = static_cast<int>(std::min<long long>(static_cast<long long>(minZ_) + height_,
+                                                        static_cast<long long>(minZ_) + (static_cast<long long>(bandSlice_[static_cast<size_t>(band) + 1]) << sliceShift_)));
+    my.Work.assign(static_cast<size_t>(bandSlice_[static_cast<size_t>(band) + 1] - firstSlice), 0);
+    // The slice of the band a row (from z0) is in.
+    auto sliceOf = [&](int rz) { return static_cast<size_t>((z0 - minZ_ + rz) >> sliceShift_) - static_cast<size_t>(firstSlice); };
 
     // A pair of entries of one cell whose bits say it is the lowest cell both touch: there one of
     // them is in its lowest column and one in its lowest row.
@@ -258,27 +349,37 @@ void TriggerPairFinder::RunBand(int band, std::span<const PlacedShape> shapes) {
         FillDense(my, z0, z1);
         const int* start = my.CellStart.data();
         const uint32_t* entries = my.Entries.data();
-        const size_t cells = my.CellStart.size() - 1;
+        const size_t stride = static_cast<size_t>(width_) + 1;
         const FilterGroups& groups = my.Groups;
-        for (size_t c = 0; c < cells; ++c) {
-            const int lo = start[c];
-            const int hi = start[c + 1];
-            // A cell lists its bodies in band order, so group by group: the pairs of a group that
-            // cannot meet itself are skipped whole.
-            int group = 0;
-            int groupEnd = lo;
-            for (int x = lo; x + 1 < hi; ++x) {
-                const uint32_t ea = entries[x];
-                if (x >= groupEnd) {
-                    while ((ea & SlotMask) >= groups.Start[group + 1]) ++group;
-                    groupEnd = x + 1;
-                    while (groupEnd < hi && (entries[groupEnd] & SlotMask) < groups.Start[group + 1]) ++groupEnd;
-                }
-                for (int y = groups.MeetsItself[group] ? x + 1 : groupEnd; y < hi; ++y) {
-                    const uint32_t eb = entries[y];
-                    if (((ea | eb) & BothLowest) == BothLowest) consider(ea, eb);
+        // The band's rows and its spare row, which holds no entries.
+        const int rows = z1 - z0;
+        for (int rz = 0; rz <= rows; ++rz) {
+            uint64_t work = 0;
+            for (size_t c = static_cast<size_t>(rz) * stride, end = c + stride; c < end; ++c) {
+                const int lo = start[c];
+                const int hi = start[c + 1];
+                work += EntryWork * static_cast<uint64_t>(hi - lo);
+                // A cell lists its bodies in band order, so group by group: the pairs of a group that
+                // cannot meet itself are skipped whole.
+                int group = 0;
+                int groupEnd = lo;
+                for (int x = lo; x + 1 < hi; ++x) {
+                    const uint32_t ea = entries[x];
+                    if (x >= groupEnd) {
+                        while ((ea & SlotMask) >= groups.Start[group + 1]) ++group;
+                        groupEnd = x + 1;
+                        while (groupEnd < hi && (entries[groupEnd] & SlotMask) < groups.Start[group + 1]) ++groupEnd;
+                    }
+                    for (int y = groups.MeetsItself[group] ? x + 1 : groupEnd; y < hi; ++y) {
+                        const uint32_t eb = entries[y];
+                        if (((ea | eb) & BothLowest) == BothLowest) {
+                            work += PairWork;
+                            consider(ea, eb);
+                        }
+                    }
                 }
             }
+            my.Work[sliceOf(std::min(rz, rows - 1))] += work;
         }
     } else {
         FillSparse(my, z0, z1);
@@ -286,11 +387,17 @@ void TriggerPairFinder::RunBand(int band, std::span<const PlacedShape> shapes) {
         for (size_t lo = 0; lo < count;) {
             size_t hi = lo + 1;
             while (hi < count && my.Sparse[hi].Cell == my.Sparse[lo].Cell) ++hi;
+            const int rz = static_cast<int>(static_cast<int32_t>(static_cast<uint32_t>(my.Sparse[lo].Cell >> 32))) - z0;
+            uint64_t work = EntryWork * (hi - lo);
             for (size_t x = lo; x < hi; ++x) {
                 for (size_t y = x + 1; y < hi; ++y) {
-                    if (((my.Sparse[x].Entry | my.Sparse[y].Entry) & BothLowest) == BothLowest) consider(my.Sparse[x].Entry, my.Sparse[y].Entry);
+                    if (((my.Sparse[x].Entry | my.Sparse[y].Entry) & BothLowest) == BothLowest) {
+                        work += PairWork;
+                        consider(my.Sparse[x].Entry, my.Sparse[y].Entry);
+                    }
                 }
             }
+            my.Work[sliceOf(rz)] += work;
             lo = hi;
         }
     }

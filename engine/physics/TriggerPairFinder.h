@@ -2,9 +2,11 @@
 // Finds every overlapping pair of trigger bodies through a uniform grid on the ground plane (X, Z)
 // and writes them as events sorted by (EntityA.Index, EntityB.Index), A the lower.
 //
-// The grid's rows are cut into bands. The gather files each body, as it places it, under every
-// band its cells reach, in lists of its own per block of bodies (so without locks); each band
-// then copies in its bodies, counts its cells, lists each cell's bodies and tests the pairs of each
+// The grid's rows are cut into bands of about equal work, as the last step measured it row by row
+// (a crowd closing in on one place makes its rows far costlier than the rest), and the heaviest
+// bands are searched first. The gather files each body, as it places it, under every band its
+// cells reach, in lists of its own per block of bodies (so without locks); each band then copies
+// in its bodies, counts its cells, lists each cell's bodies and tests the pairs of each
 // cell on that copy. A pair is tested only in the lowest cell both bodies touch, so once in the
 // whole grid: each entry of a cell carries two bits (is this the body's lowest column, its lowest
 // row), and a pair counts in the cell where both bits are set by one body or the other. Each band
@@ -100,6 +102,9 @@ private:
         int Of(const CollisionFilter& f);
     };
     struct alignas(64) Band {
+        // The work of each slice of rows of the band in its last search: pairs looked at, and
+        // entries weighted by what filing and listing one costs against looking at a pair.
+        std::vector<uint64_t> Work;
         std::vector<TriggerBody> Bodies;
         std::vector<uint8_t> Group;
         FilterGroups Groups;
@@ -124,6 +129,14 @@ private:
     void FillDense(Band& my, int z0, int z1) const;
     void FillSparse(Band& my, int z0, int z1) const;
     void GroupByBucket(int band);
+    // The work measured in the bands of the last search, by slice of the grid it was made on.
+    void KeepWork();
+    // Cuts the slices into at most `wanted` runs of about equal work, each a band, and orders them
+    // for `workers` to take.
+    void CutBands(int wanted, int workers);
+    void HandOut(int runners);
+    // The band of the row z of the planned grid (z already on the grid).
+    int BandOfRow(int z) const { return sliceBand_[static_cast<size_t>((z - minZ_) >> sliceShift_)]; }
     void Order(int bucket, std::vector<TriggerEvent>& events);
 
     bool planned_ = false;
@@ -134,7 +147,23 @@ private:
     int width_ = 0;
     int height_ = 0;
     int bandCount_ = 0;
-    int bandShift_ = 0;
+    // Rows are grouped in slices of a power-of-two number of rows, so that a tall grid keeps a short
+    // table; bands are runs of whole slices.
+    int sliceShift_ = 0;
+    int sliceCount_ = 0;
+    std::vector<int> sliceBand_;
+    // Band b is the slices [bandSlice_[b], bandSlice_[b + 1]).
+    std::vector<int> bandSlice_;
+    // Each band's work as planned, the bands heaviest first, and the order they are searched in.
+    std::vector<uint64_t> bandWork_;
+    std::vector<int> byWork_;
+    std::vector<int> bandOrder_;
+    // The work of each slice of the last search, and the grid it was measured on.
+    std::vector<uint64_t> measured_;
+    std::vector<uint64_t> weights_;
+    int measuredMinZ_ = 0;
+    int measuredShift_ = 0;
+    float measuredCell_ = 0.0f;
     bool dense_ = true;
     int blocks_ = 0;
     int bucketCount_ = 0;
@@ -190,8 +219,8 @@ private:
     }
     tally.Entries += reach;
     FiledList* lists = &lists_[static_cast<size_t>(block) * static_cast<size_t>(bandCount_)];
-    const int first = (cells.MinZ - minZ_) >> bandShift_;
-    const int last = (cells.MaxZ - minZ_) >> bandShift_;
+    const int first = BandOfRow(cells.MinZ);
+    const int last = BandOfRow(cells.MaxZ);
     for (int b = first; b <= last; ++b) {
         // Field by field: a record copied whole would be read back from where it was just built
         // in pieces, which stalls the load.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 #include <vector>
 
@@ -466,4 +467,57 @@ TEST_F(TriggerWorld, OnTheGroundPlaneBodiesAtDifferentHeightsMeetByTheirFootprin
     em.SetComponent(ground, LocalTransform::FromPosition({0.81f, 5.0f, 0.0f}));
     EXPECT_EQ(Step(), (std::vector<TriggerEvent>{{high, standing}, {high, flatBox}, {ground, flatBox}}));
     (void)clear;
+}
+
+TEST_F(TriggerWorld, ACrowdClosingInOnOnePlaceGivesThePairsOfTestingEveryPairOnAnyWorkerCount) {
+    // Rows crowded far more than others are cut into bands by the work the last step measured, so
+    // every step of a crowd drawing together searches a different layout, and a different one
+    // again on each worker count. Long capsules and wide areas reach over many rows, so bodies
+    // are shared by neighbouring bands, and some stand beyond the last step's grid.
+    const uint32_t enemy = 1u;
+    const uint32_t hitbox = 2u;
+    const uint32_t bullet = 4u;
+    for (int workers : {1, 2, 3, 5, 8}) {
+        World w;
+        w.SetWorkerCount(workers);
+        EntityManager& m = w.GetEntityManager();
+        auto& p = PhysicsTriggerSystem::Install(w);
+        MathRandom r(31u);
+        std::vector<Entity> bodies;
+        std::vector<float3> homes;
+        for (int i = 0; i < 2400; ++i) {
+            const Entity e = m.CreateEntity();
+            const int kind = i % 12;
+            if (kind < 7) {
+                m.AddComponent(e, PhysicsCollider::Sphere(0.4f + 0.2f * r.NextFloat(), CollisionFilter{enemy, hitbox | bullet}));
+            } else if (kind < 10) {
+                m.AddComponent(e, PhysicsCollider::Sphere(0.3f + 1.5f * r.NextFloat(), CollisionFilter{hitbox, enemy}));
+            } else if (kind < 11) {
+                m.AddComponent(e, PhysicsCollider::Capsule({0, 0, -2.5f}, {0, 0, 2.5f}, 0.2f, CollisionFilter{bullet, enemy | bullet}));
+            } else {
+                m.AddComponent(e, PhysicsCollider::Box({0.3f, 0.5f, 3.0f * r.NextFloat()}, CollisionFilter{bullet, enemy | bullet}));
+            }
+            const float angle = r.NextFloat(0.0f, 6.2831853f);
+            const float distance = 40.0f * std::sqrt(r.NextFloat());
+            homes.push_back(float3(distance * std::cos(angle), 0.0f, distance * std::sin(angle)));
+            m.AddComponent(e, LocalTransform{homes.back(), Math::RotateY(r.NextFloat(0, 6.28f)), 1.0f});
+            bodies.push_back(e);
+        }
+        for (int step = 0; step < 8; ++step) {
+            // Each step draws the crowd closer about the centre, faster near it; a few stray far out.
+            const float pull = 1.0f / (1.0f + 0.6f * static_cast<float>(step));
+            for (size_t i = 0; i < bodies.size(); ++i) {
+                LocalTransform t = m.GetComponent<LocalTransform>(bodies[i]);
+                const float d = std::sqrt(homes[i].x * homes[i].x + homes[i].z * homes[i].z);
+                t.Position = homes[i] * (pull * d / 40.0f + 0.05f);
+                if (step % 3 == 2 && i % 400 == 0) t.Position = float3(120.0f, 0.0f, -90.0f - static_cast<float>(i % 7));
+                m.SetComponent(bodies[i], t);
+            }
+            p.Step();
+            const std::vector<TriggerEvent> grid = p.TriggerEvents();
+            p.StepAllPairs();
+            EXPECT_EQ(grid, p.TriggerEvents()) << workers << " workers, step " << step;
+            EXPECT_GT(grid.size(), 500u) << step;
+        }
+    }
 }
