@@ -9,8 +9,12 @@ namespace {
 constexpr int MaxBands = 256;
 constexpr int BodiesPerBand = 1024;
 constexpr int MinBodiesPerBand = 64;
+// Events gather in a few ranges of index (bodies that meet anything are made together), so on
+// several workers the ranges the events are ordered by are narrow enough to spread those over
+// all of them; on one, wider ranges cost fewer counts per band.
 constexpr int IndicesPerBucket = 512;
-constexpr int MaxBuckets = 256;
+constexpr int IndicesPerSharedBucket = 128;
+constexpr int MaxBuckets = 512;
 // Bands a worker: enough for a runner done early to help with the others' rows, few enough that
 // not many bodies reaching over a band's edge are taken into two bands.
 constexpr int BandsPerWorker = 3;
@@ -67,6 +71,7 @@ void TriggerPairFinder::Plan(const Aabb& area, float cellSize, int bodies, int w
     // A few bands a worker while each holds bodies enough to pay for its lists, and more for a big
     // crowd: a small one is cut no finer on more workers, where its loops run inline anyway.
     const int wanted = std::clamp(std::max(std::min(BandsPerWorker * workers, bodies / MinBodiesPerBand), bodies / BodiesPerBand), 1, MaxBands);
+    workers_ = workers;
     CutBands(wanted, workers);
 }
 
@@ -183,7 +188,7 @@ void TriggerPairFinder::Find(JobScheduler& jobs, std::span<const PlacedShape> sh
         large_.insert(large_.end(), items.begin(), items.end());
     }
     bucketShift_ = CeilLog2(std::max(1, (indexCapacity + MaxBuckets - 1) / MaxBuckets));
-    bucketShift_ = std::max(bucketShift_, CeilLog2(IndicesPerBucket));
+    bucketShift_ = std::max(bucketShift_, CeilLog2(workers_ > 1 ? IndicesPerSharedBucket : IndicesPerBucket));
     bucketCount_ = std::max(1, ((indexCapacity - 1) >> bucketShift_) + 1);
     long long total = 0;
     for (int t = 0; t < blocks_; ++t) total += tallies_[static_cast<size_t>(t)].Entries;
@@ -475,6 +480,10 @@ void TriggerPairFinder::GroupByBucket(int band) {
 }
 
 void TriggerPairFinder::Order(int bucket, std::vector<TriggerEvent>& events) {
+    // Most ranges of index hold no event at all (bodies that meet nothing, such as gems, come in
+    // long runs of index): they are passed over at once.
+    const int first = bucketStart_[static_cast<size_t>(bucket)];
+    if (bucketStart_[static_cast<size_t>(bucket) + 1] == first) return;
     // Counting sort by EntityA's index inside the bucket's range, then each A's partners by B.
     const int width = 1 << bucketShift_;
     const int base = bucket << bucketShift_;
@@ -486,7 +495,6 @@ void TriggerPairFinder::Order(int bucket, std::vector<TriggerEvent>& events) {
         const TriggerEvent* in = bands_[static_cast<size_t>(b)].Out.data();
         for (int i = starts[0]; i < starts[1]; ++i) ++count[in[i].EntityA.Index - base];
     }
-    const int first = bucketStart_[static_cast<size_t>(bucket)];
     int at = first;
     for (int i = 0; i < width; ++i) {
         const int c = count[i];

@@ -146,6 +146,7 @@ private:
     int minZ_ = 0;
     int width_ = 0;
     int height_ = 0;
+    int workers_ = 1;
     int bandCount_ = 0;
     // Rows are grouped in slices of a power-of-two number of rows, so that a tall grid keeps a short
     // table; bands are runs of whole slices.
