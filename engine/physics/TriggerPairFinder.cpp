@@ -209,7 +209,47 @@ void TriggerPairFinder::Find(JobScheduler& jobs, std::span<const PlacedShape> sh
     // Every element is written by Order: resizing keeps what is there rather than clearing first.
     events.resize(static_cast<size_t>(bucketStart_.back()));
     counts_.resize(static_cast<size_t>(bucketCount_) << bucketShift_);
-    jobs.ParallelFor(bucketCount_, [&](int k) { Order(k, events); });
+    HandOutBuckets();
+    jobs.ParallelFor(bucketCount_, [&](int i) { Order(bucketOrder_[static_cast<size_t>(i)], events); });
+}
+
+void TriggerPairFinder::HandOutBuckets() {
+    // The crew hands each runner the same share of a loop's items by its seat, and the loop that
+    // reads the events next hands them out in equal shares of events. Each seat's share of this
+    // loop is given the ranges that fill its share of the output, in order, and made up with
+    // ranges without events (nearly all of them: events lie in a few ranges of index), so each
+    // runner mostly writes the events it reads next.
+    const int seats = std::clamp(workers_, 1, bucketCount_);
+    const long long total = bucketStart_.back();
+    bucketOrder_.resize(static_cast<size_t>(bucketCount_));
+    int empty = 0;  // the next range without events not yet handed out
+    int busy = 0;   // the next range with events not yet handed out
+    auto nextEmpty = [&] {
+        while (empty < bucketCount_ && bucketStart_[static_cast<size_t>(empty) + 1] != bucketStart_[static_cast<size_t>(empty)]) ++empty;
+        return empty;
+    };
+    for (int s = 0; s < seats; ++s) {
+        const int first = static_cast<int>(static_cast<long long>(bucketCount_) * s / seats);
+        const int last = static_cast<int>(static_cast<long long>(bucketCount_) * (s + 1) / seats);
+        // This seat's events end where its share of the output ends.
+        const long long until = s + 1 == seats ? total + 1 : total * (s + 1) / seats;
+        int at = first;
+        for (; at < last && busy < bucketCount_; ++busy) {
+            const int k = busy;
+            if (bucketStart_[static_cast<size_t>(k) + 1] == bucketStart_[static_cast<size_t>(k)]) continue;
+            if (bucketStart_[static_cast<size_t>(k)] >= until) break;
+            bucketOrder_[static_cast<size_t>(at++)] = k;
+        }
+        // The rest of the share: ranges without events, or, when those ran out, the next with events.
+        for (; at < last; ++at) {
+            if (nextEmpty() < bucketCount_) {
+                bucketOrder_[static_cast<size_t>(at)] = empty++;
+                continue;
+            }
+            while (busy + 1 < bucketCount_ && bucketStart_[static_cast<size_t>(busy) + 1] == bucketStart_[static_cast<size_t>(busy)]) ++busy;
+            bucketOrder_[static_cast<size_t>(at)] = busy++;
+        }
+    }
 }
 
 void TriggerPairFinder::CountDense(Band& my, int z0, int z1) const {

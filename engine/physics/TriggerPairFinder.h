@@ -138,6 +138,7 @@ private:
     // The band of the row z of the planned grid (z already on the grid).
     int BandOfRow(int z) const { return sliceBand_[static_cast<size_t>((z - minZ_) >> sliceShift_)]; }
     void Order(int bucket, std::vector<TriggerEvent>& events);
+    void HandOutBuckets();
 
     bool planned_ = false;
     float cellSize_ = 1.0f;
@@ -181,6 +182,8 @@ private:
     // to the next.
     std::vector<int> bandStart_;
     std::vector<int> bucketStart_;
+    // The buckets in the order the loop that orders them takes them.
+    std::vector<int> bucketOrder_;
     std::vector<int> counts_;
 };
 
