@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "engine/ecs/LocalToWorld.h"
@@ -46,6 +47,23 @@ std::vector<TriggerEvent> AllPairsOf(Build&& build) {
     auto& all = PhysicsTriggerSystem::Install(reference);
     all.StepAllPairs();
     return all.TriggerEvents();
+}
+
+// A world on `workers` workers with the trigger step in it.
+struct WorldOn {
+    explicit WorldOn(int workers)
+        : em((world.SetWorkerCount(workers), world.GetEntityManager())), physics(PhysicsTriggerSystem::Install(world)) {}
+    World world;
+    EntityManager& em;
+    PhysicsTriggerSystem& physics;
+};
+
+// One step by the grid, then the same step by testing every pair (a reference): both lists.
+std::pair<std::vector<TriggerEvent>, std::vector<TriggerEvent>> GridThenAllPairs(PhysicsTriggerSystem& p) {
+    p.Step();
+    std::vector<TriggerEvent> grid = p.TriggerEvents();
+    p.StepAllPairs();
+    return {std::move(grid), p.TriggerEvents()};
 }
 
 // The pairs the grid finds in one step of the same world on `workers` workers (cell size 0: its own).
@@ -342,10 +360,9 @@ TEST_F(TriggerWorld, GridCarriedOverFromTheLastStepStillMatchesAllPairsAsBodiesM
         {"back to a chosen cell size", {3, 0, 3}, 0.05f, 0.0f, 0},
     };
     for (int workers : {1, 8}) {
-        World w;
-        w.SetWorkerCount(workers);
-        EntityManager& m = w.GetEntityManager();
-        auto& p = PhysicsTriggerSystem::Install(w);
+        WorldOn on(workers);
+        EntityManager& m = on.em;
+        PhysicsTriggerSystem& p = on.physics;
         MathRandom r(21u);
         std::vector<Entity> bodies;
         for (int i = 0; i < 900; ++i) {
@@ -366,10 +383,8 @@ TEST_F(TriggerWorld, GridCarriedOverFromTheLastStepStillMatchesAllPairsAsBodiesM
                 m.SetComponent(bodies[i], t);
             }
             p.SetCellSize(mv.cell);
-            p.Step();
-            const std::vector<TriggerEvent> grid = p.TriggerEvents();
-            p.StepAllPairs();
-            EXPECT_EQ(grid, p.TriggerEvents()) << mv.name << ", " << workers << " workers";
+            const auto [grid, all] = GridThenAllPairs(p);
+            EXPECT_EQ(grid, all) << mv.name << ", " << workers << " workers";
             EXPECT_FALSE(grid.empty()) << mv.name;
         }
     }
@@ -412,10 +427,9 @@ TEST_F(TriggerWorld, HugeAndEndlessBodiesMeetEveryBodyTheyOverlapWithoutFlooding
     };
     for (const Case& c : cases) {
         for (int workers : {1, 8}) {
-            World w;
-            w.SetWorkerCount(workers);
-            EntityManager& m = w.GetEntityManager();
-            auto& p = PhysicsTriggerSystem::Install(w);
+            WorldOn on(workers);
+            EntityManager& m = on.em;
+            PhysicsTriggerSystem& p = on.physics;
             p.SetCellSize(c.cell);
             MathRandom r(8u);
             for (int i = 0; i < c.bodies; ++i) {
@@ -437,10 +451,8 @@ TEST_F(TriggerWorld, HugeAndEndlessBodiesMeetEveryBodyTheyOverlapWithoutFlooding
                 m.AddComponent(e, LocalTransform::FromPosition({nan, 0.0f, 0.0f}));
             }
             for (int step = 0; step < 2; ++step) {
-                p.Step();
-                const std::vector<TriggerEvent> grid = p.TriggerEvents();
-                p.StepAllPairs();
-                EXPECT_EQ(grid, p.TriggerEvents()) << c.name << ", " << workers << " workers, step " << step;
+                const auto [grid, all] = GridThenAllPairs(p);
+                EXPECT_EQ(grid, all) << c.name << ", " << workers << " workers, step " << step;
                 EXPECT_FALSE(grid.empty()) << c.name;
             }
         }
@@ -478,10 +490,9 @@ TEST_F(TriggerWorld, ACrowdClosingInOnOnePlaceGivesThePairsOfTestingEveryPairOnA
     const uint32_t hitbox = 2u;
     const uint32_t bullet = 4u;
     for (int workers : {1, 2, 3, 5, 8}) {
-        World w;
-        w.SetWorkerCount(workers);
-        EntityManager& m = w.GetEntityManager();
-        auto& p = PhysicsTriggerSystem::Install(w);
+        WorldOn on(workers);
+        EntityManager& m = on.em;
+        PhysicsTriggerSystem& p = on.physics;
         MathRandom r(31u);
         std::vector<Entity> bodies;
         std::vector<float3> homes;
@@ -513,10 +524,8 @@ TEST_F(TriggerWorld, ACrowdClosingInOnOnePlaceGivesThePairsOfTestingEveryPairOnA
                 if (step % 3 == 2 && i % 400 == 0) t.Position = float3(120.0f, 0.0f, -90.0f - static_cast<float>(i % 7));
                 m.SetComponent(bodies[i], t);
             }
-            p.Step();
-            const std::vector<TriggerEvent> grid = p.TriggerEvents();
-            p.StepAllPairs();
-            EXPECT_EQ(grid, p.TriggerEvents()) << workers << " workers, step " << step;
+            const auto [grid, all] = GridThenAllPairs(p);
+            EXPECT_EQ(grid, all) << workers << " workers, step " << step;
             EXPECT_GT(grid.size(), 500u) << step;
         }
     }
