@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/ecs/BlockMergeSort.h"
 #include "engine/ecs/EntityManager.h"
 #include "engine/ecs/LocalTransform.h"
 #include "engine/math/Math.h"
@@ -118,9 +119,8 @@ void PlayerStateSystem::BuildEnemyLists(const engine::float3& from, float range2
         entityKeys[i] = EnemyTargetPriorityComparer::EntityKey(e.EnemyEntity);
         sources[i] = &e;
     });
-    // The comparer's order: higher grade first, then nearer, then the entity. A sort of a few
-    // thousand keys on counting passes takes less than handing it to the workers would.
-    const size_t living = enemySort_.Sort(enemyOrder_, [entityKeys](std::uint32_t a, std::uint32_t b) { return entityKeys[a] < entityKeys[b]; });
+    // The comparer's order: higher grade first, then nearer, then the entity.
+    const size_t living = RankEnemies();
     const engine::KeyRadixSort::Item* ranked = enemyOrder_.data();  // the sort may hand back another buffer
     SortedEnemyList.resize(living);
     const int blocks = static_cast<int>((living + GatherBlock - 1) / GatherBlock);
@@ -159,6 +159,40 @@ void PlayerStateSystem::BuildEnemyLists(const engine::float3& from, float range2
             if ((ranked[k].Tag & kInRange) != 0) std::memcpy(static_cast<void*>(targets + at++), sources[ranked[k].Index], sizeof(EnemyUnitCompData));
         }
     });
+}
+
+// Counting passes on one worker. On several, a crowd is ranked in blocks side by side (the same
+// counting passes each) that are then merged on the workers: the order is total, so the result is
+// the same however the crowd was cut.
+size_t PlayerStateSystem::RankEnemies() {
+    const std::uint64_t* entityKeys = entityKeys_.data();
+    auto tieLess = [entityKeys](std::uint32_t a, std::uint32_t b) { return entityKeys[a] < entityKeys[b]; };
+    engine::JobScheduler& jobs = GetEntityManager().Jobs();
+    const size_t count = enemyOrder_.size();
+    const int blocks = std::min(jobs.WorkerCount(), static_cast<int>(count / kRankBlockMin));
+    if (blocks < 2) return enemySort_.Sort(enemyOrder_, tieLess);
+    using Item = engine::KeyRadixSort::Item;
+    // The left out are all alike, so that every block (whose left out stay in the order they came)
+    // is in this order.
+    auto before = [entityKeys](const Item& a, const Item& b) {
+        if (a.Key != b.Key) return a.Key < b.Key;
+        return a.Key != engine::KeyRadixSort::kLeftOut && entityKeys[a.Index] < entityKeys[b.Index];
+    };
+    if (blockSorts_.size() < static_cast<size_t>(blocks)) {
+        blockSorts_.resize(static_cast<size_t>(blocks));
+        blockItems_.resize(static_cast<size_t>(blocks));
+    }
+    rankScratch_.resize(count);
+    engine::BlockMergeSort::Sort(
+        enemyOrder_.data(), rankScratch_.data(), count, blocks, before, [&jobs](int n, auto&& body) { jobs.ParallelFor(n, body); },
+        [this, &tieLess](int block, Item* first, Item* last) {
+            std::vector<Item>& items = blockItems_[static_cast<size_t>(block)];
+            items.assign(first, last);
+            blockSorts_[static_cast<size_t>(block)].Sort(items, tieLess);
+            std::copy(items.begin(), items.end(), first);
+        });
+    const Item* ranked = enemyOrder_.data();
+    return static_cast<size_t>(std::partition_point(ranked, ranked + count, [](const Item& item) { return item.Key != engine::KeyRadixSort::kLeftOut; }) - ranked);
 }
 
 void PlayerStateSystem::BuildDropBoxList(const engine::float3& from, float range2) {

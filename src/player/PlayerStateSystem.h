@@ -147,6 +147,8 @@ private:
     static const WeaponPattern* FindPattern(WeaponType type);
 
     void BuildEnemyLists(const engine::float3& from, float range2, bool countZoom, int& zoomCount);
+    // Sorts enemyOrder_; returns how many are listed.
+    size_t RankEnemies();
     void BuildDropBoxList(const engine::float3& from, float range2);
     template <class Rec>
     void Request(engine::EntityCommandBuffer& ecb, MonoRequestType kind, const Rec& record);
@@ -219,6 +221,11 @@ private:
     // Each enemy's rank, place and tag, then ranked; the dead and Overloaded are left out, in no list.
     std::vector<engine::KeyRadixSort::Item> enemyOrder_;
     engine::KeyRadixSort enemySort_;
+    // Below this many enemies a block, one sort on the calling thread takes less.
+    static constexpr size_t kRankBlockMin = 512;
+    std::vector<engine::KeyRadixSort> blockSorts_;
+    std::vector<std::vector<engine::KeyRadixSort::Item>> blockItems_;
+    std::vector<engine::KeyRadixSort::Item> rankScratch_;
     std::vector<int> zoomCounts_;  // per block of ranked enemies
     // Per block of ranked enemies, how many in range come before it.
     std::vector<int> inRangeBefore_;
