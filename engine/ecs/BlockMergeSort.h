@@ -15,6 +15,14 @@ public:
     // in [0, n).
     template <class T, class Compare, class Loop>
     static void Sort(T* data, T* scratch, std::size_t count, int blocks, Compare& compare, Loop&& loop) {
+        Sort(data, scratch, count, blocks, compare, loop, [&compare](int, T* first, T* last) { std::sort(first, last, compare); });
+    }
+
+    // The same with the blocks sorted by sortBlock(block, first, last), which must leave them in
+    // the order of compare: a caller with keys that a counting sort handles better than
+    // comparisons.
+    template <class T, class Compare, class Loop, class SortBlock>
+    static void Sort(T* data, T* scratch, std::size_t count, int blocks, Compare& compare, Loop&& loop, SortBlock&& sortBlock) {
         const std::size_t b = static_cast<std::size_t>(blocks);
         auto start = [count, b](std::size_t block) { return std::min(block, b) * count / b; };
         int rounds = 0;
@@ -26,7 +34,7 @@ public:
             const std::size_t first = start(static_cast<std::size_t>(block));
             const std::size_t last = start(static_cast<std::size_t>(block) + 1);
             if (from != data) std::copy(data + first, data + last, from + first);
-            std::sort(from + first, from + last, compare);
+            sortBlock(block, from + first, from + last);
         });
         for (std::size_t width = 1; width < b; width *= 2) {
             loop(blocks, [&](int piece) {

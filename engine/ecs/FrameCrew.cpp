@@ -35,9 +35,10 @@ void FrameCrew::Assemble(tbb::task_arena& arena, int helpers) {
     assembled_ = true;
     const std::uint64_t epoch = epoch_.fetch_add(1, std::memory_order_acq_rel) + 1;
     const int seats = helpers < kMaxRunners - 1 ? helpers : kMaxRunners - 1;
-    for (int seat = 1; seat <= seats; ++seat) {
+    seats_.store(seats, std::memory_order_relaxed);
+    for (int k = 0; k < seats; ++k) {
         alive_.fetch_add(1, std::memory_order_acq_rel);
-        arena.enqueue([this, epoch, seat] { Help(epoch, seat); });
+        arena.enqueue([this, epoch] { Help(epoch); });
     }
 }
 
@@ -69,7 +70,34 @@ void FrameCrew::Run(const Spec& spec) {
     for (int spins = 0; slot.finished.load(std::memory_order_acquire) < spec.count;) Backoff(spins);
 }
 
-void FrameCrew::Help(std::uint64_t epoch, int seat) {
+int FrameCrew::ClaimSeat(std::uint64_t epoch) {
+    struct Last {
+        const FrameCrew* crew = nullptr;
+        int seat = 0;
+    };
+    thread_local Last last;
+    auto take = [&](int seat) {
+        std::uint64_t was = claimed_[seat].load(std::memory_order_relaxed);
+        return was < epoch && claimed_[seat].compare_exchange_strong(was, epoch, std::memory_order_acq_rel);
+    };
+    const int seats = seats_.load(std::memory_order_relaxed);
+    int seat = 0;
+    if (last.crew == this && last.seat >= 1 && last.seat <= seats && take(last.seat)) {
+        seat = last.seat;
+    } else {
+        for (int s = 1; s <= seats && seat == 0; ++s)
+            if (take(s)) seat = s;
+    }
+    if (seat != 0) last = Last{this, seat};
+    return seat;
+}
+
+void FrameCrew::Help(std::uint64_t epoch) {
+    const int seat = epoch_.load(std::memory_order_acquire) == epoch ? ClaimSeat(epoch) : 0;
+    if (seat == 0) {
+        alive_.fetch_sub(1, std::memory_order_acq_rel);
+        return;
+    }
     std::uint64_t last = 0;
     int spins = 0;
     while (epoch_.load(std::memory_order_acquire) == epoch) {

@@ -5,8 +5,10 @@
 // ends so the workers sleep between frames. Loops are posted from one thread at a time.
 // Every runner has a seat (the caller 0, each helper its own) and a share of the items by its seat:
 // runners do not meet on one counter per item, and a loop after a loop over the same entities hands
-// each runner the part it has just had in its cache. A runner done with its share takes from the
-// others', so a late or slow runner holds nobody up.
+// each runner the part it has just had in its cache. A pool thread takes back the seat it had in
+// the crew before, when it is free, so this frame's loops also meet what the same thread wrote in
+// the last frame's. A runner done with its share takes from the others', so a late or slow runner
+// holds nobody up.
 #include <atomic>
 #include <cstdint>
 
@@ -57,7 +59,9 @@ private:
         alignas(64) std::atomic<int> inside{0};
         Share shares[kMaxRunners];
     };
-    void Help(std::uint64_t epoch, int seat);
+    void Help(std::uint64_t epoch);
+    // A seat of this epoch for the calling thread: the one it had last, when that is free.
+    int ClaimSeat(std::uint64_t epoch);
     static void Work(Slot& slot, int seat);
     static int TakeFrom(Slot& slot, Share& share);
 
@@ -65,6 +69,9 @@ private:
     std::atomic<std::uint64_t> posted_{0};  // serial of the latest loop
     std::atomic<std::uint64_t> epoch_{0};
     std::atomic<int> alive_{0};  // helpers called in and not yet gone
+    std::atomic<int> seats_{0};  // helpers' seats of the current epoch: 1 .. seats_
+    // The epoch in which each seat was last taken.
+    std::atomic<std::uint64_t> claimed_[kMaxRunners] = {};
     std::uint64_t serial_ = 0;
     bool assembled_ = false;
 };

@@ -15,6 +15,7 @@ public:
     struct Item {
         std::uint64_t Key;
         std::uint32_t Index;  // the caller's record
+        std::uint32_t Tag = 0;  // the caller's, carried along (in room the alignment leaves anyway)
     };
     // Items keyed so go last, in the order they came, without widening the passes: records written
     // in place by a parallel job can be left out of a list without gathering the rest first.

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/ecs/BlockMergeSort.h"
 #include "engine/ecs/EntityManager.h"
 #include "engine/ecs/LocalTransform.h"
 #include "engine/math/Math.h"
@@ -13,6 +14,21 @@
 #include "world/RandomGenerator.h"
 #include "world/RedDragonTag.h"
 #include "world/ReqCamZoomBuffer.h"
+
+namespace {
+
+constexpr size_t kPrefetchAhead = 8;
+
+// Asks for every line of a record some records before it is copied: the records lie in rank order
+// all over the other workers' caches, and a copy that waited for one line after another would spend
+// most of its time on the way.
+void Prefetch(const EnemyUnitCompData* record) {
+    const char* p = reinterpret_cast<const char*>(record);
+    for (size_t at = 0; at < sizeof(EnemyUnitCompData); at += 64) __builtin_prefetch(p + at);
+    __builtin_prefetch(p + sizeof(EnemyUnitCompData) - 1);
+}
+
+}  // namespace
 
 void PlayerStateSystem::OnCreate() {
     SortedEnemyList.reserve(EnemyListCapacity);
@@ -82,11 +98,13 @@ void PlayerStateSystem::BuildEnemyLists(const engine::float3& from, float range2
         return;
     }
     const size_t count = static_cast<size_t>(enemies_.CalculateEntityCount());
-    enemyKeys_.resize(count);
+    entityKeys_.resize(count);
     enemyOrder_.resize(count);
-    EnemySortKey* keys = enemyKeys_.data();
+    std::uint64_t* entityKeys = entityKeys_.data();
     engine::KeyRadixSort::Item* order = enemyOrder_.data();
-    enemies_.ScheduleParallel([keys, order, from, range2, countZoom](const EnemyUnitCompData& e, engine::ForEachIndex at) {
+    sources_.resize(count);
+    const EnemyUnitCompData** sources = sources_.data();
+    enemies_.ScheduleParallel([entityKeys, order, sources, from, range2, countZoom](const EnemyUnitCompData& e, engine::ForEachIndex at) {
         const int i = at.EntityInQueryIndex;
         order[i].Index = static_cast<std::uint32_t>(i);
         if (e.IsDead() || e.HasStatusEffect(StatusEffectType::Overload)) {
@@ -97,26 +115,31 @@ void PlayerStateSystem::BuildEnemyLists(const engine::float3& from, float range2
         const bool zoom = countZoom && d2 > GameTuningConstants::ZoomBandMinSqrDist && d2 < GameTuningConstants::ZoomBandMaxSqrDist;
         order[i].Key = EnemyTargetPriorityComparer::RankKey(static_cast<std::int32_t>(e.Grade),
                                                             EnemyTargetPriorityComparer::SortDistance(from, e.Position));
-        keys[i] = EnemySortKey{EnemyTargetPriorityComparer::EntityKey(e.EnemyEntity), &e, d2 <= range2, zoom};
+        order[i].Tag = (d2 <= range2 ? kInRange : 0u) | (zoom ? kInZoomBand : 0u);
+        entityKeys[i] = EnemyTargetPriorityComparer::EntityKey(e.EnemyEntity);
+        sources[i] = &e;
     });
-    // The comparer's order: higher grade first, then nearer, then the entity. A sort of a few
-    // thousand keys on counting passes takes less than handing it to the workers would.
-    const size_t living = enemySort_.Sort(enemyOrder_, [keys](std::uint32_t a, std::uint32_t b) { return keys[a].EntityKey < keys[b].EntityKey; });
+    // The comparer's order: higher grade first, then nearer, then the entity.
+    const size_t living = RankEnemies();
     const engine::KeyRadixSort::Item* ranked = enemyOrder_.data();  // the sort may hand back another buffer
     SortedEnemyList.resize(living);
     const int blocks = static_cast<int>((living + GatherBlock - 1) / GatherBlock);
     inRangeBefore_.resize(static_cast<size_t>(blocks) + 1);
     zoomCounts_.resize(static_cast<size_t>(blocks));
+    EnemyUnitCompData* sorted = SortedEnemyList.data();
     engine::JobScheduler& jobs = GetEntityManager().Jobs();
     jobs.ParallelFor(blocks, [&](int block) {
-        const size_t last = std::min(living, static_cast<size_t>(block + 1) * GatherBlock);
+        const size_t first = static_cast<size_t>(block) * GatherBlock;
+        const size_t last = std::min(living, first + GatherBlock);
         int inRange = 0;
         int zoom = 0;
-        for (size_t k = static_cast<size_t>(block) * GatherBlock; k < last; ++k) {
-            const EnemySortKey& key = keys[ranked[k].Index];
-            std::memcpy(static_cast<void*>(&SortedEnemyList[k]), key.Source, sizeof(EnemyUnitCompData));
-            inRange += key.InRange ? 1 : 0;
-            zoom += key.InZoomBand ? 1 : 0;
+        for (size_t k = first; k < last; ++k) {
+            // The record's address further ahead, then the record itself.
+            if (k + 2 * kPrefetchAhead < last) __builtin_prefetch(sources + ranked[k + 2 * kPrefetchAhead].Index);
+            if (k + kPrefetchAhead < last) Prefetch(sources[ranked[k + kPrefetchAhead].Index]);
+            std::memcpy(static_cast<void*>(sorted + k), sources[ranked[k].Index], sizeof(EnemyUnitCompData));
+            inRange += (ranked[k].Tag & kInRange) != 0 ? 1 : 0;
+            zoom += (ranked[k].Tag & kInZoomBand) != 0 ? 1 : 0;
         }
         inRangeBefore_[static_cast<size_t>(block) + 1] = inRange;
         zoomCounts_[static_cast<size_t>(block)] = zoom;
@@ -127,15 +150,49 @@ void PlayerStateSystem::BuildEnemyLists(const engine::float3& from, float range2
     for (int b = 0; b < blocks; ++b) inRangeBefore_[static_cast<size_t>(b) + 1] += inRangeBefore_[static_cast<size_t>(b)];
     SortedTargetList.resize(static_cast<size_t>(inRangeBefore_.back()));
     if (SortedTargetList.empty()) return;
+    EnemyUnitCompData* targets = SortedTargetList.data();
     jobs.ParallelFor(blocks, [&](int block) {
         size_t at = static_cast<size_t>(inRangeBefore_[static_cast<size_t>(block)]);
         if (at == static_cast<size_t>(inRangeBefore_[static_cast<size_t>(block) + 1])) return;
         const size_t last = std::min(living, static_cast<size_t>(block + 1) * GatherBlock);
         for (size_t k = static_cast<size_t>(block) * GatherBlock; k < last; ++k) {
-            const EnemySortKey& key = keys[ranked[k].Index];
-            if (key.InRange) std::memcpy(static_cast<void*>(&SortedTargetList[at++]), key.Source, sizeof(EnemyUnitCompData));
+            if ((ranked[k].Tag & kInRange) != 0) std::memcpy(static_cast<void*>(targets + at++), sources[ranked[k].Index], sizeof(EnemyUnitCompData));
         }
     });
+}
+
+// Counting passes on one worker. On several, a crowd is ranked in blocks side by side (the same
+// counting passes each) that are then merged on the workers: the order is total, so the result is
+// the same however the crowd was cut.
+size_t PlayerStateSystem::RankEnemies() {
+    const std::uint64_t* entityKeys = entityKeys_.data();
+    auto tieLess = [entityKeys](std::uint32_t a, std::uint32_t b) { return entityKeys[a] < entityKeys[b]; };
+    engine::JobScheduler& jobs = GetEntityManager().Jobs();
+    const size_t count = enemyOrder_.size();
+    const int blocks = std::min(jobs.WorkerCount(), static_cast<int>(count / kRankBlockMin));
+    if (blocks < 2) return enemySort_.Sort(enemyOrder_, tieLess);
+    using Item = engine::KeyRadixSort::Item;
+    // The left out are all alike, so that every block (whose left out stay in the order they came)
+    // is in this order.
+    auto before = [entityKeys](const Item& a, const Item& b) {
+        if (a.Key != b.Key) return a.Key < b.Key;
+        return a.Key != engine::KeyRadixSort::kLeftOut && entityKeys[a.Index] < entityKeys[b.Index];
+    };
+    if (blockSorts_.size() < static_cast<size_t>(blocks)) {
+        blockSorts_.resize(static_cast<size_t>(blocks));
+        blockItems_.resize(static_cast<size_t>(blocks));
+    }
+    rankScratch_.resize(count);
+    engine::BlockMergeSort::Sort(
+        enemyOrder_.data(), rankScratch_.data(), count, blocks, before, [&jobs](int n, auto&& body) { jobs.ParallelFor(n, body); },
+        [this, &tieLess](int block, Item* first, Item* last) {
+            std::vector<Item>& items = blockItems_[static_cast<size_t>(block)];
+            items.assign(first, last);
+            blockSorts_[static_cast<size_t>(block)].Sort(items, tieLess);
+            std::copy(items.begin(), items.end(), first);
+        });
+    const Item* ranked = enemyOrder_.data();
+    return static_cast<size_t>(std::partition_point(ranked, ranked + count, [](const Item& item) { return item.Key != engine::KeyRadixSort::kLeftOut; }) - ranked);
 }
 
 void PlayerStateSystem::BuildDropBoxList(const engine::float3& from, float range2) {

@@ -147,6 +147,8 @@ private:
     static const WeaponPattern* FindPattern(WeaponType type);
 
     void BuildEnemyLists(const engine::float3& from, float range2, bool countZoom, int& zoomCount);
+    // Sorts enemyOrder_; returns how many are listed.
+    size_t RankEnemies();
     void BuildDropBoxList(const engine::float3& from, float range2);
     template <class Rec>
     void Request(engine::EntityCommandBuffer& ecb, MonoRequestType kind, const Rec& record);
@@ -208,20 +210,24 @@ private:
     engine::EntityQuery dragons_;
     // Enemies ranked by key (the comparer's rank, then the entity) and then gathered once, instead
     // of moving whole records in the sort: the same order, at a fraction of the cost for a crowd.
-    struct EnemySortKey {
-        std::uint64_t EntityKey;  // settles equal ranks
-        const EnemyUnitCompData* Source;
-        bool InRange;
-        bool InZoomBand;  // counted for the camera's zoom check
-    };
+    // Each parallel step writes arrays of its own, so the next one reads no more of the lines
+    // other workers hold than it must.
+    static constexpr std::uint32_t kInRange = 1u;     // in an item's tag
+    static constexpr std::uint32_t kInZoomBand = 2u;  // counted for the camera's zoom check
     static constexpr size_t GatherBlock = 256;
-    // Kept between frames so an ordinary frame allocates nothing.
-    std::vector<EnemySortKey> enemyKeys_;  // at each enemy's place in the query
-    // Each enemy's rank and place, then ranked; the dead and Overloaded are left out, in no list.
+    // Kept between frames so an ordinary frame allocates nothing; at each enemy's place in the query.
+    std::vector<std::uint64_t> entityKeys_;  // settles equal ranks
+    std::vector<const EnemyUnitCompData*> sources_;
+    // Each enemy's rank, place and tag, then ranked; the dead and Overloaded are left out, in no list.
     std::vector<engine::KeyRadixSort::Item> enemyOrder_;
     engine::KeyRadixSort enemySort_;
-    std::vector<int> zoomCounts_;  // per block of sorted keys
-    // Per block of sorted keys, how many keys in range come before it.
+    // Below this many enemies a block, one sort on the calling thread takes less.
+    static constexpr size_t kRankBlockMin = 512;
+    std::vector<engine::KeyRadixSort> blockSorts_;
+    std::vector<std::vector<engine::KeyRadixSort::Item>> blockItems_;
+    std::vector<engine::KeyRadixSort::Item> rankScratch_;
+    std::vector<int> zoomCounts_;  // per block of ranked enemies
+    // Per block of ranked enemies, how many in range come before it.
     std::vector<int> inRangeBefore_;
 };
 

@@ -20,8 +20,10 @@ namespace {
 template <class Rec, class F>
 void Drain(engine::EntityManager& em, engine::Entity ticket, F&& perform) {
     if (em.GetBuffer<Rec>(ticket).IsEmpty()) return;
-    for (int i = 0; i < em.GetBuffer<Rec>(ticket).Length(); ++i) {
-        const Rec record = em.GetBuffer<Rec>(ticket)[i];
+    for (int i = 0;; ++i) {
+        const engine::DynamicBuffer<Rec> records = em.GetBuffer<Rec>(ticket);
+        if (i >= records.Length()) break;
+        const Rec record = records[i];
         perform(record);
     }
     em.GetBuffer<Rec>(ticket).Clear();

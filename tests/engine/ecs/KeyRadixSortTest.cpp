@@ -27,7 +27,7 @@ std::vector<KeyRadixSort::Item> Items(std::size_t n, const Band& band, std::uint
         const std::uint64_t random = x ^ (x >> 29);
         const bool left = band.leftOutEvery > 0 && i % static_cast<std::size_t>(band.leftOutEvery) == 3;
         items[i] = {left ? KeyRadixSort::kLeftOut : (random & band.mask) | (~band.mask & 0x5555555555555555ull),
-                    static_cast<std::uint32_t>(i)};
+                    static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(random >> 32)};
     }
     return items;
 }
@@ -63,6 +63,7 @@ TEST(KeyRadixSort, SortsLikeAStableSortOnTheKey) {
             for (std::size_t i = 0; i < n; ++i) {
                 ASSERT_EQ(items[i].Key, expected[i].Key) << band.name << ", " << n << " items, at " << i;
                 ASSERT_EQ(items[i].Index, expected[i].Index) << band.name << ", " << n << " items, at " << i;
+                ASSERT_EQ(items[i].Tag, expected[i].Tag) << band.name << ", " << n << " items, at " << i;
             }
         }
     }

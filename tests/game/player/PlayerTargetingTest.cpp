@@ -173,14 +173,29 @@ TEST_F(PlayerStateTest, NothingOfTheFrameRunsWhileThePlayerIsDead) {
     EXPECT_FLOAT_EQ(P().RemainRecoveryTime, 0.001f);
 }
 
-// Many enemies over many chunks, with ties in grade and distance: the lists come out the same on
-// one worker and on eight.
-TEST_F(PlayerStateTest, ListsAreTheSameOnOneWorkerAndOnEight) {
+// Many enemies over many chunks, with ties in grade and distance and the dead and Overloaded
+// among them, in a query order that is not the entities' (destroyed enemies' places taken by the
+// last): the lists come out the same on one worker and on several, where the crowd is ranked in
+// blocks.
+TEST_F(PlayerStateTest, ListsAreTheSameOnOneWorkerAndOnSeveral) {
     W().AtkRange = 30.0f;
-    for (int i = 0; i < 3000; ++i) {
-        const float a = static_cast<float>(i % 360) * engine::Math::Deg2Rad;
-        const float r = 2.0f + static_cast<float>(i % 37);
-        Enemy({r * std::cos(a), 0.0f, r * std::sin(a)}, i % 50 == 0 ? EnemyGrade::Elite : EnemyGrade::Normal);
+    std::vector<engine::Entity> made;
+    for (int i = 0; i < 3300; ++i) {
+        // On the axes, so enemies at one radius are exactly as far.
+        const float r = 2.0f + static_cast<float>((i / 4) % 37);
+        const engine::float3 at[] = {{r, 0.0f, 0.0f}, {-r, 0.0f, 0.0f}, {0.0f, 0.0f, r}, {0.0f, 0.0f, -r}};
+        made.push_back(Enemy(at[i % 4], i % 50 == 0 ? EnemyGrade::Elite : EnemyGrade::Normal));
+    }
+    int leftOut = 0;
+    for (size_t i = 0; i < made.size(); ++i) {
+        if (i % 11 == 0) {
+            Em().DestroyEntity(made[i]);
+            continue;
+        }
+        EnemyUnitCompData& unit = Em().GetComponentRW<EnemyUnitCompData>(made[i]);
+        if (i % 97 == 5) unit.Hp = 0.0f;
+        if (i % 89 == 7) unit.StatusEffect1 = StatusEffectType::Overload;
+        leftOut += i % 97 == 5 || i % 89 == 7 ? 1 : 0;
     }
     auto run = [&](int workers) {
         world_.SetWorkerCount(workers);
@@ -192,8 +207,8 @@ TEST_F(PlayerStateTest, ListsAreTheSameOnOneWorkerAndOnEight) {
         return out;
     };
     const auto one = run(1);
-    EXPECT_EQ(Sys().SortedEnemyList.size(), 3000u);
-    EXPECT_EQ(run(8), one);
+    EXPECT_EQ(Sys().SortedEnemyList.size(), static_cast<size_t>(3000 - leftOut));
+    for (const int workers : {2, 3, 8}) EXPECT_EQ(run(workers), one) << workers << " workers";
 }
 
 }  // namespace
