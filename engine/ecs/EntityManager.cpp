@@ -140,6 +140,7 @@ void EntityManager::Move(Entity e, Archetype* to) {
     Record& r = records_[static_cast<size_t>(e.Index)];
     Chunk* fromChunk = r.InChunk;
     Archetype* from = fromChunk->Owner;
+    from->NoteDeparture();
     const int fromIndex = r.IndexInChunk;
     bool created = false;
     Chunk& c = to->ChunkWithSpace(chunkMemory_, nextChunkSequence_, created);

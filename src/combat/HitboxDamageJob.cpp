@@ -54,12 +54,7 @@ HitboxDamageJob::Contact ClassifyPair(Entity a, Entity b, Entity playerCollector
 HitboxDamageJob::Contact HitboxDamageJob::Classify(const engine::TriggerEvent& triggerEvent) const {
     const Entity a = triggerEvent.EntityA;
     const Entity b = triggerEvent.EntityB;
-    if (Kinds != nullptr) {
-        const std::uint8_t bitsA = Kinds->Of(a);
-        const std::uint8_t bitsB = Kinds->Of(b);
-        return ClassifyPair(a, b, EntPlayerItemCollector, EntPetItemCollector,
-                            [&](Entity e, std::uint8_t bit) { return ((e == a ? bitsA : bitsB) & bit) != 0; });
-    }
+    if (Kinds != nullptr) return Classify(triggerEvent, Kinds->Of(a), Kinds->Of(b));
     return ClassifyPair(a, b, EntPlayerItemCollector, EntPetItemCollector, [this](Entity e, std::uint8_t bit) {
         using B = ContactKindTable::Bit;
         switch (bit) {
@@ -79,6 +74,13 @@ HitboxDamageJob::Contact HitboxDamageJob::Classify(const engine::TriggerEvent& t
                 return false;
         }
     });
+}
+
+HitboxDamageJob::Contact HitboxDamageJob::Classify(const engine::TriggerEvent& triggerEvent, std::uint8_t bitsA,
+                                                   std::uint8_t bitsB) const {
+    const Entity a = triggerEvent.EntityA;
+    return ClassifyPair(a, triggerEvent.EntityB, EntPlayerItemCollector, EntPetItemCollector,
+                        [&](Entity e, std::uint8_t bit) { return ((e == a ? bitsA : bitsB) & bit) != 0; });
 }
 
 void HitboxDamageJob::Handle(const Contact& c) {

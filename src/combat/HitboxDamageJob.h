@@ -112,6 +112,8 @@ struct HitboxDamageJob {
     void Execute(const engine::TriggerEvent& triggerEvent);
     // Reads only, so any number of threads may classify the contacts of one step at once.
     Contact Classify(const engine::TriggerEvent& triggerEvent) const;
+    // The same for entities of the given contact components (ContactKindTable bits).
+    Contact Classify(const engine::TriggerEvent& triggerEvent, std::uint8_t bitsA, std::uint8_t bitsB) const;
     void Handle(const Contact& contact);
     // True when the handler is sure to leave the contact without an effect or a draw, judged only on
     // what no contact of the same step can undo: component sets, hit records of earlier steps,

@@ -98,7 +98,14 @@ void HitboxDamageSystem::ClassifyContacts(const HitboxDamageJob& job, std::span<
             const engine::TriggerEvent& e = events[static_cast<std::size_t>(i)];
             while (known != known_.cend() && before(*known, e)) ++known;
             const bool same = known != known_.cend() && known->A == e.EntityA && known->B == e.EntityB;
-            const HitboxDamageJob::Contact c = job.Classify(e);
+            KnownContact& next = knownNext_[static_cast<std::size_t>(i)];
+            if (same && IsStillOnRecord(&*known)) {
+                next = *known;
+                continue;
+            }
+            const int archetypeA = kinds_.ArchetypeOf(e.EntityA);
+            const int archetypeB = kinds_.ArchetypeOf(e.EntityB);
+            const HitboxDamageJob::Contact c = job.Classify(e, kinds_.BitsOf(archetypeA), kinds_.BitsOf(archetypeB));
             bool onRecord = same && IsStillOnRecord(&*known, c);
             // Field by field: a record built in pieces and then copied whole is read back before
             // its pieces are stored, and that load waits for every store before it.
@@ -108,10 +115,11 @@ void HitboxDamageSystem::ClassifyContacts(const HitboxDamageJob& job, std::span<
                 out.Second = c.Second;
                 out.Kind = c.Kind;
             }
-            KnownContact& next = knownNext_[static_cast<std::size_t>(i)];
             next.A = e.EntityA;
             next.B = e.EntityB;
-            next.First = c.First;
+            next.ArchetypeA = KnownContact::Kept(archetypeA);
+            next.ArchetypeB = KnownContact::Kept(archetypeB);
+            next.FirstIsA = c.First == e.EntityA;
             next.OnRecord = onRecord;
         }
         keptInChunk_[static_cast<std::size_t>(chunk)] = kept - first;
@@ -127,7 +135,17 @@ void HitboxDamageSystem::ClassifyContacts(const HitboxDamageJob& job, std::span<
 bool HitboxDamageSystem::IsStillOnRecord(const KnownContact* known, const HitboxDamageJob::Contact& c) const {
     // The record's key (the hit box's EntSelf, the enemy's EnemyEntity) and the particle that keeps
     // a decoy out of this are set when an entity is made, so the same entities give the same verdict.
-    return recordsKept_ && known->OnRecord && c.Kind == HitboxDamageJob::ContactKind::HitboxAndEnemy && known->First == c.First;
+    return recordsKept_ && known->OnRecord && c.Kind == HitboxDamageJob::ContactKind::HitboxAndEnemy &&
+           (known->FirstIsA ? known->A : known->B) == c.First;
+}
+
+bool HitboxDamageSystem::IsStillOnRecord(const KnownContact* known) const {
+    // Entities of the same versions in archetypes no entity left have the components they had,
+    // and the contact's kind and roles follow from those alone.
+    const auto steady = [&](std::uint16_t archetype) {
+        return archetype != KnownContact::NoArchetype && kinds_.Steady(archetype);
+    };
+    return recordsKept_ && known->OnRecord && steady(known->ArchetypeA) && steady(known->ArchetypeB);
 }
 
 void HitboxDamageSystem::FillJob(HitboxDamageJob& job, engine::EntityManager& em) {

@@ -50,17 +50,27 @@ private:
     void ClassifyContacts(const HitboxDamageJob& job, std::span<const engine::TriggerEvent> events,
                           engine::JobScheduler& jobs);
 
-    // A contact of the last sort-out, and whether it was a hit box on an enemy it had hit already
-    // (First is the enemy).
+    // A contact of the last sort-out: the archetypes its entities were in (NoArchetype: not kept),
+    // which of them came first, and whether it was a hit box on an enemy it had hit already (First
+    // is the enemy).
     struct KnownContact {
+        static constexpr std::uint16_t NoArchetype = 0xffff;
+        static std::uint16_t Kept(int archetype) {
+            return archetype >= 0 && archetype < NoArchetype ? static_cast<std::uint16_t>(archetype) : NoArchetype;
+        }
         engine::Entity A;
         engine::Entity B;
-        engine::Entity First;
+        std::uint16_t ArchetypeA = NoArchetype;
+        std::uint16_t ArchetypeB = NoArchetype;
+        bool FirstIsA = false;
         bool OnRecord = false;
     };
     // Whether a contact the last sort-out found on a hit record is surely idle again: the same
     // entities and roles, and no record dropped since.
     bool IsStillOnRecord(const KnownContact* known, const HitboxDamageJob::Contact& c) const;
+    // The same, known without looking the entities up: both are where they were, so the contact
+    // sorts as it did.
+    bool IsStillOnRecord(const KnownContact* known) const;
 
     static constexpr int ClassifyChunk = 512;
     static constexpr int PruneBlock = 4096;

@@ -136,6 +136,20 @@ TEST_F(CombatWorld, AHitBoxStandingInAnEnemyStepAfterStepHitsAgainOnlyAfterARese
     EXPECT_EQ(Enemy(next).Hp, 89.0f);
 }
 
+TEST_F(CombatWorld, AStandingContactSortsAnewOnceOneOfItsEntitiesTakesAnotherComponent) {
+    const Entity enemy = MakeEnemy(100.0f);
+    const Entity blade = MakeHitbox(Bullet(10.0f));
+    for (int i = 0; i < 3; ++i) Contact(enemy, blade);
+    EXPECT_EQ(Enemy(enemy).Hp, 90.0f);
+    // The blade's entity becomes a body the enemy hurts: the same pair is now the enemy's touch.
+    PlayerCompData body = game_test::WorldSetup::PlayerRecord(50.0f);
+    body.EntPlayer = blade;
+    Em().AddComponent(blade, body);
+    Contact(enemy, blade);
+    EXPECT_EQ(Em().GetComponent<PlayerCompData>(blade).Hp, 40.0f);
+    EXPECT_EQ(Enemy(enemy).Hp, 90.0f);
+}
+
 TEST_F(CombatWorld, RecordsOfGoneHitBoxesAndNullEntriesArePruned) {
     const Entity enemy = MakeEnemy(100.0f);
     const Entity kept = MakeHitbox(Bullet(1.0f));
