@@ -108,6 +108,36 @@ void HitboxDamageJob::Handle(const Contact& c) {
     }
 }
 
+void HitboxDamageJob::Prefetch(const Contact& c) const {
+    switch (c.Kind) {
+        case ContactKind::PlayerAndEnemy:
+            Touch(PlayerLookup, c.First);
+            return Touch(EnemyLookup, c.Second);
+        case ContactKind::HitboxAndEnemy:
+            Touch(EnemyLookup, c.First);
+            return Touch(HitboxLookup, c.Second);
+        case ContactKind::HitboxAndPlayer:
+            Touch(PlayerLookup, c.First);
+            return Touch(HitboxLookup, c.Second);
+        case ContactKind::HitboxAndHitbox:
+            Touch(HitboxLookup, c.First);
+            return Touch(HitboxLookup, c.Second);
+        case ContactKind::PlayerCollectorAndDropExp:
+        case ContactKind::PetCollectorAndDropExp:
+            return Touch(DropExpLookup, c.First);
+        case ContactKind::PetCollectorAndDropItem:
+            return Touch(DropItemLookup, c.First);
+        case ContactKind::HitboxAndDropBox:
+            Touch(HitboxLookup, c.First);
+            return Touch(DropBoxLookup, c.Second);
+        case ContactKind::PlayerAndDropItem:
+            Touch(PlayerLookup, c.First);
+            return Touch(DropItemLookup, c.Second);
+        case ContactKind::None:
+            return;
+    }
+}
+
 bool HitboxDamageJob::IsSurelyIdle(const Contact& c, bool* onRecord) const {
     switch (c.Kind) {
         case ContactKind::None:

@@ -115,6 +115,9 @@ struct HitboxDamageJob {
     // The same for entities of the given contact components (ContactKindTable bits).
     Contact Classify(const engine::TriggerEvent& triggerEvent, std::uint8_t bitsA, std::uint8_t bitsB) const;
     void Handle(const Contact& contact);
+    // Asks for the components the contact's handler reads and writes, so that they are on their
+    // way while earlier contacts are handled (the workers that moved the entities last hold them).
+    void Prefetch(const Contact& contact) const;
     // True when the handler is sure to leave the contact without an effect or a draw, judged only on
     // what no contact of the same step can undo: component sets, hit records of earlier steps,
     // collision delays, owners, and states a step only ever enters (dead, overloaded, a gem already
@@ -184,6 +187,23 @@ struct HitboxDamageJob {
     template <class T>
     static void Load(const engine::ComponentLookup<T>& lookup, engine::Entity e, T& out) {
         if (const T* p = lookup.GetPtr(e)) std::memcpy(static_cast<void*>(&out), p, sizeof(T));
+    }
+    // Asks for every cache line of the component, to be written: a handler stores it back.
+    template <class T>
+    static void Touch(const engine::ComponentLookup<T>& lookup, engine::Entity e) {
+        const auto* p = reinterpret_cast<const char*>(lookup.GetPtr(e));
+        if (p == nullptr) return;
+        for (std::size_t at = 0; at < sizeof(T); at += 64) PrefetchForWrite(p + at);
+        PrefetchForWrite(p + sizeof(T) - 1);
+    }
+    static void PrefetchForWrite(const char* p) {
+#if defined(__x86_64__) || defined(__i386__)
+        // The line comes owned, so the store back takes no second trip (the compiler's write hint
+        // is a plain read prefetch without -mprfchw).
+        asm volatile("prefetchw %0" ::"m"(*p));
+#else
+        __builtin_prefetch(p, 1);
+#endif
     }
     template <class T>
     static void Store(const engine::ComponentLookup<T>& lookup, engine::Entity e, const T& in) {

@@ -63,14 +63,17 @@ void HitboxDamageSystem::Run(std::span<const engine::TriggerEvent> events) {
     job.CollRecd = &records_;
 
     ClassifyContacts(job, events, em.Jobs());
+    // The handlers run one after another: the next contacts' components are asked for ahead.
+    const std::size_t count = contacts_.size();
+    for (std::size_t i = 0; i < std::min(count, PrefetchAhead); ++i) job.Prefetch(contacts_[i]);
     // Read before any contact is handled: the enemies as the step began.
     enemyList_.clear();
-    if (job.WSData_LaserBow_3.IsActive &&
-        std::any_of(contacts_.begin(), contacts_.end(), [&](const HitboxDamageJob::Contact& c) { return job.MayChain(c); })) {
-        CollectEnemies();
-    }
+    if (mayChain_) CollectEnemies();
     job.EnemyList = enemyList_;
-    for (const HitboxDamageJob::Contact& c : contacts_) job.Handle(c);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + PrefetchAhead < count) job.Prefetch(contacts_[i + PrefetchAhead]);
+        job.Handle(contacts_[i]);
+    }
 }
 
 void HitboxDamageSystem::ClassifyContacts(const HitboxDamageJob& job, std::span<const engine::TriggerEvent> events,
@@ -80,7 +83,9 @@ void HitboxDamageSystem::ClassifyContacts(const HitboxDamageJob& job, std::span<
     const int count = static_cast<int>(events.size());
     const int chunks = (count + ClassifyChunk - 1) / ClassifyChunk;
     classified_.resize(events.size());
-    keptInChunk_.resize(static_cast<std::size_t>(chunks));
+    chunkTallies_.resize(static_cast<std::size_t>(chunks));
+    // Whether a kept contact may run the electric chain, asked while the workers hold its hit box.
+    const bool chains = job.WSData_LaserBow_3.IsActive;
     // A hit box standing in an enemy it has hit stays idle there from step to step: such a contact
     // is known from the last step's, found in one walk alongside, as both lists are sorted by
     // (EntityA.Index, EntityB.Index).
@@ -94,6 +99,7 @@ void HitboxDamageSystem::ClassifyContacts(const HitboxDamageJob& job, std::span<
         const int last = std::min(count, first + ClassifyChunk);
         auto known = std::lower_bound(known_.cbegin(), known_.cend(), events[static_cast<std::size_t>(first)], before);
         int kept = first;
+        bool mayChain = false;
         for (int i = first; i < last; ++i) {
             const engine::TriggerEvent& e = events[static_cast<std::size_t>(i)];
             while (known != known_.cend() && before(*known, e)) ++known;
@@ -114,6 +120,7 @@ void HitboxDamageSystem::ClassifyContacts(const HitboxDamageJob& job, std::span<
                 out.First = c.First;
                 out.Second = c.Second;
                 out.Kind = c.Kind;
+                mayChain = mayChain || (chains && job.MayChain(c));
             }
             next.A = e.EntityA;
             next.B = e.EntityB;
@@ -122,13 +129,16 @@ void HitboxDamageSystem::ClassifyContacts(const HitboxDamageJob& job, std::span<
             next.FirstIsA = c.First == e.EntityA;
             next.OnRecord = onRecord;
         }
-        keptInChunk_[static_cast<std::size_t>(chunk)] = kept - first;
+        chunkTallies_[static_cast<std::size_t>(chunk)] = ChunkTally{kept - first, mayChain};
     });
     known_.swap(knownNext_);
     contacts_.clear();
+    mayChain_ = false;
     for (int chunk = 0; chunk < chunks; ++chunk) {
+        const ChunkTally& tally = chunkTallies_[static_cast<std::size_t>(chunk)];
         const auto first = classified_.begin() + static_cast<std::ptrdiff_t>(chunk) * ClassifyChunk;
-        contacts_.insert(contacts_.end(), first, first + keptInChunk_[static_cast<std::size_t>(chunk)]);
+        contacts_.insert(contacts_.end(), first, first + tally.Kept);
+        mayChain_ = mayChain_ || tally.MayChain;
     }
 }
 

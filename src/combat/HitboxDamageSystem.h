@@ -46,7 +46,8 @@ private:
     // Has HitboxCompData now (as the kind table was filled) and no reset names it this step.
     bool IsLiveHitbox(engine::Entity e) const;
     void FillJob(HitboxDamageJob& job, engine::EntityManager& em);
-    // Leaves in contacts_, in the step's order, the contacts that may have an effect.
+    // Leaves in contacts_, in the step's order, the contacts that may have an effect, and in
+    // mayChain_ whether one of them may run the electric chain.
     void ClassifyContacts(const HitboxDamageJob& job, std::span<const engine::TriggerEvent> events,
                           engine::JobScheduler& jobs);
 
@@ -74,6 +75,7 @@ private:
 
     static constexpr int ClassifyChunk = 512;
     static constexpr int PruneBlock = 4096;
+    static constexpr std::size_t PrefetchAhead = 8;
 
     engine::EntityQuery enemies_;
     // Per-update scratch, kept so that a steady frame does not allocate.
@@ -81,8 +83,14 @@ private:
     std::vector<HitboxDamageJob::ChainEnemy> chainCandidates_;
     std::vector<engine::Entity> resetHitboxes_;
     std::vector<HitboxDamageJob::Contact> classified_;
-    std::vector<int> keptInChunk_;
+    // Per chunk of the sort-out: how many contacts it kept, and whether one of them may chain.
+    struct ChunkTally {
+        int Kept = 0;
+        bool MayChain = false;
+    };
+    std::vector<ChunkTally> chunkTallies_;
     std::vector<HitboxDamageJob::Contact> contacts_;
+    bool mayChain_ = false;
     // The last sort-out's contacts in the step's order, and this one's.
     std::vector<KnownContact> known_;
     std::vector<KnownContact> knownNext_;
