@@ -115,7 +115,11 @@ void HitboxDamageJob::Prefetch(const Contact& c) const {
             return Touch(EnemyLookup, c.Second);
         case ContactKind::HitboxAndEnemy:
             Touch(EnemyLookup, c.First);
-            return Touch(HitboxLookup, c.Second);
+            Touch(HitboxLookup, c.Second);
+            // Its record is keyed by the hit box's EntSelf and the enemy's EnemyEntity, which are
+            // the entities themselves but for a hand-made one.
+            if (CollRecd != nullptr) CollRecd->PrefetchForLookup(c.Second, c.First);
+            return;
         case ContactKind::HitboxAndPlayer:
             Touch(PlayerLookup, c.First);
             return Touch(HitboxLookup, c.Second);

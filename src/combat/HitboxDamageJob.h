@@ -13,6 +13,7 @@
 
 #include "combat/CollRecdSet.h"
 #include "combat/ContactKindTable.h"
+#include "engine/ecs/CacheLine.h"
 #include "engine/ecs/ComponentLookup.h"
 #include "engine/ecs/EntityCommandBuffer.h"
 #include "engine/math/MathRandom.h"
@@ -191,19 +192,7 @@ struct HitboxDamageJob {
     // Asks for every cache line of the component, to be written: a handler stores it back.
     template <class T>
     static void Touch(const engine::ComponentLookup<T>& lookup, engine::Entity e) {
-        const auto* p = reinterpret_cast<const char*>(lookup.GetPtr(e));
-        if (p == nullptr) return;
-        for (std::size_t at = 0; at < sizeof(T); at += 64) PrefetchForWrite(p + at);
-        PrefetchForWrite(p + sizeof(T) - 1);
-    }
-    static void PrefetchForWrite(const char* p) {
-#if defined(__x86_64__) || defined(__i386__)
-        // The line comes owned, so the store back takes no second trip (the compiler's write hint
-        // is a plain read prefetch without -mprfchw).
-        asm volatile("prefetchw %0" ::"m"(*p));
-#else
-        __builtin_prefetch(p, 1);
-#endif
+        if (const T* p = lookup.GetPtr(e)) engine::CacheLine::PrefetchForWrite(p, sizeof(T));
     }
     template <class T>
     static void Store(const engine::ComponentLookup<T>& lookup, engine::Entity e, const T& in) {

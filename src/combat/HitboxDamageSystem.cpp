@@ -247,15 +247,31 @@ void HitboxDamageSystem::PruneCollisionRecords(engine::EntityManager& em) {
     }
     if (!kept) records_.Clear();
     recordsKept_ = kept && closed == length;
+    setChanges_.clear();
     for (int b = 0; b < blocks; ++b) {
         // A kept set changes only where a record the last pass left goes or a new one stays.
         if (kept && !pruneBlocks_[static_cast<std::size_t>(b)].Changes) continue;
         const int last = std::min(length, (b + 1) * PruneBlock);
         for (int i = b * PruneBlock; i < last; ++i) {
             const bool known = kept && i < seen;
-            const bool keep = keepRecord_[static_cast<std::size_t>(i)] != 0;
-            if (known && !keep) records_.Erase(records[i].EntHitbox, records[i].EntTarget);
-            if (!known && keep) records_.Insert(records[i].EntHitbox, records[i].EntTarget);
+            if (known != (keepRecord_[static_cast<std::size_t>(i)] != 0)) setChanges_.push_back(i);
+        }
+    }
+    // Each change lands at a random place of a large table: the slots of the next ones are asked
+    // for while one is made.
+    const std::size_t changes = setChanges_.size();
+    const auto prefetch = [&](std::size_t k) {
+        const CollRecdBuffer& r = records[setChanges_[k]];
+        records_.PrefetchForChange(r.EntHitbox, r.EntTarget);
+    };
+    for (std::size_t k = 0; k < std::min(changes, SetChangesAhead); ++k) prefetch(k);
+    for (std::size_t k = 0; k < changes; ++k) {
+        if (k + SetChangesAhead < changes) prefetch(k + SetChangesAhead);
+        const int i = setChanges_[k];
+        if (keepRecord_[static_cast<std::size_t>(i)] != 0) {
+            records_.Insert(records[i].EntHitbox, records[i].EntTarget);
+        } else {
+            records_.Erase(records[i].EntHitbox, records[i].EntTarget);
         }
     }
     if (closed == length) {

@@ -74,8 +74,9 @@ private:
     bool IsStillOnRecord(const KnownContact* known) const;
 
     static constexpr int ClassifyChunk = 512;
-    static constexpr int PruneBlock = 4096;
+    static constexpr int PruneBlock = 1024;
     static constexpr std::size_t PrefetchAhead = 8;
+    static constexpr std::size_t SetChangesAhead = 16;
 
     engine::EntityQuery enemies_;
     // Per-update scratch, kept so that a steady frame does not allocate.
@@ -107,6 +108,8 @@ private:
     };
     std::vector<PruneBlockSums> pruneBlocks_;
     std::vector<std::uint8_t> keepRecord_;
+    // The records whose pair joins or leaves the set this pass, in buffer order.
+    std::vector<int> setChanges_;
     std::vector<CollRecdBuffer> closing_;
     CollRecdSet records_;
     ContactKindTable kinds_;
