@@ -119,6 +119,7 @@ Archetype* EntityManager::CacheArchetypeOfSet(int setId) {
 void EntityManager::RemoveSlot(Record& r) {
     Chunk& c = *r.InChunk;
     Archetype& a = *c.Owner;
+    a.NoteRemoval();
     const int index = r.IndexInChunk;
     const int last = c.Count - 1;
     if (index != last) {

@@ -35,6 +35,7 @@ void ContactKindTable::Fill(engine::EntityManager& em) {
     if (em_ != &em) {
         bits_.clear();
         departures_.clear();
+        removals_.clear();
     }
     em_ = &em;
     bits_.swap(lastBits_);
@@ -48,12 +49,16 @@ void ContactKindTable::Fill(engine::EntityManager& em) {
         }
     }
     const std::size_t count = bits_.size();
-    const std::size_t known = std::min(departures_.size(), lastBits_.size());
+    const std::size_t known = std::min({departures_.size(), removals_.size(), lastBits_.size()});
     steady_.assign(count, std::uint8_t{0});
     departures_.resize(count, 0);
+    removals_.resize(count, 0);
     for (std::size_t at = 0; at < count; ++at) {
-        const std::uint64_t departures = em.ArchetypeAt(static_cast<int>(at)).Departures();
-        steady_[at] = at < known && departures_[at] == departures && lastBits_[at] == bits_[at] ? 1 : 0;
-        departures_[at] = departures;
+        const engine::Archetype& archetype = em.ArchetypeAt(static_cast<int>(at));
+        const bool steady = at < known && departures_[at] == archetype.Departures() && lastBits_[at] == bits_[at];
+        const bool intact = steady && removals_[at] == archetype.Removals();
+        steady_[at] = static_cast<std::uint8_t>((steady ? SteadyFlag : 0) | (intact ? IntactFlag : 0));
+        departures_[at] = archetype.Departures();
+        removals_[at] = archetype.Removals();
     }
 }

@@ -37,11 +37,19 @@ public:
     }
     // Whether an entity that was in the archetype at the last fill and lives on with the same
     // version has the same bits now: none has moved out since, and the archetype's bits stand.
-    bool Steady(int archetype) const {
-        return archetype >= 0 && static_cast<std::size_t>(archetype) < steady_.size() && steady_[static_cast<std::size_t>(archetype)] != 0;
-    }
+    bool Steady(int archetype) const { return Holds(archetype, SteadyFlag); }
+    // Steady, and none destroyed either: an entity that was in the archetype at the last fill is
+    // there still.
+    bool Intact(int archetype) const { return Holds(archetype, IntactFlag); }
 
 private:
+    static constexpr std::uint8_t SteadyFlag = 1;
+    static constexpr std::uint8_t IntactFlag = 2;
+    bool Holds(int archetype, std::uint8_t flag) const {
+        return archetype >= 0 && static_cast<std::size_t>(archetype) < steady_.size() &&
+               (steady_[static_cast<std::size_t>(archetype)] & flag) != 0;
+    }
+
     const engine::EntityManager* em_ = nullptr;
     engine::EntityQuery players_;
     engine::EntityQuery enemies_;
@@ -49,10 +57,12 @@ private:
     engine::EntityQuery gems_;
     engine::EntityQuery items_;
     engine::EntityQuery boxes_;
-    // By archetype sequence: this fill's bits and the last fill's, the departures each fill saw,
-    // and whether the archetype kept its entities and bits from the last fill to this one.
+    // By archetype sequence: this fill's bits and the last fill's, the departures and removals
+    // each fill saw, and whether the archetype kept its entities and bits from the last fill to
+    // this one (SteadyFlag, IntactFlag).
     std::vector<std::uint8_t> bits_;
     std::vector<std::uint8_t> lastBits_;
     std::vector<std::uint64_t> departures_;
+    std::vector<std::uint64_t> removals_;
     std::vector<std::uint8_t> steady_;
 };

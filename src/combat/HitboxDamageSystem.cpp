@@ -198,9 +198,8 @@ void HitboxDamageSystem::CollectEnemies() {
     });
 }
 
-bool HitboxDamageSystem::IsLiveHitbox(engine::Entity e) const {
-    return (kinds_.Of(e) & ContactKindTable::Hitbox) != 0 &&
-           (resetHitboxes_.empty() || !std::binary_search(resetHitboxes_.begin(), resetHitboxes_.end(), e));
+bool HitboxDamageSystem::IsReset(engine::Entity hitbox) const {
+    return !resetHitboxes_.empty() && std::binary_search(resetHitboxes_.begin(), resetHitboxes_.end(), hitbox);
 }
 
 void HitboxDamageSystem::PruneCollisionRecords(engine::EntityManager& em) {
@@ -222,19 +221,32 @@ void HitboxDamageSystem::PruneCollisionRecords(engine::EntityManager& em) {
     const int blocks = (length + PruneBlock - 1) / PruneBlock;
     pruneBlocks_.resize(static_cast<std::size_t>(blocks));
     keepRecord_.resize(static_cast<std::size_t>(length));
+    recordArchetypes_.resize(static_cast<std::size_t>(length));
     em.Jobs().ParallelFor(blocks, [&](int b) {
         const int first = b * PruneBlock;
         const int last = std::min(length, first + PruneBlock);
         const int known = std::max(0, std::min(last, seen) - first);
+        const bool same = known == 0 || std::memcmp(records + first, left_.data() + first, static_cast<std::size_t>(known) * sizeof(CollRecdBuffer)) == 0;
+        // A record this pass finds as the last one left it names a hit box that was live then; in
+        // an archetype nobody has left since, it still is, without looking it up.
+        const int shortcut = same ? first + known : first;
         int keptHere = 0;
         bool changes = false;
         for (int i = first; i < last; ++i) {
-            const bool keep = !records[i].EntTarget.IsNull() && IsLiveHitbox(records[i].EntHitbox);
+            const CollRecdBuffer& r = records[i];
+            std::uint16_t archetype = i < shortcut ? leftArchetypes_[static_cast<std::size_t>(i)] : KnownContact::NoArchetype;
+            bool live = archetype != KnownContact::NoArchetype && kinds_.Intact(archetype);
+            if (!live) {
+                const int found = kinds_.ArchetypeOf(r.EntHitbox);
+                archetype = KnownContact::Kept(found);
+                live = (kinds_.BitsOf(found) & ContactKindTable::Hitbox) != 0;
+            }
+            const bool keep = !r.EntTarget.IsNull() && live && !IsReset(r.EntHitbox);
+            recordArchetypes_[static_cast<std::size_t>(i)] = archetype;
             keepRecord_[static_cast<std::size_t>(i)] = keep ? 1 : 0;
             keptHere += keep ? 1 : 0;
             changes = changes || keep != (i < seen);
         }
-        const bool same = known == 0 || std::memcmp(records + first, left_.data() + first, static_cast<std::size_t>(known) * sizeof(CollRecdBuffer)) == 0;
         pruneBlocks_[static_cast<std::size_t>(b)] = PruneBlockSums{same, changes, keptHere};
     });
     bool kept = seen <= length;
@@ -281,19 +293,24 @@ void HitboxDamageSystem::PruneCollisionRecords(engine::EntityManager& em) {
         } else {
             left_.assign(records, records + length);
         }
+        leftArchetypes_.swap(recordArchetypes_);
         return;
     }
     // Kept records close up in their order: the same buffer that removing from the back leaves.
     closing_.resize(static_cast<std::size_t>(closed));
+    closingArchetypes_.resize(static_cast<std::size_t>(closed));
     em.Jobs().ParallelFor(blocks, [&](int b) {
         const int first = b * PruneBlock;
         const int last = std::min(length, first + PruneBlock);
         int at = pruneBlocks_[static_cast<std::size_t>(b)].Kept;
         for (int i = first; i < last; ++i) {
-            if (keepRecord_[static_cast<std::size_t>(i)] != 0) closing_[static_cast<std::size_t>(at++)] = records[i];
+            if (keepRecord_[static_cast<std::size_t>(i)] == 0) continue;
+            closingArchetypes_[static_cast<std::size_t>(at)] = recordArchetypes_[static_cast<std::size_t>(i)];
+            closing_[static_cast<std::size_t>(at++)] = records[i];
         }
     });
     base.ResizeUninitialized(closed);
     if (closed > 0) std::memcpy(base.begin(), closing_.data(), static_cast<std::size_t>(closed) * sizeof(CollRecdBuffer));
     left_.swap(closing_);
+    leftArchetypes_.swap(closingArchetypes_);
 }

@@ -43,8 +43,8 @@ private:
     // The chain's view of every enemy, on the workers.
     void CollectEnemies();
     void PruneCollisionRecords(engine::EntityManager& em);
-    // Has HitboxCompData now (as the kind table was filled) and no reset names it this step.
-    bool IsLiveHitbox(engine::Entity e) const;
+    // A reset names the hit box this step.
+    bool IsReset(engine::Entity hitbox) const;
     void FillJob(HitboxDamageJob& job, engine::EntityManager& em);
     // Leaves in contacts_, in the step's order, the contacts that may have an effect, and in
     // mayChain_ whether one of them may run the electric chain.
@@ -111,6 +111,11 @@ private:
     // The records whose pair joins or leaves the set this pass, in buffer order.
     std::vector<int> setChanges_;
     std::vector<CollRecdBuffer> closing_;
+    // The archetype of each record's hit box as this pass found it (NoArchetype: not kept), for the
+    // buffer as it stands, for what this pass leaves, and scratch for closing up.
+    std::vector<std::uint16_t> recordArchetypes_;
+    std::vector<std::uint16_t> leftArchetypes_;
+    std::vector<std::uint16_t> closingArchetypes_;
     CollRecdSet records_;
     ContactKindTable kinds_;
 };

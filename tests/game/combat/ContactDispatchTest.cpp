@@ -170,6 +170,27 @@ TEST_F(CombatWorld, RecordsOfGoneHitBoxesAndNullEntriesArePruned) {
     EXPECT_FALSE(damage_->CollisionRecords().Contains(gone, enemy));
 }
 
+TEST_F(CombatWorld, ARecordKeptOverStepsGoesOnceItsHitBoxIsGoneOrNoHitBoxAnyMore) {
+    const Entity enemy = MakeEnemy(100.0f);
+    const Entity spent = MakeHitbox(Bullet(1.0f));
+    const Entity blade = MakeHitbox(Bullet(1.0f));
+    const Entity other = MakeHitbox(Bullet(1.0f));
+    Step({{enemy, spent}, {enemy, blade}, {enemy, other}});
+    for (int i = 0; i < 2; ++i) Step({});
+    ASSERT_EQ(Records().size(), 3u);
+    Em().DestroyEntity(spent);
+    Step({});
+    EXPECT_FALSE(damage_->CollisionRecords().Contains(spent, enemy));
+    ASSERT_EQ(Records().size(), 2u);
+    Step({});
+    Em().RemoveComponent<HitboxCompData>(blade);
+    Step({});
+    EXPECT_FALSE(damage_->CollisionRecords().Contains(blade, enemy));
+    EXPECT_TRUE(damage_->CollisionRecords().Contains(other, enemy));
+    ASSERT_EQ(Records().size(), 1u);
+    EXPECT_EQ(Records()[0].EntHitbox, other);
+}
+
 TEST_F(CombatWorld, TheRecordsAnswerFromTheBufferAsItStandsWhenItWasChangedBetweenSteps) {
     const Entity enemy = MakeEnemy(100.0f);
     const Entity other = MakeEnemy(100.0f);
