@@ -111,32 +111,26 @@ void HitboxDamageJob::Handle(const Contact& c) {
 void HitboxDamageJob::Prefetch(const Contact& c) const {
     switch (c.Kind) {
         case ContactKind::PlayerAndEnemy:
-            Touch(PlayerLookup, c.First);
-            return Touch(EnemyLookup, c.Second);
+            return Touch(PlayerLookup, c.First, EnemyLookup, c.Second);
         case ContactKind::HitboxAndEnemy:
-            Touch(EnemyLookup, c.First);
-            Touch(HitboxLookup, c.Second);
+            Touch(EnemyLookup, c.First, HitboxLookup, c.Second);
             // Its record is keyed by the hit box's EntSelf and the enemy's EnemyEntity, which are
             // the entities themselves but for a hand-made one.
             if (CollRecd != nullptr) CollRecd->PrefetchForLookup(c.Second, c.First);
             return;
         case ContactKind::HitboxAndPlayer:
-            Touch(PlayerLookup, c.First);
-            return Touch(HitboxLookup, c.Second);
+            return Touch(PlayerLookup, c.First, HitboxLookup, c.Second);
         case ContactKind::HitboxAndHitbox:
-            Touch(HitboxLookup, c.First);
-            return Touch(HitboxLookup, c.Second);
+            return Touch(HitboxLookup, c.First, HitboxLookup, c.Second);
         case ContactKind::PlayerCollectorAndDropExp:
         case ContactKind::PetCollectorAndDropExp:
             return Touch(DropExpLookup, c.First);
         case ContactKind::PetCollectorAndDropItem:
             return Touch(DropItemLookup, c.First);
         case ContactKind::HitboxAndDropBox:
-            Touch(HitboxLookup, c.First);
-            return Touch(DropBoxLookup, c.Second);
+            return Touch(HitboxLookup, c.First, DropBoxLookup, c.Second);
         case ContactKind::PlayerAndDropItem:
-            Touch(PlayerLookup, c.First);
-            return Touch(DropItemLookup, c.Second);
+            return Touch(PlayerLookup, c.First, DropItemLookup, c.Second);
         case ContactKind::None:
             return;
     }

@@ -194,6 +194,12 @@ struct HitboxDamageJob {
     static void Touch(const engine::ComponentLookup<T>& lookup, engine::Entity e) {
         if (const T* p = lookup.GetPtr(e)) engine::CacheLine::PrefetchForWrite(p, sizeof(T));
     }
+    template <class T, class U>
+    static void Touch(const engine::ComponentLookup<T>& first, engine::Entity a, const engine::ComponentLookup<U>& second,
+                      engine::Entity b) {
+        Touch(first, a);
+        Touch(second, b);
+    }
     template <class T>
     static void Store(const engine::ComponentLookup<T>& lookup, engine::Entity e, const T& in) {
         if (T* p = lookup.GetPtr(e)) std::memcpy(static_cast<void*>(p), &in, sizeof(T));
