@@ -221,7 +221,8 @@ void HitboxDamageSystem::PruneCollisionRecords(engine::EntityManager& em) {
     const int blocks = (length + PruneBlock - 1) / PruneBlock;
     pruneBlocks_.resize(static_cast<std::size_t>(blocks));
     keepRecord_.resize(static_cast<std::size_t>(length));
-    recordArchetypes_.resize(static_cast<std::size_t>(length));
+    // In place: an entry is read and written only for its own record.
+    leftArchetypes_.resize(static_cast<std::size_t>(length), KnownContact::NoArchetype);
     em.Jobs().ParallelFor(blocks, [&](int b) {
         const int first = b * PruneBlock;
         const int last = std::min(length, first + PruneBlock);
@@ -234,15 +235,14 @@ void HitboxDamageSystem::PruneCollisionRecords(engine::EntityManager& em) {
         bool changes = false;
         for (int i = first; i < last; ++i) {
             const CollRecdBuffer& r = records[i];
-            std::uint16_t archetype = i < shortcut ? leftArchetypes_[static_cast<std::size_t>(i)] : KnownContact::NoArchetype;
-            bool live = archetype != KnownContact::NoArchetype && kinds_.Intact(archetype);
+            std::uint16_t& archetype = leftArchetypes_[static_cast<std::size_t>(i)];
+            bool live = i < shortcut && archetype != KnownContact::NoArchetype && kinds_.Intact(archetype);
             if (!live) {
                 const int found = kinds_.ArchetypeOf(r.EntHitbox);
                 archetype = KnownContact::Kept(found);
                 live = (kinds_.BitsOf(found) & ContactKindTable::Hitbox) != 0;
             }
             const bool keep = !r.EntTarget.IsNull() && live && !IsReset(r.EntHitbox);
-            recordArchetypes_[static_cast<std::size_t>(i)] = archetype;
             keepRecord_[static_cast<std::size_t>(i)] = keep ? 1 : 0;
             keptHere += keep ? 1 : 0;
             changes = changes || keep != (i < seen);
@@ -293,7 +293,6 @@ void HitboxDamageSystem::PruneCollisionRecords(engine::EntityManager& em) {
         } else {
             left_.assign(records, records + length);
         }
-        leftArchetypes_.swap(recordArchetypes_);
         return;
     }
     // Kept records close up in their order: the same buffer that removing from the back leaves.
@@ -305,7 +304,7 @@ void HitboxDamageSystem::PruneCollisionRecords(engine::EntityManager& em) {
         int at = pruneBlocks_[static_cast<std::size_t>(b)].Kept;
         for (int i = first; i < last; ++i) {
             if (keepRecord_[static_cast<std::size_t>(i)] == 0) continue;
-            closingArchetypes_[static_cast<std::size_t>(at)] = recordArchetypes_[static_cast<std::size_t>(i)];
+            closingArchetypes_[static_cast<std::size_t>(at)] = leftArchetypes_[static_cast<std::size_t>(i)];
             closing_[static_cast<std::size_t>(at++)] = records[i];
         }
     });

@@ -111,9 +111,8 @@ private:
     // The records whose pair joins or leaves the set this pass, in buffer order.
     std::vector<int> setChanges_;
     std::vector<CollRecdBuffer> closing_;
-    // The archetype of each record's hit box as this pass found it (NoArchetype: not kept), for the
-    // buffer as it stands, for what this pass leaves, and scratch for closing up.
-    std::vector<std::uint16_t> recordArchetypes_;
+    // The archetype of each record's hit box as the last pass found it (NoArchetype: not kept),
+    // for what that pass left, and scratch for closing up.
     std::vector<std::uint16_t> leftArchetypes_;
     std::vector<std::uint16_t> closingArchetypes_;
     CollRecdSet records_;
