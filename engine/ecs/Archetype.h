@@ -18,6 +18,14 @@ public:
 
     const std::vector<int>& Types() const { return types_; }
     int Sequence() const { return sequence_; }
+    // How many living entities have moved out to another archetype, ever: while it stands still,
+    // every entity that was here is here yet or is gone (its version raised).
+    std::uint64_t Departures() const { return departures_; }
+    void NoteDeparture() { ++departures_; }
+    // How many entities have left it by moving out or being destroyed, ever: while it stands
+    // still, every entity that was here is here yet.
+    std::uint64_t Removals() const { return removals_; }
+    void NoteRemoval() { ++removals_; }
     // Entities in the first chunk; later chunks hold more (Chunk::Capacity).
     int ChunkCapacity() const { return small_.Capacity; }
     bool IsPrefab() const { return isPrefab_; }
@@ -83,6 +91,8 @@ private:
     Layout large_;
     Layout huge_;
     int sequence_ = 0;
+    std::uint64_t departures_ = 0;
+    std::uint64_t removals_ = 0;
     bool isPrefab_ = false;
     std::vector<std::unique_ptr<Chunk>> chunks_;
     size_t firstWithSpace_ = 0;

@@ -119,6 +119,7 @@ Archetype* EntityManager::CacheArchetypeOfSet(int setId) {
 void EntityManager::RemoveSlot(Record& r) {
     Chunk& c = *r.InChunk;
     Archetype& a = *c.Owner;
+    a.NoteRemoval();
     const int index = r.IndexInChunk;
     const int last = c.Count - 1;
     if (index != last) {
@@ -140,6 +141,7 @@ void EntityManager::Move(Entity e, Archetype* to) {
     Record& r = records_[static_cast<size_t>(e.Index)];
     Chunk* fromChunk = r.InChunk;
     Archetype* from = fromChunk->Owner;
+    from->NoteDeparture();
     const int fromIndex = r.IndexInChunk;
     bool created = false;
     Chunk& c = to->ChunkWithSpace(chunkMemory_, nextChunkSequence_, created);

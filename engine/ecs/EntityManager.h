@@ -292,6 +292,9 @@ public:
     const Record* Find(Entity e) const { return Exists(e) ? &records_[static_cast<size_t>(e.Index)] : nullptr; }
     void RefreshQuery(QueryData& q);
     int ChunkCount() const { return static_cast<int>(allChunks_.size()); }
+    // Archetypes by sequence, in the order they were made; none is ever removed.
+    int ArchetypeCount() const { return static_cast<int>(archetypes_.size()); }
+    const Archetype& ArchetypeAt(int sequence) const { return *archetypes_[static_cast<size_t>(sequence)]; }
 
 private:
     Archetype* GetOrCreateArchetype(std::vector<int> sortedTypes);

@@ -1,5 +1,7 @@
 #include "combat/CollRecdSet.h"
 
+#include "engine/ecs/CacheLine.h"
+
 namespace {
 
 std::uint64_t Mix(std::uint64_t x) {
@@ -61,6 +63,19 @@ void CollRecdSet::Erase(engine::Entity hitbox, engine::Entity target) {
 bool CollRecdSet::Contains(engine::Entity hitbox, engine::Entity target) const {
     if (count_ == 0 || hitbox.IsNull() || target.IsNull()) return false;
     return slots_[Find(hitbox, target)].Used();
+}
+
+void CollRecdSet::PrefetchForChange(engine::Entity hitbox, engine::Entity target) const {
+    if (const Slot* home = Home(hitbox, target)) engine::CacheLine::PrefetchForWrite(home);
+}
+
+void CollRecdSet::PrefetchForLookup(engine::Entity hitbox, engine::Entity target) const {
+    if (const Slot* home = Home(hitbox, target)) __builtin_prefetch(home);
+}
+
+const CollRecdSet::Slot* CollRecdSet::Home(engine::Entity hitbox, engine::Entity target) const {
+    if (slots_.empty()) return nullptr;
+    return &slots_[static_cast<std::size_t>(Hash(hitbox, target)) & (slots_.size() - 1)];
 }
 
 std::uint64_t CollRecdSet::Hash(engine::Entity hitbox, engine::Entity target) {

@@ -19,6 +19,10 @@ public:
     // Nothing happens for a pair that is not there.
     void Erase(engine::Entity hitbox, engine::Entity target);
     bool Contains(engine::Entity hitbox, engine::Entity target) const;
+    // Asks for the slot where the pair's probe starts: to be written, ahead of an Insert or Erase,
+    // or to be read, ahead of Contains.
+    void PrefetchForChange(engine::Entity hitbox, engine::Entity target) const;
+    void PrefetchForLookup(engine::Entity hitbox, engine::Entity target) const;
     int Count() const { return count_; }
     bool IsEmpty() const { return count_ == 0; }
 
@@ -32,6 +36,7 @@ private:
     static std::uint64_t Hash(engine::Entity hitbox, engine::Entity target);
     // The slot holding the pair, or the empty slot where it would go.
     std::size_t Find(engine::Entity hitbox, engine::Entity target) const;
+    const Slot* Home(engine::Entity hitbox, engine::Entity target) const;
     void Rehash(std::size_t slots);
 
     std::vector<Slot> slots_;

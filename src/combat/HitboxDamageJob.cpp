@@ -54,12 +54,7 @@ HitboxDamageJob::Contact ClassifyPair(Entity a, Entity b, Entity playerCollector
 HitboxDamageJob::Contact HitboxDamageJob::Classify(const engine::TriggerEvent& triggerEvent) const {
     const Entity a = triggerEvent.EntityA;
     const Entity b = triggerEvent.EntityB;
-    if (Kinds != nullptr) {
-        const std::uint8_t bitsA = Kinds->Of(a);
-        const std::uint8_t bitsB = Kinds->Of(b);
-        return ClassifyPair(a, b, EntPlayerItemCollector, EntPetItemCollector,
-                            [&](Entity e, std::uint8_t bit) { return ((e == a ? bitsA : bitsB) & bit) != 0; });
-    }
+    if (Kinds != nullptr) return Classify(triggerEvent, Kinds->Of(a), Kinds->Of(b));
     return ClassifyPair(a, b, EntPlayerItemCollector, EntPetItemCollector, [this](Entity e, std::uint8_t bit) {
         using B = ContactKindTable::Bit;
         switch (bit) {
@@ -79,6 +74,13 @@ HitboxDamageJob::Contact HitboxDamageJob::Classify(const engine::TriggerEvent& t
                 return false;
         }
     });
+}
+
+HitboxDamageJob::Contact HitboxDamageJob::Classify(const engine::TriggerEvent& triggerEvent, std::uint8_t bitsA,
+                                                   std::uint8_t bitsB) const {
+    const Entity a = triggerEvent.EntityA;
+    return ClassifyPair(a, triggerEvent.EntityB, EntPlayerItemCollector, EntPetItemCollector,
+                        [&](Entity e, std::uint8_t bit) { return ((e == a ? bitsA : bitsB) & bit) != 0; });
 }
 
 void HitboxDamageJob::Handle(const Contact& c) {
@@ -101,6 +103,34 @@ void HitboxDamageJob::Handle(const Contact& c) {
             return OnCollideWithHitboxAndDropBox(c.First, c.Second);
         case ContactKind::PlayerAndDropItem:
             return OnCollideWithPlayerAndDropItem(c.First, c.Second);
+        case ContactKind::None:
+            return;
+    }
+}
+
+void HitboxDamageJob::Prefetch(const Contact& c) const {
+    switch (c.Kind) {
+        case ContactKind::PlayerAndEnemy:
+            return Touch(PlayerLookup, c.First, EnemyLookup, c.Second);
+        case ContactKind::HitboxAndEnemy:
+            Touch(EnemyLookup, c.First, HitboxLookup, c.Second);
+            // Its record is keyed by the hit box's EntSelf and the enemy's EnemyEntity, which are
+            // the entities themselves but for a hand-made one.
+            if (CollRecd != nullptr) CollRecd->PrefetchForLookup(c.Second, c.First);
+            return;
+        case ContactKind::HitboxAndPlayer:
+            return Touch(PlayerLookup, c.First, HitboxLookup, c.Second);
+        case ContactKind::HitboxAndHitbox:
+            return Touch(HitboxLookup, c.First, HitboxLookup, c.Second);
+        case ContactKind::PlayerCollectorAndDropExp:
+        case ContactKind::PetCollectorAndDropExp:
+            return Touch(DropExpLookup, c.First);
+        case ContactKind::PetCollectorAndDropItem:
+            return Touch(DropItemLookup, c.First);
+        case ContactKind::HitboxAndDropBox:
+            return Touch(HitboxLookup, c.First, DropBoxLookup, c.Second);
+        case ContactKind::PlayerAndDropItem:
+            return Touch(PlayerLookup, c.First, DropItemLookup, c.Second);
         case ContactKind::None:
             return;
     }

@@ -13,6 +13,7 @@
 
 #include "combat/CollRecdSet.h"
 #include "combat/ContactKindTable.h"
+#include "engine/ecs/CacheLine.h"
 #include "engine/ecs/ComponentLookup.h"
 #include "engine/ecs/EntityCommandBuffer.h"
 #include "engine/math/MathRandom.h"
@@ -112,7 +113,12 @@ struct HitboxDamageJob {
     void Execute(const engine::TriggerEvent& triggerEvent);
     // Reads only, so any number of threads may classify the contacts of one step at once.
     Contact Classify(const engine::TriggerEvent& triggerEvent) const;
+    // The same for entities of the given contact components (ContactKindTable bits).
+    Contact Classify(const engine::TriggerEvent& triggerEvent, std::uint8_t bitsA, std::uint8_t bitsB) const;
     void Handle(const Contact& contact);
+    // Asks for the components the contact's handler reads and writes, so that they are on their
+    // way while earlier contacts are handled (the workers that moved the entities last hold them).
+    void Prefetch(const Contact& contact) const;
     // True when the handler is sure to leave the contact without an effect or a draw, judged only on
     // what no contact of the same step can undo: component sets, hit records of earlier steps,
     // collision delays, owners, and states a step only ever enters (dead, overloaded, a gem already
@@ -182,6 +188,17 @@ struct HitboxDamageJob {
     template <class T>
     static void Load(const engine::ComponentLookup<T>& lookup, engine::Entity e, T& out) {
         if (const T* p = lookup.GetPtr(e)) std::memcpy(static_cast<void*>(&out), p, sizeof(T));
+    }
+    // Asks for every cache line of the component, to be written: a handler stores it back.
+    template <class T>
+    static void Touch(const engine::ComponentLookup<T>& lookup, engine::Entity e) {
+        if (const T* p = lookup.GetPtr(e)) engine::CacheLine::PrefetchForWrite(p, sizeof(T));
+    }
+    template <class T, class U>
+    static void Touch(const engine::ComponentLookup<T>& first, engine::Entity a, const engine::ComponentLookup<U>& second,
+                      engine::Entity b) {
+        Touch(first, a);
+        Touch(second, b);
     }
     template <class T>
     static void Store(const engine::ComponentLookup<T>& lookup, engine::Entity e, const T& in) {

@@ -63,14 +63,17 @@ void HitboxDamageSystem::Run(std::span<const engine::TriggerEvent> events) {
     job.CollRecd = &records_;
 
     ClassifyContacts(job, events, em.Jobs());
+    // The handlers run one after another: the next contacts' components are asked for ahead.
+    const std::size_t count = contacts_.size();
+    for (std::size_t i = 0; i < std::min(count, PrefetchAhead); ++i) job.Prefetch(contacts_[i]);
     // Read before any contact is handled: the enemies as the step began.
     enemyList_.clear();
-    if (job.WSData_LaserBow_3.IsActive &&
-        std::any_of(contacts_.begin(), contacts_.end(), [&](const HitboxDamageJob::Contact& c) { return job.MayChain(c); })) {
-        CollectEnemies();
-    }
+    if (mayChain_) CollectEnemies();
     job.EnemyList = enemyList_;
-    for (const HitboxDamageJob::Contact& c : contacts_) job.Handle(c);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + PrefetchAhead < count) job.Prefetch(contacts_[i + PrefetchAhead]);
+        job.Handle(contacts_[i]);
+    }
 }
 
 void HitboxDamageSystem::ClassifyContacts(const HitboxDamageJob& job, std::span<const engine::TriggerEvent> events,
@@ -80,7 +83,9 @@ void HitboxDamageSystem::ClassifyContacts(const HitboxDamageJob& job, std::span<
     const int count = static_cast<int>(events.size());
     const int chunks = (count + ClassifyChunk - 1) / ClassifyChunk;
     classified_.resize(events.size());
-    keptInChunk_.resize(static_cast<std::size_t>(chunks));
+    chunkTallies_.resize(static_cast<std::size_t>(chunks));
+    // Whether a kept contact may run the electric chain, asked while the workers hold its hit box.
+    const bool chains = job.WSData_LaserBow_3.IsActive;
     // A hit box standing in an enemy it has hit stays idle there from step to step: such a contact
     // is known from the last step's, found in one walk alongside, as both lists are sorted by
     // (EntityA.Index, EntityB.Index).
@@ -94,11 +99,19 @@ void HitboxDamageSystem::ClassifyContacts(const HitboxDamageJob& job, std::span<
         const int last = std::min(count, first + ClassifyChunk);
         auto known = std::lower_bound(known_.cbegin(), known_.cend(), events[static_cast<std::size_t>(first)], before);
         int kept = first;
+        bool mayChain = false;
         for (int i = first; i < last; ++i) {
             const engine::TriggerEvent& e = events[static_cast<std::size_t>(i)];
             while (known != known_.cend() && before(*known, e)) ++known;
             const bool same = known != known_.cend() && known->A == e.EntityA && known->B == e.EntityB;
-            const HitboxDamageJob::Contact c = job.Classify(e);
+            KnownContact& next = knownNext_[static_cast<std::size_t>(i)];
+            if (same && IsStillOnRecord(&*known)) {
+                next = *known;
+                continue;
+            }
+            const int archetypeA = kinds_.ArchetypeOf(e.EntityA);
+            const int archetypeB = kinds_.ArchetypeOf(e.EntityB);
+            const HitboxDamageJob::Contact c = job.Classify(e, kinds_.BitsOf(archetypeA), kinds_.BitsOf(archetypeB));
             bool onRecord = same && IsStillOnRecord(&*known, c);
             // Field by field: a record built in pieces and then copied whole is read back before
             // its pieces are stored, and that load waits for every store before it.
@@ -107,27 +120,42 @@ void HitboxDamageSystem::ClassifyContacts(const HitboxDamageJob& job, std::span<
                 out.First = c.First;
                 out.Second = c.Second;
                 out.Kind = c.Kind;
+                mayChain = mayChain || (chains && job.MayChain(c));
             }
-            KnownContact& next = knownNext_[static_cast<std::size_t>(i)];
             next.A = e.EntityA;
             next.B = e.EntityB;
-            next.First = c.First;
+            next.ArchetypeA = KnownContact::Kept(archetypeA);
+            next.ArchetypeB = KnownContact::Kept(archetypeB);
+            next.FirstIsA = c.First == e.EntityA;
             next.OnRecord = onRecord;
         }
-        keptInChunk_[static_cast<std::size_t>(chunk)] = kept - first;
+        chunkTallies_[static_cast<std::size_t>(chunk)] = ChunkTally{kept - first, mayChain};
     });
     known_.swap(knownNext_);
     contacts_.clear();
+    mayChain_ = false;
     for (int chunk = 0; chunk < chunks; ++chunk) {
+        const ChunkTally& tally = chunkTallies_[static_cast<std::size_t>(chunk)];
         const auto first = classified_.begin() + static_cast<std::ptrdiff_t>(chunk) * ClassifyChunk;
-        contacts_.insert(contacts_.end(), first, first + keptInChunk_[static_cast<std::size_t>(chunk)]);
+        contacts_.insert(contacts_.end(), first, first + tally.Kept);
+        mayChain_ = mayChain_ || tally.MayChain;
     }
 }
 
 bool HitboxDamageSystem::IsStillOnRecord(const KnownContact* known, const HitboxDamageJob::Contact& c) const {
     // The record's key (the hit box's EntSelf, the enemy's EnemyEntity) and the particle that keeps
     // a decoy out of this are set when an entity is made, so the same entities give the same verdict.
-    return recordsKept_ && known->OnRecord && c.Kind == HitboxDamageJob::ContactKind::HitboxAndEnemy && known->First == c.First;
+    return recordsKept_ && known->OnRecord && c.Kind == HitboxDamageJob::ContactKind::HitboxAndEnemy &&
+           (known->FirstIsA ? known->A : known->B) == c.First;
+}
+
+bool HitboxDamageSystem::IsStillOnRecord(const KnownContact* known) const {
+    // Entities of the same versions in archetypes no entity left have the components they had,
+    // and the contact's kind and roles follow from those alone.
+    const auto steady = [&](std::uint16_t archetype) {
+        return archetype != KnownContact::NoArchetype && kinds_.Steady(archetype);
+    };
+    return recordsKept_ && known->OnRecord && steady(known->ArchetypeA) && steady(known->ArchetypeB);
 }
 
 void HitboxDamageSystem::FillJob(HitboxDamageJob& job, engine::EntityManager& em) {
@@ -170,9 +198,8 @@ void HitboxDamageSystem::CollectEnemies() {
     });
 }
 
-bool HitboxDamageSystem::IsLiveHitbox(engine::Entity e) const {
-    return (kinds_.Of(e) & ContactKindTable::Hitbox) != 0 &&
-           (resetHitboxes_.empty() || !std::binary_search(resetHitboxes_.begin(), resetHitboxes_.end(), e));
+bool HitboxDamageSystem::IsReset(engine::Entity hitbox) const {
+    return !resetHitboxes_.empty() && std::binary_search(resetHitboxes_.begin(), resetHitboxes_.end(), hitbox);
 }
 
 void HitboxDamageSystem::PruneCollisionRecords(engine::EntityManager& em) {
@@ -194,19 +221,32 @@ void HitboxDamageSystem::PruneCollisionRecords(engine::EntityManager& em) {
     const int blocks = (length + PruneBlock - 1) / PruneBlock;
     pruneBlocks_.resize(static_cast<std::size_t>(blocks));
     keepRecord_.resize(static_cast<std::size_t>(length));
+    // In place: an entry is read and written only for its own record.
+    leftArchetypes_.resize(static_cast<std::size_t>(length), KnownContact::NoArchetype);
     em.Jobs().ParallelFor(blocks, [&](int b) {
         const int first = b * PruneBlock;
         const int last = std::min(length, first + PruneBlock);
         const int known = std::max(0, std::min(last, seen) - first);
+        const bool same = known == 0 || std::memcmp(records + first, left_.data() + first, static_cast<std::size_t>(known) * sizeof(CollRecdBuffer)) == 0;
+        // A record this pass finds as the last one left it names a hit box that was live then; in
+        // an archetype nobody has left since, it still is, without looking it up.
+        const int shortcut = same ? first + known : first;
         int keptHere = 0;
         bool changes = false;
         for (int i = first; i < last; ++i) {
-            const bool keep = !records[i].EntTarget.IsNull() && IsLiveHitbox(records[i].EntHitbox);
+            const CollRecdBuffer& r = records[i];
+            std::uint16_t& archetype = leftArchetypes_[static_cast<std::size_t>(i)];
+            bool live = i < shortcut && archetype != KnownContact::NoArchetype && kinds_.Intact(archetype);
+            if (!live) {
+                const int found = kinds_.ArchetypeOf(r.EntHitbox);
+                archetype = KnownContact::Kept(found);
+                live = (kinds_.BitsOf(found) & ContactKindTable::Hitbox) != 0;
+            }
+            const bool keep = !r.EntTarget.IsNull() && live && !IsReset(r.EntHitbox);
             keepRecord_[static_cast<std::size_t>(i)] = keep ? 1 : 0;
             keptHere += keep ? 1 : 0;
             changes = changes || keep != (i < seen);
         }
-        const bool same = known == 0 || std::memcmp(records + first, left_.data() + first, static_cast<std::size_t>(known) * sizeof(CollRecdBuffer)) == 0;
         pruneBlocks_[static_cast<std::size_t>(b)] = PruneBlockSums{same, changes, keptHere};
     });
     bool kept = seen <= length;
@@ -219,15 +259,31 @@ void HitboxDamageSystem::PruneCollisionRecords(engine::EntityManager& em) {
     }
     if (!kept) records_.Clear();
     recordsKept_ = kept && closed == length;
+    setChanges_.clear();
     for (int b = 0; b < blocks; ++b) {
         // A kept set changes only where a record the last pass left goes or a new one stays.
         if (kept && !pruneBlocks_[static_cast<std::size_t>(b)].Changes) continue;
         const int last = std::min(length, (b + 1) * PruneBlock);
         for (int i = b * PruneBlock; i < last; ++i) {
             const bool known = kept && i < seen;
-            const bool keep = keepRecord_[static_cast<std::size_t>(i)] != 0;
-            if (known && !keep) records_.Erase(records[i].EntHitbox, records[i].EntTarget);
-            if (!known && keep) records_.Insert(records[i].EntHitbox, records[i].EntTarget);
+            if (known != (keepRecord_[static_cast<std::size_t>(i)] != 0)) setChanges_.push_back(i);
+        }
+    }
+    // Each change lands at a random place of a large table: the slots of the next ones are asked
+    // for while one is made.
+    const std::size_t changes = setChanges_.size();
+    const auto prefetch = [&](std::size_t k) {
+        const CollRecdBuffer& r = records[setChanges_[k]];
+        records_.PrefetchForChange(r.EntHitbox, r.EntTarget);
+    };
+    for (std::size_t k = 0; k < std::min(changes, SetChangesAhead); ++k) prefetch(k);
+    for (std::size_t k = 0; k < changes; ++k) {
+        if (k + SetChangesAhead < changes) prefetch(k + SetChangesAhead);
+        const int i = setChanges_[k];
+        if (keepRecord_[static_cast<std::size_t>(i)] != 0) {
+            records_.Insert(records[i].EntHitbox, records[i].EntTarget);
+        } else {
+            records_.Erase(records[i].EntHitbox, records[i].EntTarget);
         }
     }
     if (closed == length) {
@@ -241,15 +297,19 @@ void HitboxDamageSystem::PruneCollisionRecords(engine::EntityManager& em) {
     }
     // Kept records close up in their order: the same buffer that removing from the back leaves.
     closing_.resize(static_cast<std::size_t>(closed));
+    closingArchetypes_.resize(static_cast<std::size_t>(closed));
     em.Jobs().ParallelFor(blocks, [&](int b) {
         const int first = b * PruneBlock;
         const int last = std::min(length, first + PruneBlock);
         int at = pruneBlocks_[static_cast<std::size_t>(b)].Kept;
         for (int i = first; i < last; ++i) {
-            if (keepRecord_[static_cast<std::size_t>(i)] != 0) closing_[static_cast<std::size_t>(at++)] = records[i];
+            if (keepRecord_[static_cast<std::size_t>(i)] == 0) continue;
+            closingArchetypes_[static_cast<std::size_t>(at)] = leftArchetypes_[static_cast<std::size_t>(i)];
+            closing_[static_cast<std::size_t>(at++)] = records[i];
         }
     });
     base.ResizeUninitialized(closed);
     if (closed > 0) std::memcpy(base.begin(), closing_.data(), static_cast<std::size_t>(closed) * sizeof(CollRecdBuffer));
     left_.swap(closing_);
+    leftArchetypes_.swap(closingArchetypes_);
 }

@@ -43,27 +43,40 @@ private:
     // The chain's view of every enemy, on the workers.
     void CollectEnemies();
     void PruneCollisionRecords(engine::EntityManager& em);
-    // Has HitboxCompData now (as the kind table was filled) and no reset names it this step.
-    bool IsLiveHitbox(engine::Entity e) const;
+    // A reset names the hit box this step.
+    bool IsReset(engine::Entity hitbox) const;
     void FillJob(HitboxDamageJob& job, engine::EntityManager& em);
-    // Leaves in contacts_, in the step's order, the contacts that may have an effect.
+    // Leaves in contacts_, in the step's order, the contacts that may have an effect, and in
+    // mayChain_ whether one of them may run the electric chain.
     void ClassifyContacts(const HitboxDamageJob& job, std::span<const engine::TriggerEvent> events,
                           engine::JobScheduler& jobs);
 
-    // A contact of the last sort-out, and whether it was a hit box on an enemy it had hit already
-    // (First is the enemy).
+    // A contact of the last sort-out: the archetypes its entities were in (NoArchetype: not kept),
+    // which of them came first, and whether it was a hit box on an enemy it had hit already (First
+    // is the enemy).
     struct KnownContact {
+        static constexpr std::uint16_t NoArchetype = 0xffff;
+        static std::uint16_t Kept(int archetype) {
+            return archetype >= 0 && archetype < NoArchetype ? static_cast<std::uint16_t>(archetype) : NoArchetype;
+        }
         engine::Entity A;
         engine::Entity B;
-        engine::Entity First;
+        std::uint16_t ArchetypeA = NoArchetype;
+        std::uint16_t ArchetypeB = NoArchetype;
+        bool FirstIsA = false;
         bool OnRecord = false;
     };
     // Whether a contact the last sort-out found on a hit record is surely idle again: the same
     // entities and roles, and no record dropped since.
     bool IsStillOnRecord(const KnownContact* known, const HitboxDamageJob::Contact& c) const;
+    // The same, known without looking the entities up: both are where they were, so the contact
+    // sorts as it did.
+    bool IsStillOnRecord(const KnownContact* known) const;
 
     static constexpr int ClassifyChunk = 512;
-    static constexpr int PruneBlock = 4096;
+    static constexpr int PruneBlock = 1024;
+    static constexpr std::size_t PrefetchAhead = 8;
+    static constexpr std::size_t SetChangesAhead = 16;
 
     engine::EntityQuery enemies_;
     // Per-update scratch, kept so that a steady frame does not allocate.
@@ -71,8 +84,14 @@ private:
     std::vector<HitboxDamageJob::ChainEnemy> chainCandidates_;
     std::vector<engine::Entity> resetHitboxes_;
     std::vector<HitboxDamageJob::Contact> classified_;
-    std::vector<int> keptInChunk_;
+    // Per chunk of the sort-out: how many contacts it kept, and whether one of them may chain.
+    struct ChunkTally {
+        int Kept = 0;
+        bool MayChain = false;
+    };
+    std::vector<ChunkTally> chunkTallies_;
     std::vector<HitboxDamageJob::Contact> contacts_;
+    bool mayChain_ = false;
     // The last sort-out's contacts in the step's order, and this one's.
     std::vector<KnownContact> known_;
     std::vector<KnownContact> knownNext_;
@@ -89,7 +108,13 @@ private:
     };
     std::vector<PruneBlockSums> pruneBlocks_;
     std::vector<std::uint8_t> keepRecord_;
+    // The records whose pair joins or leaves the set this pass, in buffer order.
+    std::vector<int> setChanges_;
     std::vector<CollRecdBuffer> closing_;
+    // The archetype of each record's hit box as the last pass found it (NoArchetype: not kept),
+    // for what that pass left, and scratch for closing up.
+    std::vector<std::uint16_t> leftArchetypes_;
+    std::vector<std::uint16_t> closingArchetypes_;
     CollRecdSet records_;
     ContactKindTable kinds_;
 };

@@ -180,6 +180,31 @@ TEST(EntityManager, SwapBackKeepsOtherEntitiesIntact) {
     }
 }
 
+TEST(EntityManager, AnArchetypeCountsTheLivingEntitiesThatMoveOutOfIt) {
+    EntityManager em;
+    const Entity a = em.CreateEntity<Health>();
+    const Entity b = em.CreateEntity<Health>();
+    const Entity c = em.CreateEntity<Health>();
+    const Archetype* health = em.Find(a)->InChunk->Owner;
+    EXPECT_EQ(&em.ArchetypeAt(health->Sequence()), health);
+    // Coming, going and changing values leave no one moved.
+    em.SetComponent(b, Health{5.0f, 2});
+    em.DestroyEntity(c);
+    em.CreateEntity<Health>();
+    em.AddComponent(a, Health{1.0f, 1});
+    EXPECT_EQ(health->Departures(), 0u);
+
+    em.AddComponent(a, Speed{2.0f});
+    const Archetype* fast = em.Find(a)->InChunk->Owner;
+    EXPECT_EQ(health->Departures(), 1u);
+    EXPECT_EQ(fast->Departures(), 0u);
+    em.RemoveComponent<Speed>(a);
+    em.RemoveComponent<Health>(b);
+    em.AddBuffer<Item>(em.CreateEntity<Health>());
+    EXPECT_EQ(fast->Departures(), 1u);
+    EXPECT_EQ(health->Departures(), 3u);
+}
+
 TEST(EntityManager, InstantiateCopiesEverythingButPrefabAndQueriesSkipTemplates) {
     EntityManager em;
     const Entity tmpl = em.CreateEntity<Prefab, Health, BufferOf<Item>>();

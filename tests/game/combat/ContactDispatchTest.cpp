@@ -136,6 +136,20 @@ TEST_F(CombatWorld, AHitBoxStandingInAnEnemyStepAfterStepHitsAgainOnlyAfterARese
     EXPECT_EQ(Enemy(next).Hp, 89.0f);
 }
 
+TEST_F(CombatWorld, AStandingContactSortsAnewOnceOneOfItsEntitiesTakesAnotherComponent) {
+    const Entity enemy = MakeEnemy(100.0f);
+    const Entity blade = MakeHitbox(Bullet(10.0f));
+    for (int i = 0; i < 3; ++i) Contact(enemy, blade);
+    EXPECT_EQ(Enemy(enemy).Hp, 90.0f);
+    // The blade's entity becomes a body the enemy hurts: the same pair is now the enemy's touch.
+    PlayerCompData body = game_test::WorldSetup::PlayerRecord(50.0f);
+    body.EntPlayer = blade;
+    Em().AddComponent(blade, body);
+    Contact(enemy, blade);
+    EXPECT_EQ(Em().GetComponent<PlayerCompData>(blade).Hp, 40.0f);
+    EXPECT_EQ(Enemy(enemy).Hp, 90.0f);
+}
+
 TEST_F(CombatWorld, RecordsOfGoneHitBoxesAndNullEntriesArePruned) {
     const Entity enemy = MakeEnemy(100.0f);
     const Entity kept = MakeHitbox(Bullet(1.0f));
@@ -154,6 +168,27 @@ TEST_F(CombatWorld, RecordsOfGoneHitBoxesAndNullEntriesArePruned) {
     EXPECT_EQ(records[1].EntTarget, player_);
     EXPECT_TRUE(damage_->CollisionRecords().Contains(kept, enemy));
     EXPECT_FALSE(damage_->CollisionRecords().Contains(gone, enemy));
+}
+
+TEST_F(CombatWorld, ARecordKeptOverStepsGoesOnceItsHitBoxIsGoneOrNoHitBoxAnyMore) {
+    const Entity enemy = MakeEnemy(100.0f);
+    const Entity spent = MakeHitbox(Bullet(1.0f));
+    const Entity blade = MakeHitbox(Bullet(1.0f));
+    const Entity other = MakeHitbox(Bullet(1.0f));
+    Step({{enemy, spent}, {enemy, blade}, {enemy, other}});
+    for (int i = 0; i < 2; ++i) Step({});
+    ASSERT_EQ(Records().size(), 3u);
+    Em().DestroyEntity(spent);
+    Step({});
+    EXPECT_FALSE(damage_->CollisionRecords().Contains(spent, enemy));
+    ASSERT_EQ(Records().size(), 2u);
+    Step({});
+    Em().RemoveComponent<HitboxCompData>(blade);
+    Step({});
+    EXPECT_FALSE(damage_->CollisionRecords().Contains(blade, enemy));
+    EXPECT_TRUE(damage_->CollisionRecords().Contains(other, enemy));
+    ASSERT_EQ(Records().size(), 1u);
+    EXPECT_EQ(Records()[0].EntHitbox, other);
 }
 
 TEST_F(CombatWorld, TheRecordsAnswerFromTheBufferAsItStandsWhenItWasChangedBetweenSteps) {
