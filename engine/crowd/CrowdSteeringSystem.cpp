@@ -61,16 +61,15 @@ void CrowdSteeringSystem::OnUpdate() {
 }
 
 void CrowdSteeringSystem::Separate(int n, float steerDt) {
-    positions_.resize(static_cast<size_t>(n));
-    radii_.resize(static_cast<size_t>(n));
+    near_.resize(static_cast<size_t>(n));
     bounds_.resize(static_cast<size_t>(n));
     transforms_.resize(static_cast<size_t>(n));
     const auto take = [this](LocalTransform& t, const AgentShape& s, ForEachIndex idx) {
         const size_t i = static_cast<size_t>(idx.EntityInQueryIndex);
         transforms_[i] = &t;
-        positions_[i] = t.Position;
-        radii_[i] = s.Radius * std::fabs(t.Scale);
-        bounds_[i] = Aabb{t.Position - float3(radii_[i]), t.Position + float3(radii_[i])};
+        const float radius = s.Radius * std::fabs(t.Scale);
+        near_[i] = Near{t.Position.x, t.Position.z, radius};
+        bounds_[i] = Aabb{t.Position - float3(radius), t.Position + float3(radius)};
     };
     if (steerDt > 0.0f) {
         colliders_.ScheduleParallel([&take, steerDt](LocalTransform& t, AgentBody& body, const AgentLocomotion& loco,
@@ -86,25 +85,23 @@ void CrowdSteeringSystem::Separate(int n, float steerDt) {
     const int tasks = (n + AgentsPerTask - 1) / AgentsPerTask;
     if (static_cast<int>(neighbours_.size()) < tasks) neighbours_.resize(static_cast<size_t>(tasks));
     // Every push is computed from the positions before any was applied and summed in neighbour
-    // index order. A neighbour is met in each cell the two share; it counts only in the lowest of
-    // them, so no list of the neighbours needs sorting, only the few that overlap.
+    // index order. A neighbour is met in each cell the two share, each time with the same push:
+    // only the few that overlap are sorted, and a neighbour met again is passed over then. Not
+    // reading the neighbour's cells keeps the lines every runner pulls in from the others few.
     jobs.ParallelFor(tasks, [&](int task) {
         std::vector<Push>& pushes = neighbours_[static_cast<size_t>(task)].Pushes;
         const int end = std::min(n, (task + 1) * AgentsPerTask);
         for (int i = task * AgentsPerTask; i < end; ++i) {
             pushes.clear();
             const GridCellRange& r = grid_.RangeOf(i);
-            const float3 pi = positions_[static_cast<size_t>(i)];
-            const float ri = radii_[static_cast<size_t>(i)];
+            const Near me = near_[static_cast<size_t>(i)];
             for (int cx = r.MinX; cx <= r.MaxX; ++cx)
                 for (int cz = r.MinZ; cz <= r.MaxZ; ++cz)
                     grid_.ForEachInCell(cx, cz, [&](int j) {
                         if (j == i) return;
-                        const GridCellRange& rj = grid_.RangeOf(j);
-                        if (cx != std::max(r.MinX, rj.MinX) || cz != std::max(r.MinZ, rj.MinZ)) return;
-                        float3 d = pi - positions_[static_cast<size_t>(j)];
-                        d.y = 0.0f;
-                        const float reach = ri + radii_[static_cast<size_t>(j)];
+                        const Near& other = near_[static_cast<size_t>(j)];
+                        const float3 d(me.X - other.X, 0.0f, me.Z - other.Z);
+                        const float reach = me.Radius + other.Radius;
                         const float dist2 = d.x * d.x + d.z * d.z;
                         if (dist2 >= reach * reach) return;
                         const float dist = std::sqrt(dist2);
@@ -120,7 +117,8 @@ void CrowdSteeringSystem::Separate(int n, float steerDt) {
                 pushes[at] = p;
             }
             float3 push(0.0f);
-            for (const Push& p : pushes) push += p.Amount;
+            for (size_t k = 0; k < pushes.size(); ++k)
+                if (k == 0 || pushes[k].Body != pushes[k - 1].Body) push += pushes[k].Amount;
             // Pushes are worked out from the copied positions, so an agent moves as soon as its
             // push is known: no pass of its own.
             transforms_[static_cast<size_t>(i)]->Position += push;

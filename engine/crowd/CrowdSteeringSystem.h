@@ -28,8 +28,14 @@ private:
 
     EntityQuery agents_;
     EntityQuery colliders_;
-    std::vector<float3> positions_;
-    std::vector<float> radii_;
+    // By place in the collider query: all that a push reads of a neighbour. Every runner reads
+    // most of these lines, written by the others, so they hold nothing more.
+    struct Near {
+        float X;
+        float Z;
+        float Radius;
+    };
+    std::vector<Near> near_;
     std::vector<Aabb> bounds_;
     std::vector<LocalTransform*> transforms_;  // by place in the collider query, for the pushes
     // What one neighbour adds to an agent's push.

@@ -69,7 +69,7 @@ void SpatialGrid::BuildDense(JobScheduler& jobs) {
             for (int cz = lo; cz <= hi; ++cz)
                 for (int cx = r.MinX; cx <= r.MaxX; ++cx) {
                     const size_t c = cellOf(cx, cz);
-                    entries_[static_cast<size_t>(cursor_[c]++)] = Entry{CellKey(cx, cz), i};
+                    bodies_[static_cast<size_t>(cursor_[c]++)] = i;
                 }
         });
     });
@@ -157,7 +157,7 @@ void SpatialGrid::Build(JobScheduler& jobs, std::span<const Aabb> bounds, float 
         maxZ = std::max<long long>(maxZ, sums.Reach.MaxZ);
     }
     const long long total = taskOffsets_.back();
-    entries_.resize(static_cast<size_t>(total));
+    bodies_.resize(static_cast<size_t>(total));
     if (maxX < minX) minX = minZ = 0, maxX = maxZ = -1;  // no body has a cell
     const long long cells = (maxX - minX + 1) * (maxZ - minZ + 1);
     dense_ = n > 0 && cells > 0 && cells <= std::max<long long>(4 * total, 4096);
@@ -171,6 +171,7 @@ void SpatialGrid::Build(JobScheduler& jobs, std::span<const Aabb> bounds, float 
         return;
     }
     cellStart_.clear();
+    entries_.resize(static_cast<size_t>(total));
     jobs.ParallelFor(tasks, [&](int t) {
         size_t at = static_cast<size_t>(taskOffsets_[static_cast<size_t>(t)]);
         const int end = std::min(n, (t + 1) * BodiesPerTask);
@@ -182,6 +183,11 @@ void SpatialGrid::Build(JobScheduler& jobs, std::span<const Aabb> bounds, float 
     });
     jobs.ParallelSort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) {
         return a.Cell != b.Cell ? a.Cell < b.Cell : a.Body < b.Body;
+    });
+    const int blocks = static_cast<int>((total + BodiesPerTask - 1) / BodiesPerTask);
+    jobs.ParallelFor(blocks, [&](int b) {
+        const size_t end = std::min(static_cast<size_t>(total), static_cast<size_t>(b + 1) * BodiesPerTask);
+        for (size_t k = static_cast<size_t>(b) * BodiesPerTask; k < end; ++k) bodies_[k] = entries_[k].Body;
     });
 }
 

@@ -31,9 +31,6 @@ public:
     static int CellZ(uint64_t key) { return static_cast<int>(static_cast<uint32_t>(key)); }
     const GridCellRange& RangeOf(int body) const { return ranges_[static_cast<size_t>(body)]; }
 
-    // All entries, grouped by cell, each cell's run in body order.
-    std::span<const Entry> Entries() const { return entries_; }
-
     // Calls f(body) for every body entered in cell (cx, cz), in body order.
     template <class F>
     void ForEachInCell(int cx, int cz, F&& f) const {
@@ -59,7 +56,7 @@ public:
             hi = lo;
             while (hi < entries_.size() && entries_[hi].Cell == key) ++hi;
         }
-        for (size_t k = lo; k < hi; ++k) f(entries_[k].Body);
+        for (size_t k = lo; k < hi; ++k) f(bodies_[k]);
     }
 
     // A cell size twice the mean horizontal extent of the bounds (at least `minimum`), summed by
@@ -87,7 +84,10 @@ private:
     std::vector<long long> taskOffsets_;
     std::vector<TaskSums> taskSums_;
     std::vector<double> extentSums_;
-    std::vector<Entry> entries_;
+    std::vector<Entry> entries_;  // a sparse grid's, sorted by cell
+    // Each cell's bodies, one contiguous run per cell in cell order: all that a search of the cells
+    // reads, a quarter of the entries' size.
+    std::vector<int> bodies_;
     bool dense_ = false;
     int minX_ = 0;
     int minZ_ = 0;
