@@ -83,6 +83,20 @@ TEST(CrowdSteering, SeparationKeepsCollidersApartButNotThoseWithoutCollider) {
     EXPECT_NEAR(gap(ghost, ghost2), 0.2f, 1e-6f);
 }
 
+// Cells are twice an agent's width: these two share all four cells each touches, and one frame
+// parts them by exactly their overlap, each taking half, however many cells they share.
+TEST(CrowdSteering, APairThatSharesSeveralCellsIsPushedApartOnce) {
+    World world;
+    CrowdSteeringSystem::Install(world);
+    EntityManager& em = world.GetEntityManager();
+    const Entity a = Agent(em, {-0.25f, 0, -0.25f}, {-0.25f, 0, -0.25f}, 0.0f);
+    const Entity b = Agent(em, {0.25f, 0, -0.25f}, {0.25f, 0, -0.25f}, 0.0f);
+    world.Update(1.0f / 60.0f, 1);
+    EXPECT_FLOAT_EQ(em.GetComponent<LocalTransform>(a).Position.x, -0.5f);
+    EXPECT_FLOAT_EQ(em.GetComponent<LocalTransform>(b).Position.x, 0.5f);
+    EXPECT_FLOAT_EQ(em.GetComponent<LocalTransform>(a).Position.z, -0.25f);
+}
+
 TEST(CrowdSteering, PausedFramesDoNotSeparateOverlappingAgents) {
     World world;
     CrowdSteeringSystem::Install(world);
