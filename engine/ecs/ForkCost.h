@@ -32,8 +32,11 @@ public:
                 if (choices_[k].known && (best < 0 || choices_[k].perItemNs < choices_[best].perItemNs)) best = k;
             return best < 0 ? RunnersOf(last, cap) : RunnersOf(best, cap);
         }
+        // Each choice is first run twice and the faster run kept: a first fork often wakes the
+        // workers or finds the items in other caches, and a choice learnt from that one run alone
+        // could be passed over for the whole run of the program.
         for (int k = 1; k <= last; ++k)
-            if (!choices_[k].known) return RunnersOf(k, cap);
+            if (choices_[k].samples < 2) return RunnersOf(k, cap);
         const int best = Held(last);
         if (++calls_ < nextProbe_) return RunnersOf(best, cap);
         // A probe that finds the choice standing waits twice as long for the next one, up to a
@@ -78,7 +81,7 @@ public:
         double sample = ns / std::max(1, count);
         // One run the system took the core away from says little about the loop: it moves the
         // average by a tenth at most, no more than the margin a held choice keeps.
-        if (c.known) sample = std::min(sample, 1.5 * c.perItemNs);
+        if (c.samples >= 2) sample = std::min(sample, 1.5 * c.perItemNs);
         if (k == probed_) {
             probed_ = -1;
             if (c.known && sample < (1.0 - kHoldMargin) * c.perItemNs) {
@@ -86,8 +89,15 @@ public:
                 nextProbe_ = calls_ + kProbeEvery;
             }
         }
-        c.perItemNs = c.known ? 0.8 * c.perItemNs + 0.2 * sample : sample;
+        if (c.samples == 0) {
+            c.perItemNs = sample;
+        } else if (c.samples < 2) {
+            c.perItemNs = std::min(c.perItemNs, sample);
+        } else {
+            c.perItemNs = 0.8 * c.perItemNs + 0.2 * sample;
+        }
         c.known = true;
+        c.samples = std::min(c.samples + 1, 2);
     }
 
 private:
@@ -102,6 +112,7 @@ private:
     struct Choice {
         double perItemNs = 0.0;
         bool known = false;
+        int samples = 0;  // up to 2
     };
     static int RunnersOf(int choice, int cap) { return std::min(cap, 1 << choice); }
     static int ChoiceOf(int runners) {

@@ -42,6 +42,20 @@ TEST(ForkCost, OneDisturbedRunKeepsTheChoice) {
     EXPECT_LE(loop.Astray(20, 8), 1);
 }
 
+// The first fork on all workers often wakes them or finds the items in other caches: that run alone
+// must not keep the loop on fewer workers.
+TEST(ForkCost, ADisturbedFirstForkDoesNotDecideTheChoice) {
+    SimulatedLoop loop{{{1, 100.0}, {2, 55.0}, {4, 30.0}, {8, 20.0}}, {}};
+    bool first = true;
+    for (int i = 0; i < 10; ++i) {
+        const int runners = loop.site.Runners(kItems, kWorkers, true);
+        const double disturbance = runners == 8 && first ? 5.0 : 1.0;
+        if (runners == 8) first = false;
+        loop.site.Learn(loop.perItemNs.at(runners) * kItems * disturbance, kItems, runners);
+    }
+    EXPECT_LE(loop.Astray(60, 8), 3);
+}
+
 // A settled loop tries other choices seldom, yet still finds one that has become faster.
 TEST(ForkCost, ProbesThinOutButStillFindAChangedLoop) {
     SimulatedLoop loop{{{1, 100.0}, {2, 55.0}, {4, 40.0}, {8, 20.0}}, {}};
