@@ -32,17 +32,28 @@ public:
                 if (choices_[k].known && (best < 0 || choices_[k].perItemNs < choices_[best].perItemNs)) best = k;
             return best < 0 ? RunnersOf(last, cap) : RunnersOf(best, cap);
         }
+        // Each choice is first run twice and the faster run kept: a first fork often wakes the
+        // workers or finds the items in other caches, and a choice learnt from that one run alone
+        // could be passed over for the whole run of the program.
         for (int k = 1; k <= last; ++k)
-            if (!choices_[k].known) return RunnersOf(k, cap);
-        int best = 0;
-        for (int k = 1; k <= last; ++k)
-            if (choices_[k].perItemNs < choices_[best].perItemNs) best = k;
-        if (++calls_ % kProbeEvery == 0) {
-            const int step = (calls_ / kProbeEvery) % 2 == 0 ? 1 : -1;
-            const int neighbour = best + step;
-            if (neighbour >= 0 && neighbour <= last) best = neighbour;
-        }
-        return RunnersOf(best, cap);
+            if (choices_[k].samples < 2) return RunnersOf(k, cap);
+        const int best = Held(last);
+        if (++calls_ < nextProbe_) return RunnersOf(best, cap);
+        // A probe that finds the choice standing waits twice as long for the next one, up to a
+        // bound: each probe runs a worse choice and hands the runners other items than the loops
+        // around it, so a settled loop probes seldom yet still notices when its work changes. A
+        // probe that found its neighbour faster than thought is soon repeated, to see whether it
+        // stays so.
+        probeGap_ = best == probedFrom_ && !again_ ? std::min(kProbeEveryMost, 2 * probeGap_) : kProbeEvery;
+        probedFrom_ = best;
+        nextProbe_ = calls_ + probeGap_;
+        if (!again_) step_ = -step_;
+        again_ = false;
+        int neighbour = best + step_;
+        if (neighbour < 0 || neighbour > last) neighbour = best - step_;
+        if (neighbour < 0 || neighbour > last) return RunnersOf(best, cap);
+        probed_ = neighbour;
+        return RunnersOf(neighbour, cap);
     }
 
     // Whether a run that goes inline is timed. Reading the clock around a loop far below the fork
@@ -65,12 +76,28 @@ public:
 
     // The wall time of a run on `runners` runners (1: inline).
     void Learn(double ns, int count, int runners) {
-        Choice& c = choices_[ChoiceOf(runners)];
+        const int k = ChoiceOf(runners);
+        Choice& c = choices_[k];
         double sample = ns / std::max(1, count);
-        // One run the system took the core away from says little about the loop.
-        if (c.known) sample = std::min(sample, 4.0 * c.perItemNs);
-        c.perItemNs = c.known ? 0.8 * c.perItemNs + 0.2 * sample : sample;
+        // One run the system took the core away from says little about the loop: it moves the
+        // average by a tenth at most, no more than the margin a held choice keeps.
+        if (c.samples >= 2) sample = std::min(sample, 1.5 * c.perItemNs);
+        if (k == probed_) {
+            probed_ = -1;
+            if (c.known && sample < (1.0 - kHoldMargin) * c.perItemNs) {
+                again_ = true;
+                nextProbe_ = calls_ + kProbeEvery;
+            }
+        }
+        if (c.samples == 0) {
+            c.perItemNs = sample;
+        } else if (c.samples < 2) {
+            c.perItemNs = std::min(c.perItemNs, sample);
+        } else {
+            c.perItemNs = 0.8 * c.perItemNs + 0.2 * sample;
+        }
         c.known = true;
+        c.samples = std::min(c.samples + 1, 2);
     }
 
 private:
@@ -78,9 +105,14 @@ private:
     static constexpr int kChoices = 8;
     static constexpr unsigned kSampleEvery = 16;
     static constexpr unsigned kProbeEvery = 16;
+    static constexpr unsigned kProbeEveryMost = 256;
+    // A held choice gives way only to one faster by more than this share: two choices about level
+    // would otherwise swap back and forth on noise, each swap handing the runners other items.
+    static constexpr double kHoldMargin = 0.1;
     struct Choice {
         double perItemNs = 0.0;
         bool known = false;
+        int samples = 0;  // up to 2
     };
     static int RunnersOf(int choice, int cap) { return std::min(cap, 1 << choice); }
     static int ChoiceOf(int runners) {
@@ -89,8 +121,26 @@ private:
         return k;
     }
 
+    // The fastest choice, unless the one held is within the margin of it.
+    int Held(int last) {
+        int fastest = 0;
+        for (int k = 1; k <= last; ++k)
+            if (choices_[k].perItemNs < choices_[fastest].perItemNs) fastest = k;
+        if (held_ < 0 || held_ > last || choices_[fastest].perItemNs * (1.0 + kHoldMargin) < choices_[held_].perItemNs)
+            held_ = fastest;
+        return held_;
+    }
+
     Choice choices_[kChoices];
+    int held_ = -1;
+    int probedFrom_ = -1;
+    int probed_ = -1;  // the choice the last probe ran, until its time is learnt
+    int step_ = 1;
+    bool again_ = false;
     unsigned calls_ = 0;
+    unsigned nextProbe_ = kProbeEvery;
+    unsigned probeGap_ = kProbeEvery;
+    unsigned probes_ = 0;
     unsigned untimed_ = 0;
 };
 
