@@ -140,7 +140,6 @@ private:
     unsigned calls_ = 0;
     unsigned nextProbe_ = kProbeEvery;
     unsigned probeGap_ = kProbeEvery;
-    unsigned probes_ = 0;
     unsigned untimed_ = 0;
 };
 
