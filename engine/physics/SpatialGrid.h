@@ -15,20 +15,10 @@ namespace engine {
 
 class SpatialGrid {
 public:
-    struct Entry {
-        uint64_t Cell;
-        int Body;
-    };
-
     void Build(JobScheduler& jobs, std::span<const Aabb> bounds, float cellSize);
 
     float CellSize() const { return cellSize_; }
     int Cell(float v) const;
-    static uint64_t CellKey(int cx, int cz) {
-        return (static_cast<uint64_t>(static_cast<uint32_t>(cx)) << 32) | static_cast<uint32_t>(cz);
-    }
-    static int CellX(uint64_t key) { return static_cast<int>(static_cast<uint32_t>(key >> 32)); }
-    static int CellZ(uint64_t key) { return static_cast<int>(static_cast<uint32_t>(key)); }
     const GridCellRange& RangeOf(int body) const { return ranges_[static_cast<size_t>(body)]; }
 
     // Calls f(body) for every body entered in cell (cx, cz), in body order.
@@ -64,6 +54,14 @@ public:
     float SuggestCellSize(JobScheduler& jobs, std::span<const Aabb> bounds, float minimum = 0.01f);
 
 private:
+    // A sparse grid's entry: a cell and one body it holds.
+    struct Entry {
+        uint64_t Cell;
+        int Body;
+    };
+    static uint64_t CellKey(int cx, int cz) {
+        return (static_cast<uint64_t>(static_cast<uint32_t>(cx)) << 32) | static_cast<uint32_t>(cz);
+    }
     // What one task of bodies found: entries, and the cells its bodies reach.
     struct TaskSums {
         long long Entries = 0;
