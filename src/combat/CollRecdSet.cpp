@@ -70,7 +70,7 @@ void CollRecdSet::PrefetchForChange(engine::Entity hitbox, engine::Entity target
 }
 
 void CollRecdSet::PrefetchForLookup(engine::Entity hitbox, engine::Entity target) const {
-    if (const Slot* home = Home(hitbox, target)) __builtin_prefetch(home);
+    if (const Slot* home = Home(hitbox, target)) engine::CacheLine::Prefetch(home);
 }
 
 const CollRecdSet::Slot* CollRecdSet::Home(engine::Entity hitbox, engine::Entity target) const {

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "engine/ecs/BlockMergeSort.h"
+#include "engine/ecs/CacheLine.h"
 #include "engine/ecs/EntityManager.h"
 #include "engine/ecs/LocalTransform.h"
 #include "engine/math/Math.h"
@@ -17,16 +18,10 @@
 
 namespace {
 
+// The records to copy lie in rank order all over the other workers' caches: each one's lines are
+// asked for this many records before it is copied, as a copy that waited for one line after
+// another would spend most of its time on the way.
 constexpr size_t kPrefetchAhead = 8;
-
-// Asks for every line of a record some records before it is copied: the records lie in rank order
-// all over the other workers' caches, and a copy that waited for one line after another would spend
-// most of its time on the way.
-void Prefetch(const EnemyUnitCompData* record) {
-    const char* p = reinterpret_cast<const char*>(record);
-    for (size_t at = 0; at < sizeof(EnemyUnitCompData); at += 64) __builtin_prefetch(p + at);
-    __builtin_prefetch(p + sizeof(EnemyUnitCompData) - 1);
-}
 
 }  // namespace
 
@@ -135,8 +130,8 @@ void PlayerStateSystem::BuildEnemyLists(const engine::float3& from, float range2
         int zoom = 0;
         for (size_t k = first; k < last; ++k) {
             // The record's address further ahead, then the record itself.
-            if (k + 2 * kPrefetchAhead < last) __builtin_prefetch(sources + ranked[k + 2 * kPrefetchAhead].Index);
-            if (k + kPrefetchAhead < last) Prefetch(sources[ranked[k + kPrefetchAhead].Index]);
+            if (k + 2 * kPrefetchAhead < last) engine::CacheLine::Prefetch(sources + ranked[k + 2 * kPrefetchAhead].Index);
+            if (k + kPrefetchAhead < last) engine::CacheLine::Prefetch(sources[ranked[k + kPrefetchAhead].Index], sizeof(EnemyUnitCompData));
             std::memcpy(static_cast<void*>(sorted + k), sources[ranked[k].Index], sizeof(EnemyUnitCompData));
             inRange += (ranked[k].Tag & kInRange) != 0 ? 1 : 0;
             zoom += (ranked[k].Tag & kInZoomBand) != 0 ? 1 : 0;
